@@ -1,0 +1,7 @@
+#include "app/globals.h"
+
+namespace QTNMAIN {
+int16_t gMechKind = -1;
+std::string gDataDir;
+CPrjManager* gPrjManager = nullptr;
+}  // namespace QTNMAIN

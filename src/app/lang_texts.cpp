@@ -1,0 +1,181 @@
+#include "app/lang_texts.h"
+
+#include "app/globals.h"
+#include "runtime/files.h"
+#include "runtime/item_stream.h"
+#include "runtime/number_text.h"
+#include "runtime/text.h"
+
+namespace FileCtrls {
+
+int16_t ReadLangFile(const std::string& path, int32_t base, std::vector<LangEntry>& entries) {
+  if (rt::Trim(path).empty()) return -1;
+  std::string content;
+  int rc = rt::ReadWholeFile(path, content);
+  if (rc != 0) return static_cast<int16_t>(rc);
+  const std::size_t before = entries.size();
+  rt::ItemReader in(std::move(content));
+  while (!in.AtEnd()) {
+    int32_t number = 0;
+    std::string text;
+    if (!in.ReadI32(number) || !in.ReadString(text)) {
+      entries.resize(before);
+      return -4;
+    }
+    if (number <= 0) continue;
+    if (entries.size() >= 32767) {
+      entries.resize(before);
+      return -4;
+    }
+    entries.push_back({number + base, std::move(text)});
+  }
+  return static_cast<int16_t>(entries.size());
+}
+
+int16_t ReadLinearTerms(const std::string& path, std::vector<LinearTerm>& rows) {
+  rows.clear();
+  if (rt::Trim(path).empty()) return -1;
+  std::string content;
+  int rc = rt::ReadWholeFile(path, content);
+  if (rc != 0) return static_cast<int16_t>(rc);
+  rt::ItemReader in(std::move(content));
+  while (!in.AtEnd()) {
+    LinearTerm row;
+    if (!in.ReadString(row.Label) || !in.ReadString(row.Find) || !in.ReadString(row.Replace)) {
+      rows.clear();
+      return -4;
+    }
+    row.Label = rt::Trim(row.Label);
+    row.Find = rt::Trim(row.Find);
+    row.Replace = rt::Trim(row.Replace);
+    rows.push_back(std::move(row));
+  }
+  return static_cast<int16_t>(rows.size());
+}
+
+std::string ToLocalDecimal(const std::string& text) {
+  std::string out = text;
+  const char sep = rt::DecimalSeparator();
+  for (std::size_t i = 0; i + 1 < out.size(); ++i)
+    if (out[i] == '.' && out[i + 1] >= '0' && out[i + 1] <= '9') out[i] = sep;
+  return out;
+}
+
+std::string ToFileDecimal(const std::string& text) {
+  std::string out = text;
+  std::size_t pos = 0;
+  while (out.size() >= 1 && pos + 1 <= out.size() - 1) {
+    std::size_t hit = out.find(',', pos);
+    if (hit == std::string::npos) break;
+    out[hit] = '.';
+    pos = hit + 2;
+  }
+  return out;
+}
+
+}  // namespace FileCtrls
+
+std::string CLangList::Strings(int16_t Index) const {
+  for (const auto& e : entries_)
+    if (e.Number == Index) return e.Text;
+  return {};
+}
+
+bool CLangList::loadLangFile(const std::string& FileName, int32_t BaseIndex) {
+  return FileCtrls::ReadLangFile(FileName, BaseIndex, entries_) > 0;
+}
+
+void CLangList::Clear() {
+  entries_.clear();
+}
+
+namespace QTNMAIN {
+
+std::vector<LinearTerm> gLinearTerms;
+bool gLinearTermsLoaded = false;
+
+namespace {
+
+// The file and the entry number that message n is looked up in; false for a
+// number that no file covers.
+bool MessageSource(int16_t n, const char*& file, int16_t& entry) {
+  switch (n / 100) {  // truncates toward zero: -99 to -1 fall into range 0
+    case 0:
+    case 1:
+      file = "mainfrm.chr";
+      entry = n;
+      return true;
+    case 2:
+    case 3:
+      file = "subfrm.chr";
+      entry = static_cast<int16_t>(n - 200);
+      return true;
+    case 4:
+    case 5:
+      file = "mesgchr.chr";
+      entry = static_cast<int16_t>(n - 400);
+      return true;
+    case 9:
+    case 10:
+    case 11:
+      file = "errmesg.chr";
+      entry = static_cast<int16_t>(n - 900);
+      return true;
+    case 12:
+    case 13:
+    case 14:
+      file = "subfrm.chr";
+      entry = static_cast<int16_t>(n - 1000);
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+std::string GetMsgText(int16_t n) {
+  const char* file = nullptr;
+  int16_t entry = 0;
+  if (!MessageSource(n, file, entry)) return {};
+  std::string content;
+  if (rt::ReadWholeFile(gDataDir + file, content) != 0) return {};
+  rt::ItemReader in(std::move(content));
+  std::string text;
+  bool found = false;
+  while (!in.AtEnd()) {
+    int16_t number = 0;
+    std::string item;
+    if (!in.ReadI16(number) || !in.ReadString(item)) break;
+    if (number == entry) {
+      text = std::move(item);
+      found = true;
+      break;
+    }
+  }
+  if (!found) return {};
+  if (gMechKind == 11) text = ApplyLinearTerms(text);
+  return FileCtrls::ToLocalDecimal(text);
+}
+
+std::string ApplyLinearTerms(const std::string& text) {
+  if (!gLinearTermsLoaded) {
+    if (FileCtrls::ReadLinearTerms(gDataDir + "CHGLNR.CHR", gLinearTerms) < 0) return text;
+    gLinearTermsLoaded = true;
+  }
+  std::string out = text;
+  for (const auto& row : gLinearTerms) out = rt::ReplaceNoCase(out, row.Find, row.Replace);
+  return out;
+}
+
+int ByteLen(const std::string& text) {
+  return rt::ByteLen(text);
+}
+std::string LeftBytes(const std::string& text, int n) {
+  return rt::LeftBytes(text, n);
+}
+std::string MidBytes(const std::string& text, int start, int length) {
+  return rt::MidBytes(text, start, length);
+}
+
+}  // namespace QTNMAIN

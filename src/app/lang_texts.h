@@ -1,0 +1,71 @@
+#pragma once
+// Language files, the numbered text list and the word replacement used while
+// the linear servo motor is current.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct LangEntry {
+  int32_t Number = 0;
+  std::string Text;
+};
+
+struct LinearTerm {
+  std::string Label;
+  std::string Find;
+  std::string Replace;
+};
+
+namespace FileCtrls {
+
+// Appends the (number + base, text) pairs of a language file whose number is
+// above 0. Result: total entries, or -1 empty path, -2 no file, -3 cannot open,
+// -4 read error (the entries of this file are dropped again).
+int16_t ReadLangFile(const std::string& path, int32_t base, std::vector<LangEntry>& entries);
+
+// Reads the word-replacement rows. Result: rows read, or -1 to -4 as above (the
+// rows are empty after -3 and -4).
+int16_t ReadLinearTerms(const std::string& path, std::vector<LinearTerm>& rows);
+
+// A "." directly followed by a digit becomes the user's decimal separator.
+std::string ToLocalDecimal(const std::string& text);
+// Each "," from the first position up to the next-to-last becomes "."; the
+// scan goes on two positions after it.
+std::string ToFileDecimal(const std::string& text);
+
+}  // namespace FileCtrls
+
+class CLangList {
+ public:
+  CLangList() { Clear(); }
+  ~CLangList() { Clear(); }
+  CLangList(const CLangList&) = delete;
+  CLangList& operator=(const CLangList&) = delete;
+
+  // The text of the first entry with this number; empty when none has it.
+  std::string Strings(int16_t Index) const;
+  // Appends a file's texts; True when the list then holds texts.
+  bool loadLangFile(const std::string& FileName, int32_t BaseIndex);
+  void Clear();
+  int16_t count() const { return static_cast<int16_t>(entries_.size()); }
+
+ private:
+  std::vector<LangEntry> entries_;
+};
+
+namespace QTNMAIN {
+
+extern std::vector<LinearTerm> gLinearTerms;
+extern bool gLinearTermsLoaded;
+
+// Message n: the file is read again on every request (see the numbering in
+// the implementation).
+std::string GetMsgText(int16_t n);
+// The word replacement of the linear servo motor, read once per run.
+std::string ApplyLinearTerms(const std::string& text);
+
+int ByteLen(const std::string& text);
+std::string LeftBytes(const std::string& text, int n);
+std::string MidBytes(const std::string& text, int start, int length);
+
+}  // namespace QTNMAIN

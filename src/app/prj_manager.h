@@ -1,0 +1,94 @@
+#pragma once
+// The one application object: owns the service objects, the data folder, the
+// settings and the recent-file list, and hands out the language texts.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/lang_texts.h"
+#include "app/main_window_port.h"
+#include "app/units_master.h"
+#include "data/amp_master.h"
+#include "data/mot_master.h"
+#include "data/user_master.h"
+
+namespace app {
+
+inline constexpr const char* kRegKeyBase = "Software\\VANTORELIX\\KALVE402R";
+inline const std::string kSettingsKey = std::string(kRegKeyBase) + "\\CurrentVersion";
+inline const std::string kRecentKey = std::string(kRegKeyBase) + "\\LastKdfFiles";
+
+// The folders searched for "MAINFRM.CHR", in order. Tests replace them.
+struct DataFolderProbe {
+  std::string root = "/";
+  std::string current;  // empty: the current working folder
+  std::string program;  // empty: the running program's folder
+};
+
+}  // namespace app
+
+class CPrjManager {
+ public:
+  CPrjManager();
+  explicit CPrjManager(const app::DataFolderProbe& probe);
+  ~CPrjManager();
+  CPrjManager(const CPrjManager&) = delete;
+  CPrjManager& operator=(const CPrjManager&) = delete;
+
+  CUserMaster& User() { return *user_; }
+  CUnitsMaster& Units() { return *units_; }
+  CAmpMaster& AmpIndex() { return *ampIndex_; }
+  CMotMaster& MotIndex() { return *motIndex_; }
+  CLangList& LangList() { return *langs_; }
+
+  const std::string& UserCompany() const { return userCompany_; }
+  const std::string& UserName() const { return userName_; }
+  const std::string& FontName() const { return fontName_; }
+  const std::string& FixFontName() const { return fixFontName_; }
+  std::string FontSize() const { return std::to_string(formFontSize_); }
+  std::string BigFont() const { return std::to_string(bigFontSize_); }
+  std::string SmallFont() const { return std::to_string(smallFontSize_); }
+  const std::string& DataPath() const { return dataPath_; }
+  const std::string& Language() const { return language_; }
+  const std::string& Unit() const { return unit_; }
+  bool MainFrmLoaded() const { return mMainFrmLoaded; }
+
+  // Text n of the in-memory numbering, with the word replacement while the
+  // linear servo motor is current.
+  std::string Langs(int32_t Index) const;
+
+  // Recent files.
+  std::string LastKdfFiles(int16_t Index) const;
+  void SetLastKdfFile(const std::string& FileName, const std::string& Desc);
+  bool MakeLastKdfMenus(int16_t Index, app::CaptionTarget& MenuItem) const;
+  // Reads the list from the settings store with the given capacity; the
+  // start-up loading calls it.
+  void LoadLastKdfFiles(int16_t capacity);
+  int16_t RecentCount() const { return mRecentCount; }
+  int16_t RecentMax() const { return mRecentMax; }
+
+ private:
+  void LoadRegistrySettings();
+
+  std::string userCompany_;
+  std::string userName_;
+  std::string fontName_;
+  std::string fixFontName_;
+  int16_t formFontSize_ = 9;
+  int16_t bigFontSize_ = 10;
+  int16_t smallFontSize_ = 8;
+  int16_t mRecentMax = 0;
+  std::string dataPath_;
+  std::unique_ptr<CLangList> langs_;
+  std::unique_ptr<CUserMaster> user_;
+  std::unique_ptr<CUnitsMaster> units_;
+  std::unique_ptr<CAmpMaster> ampIndex_;
+  std::unique_ptr<CMotMaster> motIndex_;
+  int16_t mRecentCount = 0;
+  std::vector<std::pair<std::string, std::string>> mRecentFiles;
+  bool mMainFrmLoaded = false;
+  std::string language_;
+  std::string unit_;
+};

@@ -1,0 +1,6 @@
+#pragma once
+// The motor catalog. Filled by the catalog work.
+class CMotMaster {
+ public:
+  CMotMaster() = default;
+};

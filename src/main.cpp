@@ -1,0 +1,53 @@
+// The program's start. Until the main window exists, a plain window shows that
+// the program found its data folder and read its texts.
+#include <QApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QMainWindow>
+#include <QMessageBox>
+
+#include "app/globals.h"
+#include "app/prj_manager.h"
+#include "platform/qt/qt_settings_store.h"
+#include "runtime/number_text.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  platform::QtSettingsStore settings;
+  platform::InstallSettings(&settings);
+  const QString point = QLocale::system().decimalPoint();
+  rt::SetDecimalSeparator(point.isEmpty() ? '.' : point.at(0).toLatin1());
+
+  QTNMAIN::gLinearTermsLoaded = false;
+  auto manager = std::make_unique<CPrjManager>();
+  QTNMAIN::gPrjManager = manager.get();
+  QTNMAIN::gMechKind = -1;
+  QTNMAIN::gDataDir = manager->DataPath();
+
+  bool ready = manager->MainFrmLoaded();
+  ready = manager->LangList().loadLangFile(manager->DataPath() + "SUBFRM.CHR", 1000) && ready;
+  ready = manager->LangList().loadLangFile(manager->DataPath() + "ERRMESG.CHR", 2000) && ready;
+  ready = manager->LangList().loadLangFile(manager->DataPath() + "MESGCHR.CHR", 3000) && ready;
+  if (!ready) {
+    // Fixed texts: the language files are what could not be read.
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("PXTUD6-KALVE402R"),
+                    QStringLiteral("The necessary data for the program was not able to be read.\r"
+                                   "Could you please prepare all the data files and execute "
+                                   "again.    "),
+                    QMessageBox::Ok);
+    box.exec();
+    QTNMAIN::gPrjManager = nullptr;
+    return 1;
+  }
+
+  QMainWindow window;
+  window.setWindowTitle(QString::fromStdString(manager->Langs(1)));
+  auto* label = new QLabel(QString::fromStdString(manager->Langs(2)));
+  label->setAlignment(Qt::AlignCenter);
+  window.setCentralWidget(label);
+  window.resize(640, 400);
+  window.show();
+  const int rc = application.exec();
+  QTNMAIN::gPrjManager = nullptr;
+  return rc;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// One exception type for the run-time faults that a calculation expects and
+// traps (division by zero, a text that is not a number, an index out of range,
+// a missing file). Nothing else throws across a module boundary.
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+enum FaultNumber : int {
+  kOverflow = 6,
+  kSubscriptOutOfRange = 9,
+  kDivisionByZero = 11,
+  kTypeMismatch = 13,
+  kFileNotFound = 53,
+  kInputPastEnd = 62,
+};
+
+class RuntimeFault : public std::runtime_error {
+ public:
+  RuntimeFault(int number, const std::string& what) : std::runtime_error(what), number_(number) {}
+  int Number() const { return number_; }
+
+ private:
+  int number_;
+};
+
+[[noreturn]] void Raise(int number, const std::string& what = {});
+
+// a / b, raising division by zero when b is 0.
+double Div(double a, double b);
+
+// The number of a text in the user's locale, raising a type mismatch when the
+// whole text is not a number.
+double ToNumber(const std::string& text);
+
+// Bounds-checked element access.
+template <typename T>
+T& At(std::vector<T>& v, std::ptrdiff_t i) {
+  if (i < 0 || static_cast<std::size_t>(i) >= v.size()) Raise(kSubscriptOutOfRange);
+  return v[static_cast<std::size_t>(i)];
+}
+template <typename T>
+const T& At(const std::vector<T>& v, std::ptrdiff_t i) {
+  if (i < 0 || static_cast<std::size_t>(i) >= v.size()) Raise(kSubscriptOutOfRange);
+  return v[static_cast<std::size_t>(i)];
+}
+
+}  // namespace rt

@@ -1,0 +1,66 @@
+#include "runtime/files.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "runtime/text.h"
+
+namespace fs = std::filesystem;
+
+namespace rt {
+
+std::string ResolvePath(const std::string& path) {
+  std::error_code ec;
+  if (path.empty() || fs::exists(path, ec)) return path;
+  fs::path p(path);
+  fs::path dir = p.parent_path();
+  std::string name = p.filename().string();
+  if (name.empty()) return path;
+  fs::path search = dir.empty() ? fs::path(".") : dir;
+  for (fs::directory_iterator it(search, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string entry = it->path().filename().string();
+    if (EqualsNoCase(entry, name)) return (dir.empty() ? fs::path(entry) : dir / entry).string();
+  }
+  return path;
+}
+
+bool FileExists(const std::string& path) {
+  if (path.empty()) return false;
+  std::error_code ec;
+  return fs::is_regular_file(ResolvePath(path), ec);
+}
+
+bool DirectoryExists(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && fs::is_directory(path, ec);
+}
+
+std::string ParentFolder(const std::string& path) {
+  auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string FileNamePart(const std::string& path) {
+  auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string WithTrailingSlash(std::string folder) {
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
+}
+
+std::string CurrentFolder() {
+  std::error_code ec;
+  auto p = fs::current_path(ec);
+  return ec ? std::string("./") : WithTrailingSlash(p.string());
+}
+
+std::string ProgramFolder() {
+  std::error_code ec;
+  auto exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return CurrentFolder();
+  return WithTrailingSlash(exe.parent_path().string());
+}
+
+}  // namespace rt

@@ -1,0 +1,370 @@
+#include "runtime/number_text.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "runtime/fault.h"
+
+namespace rt {
+namespace {
+
+char g_decimal_separator = '.';
+
+struct Decimal {
+  bool negative = false;
+  std::string digits;  // without leading zeros, may be empty for 0
+  int exponent = 0;    // value = 0.d1d2d3... * 10^exponent
+};
+
+// The value as at most 15 significant decimal digits, so that a value typed as
+// 2.675 rounds as 2.675 and not as its binary neighbour.
+Decimal ToDecimal(double value) {
+  Decimal d;
+  if (value == 0 || !std::isfinite(value)) return d;
+  d.negative = value < 0;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+  std::string s(buf);
+  auto e = s.find('e');
+  std::string mant = s.substr(0, e);
+  int exp10 = std::atoi(s.c_str() + e + 1);
+  for (char c : mant)
+    if (c >= '0' && c <= '9') d.digits += c;
+  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+  d.exponent = exp10 + 1;
+  if (d.digits.empty()) d = Decimal{};
+  return d;
+}
+
+// Rounds a decimal at `frac` digits after the point, halves away from zero.
+// Returns the integer digits and the fraction digits (exactly `frac` of them).
+void RoundDecimal(const Decimal& d, int frac, std::string& int_digits, std::string& frac_digits) {
+  // Lay out the digits as a fixed-point string with `frac` decimals.
+  std::string all;  // integer digits followed by frac digits
+  int int_len = d.exponent > 0 ? d.exponent : 0;
+  for (int i = 0; i < int_len; ++i) {
+    int k = i;
+    all += k < static_cast<int>(d.digits.size()) ? d.digits[k] : '0';
+  }
+  bool round_up = false;
+  for (int j = 0; j < frac + 1; ++j) {
+    int k = d.exponent + j;  // the j-th digit after the point
+    char c = (k >= 0 && k < static_cast<int>(d.digits.size())) ? d.digits[k] : '0';
+    if (j < frac)
+      all += c;
+    else
+      round_up = c >= '5';
+  }
+  if (round_up) {
+    int i = static_cast<int>(all.size()) - 1;
+    while (i >= 0) {
+      if (all[i] == '9') {
+        all[i] = '0';
+        --i;
+      } else {
+        ++all[i];
+        break;
+      }
+    }
+    if (i < 0) {
+      all.insert(all.begin(), '1');
+      ++int_len;
+    }
+  }
+  int_digits = all.substr(0, all.size() - frac);
+  frac_digits = all.substr(all.size() - frac);
+  std::size_t nz = int_digits.find_first_not_of('0');
+  int_digits = nz == std::string::npos ? std::string() : int_digits.substr(nz);
+}
+
+std::string GroupThousands(const std::string& digits) {
+  std::string out;
+  int n = static_cast<int>(digits.size());
+  char sep = g_decimal_separator == ',' ? '.' : ',';
+  for (int i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) out += sep;
+    out += digits[i];
+  }
+  return out;
+}
+
+struct NumberPattern {
+  std::string prefix, suffix;
+  int int_zeros = 0;   // '0' placeholders before the point
+  int int_places = 0;  // all placeholders before the point
+  bool has_point = false;
+  int frac_places = 0;  // all placeholders after the point
+  int frac_min = 0;     // placeholders up to the last '0' after the point
+  bool grouping = false;
+  bool scientific = false;
+  bool exp_always_sign = false;
+  int exp_min = 1;
+};
+
+NumberPattern ParsePattern(std::string_view p) {
+  NumberPattern np;
+  // only the first section; later sections (negative, zero) are not used
+  auto semi = p.find(';');
+  if (semi != std::string_view::npos) p = p.substr(0, semi);
+  std::size_t i = 0;
+  while (i < p.size() && p[i] != '0' && p[i] != '#' && p[i] != '.') np.prefix += p[i++];
+  bool after_point = false;
+  for (; i < p.size(); ++i) {
+    char c = p[i];
+    if (c == '0' || c == '#') {
+      if (after_point) {
+        ++np.frac_places;
+        if (c == '0') np.frac_min = np.frac_places;
+      } else {
+        ++np.int_places;
+        if (c == '0') ++np.int_zeros;
+      }
+    } else if (c == '.' && !after_point) {
+      np.has_point = true;
+      after_point = true;
+    } else if (c == ',' && !after_point) {
+      np.grouping = true;
+    } else if ((c == 'E' || c == 'e') && i + 1 < p.size() && (p[i + 1] == '-' || p[i + 1] == '+')) {
+      np.scientific = true;
+      np.exp_always_sign = p[i + 1] == '+';
+      int zeros = 0;
+      std::size_t j = i + 2;
+      for (; j < p.size() && (p[j] == '0' || p[j] == '#'); ++j)
+        if (p[j] == '0') ++zeros;
+      np.exp_min = zeros > 0 ? zeros : 1;
+      np.suffix = std::string(p.substr(j));
+      return np;
+    } else {
+      np.suffix = std::string(p.substr(i));
+      break;
+    }
+  }
+  return np;
+}
+
+std::string Assemble(const NumberPattern& np, bool negative, std::string int_digits,
+                     std::string frac_digits) {
+  while (static_cast<int>(frac_digits.size()) > np.frac_min && !frac_digits.empty() &&
+         frac_digits.back() == '0')
+    frac_digits.pop_back();
+  while (static_cast<int>(int_digits.size()) < np.int_zeros) int_digits.insert(0, "0");
+  if (np.grouping) int_digits = GroupThousands(int_digits);
+  bool zero = int_digits.find_first_not_of("0,.") == std::string::npos &&
+              frac_digits.find_first_not_of('0') == std::string::npos;
+  std::string out;
+  if (negative && !zero) out += '-';
+  out += np.prefix;
+  out += int_digits;
+  if (np.has_point) {
+    out += g_decimal_separator;
+    out += frac_digits;
+  }
+  return out;
+}
+
+}  // namespace
+
+char DecimalSeparator() {
+  return g_decimal_separator;
+}
+void SetDecimalSeparator(char sep) {
+  g_decimal_separator = sep;
+}
+
+std::string Format(double value, std::string_view pattern) {
+  NumberPattern np = ParsePattern(pattern);
+  if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value > 0 ? "Inf" : "-Inf");
+  Decimal d = ToDecimal(value);
+  if (!np.scientific) {
+    std::string ip, fp;
+    RoundDecimal(d, np.frac_places, ip, fp);
+    return Assemble(np, d.negative, ip, fp) + np.suffix;
+  }
+  // Scientific: the mantissa keeps int_places digits before the point.
+  int lead = np.int_places > 0 ? np.int_places : 1;
+  int exp10 = 0;
+  std::string ip, fp;
+  if (!d.digits.empty()) {
+    exp10 = d.exponent - lead;
+    Decimal m = d;
+    m.exponent = lead;
+    RoundDecimal(m, np.frac_places, ip, fp);
+    if (static_cast<int>(ip.size()) > lead) {  // rounding carried into a new digit
+      ++exp10;
+      Decimal carried;
+      carried.negative = d.negative;
+      carried.digits = ip + fp;
+      while (!carried.digits.empty() && carried.digits.back() == '0') carried.digits.pop_back();
+      carried.exponent = lead;
+      RoundDecimal(carried, np.frac_places, ip, fp);
+    }
+  } else {
+    RoundDecimal(d, np.frac_places, ip, fp);
+  }
+  std::string out = Assemble(np, d.negative, ip, fp);
+  out += 'E';
+  if (exp10 < 0)
+    out += '-';
+  else if (np.exp_always_sign)
+    out += '+';
+  std::string ed = std::to_string(std::abs(exp10));
+  while (static_cast<int>(ed.size()) < np.exp_min) ed.insert(0, "0");
+  return out + ed + np.suffix;
+}
+
+double RoundHalfEven(double value) {
+  double r = std::round(value);  // halves away from zero
+  if (std::fabs(value - std::trunc(value)) == 0.5) r = 2.0 * std::round(value / 2.0);
+  return r;
+}
+
+int16_t CInt(double value) {
+  double r = RoundHalfEven(value);
+  if (!(r >= -32768.0 && r <= 32767.0)) Raise(kOverflow);
+  return static_cast<int16_t>(r);
+}
+
+int32_t CLng(double value) {
+  double r = RoundHalfEven(value);
+  if (!(r >= -2147483648.0 && r <= 2147483647.0)) Raise(kOverflow);
+  return static_cast<int32_t>(r);
+}
+
+double RoundAt(double value, int digits) {
+  Decimal d = ToDecimal(value);
+  if (d.digits.empty()) return 0.0;
+  std::string ip, fp;
+  RoundDecimal(d, digits, ip, fp);
+  std::string s = (d.negative ? "-" : "") + (ip.empty() ? std::string("0") : ip) + "." + fp + "0";
+  return std::strtod(s.c_str(), nullptr);
+}
+
+namespace {
+bool ParseWith(std::string_view text, char sep, double& value) {
+  std::size_t b = 0, e = text.size();
+  while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
+  while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
+  std::string s;
+  std::size_t i = b;
+  if (i < e && (text[i] == '+' || text[i] == '-')) s += text[i++];
+  int digits = 0;
+  while (i < e && text[i] >= '0' && text[i] <= '9') s += text[i++], ++digits;
+  if (i < e && text[i] == sep) {
+    s += '.';
+    ++i;
+    while (i < e && text[i] >= '0' && text[i] <= '9') s += text[i++], ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < e && (text[i] == 'e' || text[i] == 'E')) {
+    s += 'e';
+    ++i;
+    if (i < e && (text[i] == '+' || text[i] == '-')) s += text[i++];
+    int ed = 0;
+    while (i < e && text[i] >= '0' && text[i] <= '9') s += text[i++], ++ed;
+    if (ed == 0) return false;
+  }
+  if (i != e) return false;
+  errno = 0;
+  double v = std::strtod(s.c_str(), nullptr);
+  if (errno == ERANGE && std::isinf(v)) return false;
+  value = v;
+  return true;
+}
+}  // namespace
+
+bool ParseLocaleNumber(std::string_view text, double& value) {
+  return ParseWith(text, g_decimal_separator, value);
+}
+
+bool IsNumeric(std::string_view text) {
+  double v;
+  return ParseLocaleNumber(text, v);
+}
+
+bool ParseFileNumber(std::string_view text, double& value) {
+  std::size_t b = 0, e = text.size();
+  while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
+  while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
+  std::string_view t = text.substr(b, e - b);
+  if (t.empty()) {
+    value = 0;
+    return true;
+  }
+  if (t == "#TRUE#") {
+    value = -1;
+    return true;
+  }
+  if (t == "#FALSE#") {
+    value = 0;
+    return true;
+  }
+  if (t.size() > 2 && t[0] == '&' && (t[1] == 'H' || t[1] == 'h')) {
+    unsigned long v = 0;
+    auto r = std::from_chars(t.data() + 2, t.data() + t.size(), v, 16);
+    if (r.ec != std::errc() || r.ptr != t.data() + t.size() || v > 0xFFFFFFFFul) return false;
+    // Four hex digits or fewer are a 16-bit integer, as in the program's codes.
+    if (t.size() - 2 <= 4)
+      value = static_cast<int16_t>(static_cast<uint16_t>(v));
+    else
+      value = static_cast<int32_t>(static_cast<uint32_t>(v));
+    return true;
+  }
+  return ParseWith(t, '.', value);
+}
+
+double Val(std::string_view text) {
+  std::string s;
+  for (char c : text)
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') s += c;
+  std::size_t i = 0;
+  std::string num;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) num += s[i++];
+  bool any = false;
+  while (i < s.size() && s[i] >= '0' && s[i] <= '9') num += s[i++], any = true;
+  if (i < s.size() && s[i] == '.') {
+    num += s[i++];
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') num += s[i++], any = true;
+  }
+  if (!any) return 0.0;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
+    std::string ex = "e";
+    std::size_t j = i + 1;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ex += s[j++];
+    bool ed = false;
+    while (j < s.size() && s[j] >= '0' && s[j] <= '9') ex += s[j++], ed = true;
+    if (ed) num += ex;
+  }
+  return std::strtod(num.c_str(), nullptr);
+}
+
+std::string NumberText(double value, char sep) {
+  if (sep == 0) sep = g_decimal_separator;
+  if (value == 0) return "0";
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.15G", value);
+  std::string s(buf);
+  // Drop trailing zeros of the mantissa.
+  auto e = s.find('E');
+  std::string mant = s.substr(0, e), ex = e == std::string::npos ? "" : s.substr(e);
+  if (mant.find('.') != std::string::npos) {
+    while (!mant.empty() && mant.back() == '0') mant.pop_back();
+    if (!mant.empty() && mant.back() == '.') mant.pop_back();
+  }
+  if (!ex.empty()) {
+    // E+05 -> E+5, keeping the sign
+    std::string sign = ex.substr(1, 1);
+    std::string digits = ex.substr(2);
+    std::size_t nz = digits.find_first_not_of('0');
+    digits = nz == std::string::npos ? "0" : digits.substr(nz);
+    ex = "E" + sign + digits;
+  }
+  for (char& c : mant)
+    if (c == '.') c = sep;
+  return mant + ex;
+}
+
+}  // namespace rt

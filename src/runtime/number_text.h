@@ -1,0 +1,48 @@
+#pragma once
+// Number texts as the program shows, reads and stores them.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+// The user's decimal separator. The program sets it from the system locale at
+// start; tests inject a fixed one.
+char DecimalSeparator();
+void SetDecimalSeparator(char sep);
+
+// Formats a value by a pattern: "0" a digit always written, "#" a digit written
+// only when significant, "." the decimal separator (written even when no digit
+// follows), "," in the integer part groups thousands, "E-"/"E+" a scientific
+// exponent; other characters are copied. Rounds at the pattern's last digit,
+// halves away from zero, on the value's 15 significant digits.
+std::string Format(double value, std::string_view pattern);
+
+// Rounds to an integer, halves to even.
+double RoundHalfEven(double value);
+// 16- and 32-bit integer conversion with halves to even; out of range raises
+// an overflow fault.
+int16_t CInt(double value);
+int32_t CLng(double value);
+
+// Rounds at `digits` decimals, halves away from zero, on 15 significant digits.
+double RoundAt(double value, int digits);
+
+// Whole-text number in the user's locale: blanks around, a sign, digits, the
+// user's decimal separator and an exponent. Nothing else is accepted.
+bool ParseLocaleNumber(std::string_view text, double& value);
+bool IsNumeric(std::string_view text);
+
+// Whole-text number with "." as the decimal point, as data files carry it; also
+// "&H" hexadecimal and "#TRUE#"/"#FALSE#". An empty text is 0.
+bool ParseFileNumber(std::string_view text, double& value);
+
+// The leading number of a text with "." as the decimal point, blanks ignored;
+// 0 when the text does not start with one.
+double Val(std::string_view text);
+
+// The plain text of a value: up to 15 significant digits, no trailing zeros,
+// with the given decimal separator (the user's when 0).
+std::string NumberText(double value, char sep = 0);
+
+}  // namespace rt

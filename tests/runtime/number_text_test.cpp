@@ -1,0 +1,135 @@
+#include "runtime/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include "runtime/fault.h"
+
+namespace {
+
+struct SeparatorGuard {
+  explicit SeparatorGuard(char sep) { rt::SetDecimalSeparator(sep); }
+  ~SeparatorGuard() { rt::SetDecimalSeparator('.'); }
+};
+
+struct FormatCase {
+  double value;
+  const char* pattern;
+  const char* expected;
+};
+
+class FormatTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatTest, FormatsByPattern) {
+  SeparatorGuard guard('.');
+  const auto& c = GetParam();
+  EXPECT_EQ(rt::Format(c.value, c.pattern), c.expected) << c.value << " " << c.pattern;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, FormatTest,
+    ::testing::Values(
+        FormatCase{1.2345, "0.000", "1.235"},    // half rounds away from zero
+        FormatCase{-1.2345, "0.000", "-1.235"},  // and away from zero when negative
+        FormatCase{2.675, "0.00", "2.68"},       // decimal, not binary, halves
+        FormatCase{0.0005, "0.000", "0.001"}, FormatCase{-0.0004, "0.000", "0.000"},
+        FormatCase{12.5, "###0.000", "12.500"}, FormatCase{12345.6789, "###0.000", "12345.679"},
+        FormatCase{0.5, "#.000", ".500"}, FormatCase{0, "#.000", ".000"}, FormatCase{0, "####", ""},
+        FormatCase{2.5, "0", "3"}, FormatCase{-2.5, "0", "-3"}, FormatCase{1.5, "0.00##", "1.50"},
+        FormatCase{1.23456, "0.00##", "1.2346"}, FormatCase{5, "#.###", "5."},
+        FormatCase{999.9996, "0.000", "1000.000"}, FormatCase{1234567.0, "#,##0", "1,234,567"},
+        FormatCase{0.00012, "0.#E-#", "1.2E-4"}, FormatCase{123456, "0.#E-#", "1.2E5"},
+        FormatCase{9.96, "0.0E+0", "1.0E+1"}, FormatCase{9.96, "0.#E+0", "1.E+1"},
+        FormatCase{1e-15, "0.000", "0.000"}, FormatCase{99999.999, "0.000##", "99999.999"}),
+    [](const ::testing::TestParamInfo<FormatCase>& param) {
+      return "case" + std::to_string(param.index);
+    });
+
+TEST(FormatSeparator, UsesTheUsersDecimalSeparator) {
+  SeparatorGuard guard(',');
+  EXPECT_EQ(rt::Format(1.5, "0.000"), "1,500");
+  EXPECT_EQ(rt::Format(-0.25, "#.000"), "-,250");
+  EXPECT_EQ(rt::NumberText(1.25), "1,25");
+}
+
+TEST(IntegerConversion, HalvesGoToEven) {
+  struct {
+    double in;
+    int out;
+  } cases[] = {{0.5, 0},   {1.5, 2},    {2.5, 2},    {-0.5, 0},       {-1.5, -2},
+               {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {32767.4, 32767}};
+  for (auto c : cases) EXPECT_EQ(rt::CInt(c.in), c.out) << c.in;
+  EXPECT_THROW(rt::CInt(32767.5), rt::RuntimeFault);
+  EXPECT_THROW(rt::CInt(-40000), rt::RuntimeFault);
+  EXPECT_EQ(rt::CLng(100000.5), 100000);
+}
+
+TEST(RoundAt, RoundsHalvesAwayFromZero) {
+  EXPECT_DOUBLE_EQ(rt::RoundAt(47.1238898, 3), 47.124);
+  EXPECT_DOUBLE_EQ(rt::RoundAt(-0.0005, 3), -0.001);
+  EXPECT_DOUBLE_EQ(rt::RoundAt(1.0005, 3), 1.001);
+}
+
+TEST(LocaleNumbers, AcceptOnlyWholeNumbersWithTheUsersSeparator) {
+  SeparatorGuard guard(',');
+  double v = 0;
+  EXPECT_TRUE(rt::ParseLocaleNumber(" 1,5 ", v));
+  EXPECT_DOUBLE_EQ(v, 1.5);
+  EXPECT_TRUE(rt::ParseLocaleNumber("-2,5E3", v));
+  EXPECT_DOUBLE_EQ(v, -2500);
+  EXPECT_FALSE(rt::IsNumeric("1.5"));  // a point is not this user's separator
+  EXPECT_FALSE(rt::IsNumeric(""));
+  EXPECT_FALSE(rt::IsNumeric("-"));
+  EXPECT_FALSE(rt::IsNumeric("1,5x"));
+  EXPECT_FALSE(rt::IsNumeric("1e"));
+  EXPECT_TRUE(rt::IsNumeric(",5"));
+}
+
+TEST(FileNumbers, UseThePointWhateverTheLocale) {
+  SeparatorGuard guard(',');
+  double v = 0;
+  EXPECT_TRUE(rt::ParseFileNumber("1.5", v));
+  EXPECT_DOUBLE_EQ(v, 1.5);
+  EXPECT_TRUE(rt::ParseFileNumber("&HF004", v));
+  EXPECT_DOUBLE_EQ(v, static_cast<int16_t>(0xF004));
+  EXPECT_TRUE(rt::ParseFileNumber("#TRUE#", v));
+  EXPECT_DOUBLE_EQ(v, -1);
+  EXPECT_TRUE(rt::ParseFileNumber("", v));
+  EXPECT_DOUBLE_EQ(v, 0);
+  EXPECT_FALSE(rt::ParseFileNumber("1,5", v));
+  EXPECT_FALSE(rt::ParseFileNumber("abc", v));
+}
+
+TEST(Val, TakesTheLeadingNumber) {
+  EXPECT_DOUBLE_EQ(rt::Val("12.5 mm"), 12.5);
+  EXPECT_DOUBLE_EQ(rt::Val(" 1 2 3"), 123);
+  EXPECT_DOUBLE_EQ(rt::Val("x12"), 0);
+  EXPECT_DOUBLE_EQ(rt::Val("-3e2"), -300);
+}
+
+TEST(NumberText, IsThePlainShortestText) {
+  EXPECT_EQ(rt::NumberText(0.1, '.'), "0.1");
+  EXPECT_EQ(rt::NumberText(-12, '.'), "-12");
+  EXPECT_EQ(rt::NumberText(1.0 / 3.0, '.'), "0.333333333333333");
+  EXPECT_EQ(rt::NumberText(1e20, '.'), "1E+20");
+}
+
+TEST(Faults, CheckedHelpersRaiseTheirNumbers) {
+  try {
+    rt::Div(1, 0);
+    FAIL();
+  } catch (const rt::RuntimeFault& f) {
+    EXPECT_EQ(f.Number(), rt::kDivisionByZero);
+  }
+  try {
+    rt::ToNumber("abc");
+    FAIL();
+  } catch (const rt::RuntimeFault& f) {
+    EXPECT_EQ(f.Number(), rt::kTypeMismatch);
+  }
+  std::vector<int> v{1, 2};
+  EXPECT_THROW(rt::At(v, 2), rt::RuntimeFault);
+  EXPECT_THROW(rt::At(v, -1), rt::RuntimeFault);
+  EXPECT_EQ(rt::At(v, 1), 2);
+}
+
+}  // namespace
