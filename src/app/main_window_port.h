@@ -2,7 +2,10 @@
 // What the core needs of the main window. The window implements it; tests
 // install a fake. Every member has a neutral default so that a fake overrides
 // only what its test looks at.
+#include <cstdint>
 #include <string>
+
+#include "runtime/colour.h"
 
 namespace app {
 
@@ -11,6 +14,15 @@ class MainWindowPort {
   virtual ~MainWindowPort() = default;
   // Caption of result label `index` (0 to 24).
   virtual std::string ResultLabelCaption(int /*index*/) const { return {}; }
+  // Shows a status-bar text (after one leading blank) in these colours and
+  // repaints the bar before returning.
+  virtual void PrjManager_OnStatusMessage(const std::string& /*MsgStr*/, rt::Colour /*bkColor*/,
+                                          rt::Colour /*frColor*/) {}
+  // Font size of the status label.
+  virtual void SetStatusFontSize(int /*points*/) {}
+  // Refreshes the result panel: 1 after a successful run, 0 for no valid result.
+  virtual void UpdateResultValue(int16_t /*SuccessMode*/) {}
+  virtual void EnabledCalcButton(bool /*Enabled*/) {}
 };
 
 // The installed main window, or nullptr while there is none.

@@ -13,6 +13,8 @@
 #include "data/amp_master.h"
 #include "data/mot_master.h"
 #include "data/user_master.h"
+#include "platform/message_box.h"
+#include "runtime/colour.h"
 
 namespace app {
 
@@ -58,6 +60,13 @@ class CPrjManager {
   // Text n of the in-memory numbering, with the word replacement while the
   // linear servo motor is current.
   std::string Langs(int32_t Index) const;
+
+  // Status bar and numbered messages.
+  void SetStatusBar(const std::string& Text, rt::Colour BackColor);
+  void ErrorMessage(platform::WindowRef ownerForm, int32_t ErrCode, const std::string& Title);
+  void ErrorFileMessage(platform::WindowRef ownerForm, int16_t ErrCode);
+  void UpdateResultValue(int16_t Success);
+  void EnabledCalcButton(bool Enabled);
 
   // Recent files.
   std::string LastKdfFiles(int16_t Index) const;

@@ -1,0 +1,66 @@
+// The project manager's status bar and numbered error boxes.
+#include "app/com_dialogs.h"
+#include "app/prj_manager.h"
+#include "runtime/text.h"
+
+void CPrjManager::SetStatusBar(const std::string& Text, rt::Colour BackColor) {
+  app::MainWindowPort* window = app::MainWindow();
+  if (!window) return;
+  if (language_ != "JP") window->SetStatusFontSize(rt::CharCount(Text) >= 126 ? 8 : formFontSize_);
+  const rt::Colour fore =
+      BackColor == rt::kSysButtonFace ? rt::kSysButtonText : rt::kSysHighlightText;
+  window->PrjManager_OnStatusMessage(Text, BackColor, fore);
+}
+
+void CPrjManager::ErrorMessage(platform::WindowRef ownerForm, int32_t ErrCode,
+                               const std::string& Title) {
+  const std::string text =
+      (ErrCode >= -32768 && ErrCode <= 32767) ? langs_->Strings(static_cast<int16_t>(ErrCode)) : "";
+  if (ErrCode >= 3000) {
+    const std::string title = Title.empty() ? platform::Ui().WindowCaption(ownerForm) : Title;
+    ComDialogs::ShowMessage(ownerForm, text, platform::MB_OK | platform::MB_ICONINFORMATION, title);
+  } else {
+    SetStatusBar(text, rt::kLightRed);
+  }
+}
+
+void CPrjManager::ErrorFileMessage(platform::WindowRef ownerForm, int16_t ErrCode) {
+  int message = 0, title = 3018;
+  switch (ErrCode) {
+    case -1:
+    case -2:
+      message = 3021;
+      break;
+    case -3:
+      message = 3016;
+      break;
+    case -4:
+    case -5:
+      message = 3018;
+      break;
+    case -6:
+      message = 3016;
+      title = 3008;
+      break;
+    case -7:
+      message = 3030;
+      title = 3008;
+      break;
+    case -12:
+      message = 3115;
+      break;
+    default:
+      return;
+  }
+  ComDialogs::ShowMessage(ownerForm, langs_->Strings(static_cast<int16_t>(message)),
+                          platform::MB_OK | platform::MB_ICONEXCLAMATION,
+                          langs_->Strings(static_cast<int16_t>(title)));
+}
+
+void CPrjManager::UpdateResultValue(int16_t Success) {
+  if (auto* window = app::MainWindow()) window->UpdateResultValue(Success != 0 ? 1 : 0);
+}
+
+void CPrjManager::EnabledCalcButton(bool Enabled) {
+  if (auto* window = app::MainWindow()) window->EnabledCalcButton(Enabled);
+}

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "app/prj_manager.h"
+#include "support/fake_settings.h"
+#include "support/fake_ui.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using testing_support::FakeSettings;
+using testing_support::FakeUi;
+using testing_support::TempDir;
+
+struct StatusWindow : app::MainWindowPort {
+  std::string text;
+  rt::Colour back = 0, fore = 0;
+  int fontSize = 0;
+  int16_t resultMode = -9;
+  void PrjManager_OnStatusMessage(const std::string& t, rt::Colour b, rt::Colour f) override {
+    text = t;
+    back = b;
+    fore = f;
+  }
+  void SetStatusFontSize(int points) override { fontSize = points; }
+  void UpdateResultValue(int16_t mode) override { resultMode = mode; }
+};
+
+class Messages : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir.Write("MAINFRM.CHR", "1,\"Sizing\"\r\n");
+    dir.Write("ERRMESG.CHR", "999,\"Value too small\"\r\n");
+    dir.Write("MESGCHR.CHR",
+              "0,\"File box\"\r\n8,\"Save\"\r\n16,\"Cannot open\"\r\n18,\"Read error\"\r\n"
+              "21,\"No file\"\r\n30,\"Write error\"\r\n115,\"Refused\"\r\n");
+    app::InstallMainWindow(&window);
+  }
+  void TearDown() override { app::InstallMainWindow(nullptr); }
+  std::unique_ptr<CPrjManager> Manager() {
+    app::DataFolderProbe probe;
+    probe.root = dir.Path() + "none";
+    probe.current = dir.Path();
+    auto m = std::make_unique<CPrjManager>(probe);
+    m->LangList().loadLangFile(dir.Path() + "ERRMESG.CHR", 2000);
+    m->LangList().loadLangFile(dir.Path() + "MESGCHR.CHR", 3000);
+    return m;
+  }
+  FakeSettings settings;
+  FakeUi ui;
+  StatusWindow window;
+  TempDir dir;
+};
+
+TEST_F(Messages, CodesBelow3000GoToTheStatusBarAndAboveToABox) {
+  auto m = Manager();
+  int owner = 0;
+  m->ErrorMessage(&owner, 2999, "");
+  EXPECT_EQ(window.text, "Value too small");
+  EXPECT_EQ(window.back, rt::kLightRed);
+  EXPECT_EQ(window.fore, rt::kSysHighlightText);
+  EXPECT_TRUE(ui.boxes.empty());
+
+  ui.caption = "Owner caption";
+  m->ErrorMessage(&owner, 3008, "");
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, "Save");
+  EXPECT_EQ(ui.boxes[0].title, "Owner caption");
+  EXPECT_EQ(ui.boxes[0].owner, &owner);
+  EXPECT_EQ(ui.boxes[0].style, platform::MB_ICONINFORMATION | platform::MB_SETFOREGROUND);
+  m->ErrorMessage(&owner, 3016, "Given");
+  EXPECT_EQ(ui.boxes[1].title, "Given");
+}
+
+TEST_F(Messages, StatusFontShrinksForLongTextsExceptInJapanese) {
+  {
+    auto m = Manager();
+    m->SetStatusBar(std::string(125, 'x'), rt::kSysButtonFace);
+    EXPECT_EQ(window.fontSize, 9);
+    EXPECT_EQ(window.fore, rt::kSysButtonText);
+    m->SetStatusBar(std::string(126, 'x'), rt::kSysButtonFace);
+    EXPECT_EQ(window.fontSize, 8);
+  }
+  settings.Put(platform::SettingsRoot::MachineWide, app::kSettingsKey, "Language", "JP");
+  window.fontSize = 0;
+  auto m = Manager();
+  m->SetStatusBar(std::string(200, 'x'), rt::kLightRed);
+  EXPECT_EQ(window.fontSize, 0);
+}
+
+TEST_F(Messages, FileCodesChooseTheirTexts) {
+  auto m = Manager();
+  struct {
+    int16_t code;
+    const char* text;
+    const char* title;
+  } cases[] = {{-1, "No file", "Read error"},     {-2, "No file", "Read error"},
+               {-3, "Cannot open", "Read error"}, {-5, "Read error", "Read error"},
+               {-6, "Cannot open", "Save"},       {-7, "Write error", "Save"},
+               {-12, "Refused", "Read error"}};
+  for (auto c : cases) {
+    ui.boxes.clear();
+    m->ErrorFileMessage(nullptr, c.code);
+    ASSERT_EQ(ui.boxes.size(), 1u) << c.code;
+    EXPECT_EQ(ui.boxes[0].text, c.text) << c.code;
+    EXPECT_EQ(ui.boxes[0].title, c.title) << c.code;
+    EXPECT_EQ(ui.boxes[0].style, platform::MB_ICONEXCLAMATION | platform::MB_SETFOREGROUND);
+  }
+  ui.boxes.clear();
+  m->ErrorFileMessage(nullptr, -8);
+  EXPECT_TRUE(ui.boxes.empty());
+  m->UpdateResultValue(-1);
+  EXPECT_EQ(window.resultMode, 1);
+  m->UpdateResultValue(0);
+  EXPECT_EQ(window.resultMode, 0);
+}
+
+}  // namespace
