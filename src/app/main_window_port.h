@@ -23,6 +23,8 @@ class MainWindowPort {
   // Refreshes the result panel: 1 after a successful run, 0 for no valid result.
   virtual void UpdateResultValue(int16_t /*SuccessMode*/) {}
   virtual void EnabledCalcButton(bool /*Enabled*/) {}
+  // Text colour of result label `index` (0 to 24).
+  virtual void SetResultLabelForeColor(int /*index*/, rt::Colour /*colour*/) {}
 };
 
 // The installed main window, or nullptr while there is none.

@@ -36,16 +36,11 @@ double Div(double a, double b);
 // whole text is not a number.
 double ToNumber(const std::string& text);
 
-// Bounds-checked element access.
-template <typename T>
-T& At(std::vector<T>& v, std::ptrdiff_t i) {
-  if (i < 0 || static_cast<std::size_t>(i) >= v.size()) Raise(kSubscriptOutOfRange);
-  return v[static_cast<std::size_t>(i)];
-}
-template <typename T>
-const T& At(const std::vector<T>& v, std::ptrdiff_t i) {
-  if (i < 0 || static_cast<std::size_t>(i) >= v.size()) Raise(kSubscriptOutOfRange);
-  return v[static_cast<std::size_t>(i)];
+// Bounds-checked element access of any sized container.
+template <typename C>
+auto At(C& c, std::ptrdiff_t i) -> decltype(c[0]) {
+  if (i < 0 || static_cast<std::size_t>(i) >= c.size()) Raise(kSubscriptOutOfRange);
+  return c[static_cast<std::size_t>(i)];
 }
 
 }  // namespace rt

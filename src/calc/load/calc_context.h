@@ -1,0 +1,70 @@
+#pragma once
+// The numbers and texts of one sizing calculation. Indexes are fixed: the
+// calculation-sheet layouts and print symbol tables name them.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace MSIZCAL {
+
+inline constexpr int kResultCount = 757;
+inline constexpr int kInputCount = 191;
+inline constexpr int kFormulaCount = 761;
+
+extern std::array<double, kResultCount> gCalcResults;         // R: as shown, rounded
+extern std::array<double, kResultCount> gCalcRaw;             // X: full precision
+extern std::array<double, kInputCount> gCalcInputs;           // I: numeric inputs
+extern std::array<std::string, kFormulaCount> gCalcFormulas;  // F: formula texts
+// The last calculation step that finished; 0 when no formula text is valid.
+extern int16_t gFormulaStep;
+
+// Outcome of the last run: 0 success, 1 error shown, 99 aborted; the last stage
+// (0 to 9) that a candidate motor reached.
+extern int16_t gCalcError;
+extern int16_t gCalcStage;
+// The last error text of a run (0) and its advice lines (1 to 5).
+extern std::array<std::string, 7> gCalcMessages;
+
+// Judgement flags.
+extern int16_t gJudgeInertia;
+extern int16_t gJudgeNG;
+extern int16_t gJudgeWarn;
+extern int16_t gJudgePeakWarn;
+extern int16_t gJudgeCurrentNG;
+extern int16_t gJudgePower;
+// -1 when the reduced holding factor applied.
+extern int16_t gHoldFactorLow;
+// -1 when the rms current is over its limit.
+extern int16_t gCurrentOver;
+// 1 after a finished run whose results are shown.
+extern int16_t gCalcDone;
+
+extern std::string gTravelFormula;
+extern std::string gGearRatioText;
+
+// Torques of the graphs: per positioning row and part, and per speed point.
+extern std::array<std::array<double, 5>, 11> gGraphTorqueRows;
+extern std::array<double, 21> gGraphTorque;
+
+// Starts every run: clears the arrays and the run state.
+void ClearCalcResults();
+
+// A reduction-ratio text ("1/4", "12") as a number; the text is trimmed in
+// place. A part that is not a number or a zero denominator raises a fault.
+void ParseRatioText(std::string& text, double& value, double& rounded);
+
+}  // namespace MSIZCAL
+
+namespace QTNMAIN {
+
+// The value rounded to three decimals as its "0.000" text reads back.
+double Round3(double value);
+// R[index] = Round3(value); X is not touched.
+void StoreCalcResult(int16_t index, double value);
+
+// Reports calculation error n in the status bar (message 900 + n) and, for
+// some numbers, a box of advice lines.
+void ShowErrMsg(int16_t n);
+void ShowErrDetail(int16_t n);
+
+}  // namespace QTNMAIN

@@ -1,0 +1,14 @@
+#pragma once
+// Setup flags of each machine that the main window sets when it takes its
+// setup panel over.
+#include <array>
+#include <cstdint>
+
+namespace QTNMAIN {
+
+// -1 when the machine's amplifier series belongs to that multi-axis line.
+extern std::array<int16_t, 13> gMultiAxisV5M;
+extern std::array<int16_t, 13> gMultiAxisV6W;
+extern std::array<int16_t, 13> gMultiAxisV8W;
+
+}  // namespace QTNMAIN
