@@ -1,6 +1,7 @@
 #include "runtime/item_stream.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -157,6 +158,31 @@ bool WriteWholeFile(const std::string& path, const std::string& content) {
   out << content;
   out.flush();
   return static_cast<bool>(out);
+}
+
+int ReplaceFileSafely(const std::string& path, const std::string& content) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path target(path);
+  if (fs::is_directory(target, ec)) return -6;
+  const fs::path temp = target.string() + ".kalve-tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) return -6;
+    out << content;
+    out.flush();
+    if (!out) {
+      out.close();
+      fs::remove(temp, ec);
+      return -7;
+    }
+  }
+  fs::rename(temp, target, ec);
+  if (ec) {
+    fs::remove(temp, ec);
+    return -7;
+  }
+  return 0;
 }
 
 }  // namespace rt

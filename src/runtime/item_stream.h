@@ -56,4 +56,9 @@ int ReadWholeFile(const std::string& path, std::string& content);
 // Writes a whole file; false when it cannot be written.
 bool WriteWholeFile(const std::string& path, const std::string& content);
 
+// Writes a file so that a failure never damages the file already there: the
+// content goes to a temporary file beside it, which then replaces the old one.
+// Result: 0 written, -6 the file cannot be created, -7 a failure while writing.
+int ReplaceFileSafely(const std::string& path, const std::string& content);
+
 }  // namespace rt

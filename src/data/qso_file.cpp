@@ -1,0 +1,129 @@
+#include "data/qso_file.h"
+
+#include "app/lang_texts.h"
+#include "runtime/item_stream.h"
+#include "runtime/number_text.h"
+#include "runtime/text.h"
+
+namespace QTNMAIN {
+int16_t gOptionToolMode = 0;
+int16_t gOptionToolIndex = 0;
+}  // namespace QTNMAIN
+
+namespace FileCtrls {
+namespace {
+
+std::string LineMark() {
+  using QTNMAIN::gOptionToolIndex;
+  using QTNMAIN::gOptionToolMode;
+  if (gOptionToolMode == 2) return gOptionToolIndex == 0 ? "V8W" : "V8WK4";
+  if (gOptionToolMode == 0 && gOptionToolIndex == 1) return "V6WK4";
+  return {};
+}
+
+std::string RemoveAll(std::string text, const std::string& what) {
+  for (auto p = text.find(what); p != std::string::npos; p = text.find(what))
+    text.erase(p, what.size());
+  return text;
+}
+
+// Tests the axis-count text against the line shown and strips its mark; false
+// when the file belongs to another line.
+bool TakeAxisCount(std::string& count) {
+  using QTNMAIN::gOptionToolIndex;
+  using QTNMAIN::gOptionToolMode;
+  if (gOptionToolMode == 1) return rt::IsNumeric(count) && count != "2";
+  if (gOptionToolMode == 2 && gOptionToolIndex == 0) {
+    if (count.find("V8W") == std::string::npos || count.find("V8WK4") != std::string::npos)
+      return false;
+    count = RemoveAll(count, "V8W");
+    return true;
+  }
+  if (gOptionToolMode == 2) {
+    if (count.find("V8WK4") == std::string::npos) return false;
+    count = RemoveAll(count, "V8WK4");
+    return true;
+  }
+  if (gOptionToolIndex == 0) return count == "2";
+  if (count.find("V6WK4") == std::string::npos) return false;
+  count = RemoveAll(count, "V6WK4");
+  return true;
+}
+
+}  // namespace
+
+MultiAxisOptionRecord NewAxisOptionRecord() {
+  MultiAxisOptionRecord r;
+  for (int i = 0; i < 8; ++i) r.AxisNo[static_cast<std::size_t>(i)] = std::to_string(i + 1);
+  r.SupplySel = 1;
+  return r;
+}
+
+int16_t WriteQsoFile(const std::string& path, const MultiAxisOptionRecord& record) {
+  if (rt::Trim(path).empty()) return -1;
+  rt::ItemWriter w;
+  w.String(LineMark() + record.AxisCount)
+      .String(record.SupplyVoltage)
+      .String(ToFileDecimal(record.UnitCycle))
+      .EndLine();
+  for (std::size_t i = 0; i < 8; ++i)
+    w.String(record.AxisNo[i])
+        .String(record.Motor[i])
+        .String(record.DriveUnit[i])
+        .String(ToFileDecimal(record.Energy[i]))
+        .String(ToFileDecimal(record.PeakPct[i]))
+        .String(ToFileDecimal(record.CycleTime[i]))
+        .String(record.Group[i])
+        .EndLine();
+  w.String(record.NeedText)
+      .String(ToFileDecimal(record.RegenPower))
+      .String(record.OptionModel)
+      .EndLine();
+  w.Int(record.SupplySel).EndLine();
+  return static_cast<int16_t>(rt::ReplaceFileSafely(path, w.Text()));
+}
+
+int16_t ReadQsoFile(const std::string& path, MultiAxisOptionRecord& record,
+                    OptionToolLists* lists) {
+  record = NewAxisOptionRecord();
+  if (rt::Trim(path).empty()) return -1;
+  std::string content;
+  const int rc = rt::ReadWholeFile(path, content);
+  if (rc != 0) return static_cast<int16_t>(rc);
+  MultiAxisOptionRecord r = NewAxisOptionRecord();
+  rt::ItemReader in(std::move(content));
+  auto fail = [&](int16_t code) {
+    record = NewAxisOptionRecord();
+    return code;
+  };
+  if (!in.ReadString(r.AxisCount) || !in.ReadString(r.SupplyVoltage) || !in.ReadString(r.UnitCycle))
+    return fail(-4);
+  if (!TakeAxisCount(r.AxisCount)) return fail(-12);
+  if (QTNMAIN::gOptionToolMode == 2 && QTNMAIN::gOptionToolIndex == 0) {
+    double n = 0;
+    if (!rt::ParseLocaleNumber(r.AxisCount, n)) return fail(-4);
+    if (lists) lists->SetAxisCountPosition(static_cast<int>(n) - 2);
+  }
+  r.UnitCycle = ToLocalDecimal(r.UnitCycle);
+  for (std::size_t i = 0; i < 8; ++i) {
+    if (!in.ReadString(r.AxisNo[i]) || !in.ReadString(r.Motor[i]) ||
+        !in.ReadString(r.DriveUnit[i]) || !in.ReadString(r.Energy[i]) ||
+        !in.ReadString(r.PeakPct[i]) || !in.ReadString(r.CycleTime[i]) ||
+        !in.ReadString(r.Group[i]))
+      return fail(-4);
+    r.Energy[i] = ToLocalDecimal(r.Energy[i]);
+    r.PeakPct[i] = ToLocalDecimal(r.PeakPct[i]);
+    r.CycleTime[i] = ToLocalDecimal(r.CycleTime[i]);
+  }
+  if (!in.ReadString(r.NeedText) || !in.ReadString(r.RegenPower) || !in.ReadString(r.OptionModel))
+    return fail(-4);
+  r.RegenPower = ToLocalDecimal(r.RegenPower);
+  if (!in.AtEnd()) {
+    if (!in.ReadI16(r.SupplySel)) return fail(-4);
+    if (QTNMAIN::gOptionToolIndex == 1 && lists) lists->SelectSupplyByItemData(r.SupplySel);
+  }
+  record = std::move(r);
+  return 0;
+}
+
+}  // namespace FileCtrls

@@ -1,0 +1,128 @@
+#include "data/qso_file.h"
+
+#include <gtest/gtest.h>
+
+#include "runtime/item_stream.h"
+#include "runtime/number_text.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using testing_support::TempDir;
+
+struct Lists : OptionToolLists {
+  int axisPosition = -99;
+  int16_t supply = -99;
+  void SetAxisCountPosition(int p) override { axisPosition = p; }
+  void SelectSupplyByItemData(int16_t d) override { supply = d; }
+};
+
+class QsoFile : public ::testing::Test {
+ protected:
+  void Mode(int16_t mode, int16_t index) {
+    QTNMAIN::gOptionToolMode = mode;
+    QTNMAIN::gOptionToolIndex = index;
+  }
+  void TearDown() override {
+    Mode(0, 0);
+    rt::SetDecimalSeparator('.');
+  }
+  MultiAxisOptionRecord Sample() {
+    auto r = FileCtrls::NewAxisOptionRecord();
+    r.AxisCount = "2";
+    r.SupplyVoltage = "200";
+    r.UnitCycle = "1,5";
+    r.Motor[0] = "HG-KR43";
+    r.Energy[0] = "12,25";
+    r.Motor[8] = "never written";
+    r.NeedText = "Needed";
+    r.RegenPower = "30,5";
+    r.OptionModel = "RB-032";
+    r.SupplySel = 3;
+    return r;
+  }
+  std::string FirstItem(const std::string& path) {
+    std::string content, item;
+    rt::ReadWholeFile(path, content);
+    rt::ItemReader(content).Next(item);
+    return item;
+  }
+  TempDir dir;
+};
+
+TEST_F(QsoFile, RoundTripInTheUsersDecimalForm) {
+  rt::SetDecimalSeparator(',');
+  Mode(2, 0);
+  const std::string path = dir.Path() + "axes.QSO";
+  ASSERT_EQ(FileCtrls::WriteQsoFile(path, Sample()), 0);
+  EXPECT_EQ(FirstItem(path), "V8W2");
+  std::string content;
+  rt::ReadWholeFile(path, content);
+  EXPECT_NE(content.find("\"12.25\""), std::string::npos);  // files carry "."
+  EXPECT_EQ(content.find("never written"), std::string::npos);
+  Lists lists;
+  MultiAxisOptionRecord back;
+  ASSERT_EQ(FileCtrls::ReadQsoFile(path, back, &lists), 0);
+  EXPECT_EQ(back.AxisCount, "2");
+  EXPECT_EQ(lists.axisPosition, 0);
+  EXPECT_EQ(back.Energy[0], "12,25");
+  EXPECT_EQ(back.RegenPower, "30,5");
+  EXPECT_EQ(back.AxisNo[7], "8");
+  EXPECT_EQ(back.SupplySel, 3);
+}
+
+TEST_F(QsoFile, AFileOfAnotherLineIsRefused) {
+  struct {
+    int16_t writeMode, writeIndex;
+    std::string count;
+    int16_t readMode, readIndex;
+    int16_t expected;
+    std::string countRead;
+  } cases[] = {
+      {2, 1, "2", 2, 0, -12, ""}, {2, 1, "2", 2, 1, 0, "2"},  {0, 0, "3", 0, 0, -12, ""},
+      {0, 0, "2", 0, 0, 0, "2"},  {0, 0, "2", 1, 0, -12, ""}, {1, 0, "4", 1, 0, 0, "4"},
+      {0, 1, "2", 0, 1, 0, "2"},  {2, 0, "x", 2, 0, -4, ""},
+  };
+  for (const auto& c : cases) {
+    Mode(c.writeMode, c.writeIndex);
+    auto r = Sample();
+    r.AxisCount = c.count;
+    const std::string path = dir.Path() + "f.QSO";
+    ASSERT_EQ(FileCtrls::WriteQsoFile(path, r), 0);
+    Mode(c.readMode, c.readIndex);
+    MultiAxisOptionRecord back = Sample();
+    EXPECT_EQ(FileCtrls::ReadQsoFile(path, back), c.expected) << c.count << " " << c.readMode;
+    EXPECT_EQ(back.AxisCount, c.countRead);
+    if (c.expected != 0) {
+      EXPECT_EQ(back.Motor[0], "");  // a new record, not half-read
+    }
+  }
+}
+
+TEST_F(QsoFile, OlderFilesWithoutTheSupplyLineAndDamagedFiles) {
+  const std::string path = dir.Path() + "a.QSO";
+  ASSERT_EQ(FileCtrls::WriteQsoFile(path, Sample()), 0);
+  std::string content;
+  rt::ReadWholeFile(path, content);
+  const auto lastLine = content.rfind("3\r\n");
+  dir.Write("old.QSO", content.substr(0, lastLine));
+  MultiAxisOptionRecord back;
+  EXPECT_EQ(FileCtrls::ReadQsoFile(dir.Path() + "old.QSO", back), 0);
+  EXPECT_EQ(back.SupplySel, 1);
+  dir.Write("cut.QSO", content.substr(0, content.size() / 2));
+  EXPECT_EQ(FileCtrls::ReadQsoFile(dir.Path() + "cut.QSO", back), -4);
+  EXPECT_EQ(back.Motor[0], "");
+  EXPECT_EQ(FileCtrls::ReadQsoFile(dir.Path() + "none.QSO", back), -2);
+  EXPECT_EQ(FileCtrls::ReadQsoFile("  ", back), -1);
+}
+
+TEST_F(QsoFile, AFailedWriteKeepsThePreviousFile) {
+  const std::string path = dir.Write("keep.QSO", "previous");
+  EXPECT_EQ(FileCtrls::WriteQsoFile("", Sample()), -1);
+  EXPECT_EQ(FileCtrls::WriteQsoFile(dir.Path() + "no/such/x.QSO", Sample()), -6);
+  std::string content;
+  rt::ReadWholeFile(path, content);
+  EXPECT_EQ(content, "previous");
+}
+
+}  // namespace
