@@ -103,7 +103,7 @@ std::string GetCombFileName(const std::string& ampStem, const std::string& motSe
   const bool linear = QTNMAIN::gMechKind == 11;
   const std::string t4 = Left(t, 4);
   const std::string t4trim = rt::Trim(t4);
-  std::string code;
+  const char* code = "";
   if (Left(t, 5) == "10000")
     code = "10";
   else if (t4 == "1000")
@@ -126,7 +126,8 @@ std::string GetCombFileName(const std::string& ampStem, const std::string& motSe
     code = "1";
   else if (t4trim == "300")
     code = "3";
-  name += code + suffix;
+  name += code;
+  name += suffix;
   if (catalog::CurrentTorqueUp() == 1) name += "UP";
   if (!DataFileExists(name + ".ADT")) name = QTNMAIN::gAmpSeries.DatFil;
   return name + ".ADT";
