@@ -1,6 +1,93 @@
 #pragma once
-// The amplifier catalog. Filled by the catalog work.
+// The amplifier catalog: the amplifier series index, the migration table of
+// old series codes and the model rows of the one selected series.
+//
+// A series has three numbers: Dt, its position in the index array; Dsp, its
+// display position (the index is ordered by it, so for a well-formed index the
+// two agree); and Id, the stable identifier that machine records keep.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/catalog_records.h"
+
+// One motor model that a multi-axis amplifier line can drive.
+struct MultiAxisMotorEntry {
+  int16_t SeriesEntry = 0;  // position of the motor-series text in the line's list
+  int16_t ModelPos = 0;     // row of the model in its motor data file
+  std::string SeriesText;
+  MotorRecord Motor;
+};
+
 class CAmpMaster {
  public:
-  CAmpMaster() = default;
+  CAmpMaster();
+  ~CAmpMaster();
+  CAmpMaster(const CAmpMaster&) = delete;
+  CAmpMaster& operator=(const CAmpMaster&) = delete;
+
+  int16_t count() const { return IndexCount; }
+  // Series name at a display position; "" outside the index.
+  std::string AmpSNames(int16_t dsp) const;
+  // Data file stem at an array position; "" outside the index.
+  std::string AmpDatFil(int16_t dt) const;
+  // Selects the series at a display position and loads its model rows; a
+  // series without rows leaves nothing selected.
+  void ListIndex(int16_t dsp);
+  // Id of the selected series, -1 when none.
+  int16_t ListIndex() const { return SelectedId; }
+  int16_t SubCount() const { return SeriesRowCount; }
+
+  // Maps a series code of an old user file through the migration table: the
+  // high byte is kept, the low byte becomes the new code's (0 when no row).
+  int16_t IndexOfAmpComp(int16_t code) const;
+  // Loads the index (gAmpIndexFileName) and "AMPMCOMP.ADT" from the folder;
+  // True only when both have rows.
+  bool loadIndex(const std::string& folder);
+  void Clear();
+  // Empties the drive-unit and motor lists of the multi-axis option calculator.
+  void ClearQSV5M();
+
+  // Copies the index row at an array position (0 to count) into gAmpIndexRec.
+  void GetAmpIndxData(int16_t dt) const;
+  int16_t GetAmpDtToDsp(int16_t dt) const;
+  int16_t GetAmpDspToId(int16_t dsp) const;
+  int16_t GetAmpDtToId(int16_t dt) const;
+  int16_t GetAmpIdToDsp(int16_t id) const;
+  // The scans include the empty last element, so Id 0 is always found.
+  bool ChkAmpIdIn(int16_t id) const;
+  // Catalog name of the compact "QS-VR-A" series; "" when none.
+  std::string GetVRSeriesName() const;
+  // prefix + the catalog name of the series with that Id; "" when none.
+  std::string GetCATLDispName(const std::string& prefix, int16_t id) const;
+
+  // Read access for the compatibility rules, the runs and the dialogs.
+  const std::vector<AmpSeriesRecord>& IndexRows() const { return mIndexRows; }
+  const std::vector<CombRecord>& SeriesRows() const { return mSeriesRows; }
+  const std::string& DataFolder() const { return mDataFolder; }
+  int16_t MigrationCount() const { return mMigrationCount; }
+
+  // Multi-axis option calculator data (filled by its loaders).
+  int16_t QsSeriesPos() const { return mQsSeriesPos; }
+  int16_t QsDrvUnitCount() const { return mQsDrvUnitCount; }
+  int16_t QsMotorCount() const { return mQsMotorCount; }
+
+ private:
+  bool LoadSeriesRows(const std::string& stem);
+  void ClearSeriesRows();
+
+  std::string mDataFolder;
+  int16_t IndexCount = 0;
+  int16_t SelectedId = -1;
+  std::vector<AmpSeriesRecord> mIndexRows;
+  int16_t mMigrationCount = 0;
+  std::vector<MigrationRow> mMigrationRows;
+  int16_t SeriesRowCount = 0;
+  std::vector<CombRecord> mSeriesRows;
+
+  int16_t mQsSeriesPos = -1;
+  int16_t mQsDrvUnitCount = 0;
+  std::vector<CombRecord> mQsDrvUnits;
+  int16_t mQsMotorCount = 0;
+  std::vector<MultiAxisMotorEntry> mQsMotors;
 };

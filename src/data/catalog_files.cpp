@@ -1,0 +1,196 @@
+#include "data/catalog_files.h"
+
+#include <algorithm>
+
+#include "app/globals.h"
+#include "runtime/files.h"
+#include "runtime/item_stream.h"
+#include "runtime/text.h"
+
+namespace FileCtrls {
+namespace {
+
+// Reads whole records until the end of the file. Any item that fails, also a
+// file that ends inside a record, discards everything read.
+template <typename Row, typename ReadRow>
+int16_t ReadRecords(const std::string& path, std::vector<Row>& rows, ReadRow readRow) {
+  rows.assign(1, Row{});
+  if (rt::Trim(path).empty()) return -1;
+  std::string content;
+  int opened = rt::ReadWholeFile(path, content);
+  if (opened == -2) return -2;
+  if (opened != 0) return -3;
+  rt::ItemReader in(std::move(content));
+  std::vector<Row> read;
+  while (!in.AtEnd()) {
+    if (read.size() == read.capacity()) read.reserve(read.size() + 10);
+    read.emplace_back();
+    if (!readRow(in, read.back()) || read.size() > 32766) {
+      rows.assign(1, Row{});
+      return -4;
+    }
+  }
+  read.emplace_back();
+  rows = std::move(read);
+  return static_cast<int16_t>(rows.size() - 1);
+}
+
+template <std::size_t N>
+bool ReadStrings(rt::ItemReader& in, std::array<std::string, N>& a, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i)
+    if (!in.ReadString(a[i])) return false;
+  return true;
+}
+
+template <std::size_t N>
+bool ReadDoubles(rt::ItemReader& in, std::array<double, N>& a, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i)
+    if (!in.ReadDouble(a[i])) return false;
+  return true;
+}
+
+template <std::size_t N>
+bool ReadI16s(rt::ItemReader& in, std::array<int16_t, N>& a, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i)
+    if (!in.ReadI16(a[i])) return false;
+  return true;
+}
+
+// Orders an index by display position: position p takes the first row whose
+// Dsp is p, up to the first number that no row carries; the positions after
+// it keep the rows as read.
+template <typename Row>
+void OrderByDisplay(std::vector<Row>& rows, int16_t count) {
+  std::vector<Row> ordered = rows;
+  for (int p = 0; p < count; ++p) {
+    auto it =
+        std::find_if(rows.begin(), rows.begin() + count, [p](const Row& r) { return r.Dsp == p; });
+    if (it == rows.begin() + count) break;
+    ordered[static_cast<std::size_t>(p)] = *it;
+  }
+  rows = std::move(ordered);
+}
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+}  // namespace
+
+int16_t ReadAmpIndexFile(const std::string& path, std::vector<AmpSeriesRecord>& rows) {
+  int16_t n = ReadRecords(path, rows, [](rt::ItemReader& in, AmpSeriesRecord& r) {
+    return in.ReadI16(r.Dsp) && in.ReadI16(r.Id) && in.ReadString(r.SeriesName) &&
+           in.ReadString(r.CatalogName) && ReadStrings(in, r.SubName, 2) &&
+           in.ReadString(r.DatFil) && in.ReadI16(r.OutLast) && ReadDoubles(in, r.Outputs, 50) &&
+           ReadI16s(in, r.Kp, 3) && in.ReadI16(r.Spare1) && in.ReadI16(r.Spare2) &&
+           in.ReadI16(r.Spare3) && ReadStrings(in, r.MotorSeries, 14) && in.ReadString(r.Picture) &&
+           ReadStrings(in, r.Preview, 20);
+  });
+  if (n > 0) OrderByDisplay(rows, n);
+  return n;
+}
+
+int16_t ReadAmpDataFile(const std::string& path, std::vector<CombRecord>& rows) {
+  return ReadRecords(path, rows, [](rt::ItemReader& in, CombRecord& r) {
+    return in.ReadI16(r.Cooling) && in.ReadI16(r.PrimaryCode) && in.ReadString(r.Model) &&
+           in.ReadDouble(r.Output) && in.ReadDouble(r.Spare1) && in.ReadI16(r.Spare2) &&
+           in.ReadI16(r.Spare3) && in.ReadI16(r.BuiltinResistor) && in.ReadDouble(r.BuiltinPower) &&
+           in.ReadDouble(r.BuiltinPeak) && in.ReadDouble(r.TimeConst) &&
+           in.ReadString(r.OptionFile) && in.ReadI16(r.OptionCount) &&
+           ReadStrings(in, r.Options, 9) && in.ReadDouble(r.Capacitance);
+  });
+}
+
+int16_t ReadRegenOptionFile(const std::string& path, std::vector<RegenOptionRecord>& rows) {
+  return ReadRecords(path, rows, [](rt::ItemReader& in, RegenOptionRecord& r) {
+    return in.ReadString(r.Name) && in.ReadDouble(r.AllowedPower) && in.ReadDouble(r.PeakPower) &&
+           in.ReadI16(r.TimeConst);
+  });
+}
+
+int16_t ReadMotIndexFile(const std::string& path, std::vector<MotSeriesRecord>& rows) {
+  // The layout is told by the exact ending of the name, letter case included.
+  const bool linear = EndsWith(path, "LM.MDT");
+  int16_t n = ReadRecords(path, rows, [linear](rt::ItemReader& in, MotSeriesRecord& r) {
+    if (!in.ReadI16(r.Dsp) || !in.ReadI16(r.Id) || !in.ReadString(r.SeriesName)) return false;
+    if (linear && (!in.ReadI16(r.Spare1) || !ReadStrings(in, r.CoolNames, 4))) return false;
+    if (!in.ReadI16(r.Spare2) || !in.ReadString(r.DatFil) || !ReadStrings(in, r.RpmEntries, 6) ||
+        !ReadI16s(in, r.RpmCode, 6) || !in.ReadI16(r.DefaultRpm))
+      return false;
+    for (int g = 0; g < 5; ++g)
+      if (!in.ReadString(r.GearNames[g]) || !in.ReadI16(r.GearInertiaRatio[g])) return false;
+    if (!in.ReadI16(r.BrakeOpt) || !in.ReadDouble(r.EncoderRes) || !in.ReadI16(r.AllowInertiaRatio))
+      return false;
+    if (!linear && (!in.ReadString(r.UpFlag) || !in.ReadI16(r.DDFlag))) return false;
+    return in.ReadString(r.Picture) && ReadStrings(in, r.Preview, 20);
+  });
+  if (n > 0) OrderByDisplay(rows, n);
+  return n;
+}
+
+bool MotDataFileHasEffLoadLimit(const std::string& path) {
+  std::size_t cut = path.find_last_of("/\\");
+  std::string name = rt::UpperAscii(cut == std::string::npos ? path : path.substr(cut + 1));
+  return name == "RMZWV6.MDT" || name == "RMZWV5.MDT" || name == "RMPWV6.MDT";
+}
+
+int16_t ReadMotDataFile(const std::string& path, std::vector<MotorRecord>& rows) {
+  const bool linear = QTNMAIN::gMechKind == 11;
+  const bool effLimit = MotDataFileHasEffLoadLimit(path);
+  return ReadRecords(path, rows, [linear, effLimit](rt::ItemReader& in, MotorRecord& r) {
+    if (!in.ReadI16(r.CoolingNo) || !in.ReadI16(r.PrimaryCode) || !in.ReadString(r.ModelName) ||
+        !in.ReadDouble(r.RatedOutput) || !in.ReadDouble(r.RatedCurrent) || !in.ReadDouble(r.Spare1))
+      return false;
+    if (!linear && !in.ReadDouble(r.CurrentConst)) return false;
+    r.EffLoadLimit = 100.0;
+    if (effLimit && !in.ReadDouble(r.EffLoadLimit)) return false;
+    if (!in.ReadI16(r.RatedSpeed) || !in.ReadI16(r.MaxSpeed) || !in.ReadDouble(r.RatedTorque) ||
+        !in.ReadDouble(r.MaxTorque) || !in.ReadDouble(r.Spare2) || !in.ReadDouble(r.TorqueAtMax) ||
+        !in.ReadI16(r.KneeSpeed) || !in.ReadI16(r.BreakSpeed1) || !in.ReadDouble(r.BreakTorque1) ||
+        !in.ReadI16(r.BreakSpeed2) || !in.ReadDouble(r.BreakTorque2) || !in.ReadI16(r.Spare3) ||
+        !in.ReadI16(r.Spare4) || !in.ReadDouble(r.Spare5) || !in.ReadI16(r.Spare6) ||
+        !in.ReadDouble(r.Spare7))
+      return false;
+    if (!linear && (!in.ReadI32(r.Spare8) || !in.ReadI32(r.Spare9) || !in.ReadDouble(r.Spare10) ||
+                    !in.ReadDouble(r.Spare11)))
+      return false;
+    if (!in.ReadDouble(r.Spare12) || !in.ReadDouble(r.MotorInertia) ||
+        !in.ReadI16(r.AllowInertiaRatio) || !in.ReadI32(r.AttractTerm) ||
+        !in.ReadDouble(r.BrakeInertia) || !in.ReadString(r.GearKindText))
+      return false;
+    for (int g = 0; g < catalog::kGearRatesRead; ++g) {
+      GearRateEntry& e = r.GearRates[static_cast<std::size_t>(g)];
+      if (!in.ReadString(e.RateText) || !in.ReadDouble(e.GearInertia) ||
+          !in.ReadDouble(e.AllowInertiaRatio) || !in.ReadDouble(e.GearEfficiency) ||
+          !in.ReadI16(e.MaxRpm) || !in.ReadString(e.Note))
+        return false;
+    }
+    return in.ReadDouble(r.RegenPercent) && ReadStrings(in, r.CatalogText, 9) &&
+           in.ReadDouble(r.CatalogValue1) && in.ReadDouble(r.CatalogValue2) &&
+           in.ReadI16(r.CatalogValue3) && in.ReadDouble(r.CatalogValue4) &&
+           ReadDoubles(in, r.BrakeAvail, 2);
+  });
+}
+
+int16_t ReadMigrationTable(const std::string& path, std::vector<MigrationRow>& rows) {
+  return ReadRecords(path, rows, [](rt::ItemReader& in, MigrationRow& r) {
+    return in.ReadString(r.Name) && in.ReadI16(r.OldCode) && in.ReadI16(r.NewCode);
+  });
+}
+
+}  // namespace FileCtrls
+
+namespace catalog {
+
+int16_t MapMigration(const std::vector<MigrationRow>& rows, int16_t count, int16_t code) {
+  const auto bits = static_cast<uint16_t>(code);
+  const auto old = static_cast<int16_t>(bits & 0xFF);
+  for (int16_t i = 0; i < count && i < static_cast<int16_t>(rows.size()); ++i) {
+    const MigrationRow& row = rows[static_cast<std::size_t>(i)];
+    if (row.OldCode == old)
+      return static_cast<int16_t>((bits & 0xFF00) | (static_cast<uint16_t>(row.NewCode) & 0xFF));
+  }
+  return static_cast<int16_t>(bits & 0xFF00);
+}
+
+}  // namespace catalog

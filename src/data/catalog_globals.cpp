@@ -1,0 +1,36 @@
+#include "data/catalog_globals.h"
+
+#include "app/globals.h"
+#include "app/prj_manager.h"
+#include "data/catalog_links.h"
+
+namespace QTNMAIN {
+
+AmpSeriesRecord gAmpSeries;
+MotSeriesRecord gMotSeries;
+MotorRecord gCurMotor;
+AmpSeriesRecord gAmpIndexRec;
+MotSeriesRecord gMotIndexRec;
+std::string gAmpIndexFileName = "AMPINDX.ADT";
+std::string gMotIndexFileName = "MOTINDX.MDT";
+
+void SetAmpIndexRec(const AmpSeriesRecord& row) {
+  gAmpIndexRec = row;
+}
+void SetMotIndexRec(const MotSeriesRecord& row) {
+  gMotIndexRec = row;
+}
+
+int16_t IdToDisplayIndex(int16_t id) {
+  if (id < 0 || gPrjManager == nullptr) return id;
+  if (gSelectDialogMotorMode != 0) return gPrjManager->MotIndex().GetMotIdToDsp(id);
+  return gPrjManager->AmpIndex().GetAmpIdToDsp(id);
+}
+
+int16_t DataToDisplayIndex(int16_t dt) {
+  if (dt < 0 || gPrjManager == nullptr) return dt;
+  if (gSelectDialogMotorMode != 0) return gPrjManager->MotIndex().GetMotDtToDsp(dt);
+  return gPrjManager->AmpIndex().GetAmpDtToDsp(dt);
+}
+
+}  // namespace QTNMAIN
