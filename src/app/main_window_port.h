@@ -23,6 +23,8 @@ class MainWindowPort {
   // Refreshes the result panel: 1 after a successful run, 0 for no valid result.
   virtual void UpdateResultValue(int16_t /*SuccessMode*/) {}
   virtual void EnabledCalcButton(bool /*Enabled*/) {}
+  // Caption of element `index` of the positioning-accuracy labels (lblIchi).
+  virtual void SetIchiLabelCaption(int /*index*/, const std::string& /*caption*/) {}
 };
 
 // The installed main window, or nullptr while there is none.
