@@ -3,6 +3,7 @@
 #include "app/units_master.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "app/com_dialogs.h"
 #include "app/globals.h"
@@ -43,22 +44,11 @@ bool NegativeForceAllowed(int mechKind, int item) {
 std::string PlainText(double value) {
   const double a = std::fabs(value);
   if (a == 0 || a < 1e-6 || a >= 1e15) return rt::NumberText(value);
+  // 15 significant digits, rounded, written out without an exponent.
+  const int decimals = 14 - static_cast<int>(std::floor(std::log10(a)));
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", 15, value);
+  std::snprintf(buf, sizeof buf, "%.*f", decimals < 0 ? 0 : decimals, value);
   std::string s(buf);
-  // Keep 15 significant digits.
-  int digits = 0;
-  bool started = false;
-  std::size_t cut = s.size();
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] < '0' || s[i] > '9') continue;
-    if (s[i] != '0') started = true;
-    if (started && ++digits == 15) {
-      cut = i + 1;
-      break;
-    }
-  }
-  if (cut < s.size() && s.find('.') < cut) s.erase(cut);
   if (s.find('.') != std::string::npos) {
     while (!s.empty() && s.back() == '0') s.pop_back();
     if (!s.empty() && s.back() == '.') s.pop_back();
