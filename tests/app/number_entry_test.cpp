@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/lang_texts.h"
 #include "app/units_master.h"
 #include "support/units_env.h"
 
@@ -176,6 +177,26 @@ TEST_F(UnitsEnv, EntryIsTheInverseOfTheParameterDisplay) {
               << "kind " << kind << " param " << k << " system " << system << " choice " << choice;
         }
       }
+}
+
+}  // namespace
+
+#include "app/comfjpn.h"
+
+namespace {
+
+TEST(CharacterOperations, CountCharactersNotBytes) {
+  rt::SetDecimalSeparator(',');
+  const std::string text = "日本a";
+  EXPECT_EQ(COMFJPN::LenJ(text), 3);
+  EXPECT_EQ(COMFJPN::LeftJ(text, 2), "日本");
+  EXPECT_EQ(COMFJPN::MidJ(text, 2, 2), "本a");
+  EXPECT_EQ(QTNMAIN::ByteLen(text), 5);
+  EXPECT_EQ(QTNMAIN::LeftBytes(text, 4), "日本");
+  // The same number in the parser and in ValJ.
+  CUnitsMaster units;
+  EXPECT_DOUBLE_EQ(COMFJPN::ValJ("2,5"), units.StrtoDbl("2,5"));
+  rt::SetDecimalSeparator('.');
 }
 
 }  // namespace
