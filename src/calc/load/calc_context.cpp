@@ -72,10 +72,6 @@ void ParseRatioText(std::string& text, double& value, double& rounded) {
 
 namespace QTNMAIN {
 
-double Round3(double value) {
-  return rt::RoundAt(value, 3);
-}
-
 void StoreCalcResult(int16_t index, double value) {
   rt::At(MSIZCAL::gCalcResults, index) = Round3(value);
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/units_master.h"  // Round3
+
 namespace MSIZCAL {
 
 inline constexpr int kResultCount = 757;
@@ -57,8 +59,6 @@ void ParseRatioText(std::string& text, double& value, double& rounded);
 
 namespace QTNMAIN {
 
-// The value rounded to three decimals as its "0.000" text reads back.
-double Round3(double value);
 // R[index] = Round3(value); X is not touched.
 void StoreCalcResult(int16_t index, double value);
 
