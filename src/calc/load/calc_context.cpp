@@ -31,6 +31,8 @@ int16_t gCurrentOver = 0;
 int16_t gCalcDone = 0;
 std::string gTravelFormula;
 std::string gGearRatioText;
+std::string gRatioText;
+double gMaxLoadTorque = 0;
 std::array<std::array<double, 5>, 11> gGraphTorqueRows{};
 std::array<double, 21> gGraphTorque{};
 

@@ -43,6 +43,10 @@ extern int16_t gCalcDone;
 
 extern std::string gTravelFormula;
 extern std::string gGearRatioText;
+// The reduction-ratio text of the mechanism as the record holds it, trimmed.
+extern std::string gRatioText;
+// The largest load torque of the pattern's rows: the least peak torque.
+extern double gMaxLoadTorque;
 
 // Torques of the graphs: per positioning row and part, and per speed point.
 extern std::array<std::array<double, 5>, 11> gGraphTorqueRows;
@@ -54,6 +58,10 @@ void ClearCalcResults();
 // A reduction-ratio text ("1/4", "12") as a number; the text is trimmed in
 // place. A part that is not a number or a zero denominator raises a fault.
 void ParseRatioText(std::string& text, double& value, double& rounded);
+
+// The text of a value for a formula: "&H1000" gives "0.000"; any other code
+// converts the value into the current record's unit system and number format.
+std::string FormatCalcValue(double value, const std::string& code);
 
 }  // namespace MSIZCAL
 
