@@ -77,6 +77,12 @@ void CalcLoadRatio(double rated) {
   gFormulaStep = 12;
 }
 
+int16_t RunTimeError() {
+  for (int k = 0; k <= 9; ++k)
+    if (R(100 + k) < 0) return 25;
+  return 0;
+}
+
 void CalcCycleTime() {
   const MechRecord& r = Record();
   double sum = 0;
