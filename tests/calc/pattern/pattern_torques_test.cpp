@@ -227,6 +227,20 @@ TEST_F(PositioningPattern, VerticalHoldingTorqueCanBeThePeak) {
   EXPECT_EQ(peakRow, 0);
 }
 
+TEST_F(PositioningPattern, VerticalRowSlowingDownWithWorkpieceAndForce) {
+  ThreeRows(6);
+  Set(177, 2.4);
+  Motor(6000, 0, 50, 50);
+  Rec().PosSpeed[0] = "90000";  // row 1 now runs on from a faster row
+  Set(70, 7000);
+  double failSpeed = 0, peakRow = 0;
+  MSIZCAL::CalcPositioningTorques(failSpeed, peakRow);
+  const Physics slow = Braking(kJw, kEta, kJm, 7000 - 5000, 0.05, 2.4);
+  EXPECT_NEAR(X(181), slow, Tol(slow));
+  EXPECT_EQ(F(201),
+            " -{((5.000*0.900 + 0.500)*(7000.000 - 5000.000))/(9.55*10000*0.050)}  + (2.400)");
+}
+
 TEST_F(PositioningPattern, UnitSystemsChangeOnlyTheTexts) {
   ThreeRows(0);
   Set(144, 0.1);
