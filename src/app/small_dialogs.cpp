@@ -3,6 +3,7 @@
 #include "app/com_dialogs.h"
 #include "app/globals.h"
 #include "app/prj_manager.h"
+#include "app/units_master.h"
 #include "calc/load/calc_context.h"
 #include "platform/desktop.h"
 #include "runtime/number_text.h"
@@ -61,19 +62,12 @@ bool TitleEditor::Ok(platform::WindowRef owner, const std::string& entry,
 }
 
 int32_t NumberEntryCheck(const std::string& input) {
-  const std::string text = rt::Trim(input);
-  if (text.empty() || text[0] == '\0') return 2002;
-  const std::size_t slash = text.find('/');
+  // The same parser every typed value passes, so the dialog accepts exactly
+  // what the parameter list accepts.
   double value = 0;
-  if (slash == std::string::npos || slash == 0 || slash == text.size() - 1)
-    return rt::ParseLocaleNumber(text, value) ? 0 : 2002;
-  const std::string numerator = text.substr(0, slash);
-  const std::string denominator = text.substr(slash + 1);
-  double n = 0, d = 0;
-  if (!rt::ParseLocaleNumber(numerator, n) || !rt::ParseLocaleNumber(denominator, d)) return 2002;
-  if (d <= 0) return 2004;
-  if (rt::CharCount(denominator) > 4 || rt::CharCount(numerator) > 4) return 2193;
-  return 0;
+  if (QTNMAIN::gPrjManager) return QTNMAIN::gPrjManager->Units().StrtoDblChk(input, value);
+  CUnitsMaster units;
+  return units.StrtoDblChk(input, value);
 }
 
 void LoadCheck::Activate() {
