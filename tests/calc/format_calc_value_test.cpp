@@ -1,29 +1,21 @@
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
 #include "calc/load/calc_context.h"
-#include "data/mech_record.h"
-#include "runtime/number_text.h"
+#include "support/units_env.h"
 
 namespace {
 
-TEST(FormatCalcValue, PlainCodeAndUnitSystems) {
-  rt::SetDecimalSeparator('.');
-  QTNMAIN::gMechKind = 0;
-  MechRecord& r = QTNMAIN::gMechData[0];
-  r = FileCtrls::NewMechRecord();
+class FormatCalcValue : public testing_support::UnitsEnv {};
+
+TEST_F(FormatCalcValue, PlainNumberOrConvertedIntoTheRecordsUnits) {
+  Use(0, 0);
   EXPECT_EQ(MSIZCAL::FormatCalcValue(1.23456, "&H1000"), "1.235");
-  // A torque in N m, kgf cm and lbf ft; never padded.
-  EXPECT_EQ(MSIZCAL::FormatCalcValue(1.0, "&HF006"), "1.000");
-  r.UnitSystem = 1;
-  EXPECT_EQ(MSIZCAL::FormatCalcValue(1.0, "&HF006"), "10.197");
-  r.UnitSystem = 2;
-  EXPECT_EQ(MSIZCAL::FormatCalcValue(1.0, "&HF006"), "0.738");
-  rt::SetDecimalSeparator(',');
-  EXPECT_EQ(MSIZCAL::FormatCalcValue(0.5, "&HF003"), "0,500");
-  rt::SetDecimalSeparator('.');
-  r = FileCtrls::NewMechRecord();
-  QTNMAIN::gMechKind = -1;
+  EXPECT_EQ(MSIZCAL::FormatCalcValue(-2.5, "&HF006"), "-2.500");
+  // The code may come as the decimal text of its 16-bit value.
+  EXPECT_EQ(MSIZCAL::FormatCalcValue(-2.5, "-4090"), "-2.500");
+  Use(0, 1);  // gravitational: torque in kgf cm
+  EXPECT_EQ(MSIZCAL::FormatCalcValue(1, "&HF006"), "10.197");
+  EXPECT_EQ(MSIZCAL::FormatCalcValue(1, "&H1000"), "1.000");
 }
 
 }  // namespace

@@ -55,13 +55,14 @@ extern std::array<double, 21> gGraphTorque;
 // Starts every run: clears the arrays and the run state.
 void ClearCalcResults();
 
+// The text of a value inside a formula: with "&H1000" the plain number in
+// "0.000"; with any other quantity code converted into the current record's
+// unit system and formatted for that quantity. No blanks around it.
+std::string FormatCalcValue(double value, const std::string& code);
+
 // A reduction-ratio text ("1/4", "12") as a number; the text is trimmed in
 // place. A part that is not a number or a zero denominator raises a fault.
 void ParseRatioText(std::string& text, double& value, double& rounded);
-
-// The text of a value for a formula: "&H1000" gives "0.000"; any other code
-// converts the value into the current record's unit system and number format.
-std::string FormatCalcValue(double value, const std::string& code);
 
 }  // namespace MSIZCAL
 

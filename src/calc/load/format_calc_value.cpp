@@ -6,10 +6,13 @@
 namespace MSIZCAL {
 
 std::string FormatCalcValue(double value, const std::string& code) {
-  if (code == "&H1000") return rt::Format(value, "0.000");
-  // The arrays keep the units of system 0; only the text follows the record.
-  std::string text, unitName;
-  QTNMAIN::ConvertUnitValue(value, code, text, unitName, "SEL", 0, -1);
+  std::string text;
+  if (code == "&H1000") {
+    text = rt::Format(value, "0.000");
+  } else {
+    std::string unitName;
+    QTNMAIN::ConvertUnitValue(value, code, text, unitName, "SEL", 0, -1);
+  }
   return rt::Trim(text);
 }
 
