@@ -282,4 +282,8 @@ inline std::array<MechRecord, 12> DefaultMachines() {
   return m;
 }
 
+inline MechRecord DefaultRecord(int kind) {
+  return DefaultMachines()[static_cast<std::size_t>(kind)];
+}
+
 }  // namespace testing_support
