@@ -96,6 +96,12 @@ class CPrjManager {
   int16_t RecentCount() const { return mRecentCount; }
   int16_t RecentMax() const { return mRecentMax; }
 
+  // Start-up loading (prj_startup.cpp): everything the program needs; True
+  // when all nine counted loads succeeded. IdxFlLdCl reloads both catalog
+  // indexes; True when both loaded.
+  bool initPublicData(int16_t MaxMenu);
+  bool IdxFlLdCl(int16_t DD_flg);
+
  private:
   void LoadRegistrySettings();
 

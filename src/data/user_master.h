@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "data/mech_record.h"
 #include "data/mech_set.h"
+#include "platform/message_box.h"
 
 // The records manager's entry for one machine.
 struct MachListItem {
@@ -67,7 +69,41 @@ class CUserMaster {
   // Sets the rows shown: element r is the parameter number of list row r.
   void SetMechListMap(const std::vector<int16_t>& shownParams);
 
+  // Machine records: defaults, the two-phase open, saving and the captions
+  // (user_master_records.cpp). Truth values are -1 True and 0 False.
+  int16_t Loaded() const;
+  int16_t ItemModify(int16_t m) const;
+  int16_t Modify() const;
+  void Modify(int16_t value);
+  int16_t ListCalcFlags(int16_t m) const;
+  void ListCalcFlags(int16_t m, int16_t value);
+  int16_t ListViewIndex(int16_t m) const;
+  std::string UserModeStatus() const;
+  std::string PriTitle() const;
+  bool NewUserData(platform::WindowRef ownerForm, const std::string& DataPath, int16_t& newMechSel);
+  // 0 refused (the message was shown), 1 the target machine is modified, 2 it
+  // is not.
+  int16_t LoadCheckUserData(platform::WindowRef ownerForm, const std::string& FileName);
+  // The machine that a successful load check will fill; -1 when none waits.
+  int16_t PendingMachine() const;
+  bool LoadUserData(int16_t& newMechSel, bool& oldQtn);
+  bool SaveUserData(platform::WindowRef ownerForm, const std::string& FileName,
+                    int16_t& saveMechSel);
+  std::string GetCurrentKDFFileName() const;
+  bool SaveDefaultUserData(platform::WindowRef ownerForm, const std::string& DataPath,
+                           int16_t& nMechSel);
+  std::string FileName(int16_t mSel) const;
+  void FileName(int16_t mSel, const std::string& value);
+  void Clear();
+  void ClearUserData();
+
  protected:
+  MachListItem* Item(int16_t m);
+  const MachListItem* Item(int16_t m) const;
+  MechRecord mPendingRecord;
+  std::string mPendingFile;
+  bool mPendingOld = false;
+
   // Empties the parameter-list model's rows.
   void ResetMechListModel();
 

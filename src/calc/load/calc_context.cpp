@@ -28,6 +28,7 @@ int16_t gJudgeCurrentNG = 0;
 int16_t gJudgePower = 0;
 int16_t gHoldFactorLow = 0;
 int16_t gCurrentOver = 0;
+int16_t gCurrentOverFromFile = 0;
 int16_t gCalcDone = 0;
 std::string gTravelFormula;
 std::string gGearRatioText;

@@ -38,6 +38,8 @@ extern int16_t gJudgePower;
 extern int16_t gHoldFactorLow;
 // -1 when the rms current is over its limit.
 extern int16_t gCurrentOver;
+// 1 when gCurrentOver was taken from a user data file or written to one.
+extern int16_t gCurrentOverFromFile;
 // 1 after a finished run whose results are shown.
 extern int16_t gCalcDone;
 

@@ -1,0 +1,281 @@
+// The user data file: the versions of the current type, the older type, the
+// code tables it translates with and what a failed read or write leaves.
+#include <filesystem>
+
+#include "data/default_machines.h"
+#include "data/kdf_file.h"
+#include "data/records_env.h"
+
+namespace {
+
+using testing_support::RecordsEnv;
+
+class KdfFileTest : public RecordsEnv {};
+
+struct VersionCase {
+  const char* file;
+  const char* language;
+  int16_t kind;
+  bool line153, line154, line155, line156;
+  int questionAnswer;  // 0 no question expected; else the button pressed
+  int16_t result;
+  bool warning;  // the D4 warning box
+};
+
+class KdfVersionTest : public RecordsEnv, public ::testing::WithParamInterface<VersionCase> {
+ protected:
+  void SetUp() override {
+    language = GetParam().language;
+    RecordsEnv::SetUp();
+  }
+};
+
+TEST_P(KdfVersionTest, ReadsTheLinesItsVersionHas) {
+  const VersionCase& c = GetParam();
+  if (c.questionAnswer != 0) ui.Answer(c.questionAnswer);
+  MechRecord r = FileCtrls::NewMechRecord();
+  EXPECT_EQ(FileCtrls::ReadKdfFile(Fixture(c.file), 0, r), c.result);
+  EXPECT_EQ(r.MechKind, c.kind);
+  // The fixtures hold 1 in line 153, a current row flagged "1" in line 154,
+  // 5 in line 155 and 1 in line 156 wherever they have those lines.
+  EXPECT_EQ(r.CoolingSel, c.line153 ? 1 : 0);
+  EXPECT_EQ(r.ResultCurrentOver, c.line154 ? "1" : "");
+  EXPECT_EQ(r.ResultCurrent[0], c.line154 ? "1.5" : "");
+  EXPECT_EQ(r.PrintNameNo, c.line155 ? 5 : 0);
+  EXPECT_EQ(r.TorqueUp, c.line156 ? 1 : 0);
+  // Reading never changes the shared current-over state.
+  EXPECT_EQ(MSIZCAL::gCurrentOver, 0);
+  std::size_t boxes = (c.questionAnswer != 0 ? 1u : 0u) + (c.warning ? 1u : 0u);
+  ASSERT_EQ(ui.boxes.size(), boxes);
+  if (c.questionAnswer != 0) {
+    EXPECT_EQ(ui.boxes[0].style, platform::MB_OKCANCEL | platform::MB_ICONQUESTION);
+    EXPECT_TRUE(ui.boxes[0].plain);
+    EXPECT_EQ(ui.boxes[0].title, "Data version");
+  }
+  if (c.warning) {
+    EXPECT_EQ(ui.boxes.back().style, platform::MB_OK | platform::MB_ICONEXCLAMATION);
+    EXPECT_NE(ui.boxes.back().text.find("version D4"), std::string::npos);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, KdfVersionTest,
+    ::testing::Values(
+        VersionCase{"v_A2.kdf", "US", 0, false, false, false, false, 0, 0, false},
+        VersionCase{"v_A3.kdf", "US", 0, true, true, false, false, 0, 0, false},
+        VersionCase{"v_A2X.kdf", "US", 0, true, true, false, false, 0, 0, false},
+        VersionCase{"v_B0.kdf", "US", 0, true, true, true, false, 0, 0, false},
+        VersionCase{"v_A5.kdf", "JP", 0, false, false, false, false, 0, 0, false},
+        VersionCase{"v_A5A.kdf", "JP", 0, true, false, false, false, 0, 0, false},
+        VersionCase{"v_D7.kdf", "US", 0, true, true, true, true, platform::IDOK, 0, false},
+        VersionCase{"v_D7.kdf", "US", 0, true, true, true, true, platform::IDCANCEL, -11, false},
+        VersionCase{"v_D5_kind11.kdf", "US", 11, true, true, true, true, platform::IDCANCEL, -11,
+                    false},
+        VersionCase{"v_D5_kind0.kdf", "US", 0, true, true, true, true, 0, 0, false},
+        VersionCase{"v_D4_brace.kdf", "US", 0, true, true, true, true, 0, 0, true},
+        VersionCase{"v_C3.kdf", "US", 0, true, true, true, true, 0, 0, false}));
+
+TEST_F(KdfFileTest, VersionC3KeepsTheAmplifierVariantThroughTheTranslation) {
+  MechRecord r = FileCtrls::NewMechRecord();
+  ASSERT_EQ(FileCtrls::ReadKdfFile(Fixture("v_C3.kdf"), 0, r), 0);
+  // File code 14 is "QS-V8W3-B", Id 12; variant 1 stays in bits 8 to 11.
+  EXPECT_EQ(r.AmpCode, 0x100 + 12 + 1);
+  EXPECT_EQ(r.DataVersion, "C3");
+}
+
+TEST_F(KdfFileTest, OlderTypeOfKind0TakesParametersAndDerivesThePattern) {
+  MechRecord r = FileCtrls::NewMechRecord();
+  ASSERT_EQ(FileCtrls::ReadKdfFile(Fixture("old_kind0.qtn"), 1, r), 0);
+  EXPECT_EQ(r.MechKind, 0);
+  EXPECT_EQ(r.ParamText[0], "10.000");
+  EXPECT_EQ(r.ParamText[12], "22.000");
+  EXPECT_EQ(r.ParamText[13], "0       ");
+  EXPECT_EQ(r.PosDist[0], "200.000");
+  EXPECT_EQ(r.PosTime[0], "0.650");
+  EXPECT_EQ(r.PosSpeed[0], "500.000");
+  EXPECT_EQ(r.PosDwell[0], "0.850");
+  EXPECT_EQ(r.PosDist[1], "");
+  EXPECT_EQ(r.PosAccuracy, "0.000");
+  EXPECT_EQ(r.TorqueUp, 0);
+  // Old series codes without a row in the migration tables lose their series;
+  // the rated-speed entry stays.
+  EXPECT_EQ(r.MotorCode, 0x0100);
+  EXPECT_EQ(r.AmpCode, 0);
+}
+
+TEST_F(KdfFileTest, OlderTypeOfKind6DropsLine3AndFillsParameters3And4) {
+  MechRecord r = FileCtrls::NewMechRecord();
+  ASSERT_EQ(FileCtrls::ReadKdfFile(Fixture("old_kind6.qtn"), 1, r), 0);
+  EXPECT_EQ(r.MechKind, 6);
+  EXPECT_EQ(r.ParamText[2], "P2");
+  EXPECT_EQ(r.ParamText[3], "0       ");
+  EXPECT_EQ(r.ParamUnit[3], 0);
+  EXPECT_EQ(r.ParamText[4], "0       ");
+  EXPECT_EQ(r.ParamText[5], "P4");
+  EXPECT_EQ(r.ParamUnit[5], 0);
+  EXPECT_EQ(r.ParamText[6], "P5");
+  EXPECT_EQ(r.ParamUnit[6], 1);
+  EXPECT_EQ(r.ParamText[13], "P12");
+  EXPECT_EQ(r.ParamText[14], "0       ");
+  // Out and back: half the cycle each way.
+  EXPECT_EQ(r.PosDist[0], "300.000");
+  EXPECT_EQ(r.PosDist[1], "-300.000");
+  EXPECT_EQ(r.PosDwell[0], "0.550");
+  EXPECT_EQ(r.PosDwell[1], "0.550");
+}
+
+TEST_F(KdfFileTest, OlderTypeOfKind8BecomesTheLinearMotorKind) {
+  MechRecord r = FileCtrls::NewMechRecord();
+  ASSERT_EQ(FileCtrls::ReadKdfFile(Fixture("old_kind8.qtn"), 1, r), 0);
+  EXPECT_EQ(r.MechKind, 11);
+  EXPECT_EQ(r.ParamText[0], "L0");
+  EXPECT_EQ(r.ParamText[1], "0       ");
+  EXPECT_EQ(r.ParamText[4], "L2");
+  EXPECT_EQ(r.ParamText[7], "L5");
+  EXPECT_EQ(r.ParamText[8], "3");  // line 7 is a parameter and a pattern value
+  EXPECT_EQ(r.ParamText[9], "1.000   ");
+  EXPECT_EQ(r.ParamText[10], "0       ");
+  EXPECT_EQ(r.PosDist[0], "150.000");
+  EXPECT_EQ(r.PosSpeed[0], "6.000");
+  EXPECT_EQ(r.PosAccTime[0], "0.200");
+  EXPECT_EQ(r.PosDecTime[0], "0.300");
+  // The inputs of inertia calculator 5 move to calculator 7.
+  EXPECT_EQ(r.InertiaMemo[7][0], "20");
+  EXPECT_EQ(r.InertiaMemo[7][1], "500");
+  EXPECT_EQ(r.InertiaMemo[5][0], "");
+  // Both codes come through the code tables as 5 and the migration tables
+  // then move old code 5 to 9.
+  EXPECT_EQ(r.MotorCode & 0xFF, 9);
+  EXPECT_EQ(r.AmpCode & 0xFF, 9);
+}
+
+TEST_F(KdfFileTest, ADecimalCommaIsWrittenAsAPointAndReadBackAsTheUsersSeparator) {
+  MechRecord r = FileCtrls::NewMechRecord();
+  r.MechKind = 0;
+  r.ParamText[0] = "12,5";
+  const std::string path = dir.Path() + "comma.kdf";
+  rt::SetDecimalSeparator(',');
+  ASSERT_EQ(FileCtrls::WriteKdfFile(path, r), 0);
+  EXPECT_NE(Bytes(path).find("\"12.5\",0"), std::string::npos);
+  MechRecord back = FileCtrls::NewMechRecord();
+  ASSERT_EQ(FileCtrls::ReadKdfFile(path, 0, back), 0);
+  EXPECT_EQ(back.ParamText[0], "12,5");
+  rt::SetDecimalSeparator('.');
+}
+
+TEST_F(KdfFileTest, AnEmptyFileIsIncomplete) {
+  MechRecord r = FileCtrls::NewMechRecord();
+  r.TorqueUp = 1;
+  EXPECT_EQ(FileCtrls::ReadKdfFile(dir.Write("empty.kdf", ""), 0, r), -5);
+  EXPECT_EQ(r.TorqueUp, 0);
+  EXPECT_EQ(r.MechKind, -1);
+}
+
+TEST_F(KdfFileTest, TruncatedOrGarbledFilesFailAndLeaveANewRecord) {
+  for (const char* name : {"truncated.kdf", "garbled.kdf"}) {
+    SCOPED_TRACE(name);
+    MechRecord r = FileCtrls::NewMechRecord();
+    r.Title = "kept?";
+    EXPECT_EQ(FileCtrls::ReadKdfFile(Fixture(name), 0, r), -4);
+    EXPECT_EQ(r, FileCtrls::NewMechRecord());
+  }
+  MechRecord r = FileCtrls::NewMechRecord();
+  EXPECT_EQ(FileCtrls::ReadKdfFile(dir.Path() + "none.kdf", 0, r), -2);
+  EXPECT_EQ(FileCtrls::ReadKdfFile("  ", 0, r), -1);
+}
+
+TEST_F(KdfFileTest, AShorterFileDoesNotInheritFieldsOfTheFileReadBefore) {
+  MechRecord r = FileCtrls::NewMechRecord();
+  ASSERT_EQ(FileCtrls::ReadKdfFile(Fixture("v_D7.kdf"), 0, r), 0);
+  ASSERT_EQ(r.TorqueUp, 1);
+  ASSERT_EQ(r.CoolingSel, 1);
+  ASSERT_EQ(FileCtrls::ReadKdfFile(Fixture("v_A2.kdf"), 0, r), 0);
+  EXPECT_EQ(r.CoolingSel, 0);
+  EXPECT_EQ(r.PrintNameNo, 0);
+  EXPECT_EQ(r.ResultCurrentOver, "");
+}
+
+TEST_F(KdfFileTest, AFailedSaveLeavesThePreviousFileByteForByte) {
+  const std::string path = dir.Path() + "plan.kdf";
+  MechRecord good = testing_support::DefaultRecord(0);
+  ASSERT_EQ(FileCtrls::WriteKdfFile(path, good), 0);
+  const std::string before = Bytes(path);
+
+  // A motor series with a rated-speed entry outside 1 to 7 cannot be written.
+  MechRecord bad = good;
+  bad.MotorCode = static_cast<int16_t>((9 << 8) + 1);
+  bad.Title = "changed";
+  EXPECT_EQ(FileCtrls::WriteKdfFile(path, bad), -7);
+  EXPECT_EQ(Bytes(path), before);
+  EXPECT_EQ(bad.Title, "changed");
+
+  // A target that cannot be created.
+  EXPECT_EQ(FileCtrls::WriteKdfFile(dir.Path() + "no/such/folder/x.kdf", good), -6);
+  EXPECT_EQ(FileCtrls::WriteKdfFile("", good), -1);
+  EXPECT_FALSE(std::filesystem::exists(path + ".kalve-tmp"));
+}
+
+TEST_F(KdfFileTest, WriterAndReaderTranslateWithTheTablesOfTheirOwnRecord) {
+  // The shared tables hold the linear table of kind 11, as after opening a
+  // kind-11 file; a kind-0 record is still saved with its own output table.
+  std::string error;
+  QTNMAIN::IndexFileRead(11, 0, error);
+  ASSERT_EQ(QTNMAIN::gVolCompFileName, "VOLCOMP_LM.ADT");
+  MechRecord r = testing_support::DefaultRecord(0);
+  const std::string path = dir.Path() + "own.kdf";
+  ASSERT_EQ(FileCtrls::WriteKdfFile(path, r), 0);
+  EXPECT_EQ(Bytes(path), Bytes(Sysdata("INIDT0.KDF")));
+  // Reading leaves the shared tables as they were.
+  MechRecord back = FileCtrls::NewMechRecord();
+  ASSERT_EQ(FileCtrls::ReadKdfFile(Sysdata("INIDT0.KDF"), 0, back), 0);
+  EXPECT_EQ(QTNMAIN::gVolCompFileName, "VOLCOMP_LM.ADT");
+  EXPECT_EQ(back.OutPowerIndex, 4);
+}
+
+TEST_F(KdfFileTest, TheCurrentOverFlagTravelsWithTheRecord) {
+  MechRecord r = testing_support::DefaultRecord(0);
+  r.ResultCurrentOver = "1";
+  MSIZCAL::gCurrentOver = 0;
+  const std::string path = dir.Path() + "flag.kdf";
+  ASSERT_EQ(FileCtrls::WriteKdfFile(path, r), 0);
+  MechRecord back = FileCtrls::NewMechRecord();
+  ASSERT_EQ(FileCtrls::ReadKdfFile(path, 0, back), 0);
+  EXPECT_EQ(back.ResultCurrentOver, "1");
+  EXPECT_EQ(MSIZCAL::gCurrentOver, 0);
+}
+
+TEST_F(KdfFileTest, AnOutputWithoutARowReadsBackAsZero) {
+  MechRecord r = testing_support::DefaultRecord(0);
+  r.OutPowerIndex = -1;
+  r.OutPowerMode = 2;
+  r.PrintNameNo = 3;
+  const std::string path = dir.Path() + "out.kdf";
+  ASSERT_EQ(FileCtrls::WriteKdfFile(path, r), 0);
+  MechRecord back = FileCtrls::NewMechRecord();
+  ASSERT_EQ(FileCtrls::ReadKdfFile(path, 0, back), 0);
+  EXPECT_EQ(back.OutPowerIndex, 0);
+  EXPECT_EQ(back.PrintNameNo, 3);
+}
+
+TEST_F(KdfFileTest, ATextWithAQuoteCannotShiftTheItemsAfterIt) {
+  MechRecord r = testing_support::DefaultRecord(0);
+  r.Title = "a \"b\"\r\nc";
+  const std::string path = dir.Path() + "quote.kdf";
+  ASSERT_EQ(FileCtrls::WriteKdfFile(path, r), 0);
+  MechRecord back = FileCtrls::NewMechRecord();
+  ASSERT_EQ(FileCtrls::ReadKdfFile(path, 0, back), 0);
+  EXPECT_EQ(back.Title, "a 'b'  c");
+  EXPECT_EQ(back.ParamText, r.ParamText);
+}
+
+TEST_F(KdfFileTest, ColourTextsThatAreNotNumbersBecomeZero) {
+  MechRecord r = testing_support::DefaultRecord(0);
+  r.ResultPeakColor = "";
+  r.PosSpeedColor[3] = "red";
+  FileCtrls::FixLoadedRecord(r, 0);
+  EXPECT_EQ(r.ResultPeakColor, "0");
+  EXPECT_EQ(r.PosSpeedColor[3], "0");
+  EXPECT_EQ(r.PosTimeColor[0], testing_support::kComputed);
+}
+
+}  // namespace
