@@ -53,6 +53,13 @@ void ClearCalcResults() {
   gCalcDone = 0;
 }
 
+std::string FormatCalcValue(double value, const std::string& code) {
+  if (code == "&H1000") return rt::Trim(rt::Format(value, "0.000"));
+  std::string text, unitName;
+  QTNMAIN::ConvertUnitValue(value, code, text, unitName, "SEL", 0, -1);
+  return rt::Trim(text);
+}
+
 void ParseRatioText(std::string& text, double& value, double& rounded) {
   text = rt::Trim(text);
   double numerator = 0, denominator = 0;

@@ -51,6 +51,12 @@ extern std::array<double, 21> gGraphTorque;
 // Starts every run: clears the arrays and the run state.
 void ClearCalcResults();
 
+// The text of a value for a formula: the value (in the units of unit system 0)
+// converted into the current record's unit system and formatted by its
+// quantity code ("&HF006"), without surrounding blanks; "&H1000" gives the
+// plain value with three decimals.
+std::string FormatCalcValue(double value, const std::string& code);
+
 // A reduction-ratio text ("1/4", "12") as a number; the text is trimmed in
 // place. A part that is not a number or a zero denominator raises a fault.
 void ParseRatioText(std::string& text, double& value, double& rounded);
