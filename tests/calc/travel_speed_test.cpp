@@ -299,3 +299,21 @@ TEST_F(Travel, SettlingTime) {
 }
 
 }  // namespace
+
+namespace {
+
+class FormulaNumbers : public testing_support::LoadEnv {};
+
+TEST_F(FormulaNumbers, ConvertedIntoTheRecordsUnitSystemWithoutBlanks) {
+  Use(0, 0);
+  EXPECT_EQ(MSIZCAL::FormatCalcValue(1.23456, "&H1000"), "1.235");
+  EXPECT_EQ(MSIZCAL::FormatCalcValue(-1.5, "&HF006"), "-1.500");
+  EXPECT_EQ(MSIZCAL::FormatCalcValue(2, "&HF000"), "2");
+  EXPECT_EQ(MSIZCAL::FormatCalcValue(4194304, "&HF00E"), "4194304");
+  Use(0, 2);
+  EXPECT_EQ(MSIZCAL::FormatCalcValue(1.5, "&HF006"), "1.106");  // N m in lbf ft
+  EXPECT_EQ(MSIZCAL::FormatCalcValue(254, "&HF001"), "10.000");
+  EXPECT_EQ(MSIZCAL::FormatCalcValue(1.23456, "&H1000"), "1.235");
+}
+
+}  // namespace
