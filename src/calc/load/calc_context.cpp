@@ -31,6 +31,8 @@ int16_t gCurrentOver = 0;
 int16_t gCalcDone = 0;
 std::string gTravelFormula;
 std::string gGearRatioText;
+std::string gRatioText;
+double gMaxLoadTorque = 0;
 std::array<std::array<double, 5>, 11> gGraphTorqueRows{};
 std::array<double, 21> gGraphTorque{};
 
@@ -51,13 +53,6 @@ void ClearCalcResults() {
   gTravelFormula.clear();
   gGearRatioText.clear();
   gCalcDone = 0;
-}
-
-std::string FormatCalcValue(double value, const std::string& code) {
-  if (code == "&H1000") return rt::Trim(rt::Format(value, "0.000"));
-  std::string text, unitName;
-  QTNMAIN::ConvertUnitValue(value, code, text, unitName, "SEL", 0, -1);
-  return rt::Trim(text);
 }
 
 void ParseRatioText(std::string& text, double& value, double& rounded) {

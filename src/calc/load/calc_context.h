@@ -51,10 +51,9 @@ extern std::array<double, 21> gGraphTorque;
 // Starts every run: clears the arrays and the run state.
 void ClearCalcResults();
 
-// The text of a value for a formula: the value (in the units of unit system 0)
-// converted into the current record's unit system and formatted by its
-// quantity code ("&HF006"), without surrounding blanks; "&H1000" gives the
-// plain value with three decimals.
+// The text of a value inside a formula: with "&H1000" the plain number in
+// "0.000"; with any other quantity code converted into the current record's
+// unit system and formatted for that quantity. No blanks around it.
 std::string FormatCalcValue(double value, const std::string& code);
 
 // A reduction-ratio text ("1/4", "12") as a number; the text is trimmed in
