@@ -43,6 +43,10 @@ extern int16_t gCalcDone;
 
 extern std::string gTravelFormula;
 extern std::string gGearRatioText;
+// The reduction-ratio text of the mechanism as the record holds it, trimmed.
+extern std::string gRatioText;
+// The largest load torque of the pattern's rows: the least peak torque.
+extern double gMaxLoadTorque;
 
 // Torques of the graphs: per positioning row and part, and per speed point.
 extern std::array<std::array<double, 5>, 11> gGraphTorqueRows;
