@@ -14,8 +14,6 @@
 
 namespace MSIZCAL {
 
-double gMaxLoadTorque = 0;
-
 namespace load_torque {
 
 void Store(int n, double value, int f, const std::string& text) {

@@ -2,11 +2,9 @@
 // Step 7: the steady load torque of the mechanism at the motor shaft, for
 // every load case of the kind, and the largest load torque of the pattern.
 
-namespace MSIZCAL {
+#include "calc/load/calc_context.h"  // gMaxLoadTorque
 
-// The largest load torque that a pattern row applies (signed), the least peak
-// torque.
-extern double gMaxLoadTorque;
+namespace MSIZCAL {
 
 // Expects the inputs, the travel per revolution, the ratio texts and the
 // gear-head efficiency R[68]. Sets gFormulaStep to 7 when it ends normally.

@@ -19,8 +19,6 @@
 
 namespace MSIZCAL {
 
-std::string gRatioText;
-
 namespace {
 
 GearEntryServices gServices;

@@ -7,10 +7,9 @@
 #include <functional>
 #include <string>
 
-namespace MSIZCAL {
+#include "calc/load/calc_context.h"  // gRatioText
 
-// The reduction-ratio text of the mechanism as the record holds it, trimmed.
-extern std::string gRatioText;
+namespace MSIZCAL {
 
 // What the travel steps ask of the setup choices and of the motor catalog:
 // whether the output is chosen automatically, and the gear-ratio entry text of
