@@ -1,0 +1,246 @@
+#include "calc/load/calc_inputs.h"
+
+#include <cmath>
+
+#include "app/globals.h"
+#include "app/lang_texts.h"
+#include "app/prj_manager.h"
+#include "app/units_master.h"
+#include "calc/load/calc_context.h"
+#include "calc/load/pattern_state.h"
+#include "data/catalog_globals.h"
+#include "data/mech_record.h"
+#include "data/mech_set.h"
+#include "runtime/fault.h"
+#include "runtime/number_text.h"
+#include "runtime/text.h"
+
+namespace {
+
+// A speed in the unit of a speed-unit code as mm/min; the special unit (4)
+// is taken as entered.
+double SpeedPerMinute(double v, int16_t unit) {
+  switch (unit) {
+    case 1:
+      return v * 60;
+    case 2:
+      return v * 1000;
+    case 3:
+      return v * 1000 * 60;
+    default:
+      return v;
+  }
+}
+
+double NumberOrZero(const std::string& text) {
+  double v = 0;
+  if (text.empty() || !rt::ParseLocaleNumber(text, v)) return 0;
+  return v;
+}
+
+double NumberOr(const std::string& text, double empty) {
+  return text.empty() ? empty : rt::ToNumber(text);
+}
+
+// A metric speed in the display unit of the inch system: in/min or in/s for
+// the mm units, ft/min or ft/s for the m units.
+bool InchSpeed(int16_t unit, double& v) {
+  if (unit == 0 || unit == 1) {
+    v = v / 25.4;
+    return true;
+  }
+  if (unit == 2 || unit == 3) {
+    v = v * 1000 / 25.4 / 12;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+namespace MSIZCAL {
+
+void LoadCalcInputs() {
+  const MechRecord* rec = QTNMAIN::CurrentRecord();
+  if (!rec) return;
+  const int kind = QTNMAIN::gMechKind;
+  auto& I = gCalcInputs;
+  for (int l = 0; l < QTNMAIN::kMechRowsPerKind; ++l) {
+    const MechSetRow& row = QTNMAIN::MechSetOf(kind, l);
+    if (row.Slot == 0) break;
+    const std::string& text = rec->ParamText[static_cast<std::size_t>(l)];
+    if (row.Slot == 4) {
+      std::string ratio = FileCtrls::ToLocalDecimal(text);
+      double value = 0, rounded = 0;
+      ParseRatioText(ratio, value, rounded);
+      gCalcResults[22] = rounded;
+      gCalcRaw[22] = value;
+      I[3] = value;
+    } else {
+      rt::At(I, row.Slot - 1) = rt::ToNumber(text);
+    }
+  }
+
+  if (rec->PatternKind == 1 && rec->SpdPatternDone == 1) {
+    const SpdPatternWork& s = QTNMAIN::gSpdPattern;
+    for (std::size_t k = 0; k < 10; ++k) {
+      double rise = NumberOr(s.gSpdRiseText[k], -1);
+      double fall = NumberOr(s.gSpdFallText[k], -1);
+      if (kind != 4) {
+        if (!s.gSpdRiseText[k].empty()) rise = SpeedPerMinute(rise, s.gSpdSpeedUnit);
+        if (!s.gSpdFallText[k].empty()) fall = SpeedPerMinute(fall, s.gSpdSpeedUnit);
+      }
+      I[101 + k] = rise;
+      I[111 + k] = fall;
+      I[121 + k] = NumberOr(s.gSpdAccTimeText[k], 0);
+      I[131 + k] = NumberOr(s.gSpdDecTimeText[k], 0);
+      I[141 + k] = NumberOr(s.gSpdConstTimeText[k], 0);
+    }
+  } else if (rec->PatternKind == 0 && rec->PosPatternDone == 1) {
+    for (std::size_t k = 0; k < 10; ++k) {
+      if (rec->PosDist[k].empty()) {
+        I[160 + k] = 0;
+        continue;
+      }
+      I[160 + k] = rt::ToNumber(rec->PosDist[k]);
+      I[50 + k] = SpeedPerMinute(NumberOr(rec->PosSpeed[k], 0), rec->PosSpeedUnit);
+      I[60 + k] = NumberOr(rec->PosTime[k], 0);
+      I[70 + k] = NumberOr(rec->PosAccTime[k], 0);
+      I[80 + k] = NumberOr(rec->PosDecTime[k], 0);
+      I[90 + k] = NumberOr(rec->PosDwell[k], 0);
+    }
+  }
+}
+
+}  // namespace MSIZCAL
+
+namespace QTNMAIN {
+
+void LoadPosPattern() {
+  const MechRecord* rec = CurrentRecord();
+  if (!rec) return;
+  PosPatternWork& w = gPosPattern;
+  const bool inch = rec->UnitSystem == 2 && gMechKind != 4;
+  w.gRespLevel = rec->RespLevel;
+  w.gPosSpeedUnit = rec->PosSpeedUnit;
+  w.gPosGraphUnit = rec->PosGraphUnit;
+  if (rec->RespLevel == 3) {
+    w.gSettleTime = static_cast<double>(rec->UserSettleTime);
+  } else {
+    std::string text;
+    GetSettleTimeText(text);
+    w.gSettleTime = NumberOrZero(rt::Trim(text));
+  }
+  for (std::size_t k = 0; k < 10; ++k) {
+    w.gPosRowFlag[k] = rec->PosRunOn[k];
+    double dist = NumberOrZero(rec->PosDist[k]);
+    if (inch) dist /= 25.4;
+    w.gPosDist[k] = dist;
+    w.gPosTime[k] = NumberOrZero(rec->PosTime[k]);
+    double speed = NumberOrZero(rec->PosSpeed[k]);
+    if (inch) InchSpeed(rec->PosSpeedUnit, speed);
+    w.gPosSpeed[k] = speed;
+    w.gPosAccTime[k] = NumberOrZero(rec->PosAccTime[k]);
+    w.gPosDecTime[k] = NumberOrZero(rec->PosDecTime[k]);
+    w.gPosDwell[k] = NumberOrZero(rec->PosDwell[k]);
+    w.gPosTimeColor[k] = rt::CLng(rt::ToNumber(rec->PosTimeColor[k]));
+    w.gPosSpeedColor[k] = rt::CLng(rt::ToNumber(rec->PosSpeedColor[k]));
+    w.gPosAccColor[k] = rt::CLng(rt::ToNumber(rec->PosAccColor[k]));
+    w.gPosDecColor[k] = rt::CLng(rt::ToNumber(rec->PosDecColor[k]));
+    w.gPosMassFlag[k] = rec->PosMass[k];
+    w.gPosRepuFlag[k] = rec->PosThrust[k];
+  }
+  w.gPosCalcDone = rec->PosPatternDone;
+}
+
+namespace {
+
+// The rise, fall and part times of one segment from start speed s to end
+// speed e in time t; rise and fall are magnitudes.
+void SplitSegment(double s, double e, double t, std::string& rise, std::string& fall,
+                  std::string& acc, std::string& dec, std::string& cons) {
+  auto text = [](double v) { return rt::NumberText(v); };
+  if (s == 0 && e > 0) {
+    rise = text(e), acc = text(t);
+  } else if (s > 0 && e == 0) {
+    fall = text(s), dec = text(t);
+  } else if (s == e) {
+    rise = text(std::fabs(s)), cons = text(t);
+  } else if (s == 0 && e < 0) {
+    rise = text(std::fabs(e)), acc = text(t);
+  } else if (s < 0 && e == 0) {
+    fall = text(std::fabs(s)), dec = text(t);
+  } else if (0 < s && s < e) {
+    rise = text(e - s), acc = text(t);
+  } else if (s < e && e < 0) {
+    fall = text(e - s), dec = text(t);
+  } else if (0 < e && e < s) {
+    fall = text(s - e), dec = text(t);
+  } else if (e < s && s < 0) {
+    rise = text(s - e), acc = text(t);
+  } else {
+    // The segment crosses zero speed: it slows down to standstill for the
+    // start speed's share of the whole change, then speeds up the other way.
+    const double d = std::fabs(s) * t / (std::fabs(s) + std::fabs(e));
+    rise = text(std::fabs(e));
+    fall = text(std::fabs(s));
+    acc = text(t - d);
+    dec = text(d);
+  }
+}
+
+}  // namespace
+
+void LoadSpeedPattern() {
+  const MechRecord* rec = CurrentRecord();
+  if (!rec) return;
+  SpdPatternWork& w = gSpdPattern;
+  const bool inch = rec->UnitSystem == 2 && gMechKind != 4;
+  w.gSpdSpeedUnit = rec->SpdSpeedUnit;
+  w.gSpdGraphUnit = rec->SpdGraphUnit;
+  for (std::size_t k = 0; k < 10; ++k) {
+    double start = NumberOrZero(rec->SpdStart[k]);
+    double end = NumberOrZero(rec->SpdEnd[k]);
+    if (inch) {
+      InchSpeed(rec->SpdSpeedUnit, start);
+      InchSpeed(rec->SpdSpeedUnit, end);
+    }
+    w.gSpdStart[k] = start;
+    w.gSpdEnd[k] = end;
+    w.gSpdTime[k] = NumberOrZero(rec->SpdTime[k]);
+    w.gSpdMassFlag[k] = rec->SpdMass[k];
+    w.gSpdRepuFlag[k] = rec->SpdThrust[k];
+    w.gSpdCheckDone = rec->SpdPatternDone;
+    w.gSpdRiseText[k].clear();
+    w.gSpdFallText[k].clear();
+    w.gSpdAccTimeText[k].clear();
+    w.gSpdDecTimeText[k].clear();
+    w.gSpdConstTimeText[k].clear();
+    if (!rec->SpdStart[k].empty() && !rec->SpdEnd[k].empty() && !rec->SpdTime[k].empty())
+      SplitSegment(start, end, w.gSpdTime[k], w.gSpdRiseText[k], w.gSpdFallText[k],
+                   w.gSpdAccTimeText[k], w.gSpdDecTimeText[k], w.gSpdConstTimeText[k]);
+  }
+}
+
+void GetSettleTimeText(std::string& text) {
+  const MechRecord* rec = CurrentRecord();
+  int id = rec ? (static_cast<uint16_t>(rec->AmpCode) & 0xFF) - 1 : 0;
+  if (id < 0) id = 0;
+  if (gPrjManager) {
+    CAmpMaster& amps = gPrjManager->AmpIndex();
+    for (int16_t i = 0; i < amps.count(); ++i) {
+      amps.GetAmpIndxData(i);
+      gAmpSeries = gAmpIndexRec;
+      if (gAmpSeries.Id == id) break;
+    }
+  }
+  double ts;
+  if (gPosPattern.gRespLevel == 3)
+    ts = gUserSettleTime;
+  else
+    ts = 3 * rt::Div(1, rt::At(gAmpSeries.Kp, gPosPattern.gRespLevel));
+  text = rt::Format(ts, "0.000");
+  RightAlign(8, text);
+}
+
+}  // namespace QTNMAIN

@@ -1,0 +1,30 @@
+#pragma once
+// The inputs of a calculation: the record's parameter and pattern texts as
+// numbers, the working copies of its patterns, and the settling-time text.
+#include <string>
+
+namespace MSIZCAL {
+
+// Fills the input array from the current record's parameters (through the
+// mechanism table), its positioning pattern and the split texts of the speed
+// pattern's working copy. Entries it does not name keep their values. A text
+// that is not a number raises a fault.
+void LoadCalcInputs();
+
+}  // namespace MSIZCAL
+
+namespace QTNMAIN {
+
+// The current record's positioning pattern into gPosPattern, in the display
+// units of its unit system, with the settling time.
+void LoadPosPattern();
+
+// The current record's speed pattern into gSpdPattern, each segment split into
+// its rise or fall and its acceleration, deceleration or constant-speed part.
+void LoadSpeedPattern();
+
+// The settling time of the working positioning pattern, "0.000" right-aligned
+// to 8 characters; copies the record's amplifier series row into gAmpSeries.
+void GetSettleTimeText(std::string& text);
+
+}  // namespace QTNMAIN

@@ -1,0 +1,108 @@
+#include "calc/load/gear_head.h"
+
+#include "app/globals.h"
+#include "app/prj_manager.h"
+#include "data/catalog_globals.h"
+#include "data/mech_record.h"
+#include "runtime/fault.h"
+#include "runtime/number_text.h"
+
+namespace QTNMAIN {
+
+std::vector<int16_t> gGearKindFlags;
+
+void ParseGearKindFlags(std::string& text) {
+  gGearKindFlags.clear();
+  if (text.empty() || text == "0") return;
+  if (text.size() % 2 != 0) text = "0" + text;
+  const std::size_t n = text.size() / 2;
+  gGearKindFlags.assign(n + 1, 0);
+  for (std::size_t k = 1; k <= n; ++k) {
+    const std::string pair = text.substr(text.size() - 2 * k, 2);
+    gGearKindFlags[k] = static_cast<int16_t>(rt::Val(pair));
+  }
+}
+
+int16_t GetGearRateOffset(int16_t& ratioNo) {
+  const MechRecord* r = CurrentRecord();
+  const auto g = static_cast<uint16_t>(r ? r->GearCode : 0);
+  ratioNo = static_cast<int16_t>(g >> 8);
+  const std::size_t kind = g & 0xFF;
+  if (kind == 0 || gGearKindFlags.size() < 2) return 0;
+  const bool offered = kind < gGearKindFlags.size() && gGearKindFlags[kind] != 0;
+  const std::size_t end = offered ? kind : gGearKindFlags.size();
+  int sum = 0;
+  for (std::size_t i = 1; i < end; ++i) sum += gGearKindFlags[i];
+  return static_cast<int16_t>(sum);
+}
+
+}  // namespace QTNMAIN
+
+namespace MSIZCAL {
+
+namespace {
+
+std::string ReplaceAll(std::string s, const std::string& what, const std::string& with) {
+  if (what.empty()) return s;
+  std::size_t p = 0;
+  while ((p = s.find(what, p)) != std::string::npos) {
+    s.replace(p, what.size(), with);
+    p += with.size();
+  }
+  return s;
+}
+
+}  // namespace
+
+void FindGearHeadData(MotorRecord& motor, double& inertia, double& efficiency,
+                      std::string& entryText, const std::string& wanted, int16_t& position) {
+  inertia = 0;
+  entryText.clear();
+  int16_t a = 0;
+  if (!motor.GearKindText.empty()) {
+    QTNMAIN::ParseGearKindFlags(motor.GearKindText);
+    int16_t ratioNo = 0;
+    a = QTNMAIN::GetGearRateOffset(ratioNo);
+  }
+  position = 0;
+  const std::string note = QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(1544) : std::string();
+  for (int i = a; i >= 0 && i <= 29; ++i) {
+    GearRateEntry& e = motor.GearRates[static_cast<std::size_t>(i)];
+    if (e.RateText.empty()) break;
+    e.RateText = ReplaceAll(e.RateText, "*", note);
+    const auto open = e.RateText.find('(');
+    const auto close = e.RateText.find(')');
+    if (open == std::string::npos || close == std::string::npos || close < open)
+      rt::Raise(rt::kSubscriptOutOfRange, "The gear-ratio entry \"" + e.RateText + "\" of motor " +
+                                              motor.ModelName + " has no code in parentheses.");
+    const std::string compared =
+        ReplaceAll(e.RateText, e.RateText.substr(open, close - open + 1), "");
+    if (compared == wanted) {
+      position = static_cast<int16_t>(i - a);
+      inertia = e.GearInertia;
+      efficiency = e.GearEfficiency;
+      entryText = compared;
+      return;
+    }
+  }
+  entryText.clear();
+  inertia = 0;
+  efficiency = 0;
+}
+
+int16_t GetCheckedItemValue(int16_t g) {
+  if (g == 0) return 0;
+  const auto& flags = QTNMAIN::gGearKindFlags;
+  int count = 0;
+  for (std::size_t i = 1; i < flags.size(); ++i) {
+    if (flags[i] == 0) continue;
+    ++count;
+    if (static_cast<int>(i) == g) break;
+  }
+  if (count == 0)
+    rt::Raise(rt::kSubscriptOutOfRange, "The motor offers no reduction gear, so gear kind " +
+                                            std::to_string(g) + " has no allowable inertia ratio.");
+  return rt::At(QTNMAIN::gMotSeries.GearInertiaRatio, count - 1);
+}
+
+}  // namespace MSIZCAL

@@ -1,0 +1,348 @@
+#include "calc/load/load_torque.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/globals.h"
+#include "app/units_master.h"
+#include "calc/load/calc_context.h"
+#include "calc/load/load_torque_branches.h"
+#include "calc/load/travel_speed.h"
+#include "data/mech_record.h"
+#include "runtime/fault.h"
+#include "runtime/number_text.h"
+
+namespace MSIZCAL {
+
+namespace load_torque {
+
+void Store(int n, double value, int f, const std::string& text) {
+  gCalcRaw[static_cast<std::size_t>(n)] = value;
+  gCalcResults[static_cast<std::size_t>(n)] = QTNMAIN::Round3(value);
+  gCalcFormulas[static_cast<std::size_t>(f)] = text;
+}
+
+std::string T(int n) {
+  return FormatCalcValue(gCalcResults[static_cast<std::size_t>(n)], "&HF006");
+}
+
+namespace {
+
+// 2000 × 3.1416: the travel per revolution in mm over 2π, in m.
+constexpr double kTwoPiMm = 6283.2;
+
+std::string Fmt(double v, const char* code) {
+  return FormatCalcValue(v, code);
+}
+
+Texts MakeTexts(int unitSystem) {
+  const auto& I = gCalcInputs;
+  const auto& R = gCalcResults;
+  Texts t;
+  t.unitSystem = unitSystem;
+  t.D = unitSystem == 1 ? "20" : unitSystem == 2 ? "24" : "2000";
+  t.MU = Fmt(I[11], "&H0400");
+  t.W = Fmt(I[0], "&HF002");
+  t.WW = Fmt(I[1], "&HF002");
+  t.FX = Fmt(I[2], "&HF005");
+  t.FN = Fmt(I[47], "&HF005");
+  t.P = Fmt(R[0], "&HF00D");
+  t.ETA = Fmt(I[10], "&H0300");
+  t.GE = Fmt(R[68], "&HF00F");
+  t.GE0 = Fmt(R[68], "&H0300");
+  t.RT = gRatioText;
+  t.GT = gGearRatioText;
+  return t;
+}
+
+// Horizontal screw axis: friction of the load and the additional normal force,
+// and the external force, through the full travel per revolution.
+CaseTorques Kind0(const Texts& t) {
+  const auto& I = gCalcInputs;
+  const auto& X = gCalcRaw;
+  const std::string tail = "}/(" + t.D + "*3.1416*" + t.ETA + "*" + t.GE0 + ")";
+  auto den = [&] { return I[10] * kTwoPiMm * gCalcResults[68]; };
+  Store(144, rt::Div((I[0] * 9.8 + I[47]) * I[11] * X[0], den()), 164,
+        t.SI() ? "{" + t.MU + "*(" + t.W + "*9.8 + " + t.FN + ")*" + t.P + tail
+               : "{" + t.MU + "*(" + t.W + " + " + t.FN + ")*" + t.P + tail);
+  Store(145, rt::Div(((I[0] * 9.8 + I[47]) * I[11] + I[2]) * X[0], den()), 165,
+        t.SI() ? "{(" + t.FX + " + " + t.MU + "*((" + t.W + ")*9.8 + " + t.FN + "))*" + t.P + tail
+               : "{(" + t.FX + " + " + t.MU + "*(" + t.W + " + " + t.FN + "))*" + t.P + tail);
+  Store(146, rt::Div(((I[1] + I[0]) * 9.8 + I[47]) * I[11] * X[0], den()), 166,
+        t.SI() ? "{" + t.MU + "*((" + t.W + " + " + t.WW + ")*9.8 + " + t.FN + ")*" + t.P + tail
+               : "{" + t.MU + "*(" + t.W + " + " + t.WW + " + " + t.FN + ")*" + t.P + tail);
+  Store(147, rt::Div((((I[1] + I[0]) * 9.8 + I[47]) * I[11] + I[2]) * X[0], den()), 167,
+        t.SI() ? "{(" + t.FX + " + " + t.MU + "*((" + t.W + " + " + t.WW + ")*9.8 + " + t.FN +
+                     "))*" + t.P + tail
+               : "{(" + t.FX + " + " + t.MU + "*(" + t.W + " + " + t.WW + " + " + t.FN + "))*" +
+                     t.P + tail);
+  const auto& R = gCalcResults;
+  return {R[144], R[145], R[146], R[147]};
+}
+
+// Horizontal axis on a pinion or pulley: friction of the load and the
+// external force, through the travel per revolution as shown.
+CaseTorques Kind2(const Texts& t) {
+  const auto& I = gCalcInputs;
+  const auto& R = gCalcResults;
+  const std::string tail = "}/(" + t.D + "*3.1416*" + t.ETA + "*" + t.GE + ")";
+  auto den = [&] { return I[10] * kTwoPiMm * R[68]; };
+  Store(144, rt::Div(I[11] * I[0] * 9.8 * R[0], den()), 164,
+        t.SI() ? "{" + t.MU + "*" + t.W + "*9.8*" + t.P + tail
+               : "{" + t.MU + "*" + t.W + "*" + t.P + tail);
+  Store(145, rt::Div((I[11] * I[0] * 9.8 + I[2]) * R[0], den()), 165,
+        t.SI() ? "{(" + t.FX + "+" + t.MU + "*" + t.W + "*9.8)*" + t.P + tail
+               : "{(" + t.FX + "+" + t.MU + "*" + t.W + ")*" + t.P + tail);
+  Store(146, rt::Div((I[1] + I[0]) * I[11] * 9.8 * R[0], den()), 166,
+        t.SI() ? "{" + t.MU + "*(" + t.W + "+" + t.WW + ")*9.8*" + t.P + tail
+               : "{" + t.MU + "*(" + t.W + "+" + t.WW + ")*" + t.P + tail);
+  Store(147, rt::Div(((I[1] + I[0]) * I[11] * 9.8 + I[2]) * R[0], den()), 167,
+        t.SI() ? "{(" + t.FX + "+" + t.MU + "*(" + t.W + "+" + t.WW + ")*9.8)*" + t.P + tail
+               : "{(" + t.FX + " + " + t.MU + "*(" + t.W + " + " + t.WW + "))*" + t.P + tail);
+  return {R[144], R[145], R[146], R[147]};
+}
+
+// Horizontal pulley axis: friction of the carried mass, without and with the
+// workpiece.
+CaseTorques Kind5(const Texts& t) {
+  const auto& I = gCalcInputs;
+  const auto& R = gCalcResults;
+  const std::string m = Fmt(I[28], "&HF002");
+  const std::string tail = ")/(" + t.D + "*3.1416*" + t.ETA + "*" + t.GE + ")";
+  auto den = [&] { return I[10] * kTwoPiMm * R[68]; };
+  Store(172, rt::Div(I[28] * I[11] * 9.8 * R[0], den()), 194,
+        "(" + t.MU + "*" + m + (t.SI() ? "*9.8*" : "*") + t.P + tail);
+  Store(173, rt::Div((I[28] + I[1]) * I[11] * 9.8 * R[0], den()), 195,
+        "(" + t.MU + "*(" + t.WW + " + " + m + (t.SI() ? ")*9.8*" : ")*") + t.P + tail);
+  return {R[172], R[172], R[173], R[173]};
+}
+
+// Rotary table: friction of the table load at the bearing radius, through the
+// reduction and the gear head.
+CaseTorques Kind4(const Texts& t) {
+  const auto& I = gCalcInputs;
+  const auto& X = gCalcRaw;
+  const auto& R = gCalcResults;
+  const std::string b = Fmt(I[23], "&HF041");
+  const std::string tr = ")*(" + t.RT + ")*(" + t.GT + ")*(1/" + t.ETA + ")*(1/" + t.GE + ")";
+  Store(172,
+        I[11] * I[0] * 9.8 * (I[23] / 2000) * X[22] * X[23] * rt::Div(1, I[10]) * rt::Div(1, R[68]),
+        194, t.MU + "*" + t.W + (t.SI() ? "*9.8*(" : "*(") + b + "/" + t.D + tr);
+  Store(173,
+        (I[1] + I[0]) * I[11] * 9.8 * (I[23] / 2000) * X[22] * X[23] * rt::Div(1, I[10]) *
+            rt::Div(1, R[68]),
+        195, t.MU + "*(" + t.W + " + " + t.WW + (t.SI() ? ")*9.8*(" : ")*(") + b + "/" + t.D + tr);
+  return {R[172], R[172], R[173], R[173]};
+}
+
+// Roll drive: tangential force at the roll radius plus the bearing friction of
+// the roll, through the reduction and the gear head.
+void Kind3(const Texts& t) {
+  const auto& I = gCalcInputs;
+  const auto& X = gCalcRaw;
+  const auto& R = gCalcResults;
+  // The roll mass follows from its inertia as a solid cylinder.
+  Store(302, (rt::Div(8 * I[21], std::pow(I[20] / 10, 2)) * 9.8 + I[151]) * (I[152] / 2000) * I[11],
+        255,
+        "((8*" + Fmt(I[21], "&HF217") + "/(" + Fmt(I[20], "&HF001") + "/10)^2)*9.8+" +
+            Fmt(I[151], "&HF005") + ")*(" + Fmt(I[152], "&HF001") + "/2000)*" + t.MU);
+  Store(9,
+        rt::Div(1, R[68]) * rt::Div(1, I[10]) * ((I[20] / 2000 * I[19] + X[302]) * X[22] * X[23]),
+        11,
+        "{" + Fmt(I[19], "&HF005") + "*(" + Fmt(I[20], "&HF001") + "/" + t.D + ")+" +
+            Fmt(R[302], "&HF006") + "}*(" + t.RT + ")*(" + t.GT + ")*(1/" + t.ETA + ")*(1/" + t.GE +
+            ")");
+}
+
+bool IsFlag(int16_t f) {
+  return f == 0 || f == 1;
+}
+
+// Drive given by its torques: base torque behind the reduction, workpiece and
+// external torque through it; one torque per pattern row.
+void Kind10(const Texts& t, const MechRecord& rec) {
+  const auto& I = gCalcInputs;
+  const auto& X = gCalcRaw;
+  const auto& R = gCalcResults;
+  const std::string c = Fmt(I[41], "&HF006");
+  const std::string k = Fmt(I[153], "&HF006");
+  const std::string e = Fmt(I[154], "&HF006");
+  const std::string through =
+      " * (" + t.RT + ") * (1/" + t.ETA + ") * (" + t.GT + ") * (1/" + t.GE + ")";
+  Store(144, rt::Div(1, R[68]) * I[41] * X[23], 164, c + " * (1/" + t.GE + ") * (" + t.GT + ")");
+  Store(145, (I[154] * X[22] * rt::Div(1, I[10]) + I[41]) * rt::Div(1, R[68]) * X[23], 165,
+        "(" + c + " + (" + e + ") * (" + t.RT + ") * (1/" + t.ETA + ")) * (1/" + t.GE + ") * (" +
+            t.GT + ")");
+  gCalcRaw[304] = 0;
+  gCalcResults[304] = 0;
+  Store(305, I[153] * X[22] * rt::Div(1, I[10]) * X[23] * rt::Div(1, R[68]), 257, k + through);
+  Store(306, I[154] * X[22] * rt::Div(1, I[10]) * X[23] * rt::Div(1, R[68]), 258, e + through);
+  Store(307, (I[154] + I[153]) * X[22] * rt::Div(1, I[10]) * X[23] * rt::Div(1, R[68]), 259,
+        "(" + k + " + (" + e + "))" + through);
+
+  const bool baseForm = rt::ToNumber(rec.ParamText[0]) != 0 && rt::ToNumber(rec.ParamText[1]) == 0;
+  int16_t mass = 0, force = 0;
+  for (std::size_t row = 0; row < 10; ++row) {
+    if (rec.PatternKind == 0) {
+      mass = rec.PosMass[row];
+      force = rec.PosThrust[row];
+    } else if (rec.PatternKind == 1) {
+      mass = rec.SpdMass[row];
+      force = rec.SpdThrust[row];
+    }
+    double torque = 0;
+    if (baseForm) {
+      torque = force != 0 ? X[145] : X[144];
+    } else if (IsFlag(mass) && IsFlag(force)) {
+      // A row whose flags name no load case carries no load torque.
+      static constexpr int kSeparate[2][2] = {{304, 306}, {305, 307}};
+      torque = X[static_cast<std::size_t>(kSeparate[mass][force])];
+    }
+    gCalcRaw[330 + row] = torque;
+    gCalcResults[330 + row] = QTNMAIN::Round3(torque);
+  }
+}
+
+double Num(const std::string& text) {
+  return rt::ToNumber(text);
+}
+
+// The case torques of kinds 1 and 6 for one row: for each load case the
+// largest magnitude among the torque of the row's direction, the standstill
+// load torque and the friction torque that apply to it.
+CaseTorques VerticalCaseTorques(const MechRecord& rec, std::size_t k) {
+  const auto& R = gCalcResults;
+  const CaseTorques up = {R[168], R[176], R[169], R[177]};
+  const CaseTorques down = {R[170], R[178], R[171], R[179]};
+  const CaseTorques rest = {R[164], R[174], R[165], R[175]};
+  const CaseTorques common = {R[166], R[166], R[167], R[167]};
+  std::array<CaseTorques, 3> el{};
+  if (rec.PatternKind == 0) {
+    if (!rec.PosSpeed[k].empty()) {
+      const double dist = Num(rec.PosDist[k]);
+      if (dist > 0) el[0] = up;
+      if (dist < 0) el[0] = down;
+      el[1] = rest;
+    } else if (rec.PosDist[k] == rt::Format(0, "0.000")) {
+      el[1] = rest;
+    }
+  } else if (rec.PatternKind == 1) {
+    const double start = Num(rec.SpdStart[k]);
+    if (rec.SpdStart[k] == rec.SpdEnd[k] && start > 0)
+      el[0] = up;
+    else if (rec.SpdStart[k] == rec.SpdEnd[k] && start < 0)
+      el[0] = down;
+    else if (start == 0 && Num(rec.SpdEnd[k]) == 0)
+      el[1] = rest;
+  }
+  el[2] = common;
+  CaseTorques c{};
+  for (std::size_t i = 0; i < 4; ++i)
+    c[i] = std::max({std::fabs(el[0][i]), std::fabs(el[1][i]), std::fabs(el[2][i])});
+  return c;
+}
+
+// The load torque of every pattern row and their largest value.
+void RowScan(const MechRecord& rec, int kind, const CaseTorques& cases) {
+  const auto& I = gCalcInputs;
+  std::array<double, 10> v{};
+  if (kind == 3) {
+    gMaxLoadTorque = gCalcResults[9];
+    return;
+  }
+  if (kind == 10) {
+    for (std::size_t k = 0; k < 10; ++k) v[k] = gCalcResults[330 + k];
+  } else {
+    for (std::size_t k = 0; k < 10; ++k) {
+      int16_t mass = 0, force = 0;
+      std::string text;
+      if (rec.PatternKind == 0) {
+        mass = rec.PosMass[k];
+        force = rec.PosThrust[k];
+        text = rec.PosDist[k];
+      } else if (rec.PatternKind == 1) {
+        mass = rec.SpdMass[k];
+        force = rec.SpdThrust[k];
+        text = rec.SpdEnd[k];
+      }
+      if (text.empty()) continue;
+      const bool speedPattern = rec.PatternKind == 1;
+      // A standing segment carries no workpiece on the horizontal axes.
+      if ((kind == 0 || kind == 2) && speedPattern && Num(rec.SpdStart[k]) == 0 &&
+          Num(rec.SpdEnd[k]) == 0)
+        mass = 0;
+      // On an incline the force case holds the uphill torques: the direction
+      // of travel takes the place of the force flag.
+      if (kind == 7 && I[100] != 0) {
+        if (rec.PatternKind == 0) {
+          const double dist = Num(rec.PosDist[k]);
+          if (dist > 0) force = 1;
+          if (dist < 0) force = 0;
+        } else if (speedPattern) {
+          const double s = Num(rec.SpdStart[k]), e = Num(rec.SpdEnd[k]);
+          force = (e > s || (e == s && s > 0)) ? 1 : 0;
+        }
+      }
+      const CaseTorques c = (kind == 1 || kind == 6) ? VerticalCaseTorques(rec, k) : cases;
+      // A row whose workpiece flag names no load case carries no load torque.
+      if (mass == 0)
+        v[k] = force != 0 ? c[1] : c[0];
+      else if (mass == 1)
+        v[k] = force != 0 ? c[3] : c[2];
+      if (kind == 4 && speedPattern && Num(rec.SpdStart[k]) == 0 && Num(rec.SpdEnd[k]) == 0)
+        v[k] = 0;
+    }
+  }
+  gMaxLoadTorque = v[0];
+  for (std::size_t k = 1; k < 10; ++k)
+    if (v[k] > gMaxLoadTorque) gMaxLoadTorque = v[k];
+}
+
+}  // namespace
+}  // namespace load_torque
+
+void CalcLoadTorque() {
+  using namespace load_torque;
+  const MechRecord* rec = QTNMAIN::CurrentRecord();
+  if (!rec) rt::Raise(rt::kSubscriptOutOfRange, "No mechanism kind is current.");
+  const int kind = QTNMAIN::gMechKind;
+  const Texts t = MakeTexts(rec->UnitSystem);
+  CaseTorques cases{};
+  switch (kind) {
+    case 0:
+      cases = Kind0(t);
+      break;
+    case 1:
+      Kind1Or6(t, false);
+      break;
+    case 2:
+      cases = Kind2(t);
+      break;
+    case 3:
+      Kind3(t);
+      break;
+    case 4:
+      cases = Kind4(t);
+      break;
+    case 5:
+      cases = Kind5(t);
+      break;
+    case 6:
+      Kind1Or6(t, true);
+      break;
+    case 7:
+      cases = Kind7(t);
+      break;
+    case 10:
+      Kind10(t, *rec);
+      break;
+    default:
+      break;
+  }
+  if (kind == 0 || kind == 2 || kind == 3 || kind == 4 || kind == 5 || kind == 7 || kind == 10)
+    gCalcResults[34] = 0;
+  RowScan(*rec, kind, cases);
+  gFormulaStep = 7;
+}
+
+}  // namespace MSIZCAL
