@@ -62,6 +62,7 @@ struct MotSpec {
   std::vector<std::string> preview = {};
   std::vector<std::string> cooling = {};  // linear layout only
   std::string picture = "PIC";
+  int dd = 0;
 };
 
 inline std::string MotIndexRow(const MotSpec& m, bool linear = false) {
@@ -83,7 +84,7 @@ inline std::string MotIndexRow(const MotSpec& m, bool linear = false) {
     it.push_back(s);
   if (!linear) {
     it.push_back(Q("0"));
-    it.push_back("0");
+    it.push_back(std::to_string(m.dd));
   }
   it.push_back(Q(m.picture));
   for (std::size_t i = 0; i < 20; ++i) it.push_back(Q(At(m.preview, i)));
@@ -104,6 +105,7 @@ struct ModelSpec {
   int code = 0;
   std::string gearText = "0";
   std::vector<Rate> rates = {};
+  double torque = 1;
 };
 
 // One motor row; linear drops the five items absent while kind 11 is current.
@@ -111,7 +113,9 @@ inline std::string MotorRow(const ModelSpec& m, bool linear = false) {
   std::vector<std::string> it = {
       std::to_string(m.cooling), std::to_string(m.code), Q(m.name), Num(m.output), "2.5", "0"};
   if (!linear) it.push_back("1.5");
-  for (auto s : {"3000", "6000", "1", "3"}) it.push_back(s);
+  for (const std::string& s :
+       {std::string("3000"), std::string("6000"), Num(m.torque), Num(3 * m.torque)})
+    it.push_back(s);
   for (int i = 0; i < 12; ++i) it.push_back("0");
   if (!linear)
     for (int i = 0; i < 4; ++i) it.push_back("0");
