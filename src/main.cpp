@@ -8,13 +8,22 @@
 
 #include "app/globals.h"
 #include "app/prj_manager.h"
+#include "platform/qt/qt_desktop.h"
+#include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_settings_store.h"
+#include "platform/qt/qt_user_interface.h"
 #include "runtime/number_text.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   platform::QtSettingsStore settings;
   platform::InstallSettings(&settings);
+  platform::QtUserInterface ui;
+  platform::InstallUi(&ui);
+  platform::QtFileDialogs fileDialogs;
+  platform::InstallFileDialogs(&fileDialogs);
+  platform::QtDesktop desktop;
+  platform::InstallDesktop(&desktop);
   const QString point = QLocale::system().decimalPoint();
   rt::SetDecimalSeparator(point.isEmpty() ? '.' : point.at(0).toLatin1());
 
@@ -49,5 +58,8 @@ int main(int argc, char** argv) {
   window.show();
   const int rc = application.exec();
   QTNMAIN::gPrjManager = nullptr;
+  platform::InstallDesktop(nullptr);
+  platform::InstallFileDialogs(nullptr);
+  platform::InstallUi(nullptr);
   return rc;
 }

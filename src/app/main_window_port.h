@@ -25,6 +25,8 @@ class MainWindowPort {
   virtual void EnabledCalcButton(bool /*Enabled*/) {}
   // Text colour of result label `index` (0 to 24).
   virtual void SetResultLabelForeColor(int /*index*/, rt::Colour /*colour*/) {}
+  // Caption of element `index` of the positioning-accuracy labels (lblIchi).
+  virtual void SetIchiLabelCaption(int /*index*/, const std::string& /*caption*/) {}
 };
 
 // The installed main window, or nullptr while there is none.

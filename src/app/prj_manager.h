@@ -31,6 +31,9 @@ struct DataFolderProbe {
 
 }  // namespace app
 
+class QAbstractButton;
+class QWidget;
+
 class CPrjManager {
  public:
   CPrjManager();
@@ -67,6 +70,21 @@ class CPrjManager {
   void ErrorFileMessage(platform::WindowRef ownerForm, int16_t ErrCode);
   void UpdateResultValue(int16_t Success);
   void EnabledCalcButton(bool Enabled);
+
+  // Printed texts on the page being printed (platform::Printer), in twips.
+  void SetPrinterFont(bool FixWidth);
+  void PrtDrawText(int32_t X, int32_t Y, const std::string& Text, int32_t Alignment);
+  void PrtDrawTextRect(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, const std::string& Text,
+                       int32_t Alignment);
+
+  // Fonts, picture buttons and placement of windows; the window layer
+  // implements these (kalve_ui).
+  void SetButtonCaption(QAbstractButton* Button, int32_t LangNo, const std::string& UpImage,
+                        const std::string& DisabledImage);
+  void SetTextButtonCaption(QAbstractButton* Button, const std::string& BtnCaption,
+                            const std::string& UpImage, const std::string& DisabledImage);
+  void SetFormFont(QWidget* fontForm, bool FixWidth);
+  void ShowMoveWindow(QWidget* ownerForm, QWidget* moveForm, int16_t moveStatus);
 
   // Recent files.
   std::string LastKdfFiles(int16_t Index) const;

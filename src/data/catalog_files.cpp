@@ -151,8 +151,9 @@ int16_t ReadMotDataFile(const std::string& path, std::vector<MotorRecord>& rows)
         !in.ReadI16(r.Spare4) || !in.ReadDouble(r.Spare5) || !in.ReadI16(r.Spare6) ||
         !in.ReadDouble(r.Spare7))
       return false;
-    if (!linear && (!in.ReadI32(r.Spare8) || !in.ReadI32(r.Spare9) || !in.ReadDouble(r.Spare10) ||
-                    !in.ReadDouble(r.Spare11)))
+    if (!linear &&
+        (!in.ReadI32(r.LimitSpeedAtMaxCurrent) || !in.ReadI32(r.LimitSpeedAtZeroCurrent) ||
+         !in.ReadDouble(r.ExcessCurrentGain) || !in.ReadDouble(r.TorqueConst)))
       return false;
     if (!in.ReadDouble(r.Spare12) || !in.ReadDouble(r.MotorInertia) ||
         !in.ReadI16(r.AllowInertiaRatio) || !in.ReadI32(r.AttractTerm) ||

@@ -111,10 +111,12 @@ struct MotorRecord {
   double Spare5 = 0;
   int16_t Spare6 = 0;
   double Spare7 = 0;
-  int32_t Spare8 = 0;  // Spare8 to Spare11 absent while the linear motor kind is current
-  int32_t Spare9 = 0;
-  double Spare10 = 0;
-  double Spare11 = 0;
+  // The speed-current limit line and the torque constant of the rms-current
+  // check; absent while the linear motor kind is current.
+  int32_t LimitSpeedAtMaxCurrent = 0;   // r/min at the largest line current
+  int32_t LimitSpeedAtZeroCurrent = 0;  // r/min at zero current
+  double ExcessCurrentGain = 0;         // extra current per ampere above the line
+  double TorqueConst = 0;               // torque per ampere
   double Spare12 = 0;
   double MotorInertia = 0;
   int16_t AllowInertiaRatio = 0;

@@ -118,7 +118,7 @@ TEST(CatalogFiles, MotorRowsFollowKindAndFileName) {
                 dir.Write("RWZL3.MDT", MotorRow("A", 0.4, 1.27) + MotorRow("B", 0.75, 2.39)), rows),
             2);
   EXPECT_DOUBLE_EQ(rows[1].EffLoadLimit, 100.0);
-  EXPECT_EQ(rows[1].Spare8, 7);
+  EXPECT_EQ(rows[1].LimitSpeedAtMaxCurrent, 7);
   EXPECT_DOUBLE_EQ(rows[1].BrakeAvail[1], 1.0);
   EXPECT_EQ(rows[1].GearRates[30].RateText, "");
   {
@@ -127,7 +127,7 @@ TEST(CatalogFiles, MotorRowsFollowKindAndFileName) {
     ASSERT_EQ(FileCtrls::ReadMotDataFile(dir.Write("LM.MDT", MotorRow("L", 0.1, 30, true)), rows),
               1);
     EXPECT_EQ(rows[0].CurrentConst, 0);
-    EXPECT_EQ(rows[0].Spare8, 0);
+    EXPECT_EQ(rows[0].LimitSpeedAtMaxCurrent, 0);
     EXPECT_DOUBLE_EQ(rows[0].MotorInertia, 0.42);
     EXPECT_DOUBLE_EQ(rows[0].CatalogValue4, 4.0);
   }

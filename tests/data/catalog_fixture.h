@@ -35,7 +35,7 @@ inline std::string MotorRow(const std::string& name, double output, double torqu
   it.push_back(std::to_string(torque * 3));
   for (int i = 0; i < 12; ++i) it.push_back("0");  // Spare2 .. Spare7 and the curve
   if (!linear)
-    for (int i = 0; i < 4; ++i) it.push_back("7");  // Spare8 .. Spare11
+    for (int i = 0; i < 4; ++i) it.push_back("7");  // limit line and torque constant
   for (auto s : {"0", "0.42", "15", "0", "0", "\"0\""}) it.push_back(s);
   for (int g = 0; g < 30; ++g)
     for (auto s : {"\"\"", "0", "0", "0", "0", "\"\""}) it.push_back(s);

@@ -31,6 +31,8 @@ int16_t gCurrentOver = 0;
 int16_t gCalcDone = 0;
 std::string gTravelFormula;
 std::string gGearRatioText;
+std::string gRatioText;
+double gMaxLoadTorque = 0;
 std::array<std::array<double, 5>, 11> gGraphTorqueRows{};
 std::array<double, 21> gGraphTorque{};
 
@@ -71,10 +73,6 @@ void ParseRatioText(std::string& text, double& value, double& rounded) {
 }  // namespace MSIZCAL
 
 namespace QTNMAIN {
-
-double Round3(double value) {
-  return rt::RoundAt(value, 3);
-}
 
 void StoreCalcResult(int16_t index, double value) {
   rt::At(MSIZCAL::gCalcResults, index) = Round3(value);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/units_master.h"  // Round3
+
 namespace MSIZCAL {
 
 inline constexpr int kResultCount = 757;
@@ -41,6 +43,10 @@ extern int16_t gCalcDone;
 
 extern std::string gTravelFormula;
 extern std::string gGearRatioText;
+// The reduction-ratio text of the mechanism as the record holds it, trimmed.
+extern std::string gRatioText;
+// The largest load torque of the pattern's rows: the least peak torque.
+extern double gMaxLoadTorque;
 
 // Torques of the graphs: per positioning row and part, and per speed point.
 extern std::array<std::array<double, 5>, 11> gGraphTorqueRows;
@@ -48,6 +54,11 @@ extern std::array<double, 21> gGraphTorque;
 
 // Starts every run: clears the arrays and the run state.
 void ClearCalcResults();
+
+// The text of a value inside a formula: with "&H1000" the plain number in
+// "0.000"; with any other quantity code converted into the current record's
+// unit system and formatted for that quantity. No blanks around it.
+std::string FormatCalcValue(double value, const std::string& code);
 
 // A reduction-ratio text ("1/4", "12") as a number; the text is trimmed in
 // place. A part that is not a number or a zero denominator raises a fault.
@@ -57,8 +68,6 @@ void ParseRatioText(std::string& text, double& value, double& rounded);
 
 namespace QTNMAIN {
 
-// The value rounded to three decimals as its "0.000" text reads back.
-double Round3(double value);
 // R[index] = Round3(value); X is not touched.
 void StoreCalcResult(int16_t index, double value);
 

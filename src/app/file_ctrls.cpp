@@ -1,0 +1,88 @@
+#include "app/file_ctrls.h"
+
+#include "app/com_dialogs.h"
+#include "app/globals.h"
+#include "app/prj_manager.h"
+#include "platform/desktop.h"
+#include "runtime/files.h"
+#include "runtime/text.h"
+
+namespace {
+
+std::string Text(int32_t n) {
+  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(n) : std::string();
+}
+
+}  // namespace
+
+namespace FileCtrls {
+
+bool ShowHtmlHelp(platform::WindowRef owner, const std::string& FileName, int32_t Command,
+                  intptr_t /*Data*/) {
+  if (Command != HH_DISPLAY_TOC) return false;
+  const std::string folder = QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->DataPath() : "";
+  const std::string path = rt::ResolvePath(folder + FileName);
+  // The viewer would otherwise fail silently, and the user would not know why
+  // no help appeared.
+  if (!rt::FileExists(path)) {
+    ComDialogs::ShowMessage(owner, Text(3901) + "\r" + path, platform::MB_ICONEXCLAMATION, Text(1));
+    return false;
+  }
+  if (!platform::DesktopServices().OpenFile(path)) {
+    ComDialogs::ShowMessage(owner, Text(3902) + "\r" + path, platform::MB_ICONEXCLAMATION, Text(1));
+    return false;
+  }
+  return true;
+}
+
+bool FileExists(const std::string& Path) {
+  return !Path.empty() && rt::FileExists(Path);
+}
+
+bool HasExtension(const std::string& FileName, const std::string& Extension) {
+  if (Extension.empty()) return true;
+  const std::string name = rt::Trim(FileName);
+  if (name.size() < Extension.size()) return false;
+  return rt::EqualsNoCase(name.substr(name.size() - Extension.size()), Extension);
+}
+
+bool CheckFileExtension(platform::WindowRef ownerForm, const std::string& FileName,
+                        const std::string& Extensions, bool SaveMode) {
+  std::string list = rt::Trim(Extensions);
+  if (list.empty()) return true;
+  bool more = true;
+  while (more) {
+    const std::size_t semicolon = list.find(';');
+    std::string candidate;
+    if (semicolon != std::string::npos) {
+      candidate = rt::Trim(list.substr(0, semicolon));
+      list = rt::Trim(list.substr(semicolon + 1));
+    } else {
+      candidate = list;
+      more = false;
+    }
+    if (HasExtension(FileName, candidate)) return true;
+  }
+  const std::string shown = Extensions.empty() ? std::string() : Extensions.substr(1);
+  const int32_t first = SaveMode ? 3028 : 3031;
+  ComDialogs::ShowMessage(ownerForm, Text(first) + shown + Text(first + 1), 65600, Text(first + 2));
+  return false;
+}
+
+std::string CutAt(const std::string& Text, const std::string& Separator) {
+  const std::size_t at = rt::FindNoCase(Text, Separator);
+  return at == std::string::npos ? Text : Text.substr(0, at);
+}
+
+}  // namespace FileCtrls
+
+namespace QTNMAIN {
+
+std::string CaptionWithFile(const std::string& Caption, const std::string& FileName) {
+  std::string head = Caption;
+  const std::size_t bar = Caption.find('|');
+  if (bar != std::string::npos) head = rt::Trim(Caption.substr(0, bar));
+  return head + " | " + FileName;
+}
+
+}  // namespace QTNMAIN

@@ -1,0 +1,103 @@
+#include "app/qt/form_ctrls.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <memory>
+
+#include "app/globals.h"
+#include "app/prj_manager.h"
+#include "app/qt/load_check_form.h"
+#include "app/qt/splash_form.h"
+#include "app/qt/title_form.h"
+#include "app/qt/version_form.h"
+#include "app/qt/web_connect_form.h"
+
+namespace FormCtrls {
+namespace {
+
+std::unique_ptr<app::frmINITS> g_splash;
+
+void ClearStatusBar() {
+  if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
+}
+
+}  // namespace
+
+int RunModal(QDialog& dialog) {
+  const QRect screen = QGuiApplication::primaryScreen()
+                           ? QGuiApplication::primaryScreen()->geometry()
+                           : QRect(0, 0, 800, 600);
+  dialog.move(screen.right() + 1, screen.bottom() + 1);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  return dialog.exec();
+}
+
+void ShowVersionForm(QWidget* owner) {
+  ClearStatusBar();
+  {
+    app::VersionForm form(owner);
+    form.ownerForm = owner;
+    RunModal(form);
+  }
+  ClearStatusBar();
+}
+
+bool ShowTitleForm(QWidget* owner, std::string& title) {
+  ClearStatusBar();
+  bool confirmed = false;
+  {
+    app::frmTITL form(owner);
+    form.ownerForm = owner;
+    form.logic.strTitle = title;
+    RunModal(form);
+    confirmed = form.logic.resultNewTitle;
+    if (confirmed) title = form.logic.strTitle;
+  }
+  ClearStatusBar();
+  return confirmed;
+}
+
+bool ShowLoadCheckForm(QWidget* owner, const std::string& itemName, const std::string& unitName,
+                       std::string& value, bool* closed, app::NumberCheck check) {
+  app::frmLOADCHK form(owner, std::move(check));
+  form.ownerForm = owner;
+  form.logic.strValTitle = itemName;
+  form.logic.strValUnits = unitName;
+  form.logic.resultValue = value;
+  RunModal(form);
+  const bool updated = form.logic.resultUpdate;
+  if (updated) value = form.logic.resultValue;
+  if (closed) *closed = !updated;
+  return updated;
+}
+
+void ShowWebConnectForm(QWidget* owner) {
+  ClearStatusBar();
+  {
+    app::frmWEBCONNECT form(owner);
+    form.ownerForm = owner;
+    RunModal(form);
+  }
+  ClearStatusBar();
+}
+
+void ShowSplash(int showTimeMs) {
+  g_splash = std::make_unique<app::frmINITS>(showTimeMs);
+  if (!g_splash->HasPicture()) return;
+  g_splash->show();
+  QCoreApplication::processEvents();
+}
+
+void CloseSplash() {
+  if (!g_splash) return;
+  g_splash->WaitUntilTimeUp();
+  g_splash.reset();
+}
+
+bool SplashLoaded() {
+  return g_splash != nullptr;
+}
+
+}  // namespace FormCtrls

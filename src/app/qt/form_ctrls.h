@@ -1,0 +1,37 @@
+#pragma once
+// Launchers of the application core's own dialogs: each loads its dialog,
+// hands it the inputs, shows it modally over the opener, reads the outputs
+// and unloads it. The launchers of other windows follow the same steps.
+#include <QWidget>
+#include <string>
+
+#include "app/small_dialogs.h"
+
+namespace FormCtrls {
+
+void ShowVersionForm(QWidget* owner);
+// True, with the new title in `title`, when the user confirmed one.
+bool ShowTitleForm(QWidget* owner, std::string& title);
+// True, with the entered text in `value`, when a number was confirmed. When
+// the user closed the dialog instead, `closed` (if given) is set True: the
+// caller must stop asking for this file's values, or the user could not get
+// out of the dialog.
+bool ShowLoadCheckForm(QWidget* owner, const std::string& itemName, const std::string& unitName,
+                       std::string& value, bool* closed = nullptr,
+                       app::NumberCheck check = app::NumberEntryCheck);
+void ShowWebConnectForm(QWidget* owner);
+
+// The splash: shown without being modal while the program starts.
+void ShowSplash(int showTimeMs = 5000);
+// Returns once the splash may close (its time is up, it was double-clicked or
+// it has no picture), then unloads it.
+void CloseSplash();
+// True while a splash is loaded (for the start-up and the tests).
+bool SplashLoaded();
+
+// The common steps of a launcher: the dialog is moved beyond the bottom-right
+// corner of the screen, so that it is not seen before it places itself over
+// its owner, and shown modally. Returns QDialog::exec's result.
+int RunModal(class QDialog& dialog);
+
+}  // namespace FormCtrls

@@ -1,0 +1,30 @@
+#include "app/qt/picture_box.h"
+
+#include <QPixmap>
+
+#include "app/file_ctrls.h"
+#include "runtime/files.h"
+
+namespace app {
+
+PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+}  // namespace app
+
+namespace FileCtrls {
+
+bool LoadPictureFile(QWidget* target, const std::string& FileName) {
+  auto* box = qobject_cast<app::PictureBox*>(target);
+  if (!box) return false;
+  box->clear();
+  if (FileName.empty()) return true;
+  if (!FileExists(FileName)) return false;
+  QPixmap picture;
+  if (!picture.load(QString::fromStdString(rt::ResolvePath(FileName)))) return false;
+  box->setPixmap(picture);
+  return true;
+}
+
+}  // namespace FileCtrls

@@ -1,0 +1,124 @@
+// The project manager's fonts, picture buttons and window placement.
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
+#include <QScrollBar>
+#include <QWidget>
+
+#include "app/file_ctrls.h"
+#include "app/placement.h"
+#include "app/prj_manager.h"
+#include "runtime/files.h"
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+app::Rect Twips(const QRect& r) {
+  return {r.x() * kTwipsPerPixel, r.y() * kTwipsPerPixel, r.width() * kTwipsPerPixel,
+          r.height() * kTwipsPerPixel};
+}
+
+// Windows whose contents make up printed pages: drawn on white.
+bool IsPrintWindow(const QWidget* w) {
+  static const char* const names[] = {"frmprifrm1", "frmprifrm2",  "frmprifrm3",
+                                      "frmpriichi", "frmprispeed", "frmpriV5M"};
+  for (const char* name : names)
+    if (w->objectName().compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+// Controls that take no font: lines, scroll bars and menus.
+bool TakesNoFont(const QWidget* w) {
+  if (qobject_cast<const QScrollBar*>(w) || qobject_cast<const QMenu*>(w) ||
+      qobject_cast<const QMenuBar*>(w))
+    return true;
+  if (auto* frame = qobject_cast<const QFrame*>(w))
+    return frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine;
+  return false;
+}
+
+void SetWhite(QWidget* w) {
+  QPalette palette = w->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  w->setPalette(palette);
+  w->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+void CPrjManager::SetButtonCaption(QAbstractButton* Button, int32_t LangNo,
+                                   const std::string& UpImage, const std::string& DisabledImage) {
+  const std::string caption =
+      LangNo >= -32768 && LangNo <= 32767 ? langs_->Strings(static_cast<int16_t>(LangNo)) : "";
+  SetTextButtonCaption(Button, caption, UpImage, DisabledImage);
+}
+
+void CPrjManager::SetTextButtonCaption(QAbstractButton* Button, const std::string& BtnCaption,
+                                       const std::string& UpImage,
+                                       const std::string& DisabledImage) {
+  if (!Button) return;
+  Button->setText(QString());
+  Button->setToolTip(QString());
+  Button->setIcon(QIcon());
+  const QString caption = QString::fromStdString(BtnCaption);
+  if (!UpImage.empty() && FileCtrls::FileExists(dataPath_ + UpImage + ".BMP")) {
+    QPixmap up, disabled;
+    bool ok = up.load(QString::fromStdString(rt::ResolvePath(dataPath_ + UpImage + ".BMP")));
+    if (ok && !DisabledImage.empty() && FileCtrls::FileExists(dataPath_ + DisabledImage + ".BMP"))
+      ok = disabled.load(
+          QString::fromStdString(rt::ResolvePath(dataPath_ + DisabledImage + ".BMP")));
+    if (ok) {
+      QIcon icon(up);
+      if (!disabled.isNull()) icon.addPixmap(disabled, QIcon::Disabled);
+      Button->setIcon(icon);
+      Button->setIconSize(up.size());
+      Button->setToolTip(caption);
+      return;
+    }
+  }
+  Button->setText(caption);
+}
+
+void CPrjManager::SetFormFont(QWidget* fontForm, bool FixWidth) {
+  if (!fontForm) return;
+  const std::string& name = FixWidth ? fixFontName_ : fontName_;
+  QFont font = fontForm->font();
+  if (!name.empty()) font.setFamily(QString::fromStdString(name));
+  font.setPointSize(formFontSize_);
+  fontForm->setFont(font);
+  const bool printWindow = IsPrintWindow(fontForm);
+  if (printWindow) SetWhite(fontForm);
+  for (QWidget* control : fontForm->findChildren<QWidget*>()) {
+    if (TakesNoFont(control)) continue;
+    QFont own = control->font();
+    if (!name.empty()) own.setFamily(QString::fromStdString(name));
+    own.setPointSize(formFontSize_);
+    control->setFont(own);
+    if (printWindow && qobject_cast<QLabel*>(control)) SetWhite(control);
+  }
+  if (language_ != "JP" && fontForm->objectName() == QLatin1String("frmMAIN")) {
+    if (auto* list = fontForm->findChild<QWidget*>(QStringLiteral("lstDAT"))) {
+      QFont small = list->font();
+      small.setPointSize(8);
+      list->setFont(small);
+    }
+  }
+}
+
+void CPrjManager::ShowMoveWindow(QWidget* ownerForm, QWidget* moveForm, int16_t moveStatus) {
+  if (!ownerForm || !moveForm) return;
+  QScreen* screen = ownerForm->screen() ? ownerForm->screen() : moveForm->screen();
+  const QRect screenRect = screen ? screen->geometry() : QRect(0, 0, 800, 600);
+  const QRect ownRect(moveForm->frameGeometry().topLeft(), moveForm->frameGeometry().size());
+  const app::Point p =
+      app::MoveWindowPlace(Twips(ownerForm->window()->frameGeometry()), Twips(ownRect), moveStatus,
+                           moveForm->height(), Twips(screenRect));
+  moveForm->move(p.x / kTwipsPerPixel, p.y / kTwipsPerPixel);
+}

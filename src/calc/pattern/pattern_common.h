@@ -1,0 +1,57 @@
+#pragma once
+// Helpers the pattern-torque and effective-torque steps share: the record
+// under calculation, short names for the arrays, and the texts of numbers.
+#include <cstdint>
+#include <string>
+
+#include "calc/load/calc_context.h"
+#include "data/mech_record.h"
+
+namespace MSIZCAL::pattern {
+
+// The record of the current kind; a calculation without one is a fault.
+const MechRecord& Record();
+
+inline double& R(int n) {
+  return gCalcResults[static_cast<std::size_t>(n)];
+}
+inline double& X(int n) {
+  return gCalcRaw[static_cast<std::size_t>(n)];
+}
+inline double& I(int n) {
+  return gCalcInputs[static_cast<std::size_t>(n)];
+}
+inline std::string& F(int n) {
+  return gCalcFormulas[static_cast<std::size_t>(n)];
+}
+
+inline std::string Fmt(double value, const char* code) {
+  return FormatCalcValue(value, code);
+}
+
+// Quantity codes of the formula texts.
+inline constexpr const char* kTorque = "&HF006";
+inline constexpr const char* kInertia = "&HF017";
+inline constexpr const char* kTime = "&HF003";
+inline constexpr const char* kSpeed = "&HF00A";
+inline constexpr const char* kEfficiency = "&H0300";
+
+// The unit constant of the torque texts by unit system: the values are always
+// computed with 95500, the texts show the record's units.
+std::string UnitConstantText(int16_t unitSystem);
+
+// A record text read as a number; empty or not a number gives 0.
+double TextValue(const std::string& text);
+
+// Whether a row's distance text marks a row that does not move: a number
+// equal to 0, however it is written ("0", "0.000", "-0,0").
+bool IsZeroDistance(const std::string& text);
+
+// The distance text without blanks around it is empty.
+bool IsEmptyText(const std::string& text);
+
+// (J / e + Jm) with the efficiency dividing, (J * e + Jm) with it multiplying.
+double InertiaDriving(double j, double e, double jm);
+double InertiaBraking(double j, double e, double jm);
+
+}  // namespace MSIZCAL::pattern

@@ -1,0 +1,322 @@
+#include "calc/regen/rms_current.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "calc/load/pattern_state.h"
+#include "calc/regen/formula_utils.h"
+#include "calc/regen/step_access.h"
+
+namespace MSIZCAL {
+
+using namespace steps;
+
+namespace {
+
+// One phase of a row: its current, its start and end speed (load speeds) and
+// its duration, in the slot whose results it writes.
+struct Phase {
+  int slot = 0;
+  double current = 0;
+  double start = 0;
+  double end = 0;
+  double time = 0;
+  std::string currentText;
+};
+
+struct SlotTexts {
+  std::string current, limit, allowHigh, allowLow, excessHigh, excessLow, overTime;
+};
+
+class RmsSum {
+ public:
+  RmsSum() { lines_[0] = "SQRT{("; }
+
+  // Adds I^2 t of the phase, and the extra current's share where the phase
+  // runs above the limit line, with its term in the row's line.
+  void Evaluate(int row, const Phase& ph) {
+    SlotTexts& st = rt::At(texts_, ph.slot);
+    st = SlotTexts{};
+    st.current = ph.currentText;
+    std::string& line = lines_[static_cast<std::size_t>(row)];
+    std::string prefix = "+";
+    if (row == 0 && !row0Started_) prefix.clear();
+    if (row == 0) row0Started_ = true;
+
+    const double i = ph.current, t = ph.time;
+    const std::string iText = Fmt(i, kCurrentCode);
+    if (i > 0) {
+      // A braking current is never held against the line.
+      const double sa = std::fabs(ApplyFactorText(ph.start, 1));
+      const double sb = std::fabs(ApplyFactorText(ph.end, 1));
+      const double zeroSpeed = R(433), maxSpeed = R(432), maxCurrent = X(733);
+      const double limit = zeroSpeed - rt::Div(zeroSpeed - maxSpeed, maxCurrent) * i;
+      WriteResult(480 + ph.slot, limit);
+      st.limit = Fmt(zeroSpeed, kSpeedCode) + "-(" + Fmt(zeroSpeed, kSpeedCode) + "-" +
+                 Fmt(maxSpeed, kSpeedCode) + ")/" + Fmt(maxCurrent, kCurrentCode) + "*" + iText;
+      if (sa > limit || sb > limit) {
+        gCurrentOver = -1;
+        double high = sb, low = sa;
+        if (sa != sb) high = std::max(sa, sb), low = std::min(sa, sb);
+        const double lowBefore = low;
+        double over = high != low ? (high - limit) / (high - low) * t : t;
+        if (over < t) {
+          // The ramp crosses the line: it is above only from the crossing on.
+          low = limit;
+          std::string lt = Fmt(limit, kSpeedCode), lb = Fmt(lowBefore, kSpeedCode),
+                      tt = Fmt(t, kTimeCode);
+          st.overTime = "(" + Fmt(high, kSpeedCode) + "-" + ParenIfNegative(lt) + ")/(" +
+                        Fmt(high, kSpeedCode) + "-" + ParenIfNegative(lb) + ")*" +
+                        ParenIfNegative(tt);
+        } else {
+          over = t;
+          st.overTime = Fmt(t, kTimeCode);
+        }
+        WriteResult(680 + ph.slot, over);
+        auto allowed = [&](double n) {
+          return rt::Div(zeroSpeed - n, zeroSpeed - maxSpeed) * maxCurrent;
+        };
+        auto allowedText = [&](double n) {
+          std::string nt = Fmt(n, kSpeedCode), mt = Fmt(maxSpeed, kSpeedCode),
+                      ct = Fmt(maxCurrent, kCurrentCode);
+          return "(" + Fmt(zeroSpeed, kSpeedCode) + "-" + ParenIfNegative(nt) + ")/(" +
+                 Fmt(zeroSpeed, kSpeedCode) + "-" + ParenIfNegative(mt) + ")*" +
+                 ParenIfNegative(ct);
+        };
+        const double iHigh = allowed(high), iLow = allowed(low);
+        WriteResult(520 + ph.slot, iHigh);
+        WriteResult(560 + ph.slot, iLow);
+        st.allowHigh = allowedText(high);
+        st.allowLow = allowedText(low);
+        const double gain = R(430);
+        const double eHigh = (i - iHigh) * gain, eLow = (i - iLow) * gain;
+        WriteResult(600 + ph.slot, eHigh);
+        WriteResult(640 + ph.slot, eLow);
+        auto excessText = [&](double allow) {
+          std::string at = Fmt(allow, kTorqueCode);
+          return rt::NumberText(gain) + "*(" + iText + "-" + ParenIfNegative(at) + ")";
+        };
+        st.excessHigh = excessText(iHigh);
+        st.excessLow = excessText(iLow);
+        // The extra current runs linearly from eLow to eHigh over the time above.
+        sum_ += i * i * t + ((eHigh - eLow) * (eHigh - eLow) / 3 + eHigh * eLow) * over;
+        std::string eh = Fmt(eHigh, kCurrentCode), el = Fmt(eLow, kCurrentCode),
+                    ot = Fmt(over, kTimeCode);
+        line += prefix + "((" + iText + ")^2*" + Fmt(t, kTimeCode) + "+(" + eh + "-" +
+                ParenIfNegative(el) + ")^2*" + ParenIfNegative(ot) + "/3+" + ParenIfNegative(eh) +
+                "*" + ParenIfNegative(el) + "*" + Fmt(over, kTimeCode) + ")" + kCR;
+        return;
+      }
+    }
+    sum_ += i * i * t;
+    std::string tt = Fmt(t, kTimeCode);
+    line += prefix + "((" + iText + ")^2*" + ParenIfNegative(tt) + ")" + kCR;
+  }
+
+  double Sum() const { return sum_; }
+  std::array<std::string, 10>& Lines() { return lines_; }
+  const SlotTexts& Texts(int slot) const { return rt::At(texts_, slot); }
+
+ private:
+  double sum_ = 0;
+  bool row0Started_ = false;
+  std::array<std::string, 10> lines_;
+  std::array<SlotTexts, 40> texts_;
+};
+
+}  // namespace
+
+void GetResultIndexMap(int16_t& forceFlag, double direction, ResultIndexMap& map) {
+  auto set = [&](int32_t acc, int32_t dec, std::array<int32_t, 4> c, std::array<int32_t, 4> s) {
+    map.AccBase = acc;
+    map.DecBase = dec;
+    map.Const = c;
+    map.Stop = s;
+  };
+  // R[732] is never written: it stands for a zero torque.
+  switch (QTNMAIN::gMechKind) {
+    case 0:
+    case 2:
+      set(80, 90, {144, 145, 146, 147}, {732, 303, 732, 303});
+      break;
+    case 1:
+    case 6:
+      if (direction > 0)
+        set(180, 190, {168, 176, 169, 177}, {164, 174, 165, 175});
+      else
+        set(200, 210, {170, 178, 171, 179}, {164, 174, 165, 175});
+      break;
+    case 3:
+      set(80, 90, {9, 732, 732, 732}, {303, 303, 303, 303});
+      break;
+    case 4:
+    case 5:
+      set(80, 90, {172, 732, 173, 732}, {732, 732, 732, 732});
+      break;
+    case 7:
+      if (I(100) != 0) {
+        set(80, 90, {144, 145, 146, 147}, {144, 145, 146, 147});
+        forceFlag = direction > 0 ? 1 : 0;
+      } else {
+        set(80, 90, {172, 732, 173, 732}, {172, 732, 173, 732});
+      }
+      break;
+    case 10:
+      if (I(41) != 0 && I(153) == 0)
+        set(80, 90, {144, 145, 146, 147}, {732, 340, 732, 340});
+      else
+        // The separate-torque form, as the row's own load torque takes it.
+        set(80, 90, {304, 306, 305, 307}, {732, 340, 732, 340});
+      break;
+    default:
+      break;
+  }
+}
+
+void CalcRmsCurrent(const MotorRecord& motor) {
+  const double sqrt3 = std::sqrt(3.0);
+  const MechRecord& rec = Record();
+  const int kind = QTNMAIN::gMechKind;
+  const bool positioning = rec.PatternKind == 0;
+  const auto& pp = QTNMAIN::gPosPattern;
+  const auto& sp = QTNMAIN::gSpdPattern;
+
+  gCurrentOver = 0;
+  R(430) = motor.ExcessCurrentGain;
+  R(431) = motor.TorqueConst;
+  R(432) = motor.LimitSpeedAtMaxCurrent;
+  R(433) = motor.LimitSpeedAtZeroCurrent;
+  R(434) = motor.CurrentConst;
+  R(435) = motor.RatedCurrent;
+  WriteResult(733, sqrt3 * R(434));
+  const std::string maxCurrentText = Fmt(R(434), kSpeedCode) + "*" + Fmt(sqrt3, kTorqueCode);
+
+  RmsSum rms;
+  ResultIndexMap map;
+  for (int k = 0; k < 10; ++k) {
+    const auto kk = static_cast<std::size_t>(k);
+    bool active;
+    double vStart, vEnd, previous = 0, accTime, decTime, dwell, direction;
+    int runOn;
+    int16_t force;
+    int workpiece;
+    if (positioning) {
+      active = I(50 + k) > 0;
+      vStart = vEnd = I(50 + k);
+      if (k >= 1) previous = I(49 + k);
+      runOn = k >= 1 ? pp.gPosRowFlag[kk - 1] : 0;
+      accTime = I(70 + k);
+      decTime = I(80 + k);
+      dwell = I(90 + k);
+      workpiece = rec.PosMass[kk];
+      force = rec.PosThrust[kk];
+      direction = pp.gPosDist[kk];
+    } else {
+      active = RecordNumber(rec.SpdTime[kk]) > 0;
+      vStart = ScaleByUnitCode(RecordNumber(rec.SpdStart[kk]), sp.gSpdSpeedUnit);
+      vEnd = ScaleByUnitCode(RecordNumber(rec.SpdEnd[kk]), sp.gSpdSpeedUnit);
+      runOn = 2;
+      accTime = I(121 + k);
+      decTime = I(131 + k);
+      dwell = I(141 + k);
+      workpiece = rec.SpdMass[kk];
+      force = rec.SpdThrust[kk];
+      direction = sp.gSpdEnd[kk] != 0 ? sp.gSpdEnd[kk] : sp.gSpdStart[kk];
+    }
+    GetResultIndexMap(force, direction, map);
+    if (!active) continue;
+    const auto loadCase = static_cast<std::size_t>(LoadCase(force, workpiece));
+
+    // The positioning pattern has a slot per phase. A speed segment has one
+    // slot, but each of its phases counts: a reversing segment both brakes and
+    // accelerates.
+    std::array<Phase, 4> slots{};
+    for (int p = 0; p < 4; ++p) slots[static_cast<std::size_t>(p)].slot = 4 * k + p;
+    std::vector<Phase> phases;
+    auto put = [&](int p, double torque, double current, double start, double end, double t) {
+      Phase ph;
+      ph.slot = positioning ? 4 * k + p : k;
+      ph.current = current;
+      ph.start = start;
+      ph.end = end;
+      ph.time = t;
+      ph.currentText =
+          Fmt(torque, kTorqueCode) + "/" + Fmt(R(431), kTorqueCode) + "*" + Fmt(sqrt3, kTorqueCode);
+      WriteResult(440 + ph.slot, current);
+      if (positioning)
+        slots[static_cast<std::size_t>(p)] = ph;
+      else
+        phases.push_back(ph);
+    };
+
+    if (R(map.AccBase + k) != 0) {
+      const double start = runOn == 1 ? previous : runOn == 0 ? 0.0 : vStart;
+      put(0, R(map.AccBase + k), rt::Div(X(map.AccBase + k), R(431)) * sqrt3, start, vEnd, accTime);
+    }
+    if (R(722 + k) != 0 && direction != 0) {
+      const double torque = R(map.Const[loadCase]);
+      put(1, torque, rt::Div(torque, R(431)) * sqrt3, vStart, vEnd, R(722 + k));
+    }
+    if (R(map.DecBase + k) != 0) {
+      put(2, R(map.DecBase + k), rt::Div(X(map.DecBase + k), R(431)) * sqrt3, vStart,
+          positioning ? 0.0 : vEnd, decTime);
+    }
+    if (positioning && (kind == 1 || kind == 3 || kind == 6 || kind == 10)) direction = 0;
+    if (dwell != 0 && direction == 0) {
+      const double torque = R(map.Stop[loadCase]);
+      put(3, torque, rt::Div(torque, R(431)) * sqrt3, 0, 0, kind == 3 ? R(320 + k) : dwell);
+    } else if (positioning) {
+      // The stop slot shows the dwell even when it carries no current.
+      if (slots[3].time == 0) slots[3].time = dwell;
+    } else if (phases.empty()) {
+      Phase idle;
+      idle.slot = k;
+      idle.time = dwell;
+      phases.push_back(idle);
+    } else if (phases.back().time == 0) {
+      phases.back().time = dwell;
+    }
+
+    if (positioning)
+      for (const Phase& ph : slots) rms.Evaluate(k, ph);
+    else
+      for (const Phase& ph : phases) rms.Evaluate(k, ph);
+  }
+
+  auto& lines = rms.Lines();
+  for (int k = 9; k >= 0; --k) {
+    std::string& line = lines[static_cast<std::size_t>(k)];
+    if (!line.empty()) {
+      line += ")/" + Fmt(I(15), kTimeCode) + "}/" + Fmt(sqrt3, kTorqueCode);
+      break;
+    }
+  }
+  WriteResult(720, std::sqrt(rt::Div(rms.Sum(), I(15))) / sqrt3);
+  F(711) = maxCurrentText;
+  const int slotCount = positioning ? 40 : 10;
+  for (int slot = 0; slot < slotCount; ++slot) {
+    const SlotTexts& st = rms.Texts(slot);
+    F(420 + slot) = st.current;
+    F(460 + slot) = st.limit;
+    F(500 + slot) = st.allowHigh;
+    F(540 + slot) = st.allowLow;
+    F(580 + slot) = st.excessHigh;
+    F(620 + slot) = st.excessLow;
+    F(660 + slot) = st.overTime;
+  }
+  for (int k = 0; k < 10; ++k) {
+    const std::string& line = lines[static_cast<std::size_t>(k)];
+    if (!line.empty()) F(700 + k) = rt::Trim(line);
+  }
+  gFormulaStep = 13;
+}
+
+void CalcRmsCurrentRatio(const MotorRecord& motor) {
+  WriteResult(721, rt::Div(X(720), motor.RatedCurrent) * 100);
+  F(710) = "(" + Fmt(R(720), kCurrentCode) + "/" + Fmt(motor.RatedCurrent, kCurrentCode) + ")*100";
+  gFormulaStep = 14;
+}
+
+}  // namespace MSIZCAL

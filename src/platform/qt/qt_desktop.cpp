@@ -1,0 +1,29 @@
+#include "platform/qt/qt_desktop.h"
+
+#include <QDesktopServices>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace platform {
+
+bool QtDesktop::OpenFile(const std::string& path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+bool QtDesktop::OpenUrl(const std::string& url) {
+  const QUrl address(QString::fromStdString(url), QUrl::StrictMode);
+  const QString scheme = address.scheme().toLower();
+  if (!address.isValid() || address.host().isEmpty() ||
+      (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+    return false;
+  return QDesktopServices::openUrl(address);
+}
+
+std::string QtDesktop::DocumentsFolder() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty()) return {};
+  if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+  return folder.toStdString();
+}
+
+}  // namespace platform

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "app/com_dialogs.h"
+#include "app/file_ctrls.h"
+#include "support/fake_desktop.h"
+#include "support/fake_file_dialogs.h"
+#include "support/fake_ui.h"
+#include "support/shipped_manager.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using testing_support::FakeDesktop;
+using testing_support::FakeFileDialogs;
+using testing_support::FakeUi;
+using testing_support::ShippedManager;
+
+class FileRoutines : public ::testing::Test {
+ protected:
+  ShippedManager m;
+  FakeUi ui;
+  int owner = 0;
+};
+
+TEST_F(FileRoutines, ExtensionListAcceptsAnyListedExtension) {
+  struct Case {
+    const char* name;
+    const char* list;
+    bool accepted;
+  } cases[] = {
+      {"/home/u/axis.kdf", ".KDF;.QTN", true},
+      {"/home/u/axis.QTN  ", ".KDF;.QTN", true},
+      {"axis.txt", "   ", true},
+      {"axis.txt", ".KDF;", true},  // empty candidate
+      {"axis.txt", " .ADD ; .QSO ", false},
+      {"axis.kdf.txt", ".KDF", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FileCtrls::CheckFileExtension(&owner, c.name, c.list, false), c.accepted) << c.name;
+  EXPECT_EQ(ui.boxes.size(), 2u);
+}
+
+TEST_F(FileRoutines, RefusalNamesTheListWithoutItsFirstCharacter) {
+  EXPECT_FALSE(FileCtrls::CheckFileExtension(&owner, "notes.txt", ".KDF;.QTN", false));
+  EXPECT_FALSE(FileCtrls::CheckFileExtension(&owner, "notes.txt", ".KDF", true));
+  ASSERT_EQ(ui.boxes.size(), 2u);
+  EXPECT_EQ(ui.boxes[0].owner, &owner);
+  EXPECT_EQ(ui.boxes[0].text, m->Langs(3031) + "KDF;.QTN" + m->Langs(3032));
+  EXPECT_EQ(ui.boxes[0].title, m->Langs(3033));
+  EXPECT_EQ(ui.boxes[0].style, 65600);
+  EXPECT_EQ(ui.boxes[1].text, m->Langs(3028) + "KDF" + m->Langs(3029));
+  EXPECT_EQ(ui.boxes[1].title, m->Langs(3030));
+  EXPECT_EQ(ui.boxes[0].text, "The file must be of type .KDF;.QTN to be opened.");
+}
+
+TEST(FileCtrls, ExtensionTestAndCutting) {
+  EXPECT_FALSE(FileCtrls::HasExtension("a", ".KDF"));
+  EXPECT_TRUE(FileCtrls::HasExtension("A.kDf", ".KDF"));
+  EXPECT_TRUE(FileCtrls::HasExtension("anything", ""));
+  EXPECT_EQ(FileCtrls::CutAt("abcXdef", "x"), "abc");
+  EXPECT_EQ(FileCtrls::CutAt("abc", "x"), "abc");
+  EXPECT_EQ(FileCtrls::CutAt("abc", ""), "");
+  EXPECT_EQ(FileCtrls::CutAt(std::string("ab\0cd", 5), std::string(1, '\0')), "ab");
+}
+
+TEST(FileCtrls, FileExistsOnlyForOrdinaryFiles) {
+  testing_support::TempDir dir;
+  const std::string file = dir.Write("a.kdf", "x");
+  EXPECT_TRUE(FileCtrls::FileExists(file));
+  EXPECT_FALSE(FileCtrls::FileExists(dir.Path()));
+  EXPECT_FALSE(FileCtrls::FileExists(dir.Path() + "missing.kdf"));
+  EXPECT_FALSE(FileCtrls::FileExists(""));
+}
+
+TEST(CaptionWithFile, ReplacesTheFileAfterTheBar) {
+  EXPECT_EQ(QTNMAIN::CaptionWithFile("Sizing  | old.kdf", "new.kdf"), "Sizing | new.kdf");
+  EXPECT_EQ(QTNMAIN::CaptionWithFile(" Sizing ", "new.kdf"), " Sizing  | new.kdf");
+}
+
+TEST_F(FileRoutines, CheckedOpenComesBackUntilTheExtensionFits) {
+  FakeFileDialogs dialogs;
+  dialogs.Pick("/data/notes.txt");
+  dialogs.Pick("/data/axis.KDF");
+  platform::FileDialog d;
+  d.Filter = "User data (*.KDF;*.QTN)|*.KDF;*.QTN";
+  EXPECT_TRUE(ComDialogs::ShowOpenChecked(&owner, d, ".KDF;.QTN"));
+  EXPECT_EQ(d.FileName, "/data/axis.KDF");
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_FALSE(dialogs.shown[0].save);
+  // The box came back with the refused name in it.
+  EXPECT_EQ(dialogs.shown[1].dialog.FileName, "/data/notes.txt");
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].title, m->Langs(3033));
+}
+
+TEST_F(FileRoutines, CancelEndsTheCheckedBoxes) {
+  FakeFileDialogs dialogs;
+  dialogs.Pick("/data/sheet.ADD");
+  dialogs.Cancel();
+  platform::FileDialog d;
+  EXPECT_FALSE(ComDialogs::ShowSaveChecked(&owner, d, ".QSO"));
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_TRUE(dialogs.shown[1].save);
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].title, m->Langs(3030));
+}
+
+TEST_F(FileRoutines, HelpOpensTheTableOfContentsOrSaysWhyNot) {
+  FakeDesktop desktop;
+  testing_support::TempDir dir;
+  dir.Write("MAINFRM.CHR", "1,\"Sizing\"\r\n");
+  dir.Write("MESGCHR.CHR", "901,\"No help file\"\r\n902,\"No viewer\"\r\n");
+  ShippedManager local(dir.Path());
+  // No help file: nothing is opened and the box says so.
+  EXPECT_FALSE(FileCtrls::ShowHtmlHelp(&owner, "helpfile.chm", FileCtrls::HH_DISPLAY_TOC, 0));
+  EXPECT_TRUE(desktop.files.empty());
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, "No help file\r" + dir.Path() + "helpfile.chm");
+  dir.Write("HELPFILE.CHM", "itsf");
+  EXPECT_TRUE(FileCtrls::ShowHtmlHelp(&owner, "helpfile.chm", FileCtrls::HH_DISPLAY_TOC, 0));
+  ASSERT_EQ(desktop.files.size(), 1u);
+  EXPECT_EQ(desktop.files[0], dir.Path() + "HELPFILE.CHM");
+  desktop.succeed = false;
+  EXPECT_FALSE(FileCtrls::ShowHtmlHelp(&owner, "helpfile.chm", FileCtrls::HH_DISPLAY_TOC, 0));
+  EXPECT_EQ(ui.boxes.back().text, "No viewer\r" + dir.Path() + "HELPFILE.CHM");
+  // Closing and the set-up commands open nothing.
+  EXPECT_FALSE(FileCtrls::ShowHtmlHelp(&owner, "", FileCtrls::HH_CLOSE_ALL, 0));
+  EXPECT_EQ(desktop.files.size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "app/placement.h"
+#include "app/prj_manager.h"
+#include "platform/page_canvas.h"
+#include "support/fake_settings.h"
+
+namespace {
+
+using app::Point;
+using app::Rect;
+
+const Rect kScreen{0, 0, 1024, 768};
+
+TEST(CentreOnOwner, CentresAndKeepsTheBoxOnTheScreen) {
+  struct Case {
+    Rect owner;
+    int w, h;
+    Point expected;
+  } cases[] = {
+      {{100, 100, 401, 301}, 200, 100, {100 + 200 - 100, 100 + 150 - 50}},  // halves truncated
+      {{-300, -200, 200, 100}, 300, 200, {0, 0}},                           // off the top left
+      {{900, 700, 300, 200}, 300, 150, {1024 - 300, 768 - 150}},            // beyond the right
+      {{0, 0, 100, 100}, 2000, 100, {0, 0}},                                // wider than the screen
+  };
+  for (const auto& c : cases) {
+    const Point p = app::CentreOnOwner(c.owner, c.w, c.h, kScreen);
+    EXPECT_EQ(p.x, c.expected.x);
+    EXPECT_EQ(p.y, c.expected.y);
+  }
+}
+
+TEST(MoveWindowPlace, PlacesByStatusInTwips) {
+  const Rect screen{0, 0, 15360, 11520};
+  const Rect owner{1500, 1500, 9000, 6000};
+  const Rect own{0, 0, 3000, 2001};
+  struct Case {
+    int16_t status;
+    Point expected;
+  } cases[] = {
+      {0, {1500 + 3000, 1500 + 1999}},  // (6000 - 2001) / 2 halved towards zero
+      {1, {1500, 1500 + 1999}},
+      {2, {1500 + 6000, 1500 + 15 * (2001 / 15 - 120 - 5)}},
+      {3, {1500 + 6000, 1500}},
+  };
+  for (const auto& c : cases) {
+    const Point p = app::MoveWindowPlace(owner, own, c.status, 120, screen);
+    EXPECT_EQ(p.x, c.expected.x) << c.status;
+    EXPECT_EQ(p.y, c.expected.y) << c.status;
+  }
+}
+
+TEST(MoveWindowPlace, KeepsTheDialogOnTheScreen) {
+  const Rect screen{0, 0, 15360, 11520};
+  // Wider than the screen: left edge at 0.
+  EXPECT_EQ(app::MoveWindowPlace({0, 0, 9000, 6000}, {0, 0, 20000, 3000}, 0, 0, screen).x, 0);
+  // Owner near the right edge: pushed left until its right edge meets the screen's.
+  const Point p = app::MoveWindowPlace({13000, 9000, 6000, 4000}, {0, 0, 4000, 3000}, 0, 0, screen);
+  EXPECT_EQ(p.x, 15360 - 4000);
+  EXPECT_EQ(p.y, 11520 - 3000);
+}
+
+TEST(PrtTextOrigin, AnchorsTheTextByItsCode) {
+  struct Case {
+    int32_t code;
+    Point expected;
+  } cases[] = {
+      {0, {1000, 2000}},
+      {4, {1000 - 150, 2000 - 50}},
+      {8, {1000 - 300, 2000 - 100}},
+      {2, {1000, 1900}},
+      {6, {700, 2000}},
+      {9, {1000, 2000}},  // unknown: like 0
+      {-1, {1000, 2000}},
+  };
+  for (const auto& c : cases) {
+    const Point p = app::PrtTextOrigin(1000, 2000, 300, 100, c.code);
+    EXPECT_EQ(p.x, c.expected.x) << c.code;
+    EXPECT_EQ(p.y, c.expected.y) << c.code;
+  }
+  // Halves go to the even neighbour.
+  EXPECT_EQ(app::PrtTextOrigin(1000, 0, 301, 0, 3).x, 850);  // 849.5
+  EXPECT_EQ(app::PrtTextOrigin(1000, 0, 303, 0, 3).x, 848);  // 848.5
+}
+
+TEST(PrtTextRectOrigin, LeavesOnePercentOfTheFreeSpace) {
+  // 10 000 twips wide, a text 2000 wide: right margin 80.
+  Point p = app::PrtTextRectOrigin(1000, 500, 11000, 1500, 2000, 200, 8);
+  EXPECT_EQ(p.x, 11000 - 2000 - 80);
+  EXPECT_EQ(p.y, 1500 - 200 - 8);
+  p = app::PrtTextRectOrigin(1000, 500, 11000, 1500, 2000, 200, 0);
+  EXPECT_EQ(p.x, 1000 + 80);
+  EXPECT_EQ(p.y, 500 + 8);
+  p = app::PrtTextRectOrigin(1000, 500, 11000, 1500, 2000, 200, 4);  // centre: no margin
+  EXPECT_EQ(p.x, 1000 + 4000);
+  EXPECT_EQ(p.y, 500 + 400);
+  // A text larger than the rectangle starts at the edge and runs over it.
+  p = app::PrtTextRectOrigin(1000, 500, 2000, 600, 1500, 200, 8);
+  EXPECT_EQ(p.x, 2000 - 1500);
+  EXPECT_EQ(p.y, 600 - 200);
+}
+
+// A page that records where each text went.
+class RecordingPage final : public platform::PageCanvas {
+ public:
+  void SetFont(const std::string& n, double p) override {
+    font = n;
+    points = p;
+  }
+  double TextWidth(const std::string& t) override { return 100.0 * static_cast<double>(t.size()); }
+  double TextHeight(const std::string&) override { return 240; }
+  double ScaleWidth() const override { return 16000; }
+  double ScaleHeight() const override { return 11000; }
+  void Line(double, double, double, double, rt::Colour) override {}
+  void Box(double, double, double, double, rt::Colour, bool) override {}
+  bool Picture(const std::string&, double, double, double, double) override { return false; }
+  void NewPage() override {}
+  void EndDoc() override {}
+  struct Text {
+    double x, y;
+    std::string text;
+  };
+  std::vector<Text> texts;
+  std::string font;
+  double points = 0;
+
+ protected:
+  void DrawText(double x, double y, const std::string& t) override { texts.push_back({x, y, t}); }
+};
+
+TEST(PrtDrawText, PrintsOnThePageBeingPrinted) {
+  testing_support::FakeSettings settings;
+  CPrjManager manager;
+  RecordingPage page;
+  manager.PrtDrawText(0, 0, "nothing", 0);  // no print job: nothing happens
+  platform::InstallPrinter(&page);
+  manager.SetPrinterFont(false);
+  EXPECT_EQ(page.points, 9);
+  manager.PrtDrawText(5000, 3000, "ABCD", 4);
+  manager.PrtDrawTextRect(1000, 0, 11000, 1000, std::string(20, 'x'), 8);
+  platform::InstallPrinter(nullptr);
+  ASSERT_EQ(page.texts.size(), 2u);
+  EXPECT_EQ(page.texts[0].x, 5000 - 200);
+  EXPECT_EQ(page.texts[0].y, 3000 - 120);
+  EXPECT_EQ(page.texts[1].x, 11000 - 2000 - 80);
+  EXPECT_EQ(page.texts[1].y, 1000 - 240 - 8);  // 1 % of 760, rounded
+  // After a text the position is at the start of the next line.
+  EXPECT_EQ(page.CurrentX(), 0);
+  EXPECT_EQ(page.CurrentY(), 1000 - 8);
+}
+
+}  // namespace
