@@ -119,7 +119,7 @@ bool CAmpMaster::CompareAmpSeriesRpm(int16_t ampPos, double output, const std::s
   for (std::size_t i = 0; i < 14; ++i) {
     // Unlike the other checks this one passes over empty entries.
     if (catalog::IsEmptyEntry(row.MotorSeries[i])) continue;
-    const std::string entry = rt::UpperAscii(rt::Trim(catalog::CutAt(row.MotorSeries[i], "[")));
+    const std::string entry = rt::UpperAscii(rt::Trim(FileCtrls::CutAt(row.MotorSeries[i], "[")));
     if (!catalog::StartsWith(entry, prefix)) continue;
     if (v400 && !catalog::EndsWith(entry, "4")) continue;
     const std::size_t len = entry.compare(prefix.size(), 2, "10") == 0 ? 2 : 1;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "data/mech_record.h"
+
 namespace QTNMAIN {
 int16_t gAmp100V = 0;
 std::vector<bool> gSelectable(1, false);
@@ -41,15 +43,21 @@ std::string CurrentAmpSeriesText() {
 }
 
 int16_t CurrentGearCode() {
-  return Source().gearCode ? Source().gearCode() : 0;
+  if (Source().gearCode) return Source().gearCode();
+  const MechRecord* r = QTNMAIN::CurrentRecord();
+  return r ? r->GearCode : int16_t{0};
 }
 
 std::string CurrentResultMotor() {
-  return Source().resultMotor ? Source().resultMotor() : std::string();
+  if (Source().resultMotor) return Source().resultMotor();
+  const MechRecord* r = QTNMAIN::CurrentRecord();
+  return r ? r->ResultMotor : std::string();
 }
 
 int16_t CurrentOutPowerIndex() {
-  return Source().outPowerIndex ? Source().outPowerIndex() : 0;
+  if (Source().outPowerIndex) return Source().outPowerIndex();
+  const MechRecord* r = QTNMAIN::CurrentRecord();
+  return r ? r->OutPowerIndex : int16_t{-1};
 }
 
 bool CurrentOutPowerAuto() {

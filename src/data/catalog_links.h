@@ -32,9 +32,11 @@ namespace catalog {
 // The torque-up choice of the current machine record (of kind 0 while no kind
 // is current), and the amplifier series text of the current record. The
 // records manager installs the real sources; until then they read 0 and "".
-// The further values read 0, "" and False until installed: the record's gear
-// code (low byte gear kind, high byte ratio number), its motor result text,
-// its row of the output list, and whether its output is chosen automatically.
+// The further values: the record's gear code (low byte gear kind, high byte
+// ratio number), its motor result text and its row of the output list, read
+// from the current machine record unless a source is installed (0, "" and -1
+// while no kind is current); and whether its output is chosen automatically,
+// False until installed.
 struct CurrentRecordSource {
   std::function<int16_t()> torqueUp;
   std::function<std::string()> ampSeriesText;

@@ -4,15 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/file_ctrls.h"
 #include "runtime/text.h"
 
 namespace catalog {
-
-// The text before the first separator (the whole text when there is none).
-inline std::string CutAt(std::string_view text, std::string_view separator) {
-  const std::size_t p = text.find(separator);
-  return std::string(p == std::string_view::npos ? text : text.substr(0, p));
-}
 
 // An entry that is blank or "0" is no entry.
 inline bool IsEmptyEntry(std::string_view entry) {
@@ -23,7 +18,7 @@ inline bool IsEmptyEntry(std::string_view entry) {
 // A motor-list entry as it is compared: upper case, without the remark that
 // starts at "[", without surrounding blanks.
 inline std::string CleanMotorEntry(std::string_view entry) {
-  return rt::Trim(CutAt(rt::UpperAscii(rt::Trim(entry)), "["));
+  return rt::Trim(FileCtrls::CutAt(rt::UpperAscii(rt::Trim(entry)), "["));
 }
 
 inline bool EndsWith(std::string_view s, std::string_view tail) {

@@ -120,7 +120,7 @@ bool IsRateEntry(const GearRateEntry& e) {
 
 // The denominator of a ratio text such as 1/5(code)<note>.
 int32_t RatioNumber(const std::string& rateText) {
-  const std::string ratio = catalog::CutAt(WithoutCode(rateText), "<");
+  const std::string ratio = FileCtrls::CutAt(WithoutCode(rateText), "<");
   const std::size_t slash = ratio.find('/');
   const double v = rt::Val(slash == std::string::npos ? ratio : ratio.substr(slash + 1));
   const double r = rt::RoundHalfEven(v);
@@ -339,7 +339,7 @@ int16_t CMotMaster::SetGearRateList(double MotOutP, int16_t RpmIndex, int32_t Ge
     const int32_t group = groups.Next(e);
     QTNMAIN::gGearRateCodes[i] = RateCode(e.RateText);
     if (group == GearIndex) {
-      std::string line = rt::Trim(catalog::CutAt(e.RateText, "("));
+      std::string line = rt::Trim(FileCtrls::CutAt(e.RateText, "("));
       const std::size_t note = e.RateText.find('<');
       if (note != std::string::npos) line += ReplaceStars(e.RateText.substr(note), word);
       GearRateListBox.AddItem(line, lines);
@@ -361,7 +361,7 @@ std::string CMotMaster::GetMotSeriesGearRate(int16_t& GMaxRpm, int16_t MotIndex,
   const std::string r =
       FindGearRateEntry(GMaxRpm, RpmDIndex, GearDIndex, GearRateIndex, MotOutPower, Selgr, MGrInt);
   if (!IsSpeedText(r)) return std::string();
-  LastOptions[2] = catalog::CutAt(r, "(");
+  LastOptions[2] = FileCtrls::CutAt(r, "(");
   const std::size_t note = r.find('<');
   if (note != std::string::npos) LastOptions[2] += r.substr(note);
   return r;

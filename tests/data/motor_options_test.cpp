@@ -6,6 +6,7 @@
 #include "app/prj_manager.h"
 #include "data/catalog_globals.h"
 #include "data/catalog_links.h"
+#include "data/mech_record.h"
 #include "data/motor_options.h"
 #include "data/select_fixture.h"
 #include "runtime/number_text.h"
@@ -415,6 +416,11 @@ TEST_F(MotorOptions, GearKindNumberOfTheResult) {
   // Without the word no series counts as precision.
   dir_.Write("SUBFRM.CHR", "544,\"made to order\"\r\n");
   EXPECT_EQ(QTNMAIN::GetGearDNo("RG-PX01"), 0);
+  // With no source installed the current machine record is read.
+  catalog::InstallCurrentRecordSource({});
+  QTNMAIN::gMechData[0].GearCode = 0x0103;
+  EXPECT_EQ(QTNMAIN::GetGearDNo("RG-PX01"), 3);
+  QTNMAIN::gMechData[0].GearCode = 0;
 }
 
 TEST_F(MotorOptions, LargestNumberOfGearKinds) {
