@@ -36,18 +36,36 @@ def write(name, lines):
 # ---------------------------------------------------------------- motors
 # Motor series: Dsp order = list order. entries: (rated-speed entry text,
 # RpmCode, outputs kW). kind: inertia class.
+# Gear heads: (gear kind name, inertia ratio, ratios). The last two characters
+# of a name are its rated-speed entry mask (two decimal digits, bit i = entry i,
+# or " A" for every entry). Ratios: (denominator, code suffix, efficiency, note).
+# Within a kind the ratios ascend; a kind starts below the last ratio of the
+# kind before it, which is how the program tells the kinds apart. A ratio may
+# repeat with another code (one group), and "*" in a note stands for a word of
+# the language file.
 GEARS_ZG = [
-    # gear kind name (last two characters: rated-speed entry mask), inertia ratio
-    ("General-purpose gear head 03", 5),
-    ("Precision gear head 03", 10),
-    ("Right-angle gear head 01", 5),
+    ("General-purpose gear head 03", 5,
+     [(5, "", 0.85, ""), (9, "", 0.85, ""), (20, "", 0.80, ""), (29, "", 0.80, ""),
+      (45, "", 0.75, "<output shaft load limited>")]),
+    ("Precision gear head 03", 10,
+     [(5, "", 0.90, ""), (11, "", 0.90, ""), (21, "", 0.85, ""), (33, "", 0.85, "")]),
+    ("Right-angle gear head 01", 5,
+     [(5, "", 0.80, ""), (10, "", 0.80, ""), (25, "", 0.70, "<grease lubrication>")]),
 ]
-# Ratios per gear kind: (denominator, efficiency, note)
-GEAR_RATIOS = [
-    [(5, 0.85, ""), (9, 0.85, ""), (20, 0.80, ""), (29, 0.80, ""), (45, 0.75, "<output shaft load limited>")],
-    [(5, 0.90, ""), (11, 0.90, ""), (21, 0.85, ""), (33, 0.85, "")],
-    [(5, 0.80, ""), (10, 0.80, ""), (25, 0.70, "<grease lubrication>")],
+GEARS_PX = [
+    ("Precision planetary gear head A", 10,
+     [(5, "", 0.92, ""), (5, "H", 0.90, "<*>"), (11, "", 0.92, ""), (21, "", 0.88, "")]),
+    ("Hollow-shaft gear head 04", 8,
+     [(5, "", 0.85, ""), (10, "", 0.85, ""), (25, "", 0.80, "")]),
 ]
+
+
+def gear_fits(name, entry_index):
+    mask = name.strip()[-2:]
+    if mask.strip() == "A":
+        return True
+    return (int(mask) >> entry_index) & 1 == 1
+
 
 MOTOR_SERIES = [
     dict(id=0, name="RW-ZL", kind="low", brake=1, enc=4194304, ratio=15,
@@ -57,7 +75,7 @@ MOTOR_SERIES = [
                 "RWZL3F": ("3000", [0.05, 0.1, 0.2]),          # DC 48 V
                 "RWZLVR3": ("3000", [0.05, 0.1, 0.2, 0.4])},   # compact line
          preview=["Low-inertia motor, 50 W to 1.5 kW", "22-bit absolute encoder", "IP65"]),
-    dict(id=1, name="RW-ZM", kind="medium", brake=1, enc=4194304, ratio=10,
+    dict(id=1, name="RW-ZM", kind="medium", brake=1, enc=4194304, ratio=10, default=2,
          entries=[("2000", 0, [0.5, 1.0, 1.5, 2.0, 3.5, 5.0]), ("1500", 1, [0.85, 1.3, 1.8, 2.9, 4.4, 7.0]),
                   ("1000", 2, [0.6, 1.2, 2.0, 3.0, 5.0])],
          preview=["Medium-inertia motor, 0.5 kW to 7 kW", "For high-load machines"]),
@@ -74,10 +92,15 @@ MOTOR_SERIES = [
          entries=[("2000", 0, [5.0, 6.0, 8.0, 12.0, 16.0]), ("1500", 1, [7.0, 11.0, 15.0, 22.0]),
                   ("1000", 2, [11.0, 15.0, 22.0, 30.0]), ("3000", 3, [5.0, 7.0])],
          preview=["Large-capacity motor, 5 kW to 30 kW", "Brake for 6 kW to 22 kW"]),
-    dict(id=4, name="RW-ZG", kind="low", brake=1, enc=4194304, ratio=15, gears=True,
+    dict(id=4, name="RW-ZG", kind="low", brake=1, enc=4194304, ratio=15, gears=GEARS_ZG,
          entries=[("3000", 0, [0.05, 0.1, 0.2, 0.4, 0.75]), ("2000", 1, [0.3, 0.6, 1.0])],
          extra={"RWZGVR3": ("3000", [0.05, 0.1, 0.2, 0.4])},
          preview=["Geared motor", "General-purpose, precision and right-angle gear heads"]),
+    dict(id=11, name="RG-PX", kind="low", brake=1, enc=4194304, ratio=15, gears=GEARS_PX,
+         entries=[("3000", 0, [0.1, 0.2, 0.4, 0.75]), ("2000", 1, [0.4, 0.75, 1.5]),
+                  ("1000", 2, [0.75, 1.5, 3.0])],
+         preview=["Precision geared motor", "Planetary gear heads for every speed",
+                  "Hollow-shaft gear heads at 1000 r/min"]),
     dict(id=8, name="RM-ZWV", kind="spindle", brake=0, enc=1048576, ratio=5, efflimit=80.0,
          entries=[("6000", 0, [0.4, 0.75, 1.5]), ("5000", 1, [0.75, 1.5, 2.2])],
          preview=["Spindle motor", "Effective load limited to 80 %"]),
@@ -135,21 +158,27 @@ def model_name(s, kw, entry):
 
 
 def gear_block(s, entry_index, kw):
-    """GearKindText and the 30 ratio entries."""
-    if not s.get("gears"):
+    """GearKindText and the 30 ratio entries. The kinds a variant offers come
+    first in the series' order (the program numbers them by position)."""
+    gears = s.get("gears")
+    if not gears:
         return "0", []
-    kinds = [0, 1] if entry_index == 1 else [0, 1, 2]
-    flags = [len(GEAR_RATIOS[k]) if k in kinds else 0 for k in range(3)]
-    text = "".join("%02d" % f for f in reversed(flags))
+    kinds = [k for k, g in enumerate(gears) if gear_fits(g[0], entry_index)]
+    assert kinds == list(range(len(kinds))), (s["name"], entry_index)
+    flags = [len(gears[k][2]) if k in kinds else 0 for k in range(len(gears))]
+    # Two digits a kind, the first kind rightmost; leading zeros are dropped
+    # as the catalog files write them.
+    text = "".join("%02d" % f for f in reversed(flags)).lstrip("0") or "0"
     rates = []
     for k in kinds:
-        for den, eff, note in GEAR_RATIOS[k]:
-            code = "G%d%02d" % (k + 1, den)
+        for den, suffix, eff, note in gears[k][2]:
+            code = "G%d%02d%s" % (k + 1, den, suffix)
             inertia = round(0.02 + 0.4 * kw / den + 0.05 * k, 4)
             allow = 0 if den < 20 else 5
             max_rpm = 4500 if den < 10 else 3000
             rates.append(("1/%d(%s)%s" % (den, code, note), inertia, allow, eff, max_rpm,
                           note.strip("<>")))
+    assert len(rates) <= 30
     return text, rates
 
 
@@ -227,14 +256,14 @@ def motor_index_row(dsp, s):
     codes = [e[1] for e in s["entries"]] + [0] * (6 - len(s["entries"]))
     gears = []
     for g in range(5):
-        if s.get("gears") and g < len(GEARS_ZG):
-            gears += [GEARS_ZG[g][0], GEARS_ZG[g][1]]
+        if g < len(s.get("gears", [])):
+            gears += [s["gears"][g][0], s["gears"][g][1]]
         else:
             gears += ["", 0]
     pic = "MOT" + datfil(s)
     preview = s["preview"] + [""] * (20 - len(s["preview"]))
     return [
-        items([dsp, s["id"], s["name"], 0, datfil(s)] + ents + codes + [1]),
+        items([dsp, s["id"], s["name"], 0, datfil(s)] + ents + codes + [s.get("default", 1)]),
         items(gears + [1 if s["brake"] else 0, s["enc"], s["ratio"], "1" if s.get("up") else "0",
                        1 if s.get("dd") else 0, pic]),
         items(preview),
@@ -323,7 +352,7 @@ def type_outputs(entry):
 AMP_SERIES = [
     dict(id=0, name="QS-V8", cat="QS-V8 series (200 V)", dat="QSV8", pic="AMPQSV8",
          motors=["RW-ZL*", "RW-ZM*", "RW-ZM1M", "RW-ZH*", "RW-ZH10", "RN-YU*", "RJ-XGD*", "RJ-XGD1M",
-                 "RW-ZG*", "RW-ZS*", "DQ-NGW*", "DQ-NLR*"],
+                 "RW-ZG*", "RW-ZS*", "DQ-NGW*", "DQ-NLR*", "RG-PX*"],
          preview=["General-purpose amplifier, 200 V", "Motors 50 W to 30 kW"]),
     dict(id=1, name="QS-V6", cat="QS-V6 series (200 V)", dat="QSV6", pic="AMPQSV6",
          motors=["RW-ZL*", "RW-ZM*", "RW-ZM1M", "RN-YU* [earlier motors]", "RW-ZS*", "RM-ZWV*", "RM-PWV*"],

@@ -16,6 +16,9 @@ CPrjManager::CPrjManager(const app::DataFolderProbe& probe) {
   units_ = std::make_unique<CUnitsMaster>();
   ampIndex_ = std::make_unique<CAmpMaster>();
   motIndex_ = std::make_unique<CMotMaster>();
+  // Each catalog asks the other for the reverse compatibility questions.
+  ampIndex_->LinkMotorCatalog(motIndex_.get());
+  motIndex_->LinkAmpCatalog(ampIndex_.get());
 
   // The root folder wins over the working folder, and the program's own folder
   // is the fallback without a search.

@@ -11,6 +11,12 @@
 
 #include "data/catalog_records.h"
 
+class CMotMaster;
+namespace catalog {
+class PictureButtonPort;
+class TextBoxPort;
+}  // namespace catalog
+
 // One motor model that a multi-axis amplifier line can drive.
 struct MultiAxisMotorEntry {
   int16_t SeriesEntry = 0;  // position of the motor-series text in the line's list
@@ -61,6 +67,34 @@ class CAmpMaster {
   // prefix + the catalog name of the series with that Id; "" when none.
   std::string GetCATLDispName(const std::string& prefix, int16_t id) const;
 
+  // Series compatibility. Outputs are kW, 0 = no output given (passes every
+  // output test); output tests compare exactly.
+  //
+  // The motor catalog that the rules ask the reverse questions; the project
+  // manager links the two.
+  void LinkMotorCatalog(CMotMaster* mot) { mMotCatalog = mot; }
+  // Does the series with this Id serve the output?
+  bool IsSeriesAmpOutSupport(int16_t id, double output) const;
+  // Fills gSelectable for every amplifier series; motPos is the motor display
+  // position (negative = none). Returns count.
+  int16_t InitSelectAmp(double output, int16_t motPos, int16_t rpmEntry);
+  // Catalog name of the first series (except "QS-V5M") whose motor list names
+  // the motor; "" when none.
+  std::string MotSerchAmp(const std::string& motText) const;
+  // Prepares one picture button and its description for the series at array
+  // position dt; False outside the index.
+  bool SetSelectPreview(int16_t dt, catalog::PictureButtonPort& button, catalog::TextBoxPort& box,
+                        int16_t motIndex, int16_t gearKindNo,
+                        const std::string& gearKindText) const;
+  // Does an entry of the list of the series at ampPos name the motor type
+  // (upper case), and serve the output?
+  bool CheckMotSelect(const std::string& name, double output, int16_t ampPos,
+                      const std::string& motText, int16_t rpmEntry) const;
+  // Does the series at ampPos (negative = no amplifier: True) list the motor
+  // series with the speed code, and serve the output?
+  bool CompareAmpSeriesRpm(int16_t ampPos, double output, const std::string& motName,
+                           const std::string& speedCode) const;
+
   // Read access for the compatibility rules, the runs and the dialogs.
   const std::vector<AmpSeriesRecord>& IndexRows() const { return mIndexRows; }
   const std::vector<CombRecord>& SeriesRows() const { return mSeriesRows; }
@@ -77,6 +111,7 @@ class CAmpMaster {
   void ClearSeriesRows();
 
   std::string mDataFolder;
+  CMotMaster* mMotCatalog = nullptr;
   int16_t IndexCount = 0;
   int16_t SelectedId = -1;
   std::vector<AmpSeriesRecord> mIndexRows;

@@ -15,6 +15,11 @@ extern int16_t gAmp100V;
 // One flag per display position of the series the selection dialog shows:
 // whether that series' button is enabled.
 extern std::vector<bool> gSelectable;
+// Sets one flag; a position beyond the array's end grows it rather than being
+// written past it. Negative positions are ignored.
+void SetSelectable(int16_t dsp, bool value);
+// The flag at a position; False outside the array.
+bool IsSelectable(int16_t dsp);
 
 // The selection dialog's mode while it runs: 0 amplifier series, otherwise
 // motor series.
@@ -27,12 +32,25 @@ namespace catalog {
 // The torque-up choice of the current machine record (of kind 0 while no kind
 // is current), and the amplifier series text of the current record. The
 // records manager installs the real sources; until then they read 0 and "".
+// The further values: the record's gear code (low byte gear kind, high byte
+// ratio number), its motor result text and its row of the output list, read
+// from the current machine record unless a source is installed (0, "" and -1
+// while no kind is current); and whether its output is chosen automatically,
+// False until installed.
 struct CurrentRecordSource {
   std::function<int16_t()> torqueUp;
   std::function<std::string()> ampSeriesText;
+  std::function<int16_t()> gearCode = {};
+  std::function<std::string()> resultMotor = {};
+  std::function<int16_t()> outPowerIndex = {};
+  std::function<bool()> outPowerAuto = {};
 };
 void InstallCurrentRecordSource(CurrentRecordSource source);
 int16_t CurrentTorqueUp();
 std::string CurrentAmpSeriesText();
+int16_t CurrentGearCode();
+std::string CurrentResultMotor();
+int16_t CurrentOutPowerIndex();
+bool CurrentOutPowerAuto();
 
 }  // namespace catalog

@@ -4,6 +4,7 @@
 #include "data/catalog_globals.h"
 #include "data/catalog_links.h"
 #include "data/catalog_names.h"
+#include "data/motor_options.h"
 #include "runtime/text.h"
 
 namespace {
@@ -35,6 +36,7 @@ CMotMaster::~CMotMaster() {
 
 void CMotMaster::Clear() {
   SelectedId = -1;
+  mSelectedPos = -1;
   ClearSeriesData();
   IndexCount = 0;
   QTNMAIN::gSelectable.assign(1, false);
@@ -58,7 +60,12 @@ void CMotMaster::ClearLastMotOption() {
 
 std::string CMotMaster::LastMotOption(int16_t Index) const {
   if (Index < 0 || Index >= static_cast<int16_t>(LastOptions.size())) return std::string();
-  return LastOptions[static_cast<std::size_t>(Index)];
+  if (Index != 0) return LastOptions[static_cast<std::size_t>(Index)];
+  // The rated speed without its unit: "3000 r/min" gives "3000".
+  std::string text = rt::Trim(LastOptions[0]);
+  const std::size_t slash = text.find('/');
+  if (slash != std::string::npos) text = rt::Trim(text.substr(0, slash >= 2 ? slash - 2 : 0));
+  return text;
 }
 
 void CMotMaster::LastMotOption(int16_t Index, const std::string& text) {
@@ -159,10 +166,12 @@ void CMotMaster::ListIndex(int16_t dsp) {
   if (!AmpFilter.empty() && !NoAmpFilter) AmpFilter = catalog::CurrentAmpSeriesText();
   if (dsp >= 0 && dsp < IndexCount && LoadSeriesData(AmpFilter, dsp)) {
     SelectedId = GetMotDspToId(dsp);
+    mSelectedPos = dsp;
     return;
   }
   ClearSeriesData();
   SelectedId = -1;
+  mSelectedPos = -1;
 }
 
 bool CMotMaster::LoadSeriesData(std::string ampText, int16_t p) {
@@ -187,6 +196,34 @@ bool CMotMaster::LoadSeriesData(std::string ampText, int16_t p) {
   mVariants.back() = MotorVariant{};
   mVariants.back().Models.assign(1, MotorRecord{});
   return VariantCount > 0;
+}
+
+const MotSeriesRecord* CMotMaster::SelectedRow() const {
+  if (SelectedId < 0 || mSelectedPos < 0 || mSelectedPos >= IndexCount) return nullptr;
+  return &mIndexRows[static_cast<std::size_t>(mSelectedPos)];
+}
+
+int16_t CMotMaster::GetMotGearKindnum() const {
+  int16_t most = 0;
+  std::vector<MotorRecord> work;
+  for (int16_t s = 0; s < IndexCount; ++s) {
+    const MotSeriesRecord& series = mIndexRows[static_cast<std::size_t>(s)];
+    for (std::size_t e = 0; e < 6; ++e) {
+      std::string typeName;
+      const std::string stem =
+          MSIZCAL::GetMotListFileName(typeName, series, series.RpmEntries[e], std::string());
+      if (stem.empty()) break;
+      const int16_t n = FileCtrls::ReadMotDataFile(mDataFolder + stem + ".MDT", work);
+      if (n <= 0) break;
+      for (int16_t m = 0; m < n; ++m) {
+        std::string text = work[static_cast<std::size_t>(m)].GearKindText;
+        if (text.empty() || text == "0") break;
+        QTNMAIN::ParseGearKindFlags(text);
+        if (QTNMAIN::GearKindFlagCount() > most) most = QTNMAIN::GearKindFlagCount();
+      }
+    }
+  }
+  return most;
 }
 
 int16_t CMotMaster::GetMotOutPowerIndex(double output) const {

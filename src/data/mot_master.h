@@ -13,6 +13,13 @@
 
 #include "data/catalog_records.h"
 
+class CAmpMaster;
+namespace catalog {
+class ListPort;
+class PictureButtonPort;
+class TextBoxPort;
+}  // namespace catalog
+
 // One loaded rated-speed variant of the selected series.
 struct MotorVariant {
   int16_t RpmEntry = 0;             // index into the series' RpmEntries
@@ -56,10 +63,57 @@ class CMotMaster {
   int16_t ListIndex() const { return SelectedId; }
   int16_t SubCount() const { return VariantCount; }
 
-  // The remembered option texts 0 to 5 of the motor option dialog.
+  // The remembered option texts 0 to 5 of the motor option dialog. Text 0
+  // (the rated speed) comes back without its unit.
   std::string LastMotOption(int16_t Index) const;
   void LastMotOption(int16_t Index, const std::string& text);
   void ClearLastMotOption();
+
+  // Motor series selection. The amplifier catalog that the rules ask; the
+  // project manager links the two.
+  void LinkAmpCatalog(CAmpMaster* amp) { mAmpCatalog = amp; }
+  // Does the output's row of the output-power table list the series with the
+  // speed code gSpeedCode?
+  bool IsSeriesMotOutSupport(const std::string& Motseries, double MotOutPower) const;
+  // Fills gSelectable for every motor series; SelectAmpIndex is the amplifier
+  // display position (negative = none). Returns count.
+  int16_t InitSelectMotor(double MotOutPower, int16_t SelectAmpIndex, int16_t RpmDIndex);
+  // Prepares one picture button and its description; False outside the index.
+  bool SetSelectPreview(int16_t position, catalog::PictureButtonPort& button,
+                        catalog::TextBoxPort& box) const;
+  // Does one entry of an amplifier's motor list (upper case, remark cut) name
+  // the series at SelectMotorIndex, and with RpmDIndex >= 0 that rated-speed
+  // entry with the output?
+  bool CheckAmpSelect(const std::string& AmpSeries, double MotOutPower, int16_t SelectMotorIndex,
+                      const std::string& MotorSerise, int16_t RpmDIndex);
+
+  // Option lists of the selected series.
+  int16_t SetOutPowerList(catalog::ListPort& OutPListBox, const std::string& WUnit,
+                          const std::string& KWUnit, int16_t DD_flg) const;
+  std::string GetMotSeriesNameRpmD(int16_t MotIndex, int16_t RpmDIndex,
+                                   const std::string& UnitName);
+  std::string GetMotSeriesGearD(int16_t MotIndex, int16_t RpmDIndex, int16_t GearNo);
+  std::string GetMotSeriesGearRate(int16_t& GMaxRpm, int16_t MotIndex, int16_t RpmDIndex,
+                                   int16_t GearDIndex, int16_t GearRateIndex, double MotOutPower,
+                                   const std::string& Selgr, double& MGrInt);
+  int16_t SetRpmDataList(double MotOutPower, int16_t AmpIndex, int16_t MotIndex,
+                         catalog::ListPort& RpmListBox, const std::string& UnitName);
+  int16_t SetGearDataList(int16_t RpmIndex, catalog::ListPort& GearDListBox) const;
+  bool IsBrkOptStatus() const;
+  int16_t SetGearRateList(double MotOutP, int16_t RpmIndex, int32_t GearIndex,
+                          catalog::ListPort& GearRateListBox) const;
+  // Gear name without its rated-speed mask; "" outside the index.
+  std::string GetMotGearName(int16_t MotIdx, int16_t GrIdx) const;
+  // The largest number of gear kinds of any model of the catalog.
+  int16_t GetMotGearKindnum() const;
+
+  // Cooling variants and the models of one output.
+  int16_t GetCoolDataNum() const;
+  int16_t SetCoolDataList(std::array<std::string, 5>& Clst) const;
+  std::string GetMotThrtName(int16_t MotIndex, int16_t& SelNo, int16_t ThrtPNum, int16_t Cspd,
+                             int16_t& Ccool);
+  int16_t SetMotThrtDataList(int16_t ThrtPNum, int16_t Cspd, int16_t Ccool,
+                             std::vector<std::string>& Clst, std::vector<int16_t>& CNo) const;
 
   // Row of the output-power table whose output equals the given one exactly;
   // -1 for output 0, an empty table or no match.
@@ -103,14 +157,24 @@ class CMotMaster {
 
  private:
   bool LoadSeriesData(std::string ampText, int16_t p);
+  // The index row of the selected series; nullptr when none is selected.
+  const MotSeriesRecord* SelectedRow() const;
+  bool IsVariantPos(int16_t pos) const { return pos >= 0 && pos < VariantCount; }
+  // The model of a variant with the output (the first model for output 0).
+  const MotorRecord* FindVariantModel(int16_t variantPos, double output) const;
+  std::string FindGearRateEntry(int16_t& GMaxRpm, int16_t RpmDIndex, int16_t GearDIndex,
+                                int16_t GearRateIndex, double MotOutPower, const std::string& Selgr,
+                                double& MGrInt) const;
   void ClearSeriesData();
   bool BuildOutPowerTable(int16_t ddFlag);
   void MergeModel(const MotSeriesRecord& series, const std::string& speedCode,
                   const MotorRecord& model);
 
   std::string mDataFolder;
+  CAmpMaster* mAmpCatalog = nullptr;
   int16_t IndexCount = 0;
   int16_t SelectedId = -1;
+  int16_t mSelectedPos = -1;
   std::vector<MotSeriesRecord> mIndexRows;
   std::string AmpFilter;
   bool NoAmpFilter = false;

@@ -1,0 +1,54 @@
+#pragma once
+// Text rules shared by the series compatibility checks: motor-list entries of
+// the amplifier index and rated-speed entries of the motor index.
+#include <string>
+#include <string_view>
+
+#include "app/file_ctrls.h"
+#include "runtime/text.h"
+
+namespace catalog {
+
+// An entry that is blank or "0" is no entry.
+inline bool IsEmptyEntry(std::string_view entry) {
+  const std::string t = rt::Trim(entry);
+  return t.empty() || t == "0";
+}
+
+// A motor-list entry as it is compared: upper case, without the remark that
+// starts at "[", without surrounding blanks.
+inline std::string CleanMotorEntry(std::string_view entry) {
+  return rt::Trim(FileCtrls::CutAt(rt::UpperAscii(rt::Trim(entry)), "["));
+}
+
+inline bool EndsWith(std::string_view s, std::string_view tail) {
+  return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+inline bool StartsWith(std::string_view s, std::string_view head) {
+  return s.size() >= head.size() && s.substr(0, head.size()) == head;
+}
+
+// The text without its last character (a whole UTF-8 character).
+inline std::string DropLastChar(std::string_view s) {
+  if (s.empty()) return std::string();
+  std::size_t n = s.size() - 1;
+  while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+  return std::string(s.substr(0, n));
+}
+
+// The description of a series button: the series name, then each preview
+// line up to the first blank one, every line on a line of its own.
+template <typename Row>
+std::string PreviewText(const Row& row) {
+  std::string text = rt::Trim(row.SeriesName);
+  for (std::size_t i = 0; i < 20; ++i) {
+    const std::string& line = row.Preview[i];
+    if (rt::Trim(line).empty()) break;
+    if (!text.empty()) text += "\r\n";
+    text += line;
+  }
+  return text;
+}
+
+}  // namespace catalog
