@@ -32,7 +32,7 @@ TEST(CodeTableFiles, ShippedTablesRead) {
   EXPECT_TRUE(QTNMAIN::ReadCodeTables(d, 0, 0, set, error)) << error;
   EXPECT_EQ(set.VolCount, 31);
   EXPECT_EQ(set.AmpCount, 14);
-  EXPECT_EQ(set.MotCount, 12);
+  EXPECT_EQ(set.MotCount, 13);
   EXPECT_TRUE(QTNMAIN::ReadCodeTables(d, 0, 1, set, error)) << error;
   EXPECT_EQ(set.VolCount, 6);
   EXPECT_TRUE(QTNMAIN::ReadCodeTables(d, 11, 0, set, error)) << error;

@@ -7,37 +7,6 @@
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
 
-namespace QTNMAIN {
-
-std::vector<int16_t> gGearKindFlags;
-
-void ParseGearKindFlags(std::string& text) {
-  gGearKindFlags.clear();
-  if (text.empty() || text == "0") return;
-  if (text.size() % 2 != 0) text = "0" + text;
-  const std::size_t n = text.size() / 2;
-  gGearKindFlags.assign(n + 1, 0);
-  for (std::size_t k = 1; k <= n; ++k) {
-    const std::string pair = text.substr(text.size() - 2 * k, 2);
-    gGearKindFlags[k] = static_cast<int16_t>(rt::Val(pair));
-  }
-}
-
-int16_t GetGearRateOffset(int16_t& ratioNo) {
-  const MechRecord* r = CurrentRecord();
-  const auto g = static_cast<uint16_t>(r ? r->GearCode : 0);
-  ratioNo = static_cast<int16_t>(g >> 8);
-  const std::size_t kind = g & 0xFF;
-  if (kind == 0 || gGearKindFlags.size() < 2) return 0;
-  const bool offered = kind < gGearKindFlags.size() && gGearKindFlags[kind] != 0;
-  const std::size_t end = offered ? kind : gGearKindFlags.size();
-  int sum = 0;
-  for (std::size_t i = 1; i < end; ++i) sum += gGearKindFlags[i];
-  return static_cast<int16_t>(sum);
-}
-
-}  // namespace QTNMAIN
-
 namespace MSIZCAL {
 
 namespace {

@@ -7,26 +7,7 @@
 #include <vector>
 
 #include "data/catalog_records.h"
-
-namespace QTNMAIN {
-
-// Element k (from 1) is the number of ratio entries of gear kind k in the
-// model parsed last; 0 = kind not offered. Empty when no flags were parsed;
-// element 0 is unused.
-extern std::vector<int16_t> gGearKindFlags;
-
-// Splits a text of two-digit counts into gGearKindFlags, flag 1 being the
-// last pair. A text of odd length gets a leading "0" (also in the caller's
-// variable); the empty text and "0" give no flags.
-void ParseGearKindFlags(std::string& text);
-
-// Position, in a motor's gear list, of the first entry of the current
-// record's gear kind: the sum of the flags of the kinds before it, or of all
-// flags when the kind is not offered; 0 without gear kind or flags. Gives
-// back the record's gear-ratio number.
-int16_t GetGearRateOffset(int16_t& ratioNo);
-
-}  // namespace QTNMAIN
+#include "data/motor_options.h"  // gGearKindFlags, ParseGearKindFlags, GetGearRateOffset
 
 namespace MSIZCAL {
 
