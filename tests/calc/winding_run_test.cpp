@@ -113,7 +113,7 @@ class WindingRunTest : public ::testing::Test {
   }
   // The 0.2 kW amplifier without a built-in resistor, offering options A and
   // B of the option file "WTEST".
-  void OptionsAB(const std::string& options) {
+  void OptionsAB(const std::string& options, const std::string& names = "2,\"A\",\"B\"") {
     std::ifstream in(data.Path() + "QSV8RWZL3.ADT", std::ios::binary);
     std::stringstream all;
     all << in.rdbuf();
@@ -122,7 +122,7 @@ class WindingRunTest : public ::testing::Test {
         "0,0,\"QS-V8-20A\",0.2,0,0,0,1,10,100,5,\"QSZC\",2,\"QS-ZC32\",\"QS-ZC30\"";
     const auto at = text.find(from);
     ASSERT_NE(at, std::string::npos);
-    text.replace(at, from.size(), "0,0,\"QS-V8-20A\",0.2,0,0,0,0,0,0,0,\"WTEST\",2,\"A\",\"B\"");
+    text.replace(at, from.size(), "0,0,\"QS-V8-20A\",0.2,0,0,0,0,0,0,0,\"WTEST\"," + names);
     data.Write("QSV8RWZL3.ADT", text);
     data.Write("WTEST.RDT", options);
   }
@@ -230,6 +230,34 @@ TEST_F(WindingRunTest, TheFirstOptionThatAbsorbsThePowerIsChosen) {
   EXPECT_EQ(MSIZCAL::gSelRegenOption, "B");
   EXPECT_EQ(MSIZCAL::gRegenOptionUsed, 1);
   EXPECT_EQ(R(296), QTNMAIN::Round3(X(295) / 300 * 100));  // 50 %
+}
+
+TEST_F(WindingRunTest, AnExternalUnitOptionIsNotedWithItsPowerSupply) {
+  OptionsAB("\"NL-GK1200\",1200,12000,20\r\n\"NL-PW\",3000,30000,20\r\n",
+            "2,\"NL-GK1200\",\"NL-PW  \"");
+  LetOff150W();
+  Run(0);
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+  EXPECT_EQ(MSIZCAL::gSelRegenOption, "NL-GK1200");
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, QTNMAIN::GetMsgText(439) + "NL-GK1200" + QTNMAIN::GetMsgText(440) +
+                                  "\r" + QTNMAIN::GetMsgText(441));
+  EXPECT_EQ(ui.boxes[0].title, QTNMAIN::GetMsgText(437));
+  EXPECT_TRUE(ui.busyCursor);  // the run goes on under the busy pointer
+}
+
+TEST_F(WindingRunTest, AGearHeadTheMotorDoesNotOfferIsLeftOutWithANote) {
+  MechRecord& r = Use(8);
+  r.GearCode = (1 << 8) + 1;  // the RW-ZL motors have no gear heads
+  MSIZCAL::gGearText = "1/5";
+  Run(0);
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+  EXPECT_EQ(MSIZCAL::gGearText, "NON");
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, QTNMAIN::GetMsgText(442) + "0.2" + QTNMAIN::GetMsgText(443) + "\r" +
+                                  QTNMAIN::GetMsgText(444) + "\r" + QTNMAIN::GetMsgText(445) +
+                                  "\r");
+  EXPECT_EQ(MSIZCAL::gCalcStage, 7);
 }
 
 TEST_F(WindingRunTest, AnOptionMissingFromItsFileIsPassedOver) {
