@@ -69,6 +69,7 @@ class RunsEnv : public ::testing::Test {
     namespace fs = std::filesystem;
     const std::string target = dir.Path() + "data";
     fs::copy(KALVE_SYSDATA, target, fs::copy_options::recursive);
+    if (fixture.empty()) return target;
     for (const auto& e : fs::directory_iterator(std::string(KALVE_FIXTURES) + "/" + fixture))
       fs::copy_file(e.path(), target + "/" + e.path().filename().string(),
                     fs::copy_options::overwrite_existing);
