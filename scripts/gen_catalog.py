@@ -205,21 +205,23 @@ def motor_row(s, kw, entry, entry_index, torque_up=False, supply=None, limit=Non
     brake_inertia = round(inertia * 0.08, 4) if s["brake"] else 0
     brake_avail = (0, 1) if s.get("brakefixed") else ((1, 1) if s["brake"] else (0, 0))
     power_rate = 10.0 * torque * torque / inertia
-    # The rms-current check: the phase current torque / TorqueConst x sqrt(3)
-    # is the rated current at the rated torque; the largest current line
-    # sqrt(3) x CurrentConst is three times the rated current, as the peak
-    # torque is three times the rated torque.
-    torque_const = torque * math.sqrt(3.0) / current
-    current_const = 3.0 * current / math.sqrt(3.0)
-    limit_at_max_current = int(round(0.8 * rated_speed))
-    limit_at_zero_current = int(round(1.15 * max_speed))
+    # The rms-current check: the phase current is torque / TorqueConst x sqrt(3),
+    # so the rated torque draws the rated current; the limit line runs from the
+    # maximum current (a little above the peak torque's) at 0.8 x rated speed
+    # down to zero current a little above the maximum speed.
+    sqrt3 = math.sqrt(3.0)
+    torque_const = torque * sqrt3 / current
+    current_const = (peak / torque) * 1.05 * current / sqrt3
+    limit_at_max = int(rated_speed * 0.8)
+    limit_at_zero = int(max_speed * 1.15)
+    excess_gain = 0.5
     head = [0, 0, name, kw_out, round(current, 2), 0, round(current_const, 4)]
     if limit is not None:
         head.append(limit)
     head += [rated_speed, max_speed, round(torque, 4), round(peak, 4), 0,
              round(peak * 0.35, 4), rated_speed, int((rated_speed + max_speed) / 2),
              round(peak * 0.6, 4), 0, 0, 0, 0, 0, 0, 0,
-             limit_at_max_current, limit_at_zero_current, 0.5, round(torque_const, 5), 0,
+             limit_at_max, limit_at_zero, excess_gain, round(torque_const, 5), 0,
              round(inertia, 4), s["ratio"], 0, brake_inertia, gear_text]
     lines = [items(head)]
     for r in rates:

@@ -176,7 +176,11 @@ TEST_F(Travel, GearKindWithoutCatalogLookupFails) {
   MSIZCAL::CalcTravelPerRev(0.4, 1);
   EXPECT_EQ(gCalcRaw[0], 10);
   Kind(0, "1", 2);
+  // Without a project manager there is no catalog to ask either.
+  CPrjManager* saved = QTNMAIN::gPrjManager;
+  QTNMAIN::gPrjManager = nullptr;
   EXPECT_THROW(MSIZCAL::CalcTravelPerRev(0.4, 1), rt::RuntimeFault);
+  QTNMAIN::gPrjManager = saved;
 }
 
 TEST_F(Travel, GuideForTheChosenMotor) {

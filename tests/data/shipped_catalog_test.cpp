@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <set>
 
 #include "app/globals.h"
@@ -129,6 +131,19 @@ TEST_F(ShippedCatalog, ShippedRatingsArePhysicallyConsistent) {
         EXPECT_GE(m.MaxTorque, 2.5 * m.RatedTorque) << m.ModelName;
         EXPECT_GT(m.MotorInertia, 0) << m.ModelName;
         EXPECT_GE(m.MaxSpeed, m.RatedSpeed) << m.ModelName;
+        // The rms-current data: the rated torque draws the rated current, the
+        // limit line's maximum current covers the peak torque's, and the line
+        // falls from below the rated speed to above the maximum speed.
+        ASSERT_GT(m.TorqueConst, 0) << m.ModelName;
+        EXPECT_NEAR(m.RatedTorque / m.TorqueConst * std::sqrt(3.0), m.RatedCurrent,
+                    0.01 * m.RatedCurrent)
+            << m.ModelName;
+        EXPECT_GE(std::sqrt(3.0) * m.CurrentConst,
+                  m.RatedCurrent * m.MaxTorque / m.RatedTorque * 0.99)
+            << m.ModelName;
+        EXPECT_LT(m.LimitSpeedAtMaxCurrent, m.RatedSpeed) << m.ModelName;
+        EXPECT_GT(m.LimitSpeedAtZeroCurrent, m.MaxSpeed) << m.ModelName;
+        EXPECT_GT(m.ExcessCurrentGain, 0) << m.ModelName;
       }
   }
 }

@@ -67,13 +67,18 @@ std::string GearEntryText(const MechRecord& rec, double output) {
     seriesPos = QTNMAIN::gPrjManager->MotIndex().GetMotIdToDsp(
         static_cast<int16_t>((motorCode & 0xFF) - 1));
   auto lookup = [&](double out, const std::string& wanted) -> std::string {
-    if (!gServices.gearRate) {
-      if (gearKind != 0)
-        rt::Raise(rt::kSubscriptOutOfRange,
-                  "The gear-ratio entries of the motor catalog cannot be looked up.");
-      return {};
+    if (gServices.gearRate)
+      return gServices.gearRate(seriesPos, rpm, gearKind, gearNo, out, wanted);
+    if (QTNMAIN::gPrjManager) {
+      int16_t maxRpm = 0;
+      double gearInertia = 0;
+      return QTNMAIN::gPrjManager->MotIndex().GetMotSeriesGearRate(
+          maxRpm, seriesPos, rpm, gearKind, gearNo, out, wanted, gearInertia);
     }
-    return gServices.gearRate(seriesPos, rpm, gearKind, gearNo, out, wanted);
+    if (gearKind != 0)
+      rt::Raise(rt::kSubscriptOutOfRange,
+                "The gear-ratio entries of the motor catalog cannot be looked up.");
+    return {};
   };
   if (!OutputAuto()) return lookup(output, "");
   const std::string first = lookup(0, "");
