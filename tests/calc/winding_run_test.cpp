@@ -14,11 +14,8 @@
 #include "app/prj_manager.h"
 #include "calc/load/calc_context.h"
 #include "calc/load/selection_runs.h"
-#include "calc/load/series_check.h"
 #include "calc/regen/winding_sizing.h"
 #include "calc/regen/winding_steps.h"
-#include "data/catalog_globals.h"
-#include "data/catalog_names.h"
 #include "data/kdf_file.h"
 #include "data/mech_record.h"
 #include "data/setup_state.h"
@@ -66,27 +63,12 @@ class WindingRunTest : public ::testing::Test {
     MSIZCAL::gRegenOptionUsed = 0;
   }
 
-  // The shipped machine of a winding kind made current, with its series rows
-  // and combination file as the series preparation gives them.
+  // The shipped machine of a winding kind made current.
   MechRecord& Use(int16_t kind) {
     MechRecord& r = QTNMAIN::gMechData[static_cast<std::size_t>(kind)];
     EXPECT_EQ(FileCtrls::ReadKdfFile(data.Path() + "INIDT" + std::to_string(kind) + ".KDF", 0, r),
               0);
     QTNMAIN::gMechKind = kind;
-    const int16_t ampId = static_cast<int16_t>((r.AmpCode & 0xFF) - 1);
-    const int16_t motId = static_cast<int16_t>((r.MotorCode & 0xFF) - 1);
-    const int16_t rpm = static_cast<int16_t>(r.MotorCode >> 8);
-    for (int16_t i = 0; i < manager->AmpIndex().count(); ++i) {
-      manager->AmpIndex().GetAmpIndxData(i);
-      if (QTNMAIN::gAmpIndexRec.Id == ampId) QTNMAIN::gAmpSeries = QTNMAIN::gAmpIndexRec;
-    }
-    for (int16_t i = 0; i < manager->MotIndex().count(); ++i) {
-      manager->MotIndex().GetMotIndxData(i);
-      if (QTNMAIN::gMotIndexRec.Id == motId) QTNMAIN::gMotSeries = QTNMAIN::gMotIndexRec;
-    }
-    const std::string& name = QTNMAIN::gMotSeries.SeriesName;
-    const auto dash = static_cast<int16_t>(name.find('-') + 1);
-    MSIZCAL::gCombFileStem = MSIZCAL::GetCombFileName(QTNMAIN::gAmpSeries.DatFil, name, dash, rpm);
     return r;
   }
   // D1, D2, V1, V2, F1, F2, W1, W2, W3, a, b, efficiency, lowest motor speed.
@@ -246,9 +228,23 @@ TEST_F(WindingRunTest, AnExternalUnitOptionIsNotedWithItsPowerSupply) {
   EXPECT_TRUE(ui.busyCursor);  // the run goes on under the busy pointer
 }
 
+TEST_F(WindingRunTest, TheGearHeadOfTheRecordNamesTheGearText) {
+  MechRecord& r = Use(8);
+  r.MotorCode = (1 << 8) + 4 + 1;  // "RW-ZG", 3000 r/min: motors with gear heads
+  r.GearCode = 1;                  // the first ratio of the first gear kind
+  QTNMAIN::gSelMotPower = 0.2;
+  Run(0);
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+  EXPECT_EQ(MSIZCAL::gSelMotorName, "RW-ZG0203");
+  EXPECT_EQ(MSIZCAL::gGearText, "1/5");
+  EXPECT_TRUE(ui.boxes.empty());
+}
+
 TEST_F(WindingRunTest, AGearHeadTheMotorDoesNotOfferIsLeftOutWithANote) {
   MechRecord& r = Use(8);
-  r.GearCode = (1 << 8) + 1;  // the RW-ZL motors have no gear heads
+  r.MotorCode = (1 << 8) + 4 + 1;
+  r.GearCode = 1;
+  QTNMAIN::gSelMotPower = 0.3;  // no motor of that output, so no gear-ratio entry
   MSIZCAL::gGearText = "1/5";
   Run(0);
   ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
@@ -257,6 +253,7 @@ TEST_F(WindingRunTest, AGearHeadTheMotorDoesNotOfferIsLeftOutWithANote) {
   EXPECT_EQ(ui.boxes[0].text, QTNMAIN::GetMsgText(442) + "0.2" + QTNMAIN::GetMsgText(443) + "\r" +
                                   QTNMAIN::GetMsgText(444) + "\r" + QTNMAIN::GetMsgText(445) +
                                   "\r");
+  EXPECT_EQ(ui.boxes[0].title, QTNMAIN::GetMsgText(437));
   EXPECT_EQ(MSIZCAL::gCalcStage, 7);
 }
 
@@ -366,13 +363,42 @@ TEST_F(WindingRunTest, AMotorTorqueAboveTheRatedTorqueIsFlaggedForThatRunOnly) {
 }
 
 TEST_F(WindingRunTest, AMotorOutputTheAmplifierSeriesLacksIsError7AfterTheRollSteps) {
-  MechRecord& r = Use(8);
-  QTNMAIN::gAmpSeries.Outputs[5] = 0.21;  // 0.2 kW no longer served
+  std::ifstream in(data.Path() + "AMPINDX.ADT", std::ios::binary);
+  std::stringstream all;
+  all << in.rdbuf();
+  std::string text = all.str();
+  const auto at = text.find(",0.2,0.251,");  // the output list of "QS-V8"
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, 11, ",0.21,0.251,");
+  data.Write("AMPINDX.ADT", text);
+  ASSERT_TRUE(manager->IdxFlLdCl(0));
+  Use(8);
   Run(0);
-  (void)r;
   EXPECT_EQ(MSIZCAL::gCalcError, 1);
   EXPECT_EQ(MSIZCAL::gFormulaStep, 8);
   EXPECT_EQ(MSIZCAL::gCalcMessages[0], QTNMAIN::GetMsgText(907));
+}
+
+}  // namespace
+
+namespace {
+
+using WindingHandOffTest = WindingRunTest;
+
+TEST_F(WindingHandOffTest, TheSelectionRunsHandTheWindingKindsToTheWindingRun) {
+  Use(9);
+  MSIZCAL::gCalcError = 0;
+  MSIZCAL::RunAutoSelection();
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+  EXPECT_EQ(MSIZCAL::gSelRegenOption, "QS-ZC30");
+
+  Use(8);
+  QTNMAIN::gSelMotPower = 0.4;
+  MSIZCAL::gCalcError = 0;
+  MSIZCAL::RunManualSelection();
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+  EXPECT_EQ(MSIZCAL::gSelMotorName, "RW-ZL0403");  // the chosen output, not the smallest fit
+  EXPECT_EQ(MSIZCAL::gCalcStage, 7);
 }
 
 }  // namespace

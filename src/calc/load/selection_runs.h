@@ -19,12 +19,11 @@ extern int16_t gWorkpieceLoaded;    // 1 when some pattern row carries the workp
 extern std::string gManualOutText;  // speed where the manual run's curve check failed
 
 // Calculation errors this module adds: no catalog row of the chosen output
-// (manual run), a missing or empty combination file, and the hand-offs to the
-// linear-motor and winding sizing while those are not part of the program.
+// (manual run), a missing or empty combination file, and the hand-off to the
+// linear-motor sizing while that is not part of the program.
 inline constexpr int16_t kErrNoChosenOutput = 15;
 inline constexpr int16_t kErrNoCombFile = 16;
 inline constexpr int16_t kErrLinearUnavailable = 17;
-inline constexpr int16_t kErrWindingUnavailable = 19;
 
 // The automatic selection. The caller sets gCalcError = 0 and loads the
 // pattern working records first; it reads gCalcError, gCalcStage and the run
