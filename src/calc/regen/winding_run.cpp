@@ -143,7 +143,7 @@ RegenChoice ChooseRegenDevice(const CombRecord& amp, double power) {
 }  // namespace
 
 void RunWindingSizing(int16_t mode) {
-  // Step 1: nothing of an earlier run may decide this one.
+  // Nothing of an earlier run may decide this one.
   QTNMAIN::gWindLimitOver1 = 0;
   QTNMAIN::gWindLimitOver2 = 0;
   gRegenOptionUsed = 0;
@@ -166,12 +166,11 @@ void RunWindingSizing(int16_t mode) {
     if (hasGearRate) gearText = rate.substr(0, rate.find('('));
   }
 
-  // Step 2.
   ClearCalcResults();
   PrepareChosenMotor();
   if (gCalcError != 0) return;
 
-  // Step 3: the parameters as numbers; the table rows of the winding kinds
+  // The parameters as numbers; the table rows of the winding kinds
   // carry the slots 171 to 183.
   for (int n = 0; n < QTNMAIN::kMechRowsPerKind; ++n) {
     const int16_t slot = QTNMAIN::MechSetOf(QTNMAIN::gMechKind, n).Slot;
@@ -179,7 +178,6 @@ void RunWindingSizing(int16_t mode) {
     I(slot - 1) = QTNMAIN::Round3(RecordNumber(rec.ParamText[static_cast<std::size_t>(n)]));
   }
 
-  // Step 4.
   CalcWindDiaRatio();
   CalcWindLossTorque();
   CalcWindPower();
@@ -189,7 +187,7 @@ void RunWindingSizing(int16_t mode) {
   CalcWindTorqueMaxDia();
   CalcWindTorqueMinDia();
 
-  // Step 5: the motors of the rated-speed entry, without amplifier variants.
+  // The motors of the rated-speed entry, without amplifier variants.
   std::string typeName;
   const std::string stem = GetMotListFileName(
       typeName, QTNMAIN::gMotSeries, rt::At(QTNMAIN::gMotSeries.RpmEntries, rpmEntry - 1), "");
@@ -197,7 +195,7 @@ void RunWindingSizing(int16_t mode) {
   const int16_t count = FileCtrls::ReadMotDataFile(QTNMAIN::gDataDir + stem + ".MDT", rows);
   if (count <= 0) return Stop(kErrNoMotorRows);
 
-  // Step 6.
+  // The first motor that covers the power, or the output the user chose.
   MotorRecord* motor = nullptr;
   for (int16_t k = 0; k < count && motor == nullptr; ++k) {
     MotorRecord& row = rows[static_cast<std::size_t>(k)];
@@ -207,12 +205,11 @@ void RunWindingSizing(int16_t mode) {
   }
   if (motor == nullptr) return MotorFailure();
 
-  // Step 7: amplifier variant 2 holds the motor to 90 % of its rated torque.
+  // Amplifier variant 2 holds the motor to 90 % of its rated torque.
   R(wind::kMotorRatedSpeed) = motor->RatedSpeed;
   R(61) = motor->RatedTorque;
   const double tr = HighByte(rec.AmpCode) == 2 ? motor->RatedTorque * 0.9 : motor->RatedTorque;
 
-  // Step 8.
   double capacity = 0;
   for (int16_t k = 0; k <= QTNMAIN::gAmpSeries.OutLast; ++k)
     if (rt::At(QTNMAIN::gAmpSeries.Outputs, k) == motor->RatedOutput) {
@@ -221,7 +218,7 @@ void RunWindingSizing(int16_t mode) {
     }
   if (capacity == 0) return Stop(kErrOutputNotServed);
 
-  // Step 9: a gear head the motor does not offer is left out, with a note.
+  // A gear head the motor does not offer is left out, with a note.
   if (gearKind != 0) {
     double inertia = 0, efficiency = 0;
     std::string entry;
@@ -235,7 +232,7 @@ void RunWindingSizing(int16_t mode) {
     }
   }
 
-  // Steps 10 and 11: both pairs of bounds must leave a common range.
+  // Both pairs of ratio bounds must leave a common range.
   const double nr = motor->RatedSpeed;
   CalcWindGearRange(nr);
   CalcWindGearTorqueRange(tr);
@@ -243,17 +240,16 @@ void RunWindingSizing(int16_t mode) {
   const double upper = std::min(X(wind::kRatioHighBySpeed), X(wind::kRatioHighByTorque));
   if (lower > upper) return RangeFailure();
 
-  // Step 12: a range outside what a reduction can give leaves no ratio.
+  // A range outside what a reduction can give leaves no ratio.
   SelectWindGearRatio();
   if (X(wind::kGearRatio) == 0) return RangeFailure();
   CalcWindMotorSpeeds();
 
-  // Step 13.
   gSelMotorName = motor->ModelName;
   gSelOutput = motor->RatedOutput;
   gSelAmpName.clear();
 
-  // Step 14: the amplifier model of that output.
+  // The amplifier model of that output.
   std::vector<CombRecord> amps;
   const int16_t ampCount = FileCtrls::ReadAmpDataFile(QTNMAIN::gDataDir + gCombFileStem, amps);
   const CombRecord* amp = nullptr;
@@ -265,7 +261,7 @@ void RunWindingSizing(int16_t mode) {
     }
   if (amp == nullptr || gSelAmpName.empty()) return Stop(kErrNoAmplifier);
 
-  // Step 15.
+  // Regeneration: the let-off only.
   if (TakeUp()) {
     R(wind::kRegenPower) = 0;
     R(20) = 0;
@@ -287,10 +283,9 @@ void RunWindingSizing(int16_t mode) {
     QTNMAIN::StoreCalcResult(wind::kRegenRatio, X(wind::kRegenPower) / choice.allowed * 100);
   }
 
-  // Step 16.
   CalcWindTorqueRatios(tr);
 
-  // Step 17: the let-off must still hold the smallest tension.
+  // The let-off must still hold the smallest tension.
   if (!TakeUp()) {
     CalcWindAllowForce(tr);
     if (I(175) < R(wind::kMinTension)) {
@@ -302,7 +297,6 @@ void RunWindingSizing(int16_t mode) {
     }
   }
 
-  // Step 18.
   if (R(wind::kTorqueRatioMinDia) > 100) QTNMAIN::gWindLimitOver1 = 1;
   if (R(wind::kTorqueRatioMaxDia) > 100) QTNMAIN::gWindLimitOver2 = 1;
   gCalcStage = 7;
