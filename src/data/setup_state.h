@@ -11,4 +11,7 @@ extern std::array<int16_t, 13> gMultiAxisV5M;
 extern std::array<int16_t, 13> gMultiAxisV6W;
 extern std::array<int16_t, 13> gMultiAxisV8W;
 
+// The motor output (kW) that the user chose in the output list.
+extern double gSelMotPower;
+
 }  // namespace QTNMAIN
