@@ -124,6 +124,12 @@ TEST_F(LinearRuns, ShippedAxisSizedAlikeByBothRuns) {
   const double row = std::pow((m * 20 + f) / 0.9, 2) * 0.05 + std::pow(f / 0.9, 2) * run +
                      std::pow((-m * 20 + f) / 0.9, 2) * 0.05;
   EXPECT_NEAR(X(410), std::sqrt(2 * row / 1.8), 1e-6);
+  // Each deceleration gives back thrust x time x mean speed; the amplifier
+  // absorbs the 4 J of either, so no regenerative power remains.
+  EXPECT_NEAR(X(18), 2 * R(397) * 0.05 * 1.0 / 2, 1e-12);
+  EXPECT_NEAR(X(43), -R(397) * 0.05 / 2, 1e-12);
+  EXPECT_DOUBLE_EQ(X(44), 0.05);
+  EXPECT_EQ(R(21), 0);
   EXPECT_EQ(ui.boxes.size(), 1u);  // the linear note
 
   const double peak = R(409), rms = R(410), ratio = R(422), regen = R(21), energy = R(18);
@@ -162,6 +168,46 @@ TEST_F(LinearRuns, CheckRunPicksTheRowByPrimaryCodeAndCooling) {
     EXPECT_EQ(MSIZCAL::gSelMotorName, c.motor);
     EXPECT_EQ(QTNMAIN::gCurMotor.ModelName, c.motor);
   }
+}
+
+// A speed pattern: rise, run, fall and a standstill without external force.
+// Thrusts F = (m a + friction) / divisor, the run at friction / divisor and
+// the standstill without thrust; both runs agree.
+TEST_F(LinearRuns, SpeedPatternSizedAlikeByBothRuns) {
+  StartLinear(Overlay(""));
+  MechRecord r = Axis();
+  r.PatternKind = 1;
+  r.SpdSpeedUnit = r.SpdGraphUnit = 1;
+  r.SpdPatternDone = 1;
+  const char* seg[4][3] = {{"0.000", "1000.000", "0.100"},
+                           {"1000.000", "1000.000", "0.500"},
+                           {"1000.000", "0.000", "0.100"},
+                           {"0.000", "0.000", "0.500"}};
+  for (std::size_t k = 0; k < 4; ++k) {
+    r.SpdStart[k] = seg[k][0];
+    r.SpdEnd[k] = seg[k][1];
+    r.SpdTime[k] = seg[k][2];
+    r.SpdMass[k] = 1;
+  }
+  MakeCurrent(r);
+  RunAuto();
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << window.status;
+  EXPECT_EQ(MSIZCAL::gLinLastRow, 3);
+  const double m = 5 + 1.2, f = 0.1 * (9.8 * m + 600);
+  const double up = (m * 10 + f) / 0.9, down = (-m * 10 + f) / 0.9;
+  EXPECT_NEAR(X(386), up, 1e-9);
+  EXPECT_NEAR(X(399), down, 1e-9);
+  const double sum = up * up * 0.1 + std::pow(f / 0.9, 2) * 0.5 + down * down * 0.1;
+  EXPECT_NEAR(X(410), std::sqrt(sum / 1.2), 1e-9);
+  const std::string motor = MSIZCAL::gSelMotorName;
+  const double rms = R(410), peak = R(409), regen = R(21);
+
+  RunManual(MSIZCAL::gSelOutput);
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << window.status;
+  EXPECT_EQ(MSIZCAL::gSelMotorName, motor);
+  EXPECT_EQ(R(410), rms);
+  EXPECT_EQ(R(409), peak);
+  EXPECT_EQ(R(21), regen);
 }
 
 // Every check passes exactly at its limit; a hair beyond, the automatic run
