@@ -168,6 +168,31 @@ TEST_F(LinearSteps, SpeedAndMassRatioLimits) {
   EXPECT_EQ(CalcLinearMassRatio(Motor(2, 0, 1, 1, 4, 9)), 0);
 }
 
+// Row speeds in m/s: the inch factor applies to speed-pattern inputs only,
+// and only the checks that decelerate take the fall speed for a missing rise.
+TEST_F(LinearSteps, RowSpeedsByPatternAndUnitSystem) {
+  I(50) = 60000;
+  I(101) = 60000;
+  I(102) = -1, I(112) = 120000;
+  struct Case {
+    int16_t system, pattern;
+    int k;
+    bool fall;
+    double speed;
+  } cases[] = {
+      {2, 0, 0, true, 1.0},            // positioning, inch: unchanged
+      {0, 1, 0, true, 1.0},            // speed pattern, SI
+      {2, 1, 0, true, 0.0254 * 12},    // speed pattern, inch
+      {0, 1, 1, true, 2.0},            // no rise speed: the fall speed
+      {0, 1, 1, false, -1.0 / 60000},  // the acceleration takes the rise as it is
+  };
+  for (const Case& c : cases) {
+    MechRecord& r = Kind11(c.system, {});
+    r.PatternKind = c.pattern;
+    EXPECT_NEAR(LinRowSpeed(c.k, c.fall), c.speed, 1e-15) << c.system << c.pattern << c.k;
+  }
+}
+
 // A run-on row slower than its predecessor brakes in its acceleration part;
 // the gravitational system computes the same values without force texts.
 TEST_F(LinearSteps, RunOnDirectionAndGravitationalTexts) {
