@@ -145,7 +145,8 @@ TEST_P(RunErrors, ReportsItsErrorAndTheStageReached) {
     EXPECT_EQ(MSIZCAL::gCalcStage, c.stage);
   }
   // Only a failed regenerative choice comes after the amplifier was found.
-  EXPECT_EQ(MSIZCAL::gSelAmpName.empty(), c.error != 11);
+  EXPECT_EQ(MSIZCAL::gSelAmpName.empty(), c.error != 11)
+      << MSIZCAL::gSelMotorName << " " << MSIZCAL::gGearText;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RunErrors, ::testing::ValuesIn(kCases),

@@ -97,7 +97,7 @@ TEST_F(SelectionCheck, AGearedMachineWithBrakeIsSizedPastAFirstMotorWithoutBrake
   ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
   EXPECT_EQ(MSIZCAL::gCalcStage, 7);
   EXPECT_NE(MSIZCAL::gSelMotorName, "RW-ZG0053");
-  EXPECT_EQ(MSIZCAL::gGearText, "G105");
+  EXPECT_EQ(MSIZCAL::gGearText, "1/5");
   EXPECT_EQ(QTNMAIN::gCurMotor.MaxSpeed, 6000);
   const std::string motor = MSIZCAL::gSelMotorName;
   const double allowed = R(33), peak = R(12), efficiency = R(68);
@@ -109,7 +109,7 @@ TEST_F(SelectionCheck, AGearedMachineWithBrakeIsSizedPastAFirstMotorWithoutBrake
   RunManual(MSIZCAL::gSelOutput);
   ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
   EXPECT_EQ(MSIZCAL::gSelMotorName, motor);
-  EXPECT_EQ(MSIZCAL::gGearText, "G105");
+  EXPECT_EQ(MSIZCAL::gGearText, "1/5");
   EXPECT_EQ(R(33), allowed);
   EXPECT_EQ(R(12), peak);
   EXPECT_EQ(R(68), efficiency);
