@@ -469,4 +469,75 @@ write("AMPCOMP.ADT", [items([a["name"], a["id"], a["id"] + 1,
                       for a in sorted(AMP_SERIES, key=lambda a: a["id"])])
 write("MOTCOMP.MDT", [items([s["name"], s["id"], s["id"] + 1])
                       for s in sorted(MOTOR_SERIES, key=lambda s: s["id"])])
+
+# ---------------------------------------------------------------- linear motors
+# Read while mechanism kind 11 is current: the linear index files, one linear
+# motor series with natural (0) and liquid (1) cooling, and one amplifier
+# series. A linear row's output is its thrust class [N], its torques are
+# thrusts [N], its inertia the mass of the moving part [kg] and its speeds are
+# in m/s. Rows: (cooling, primary code, model, thrust class, moving mass,
+# rated thrust, maximum thrust, attraction force, amplifier model, built-in
+# resistor power [W], energy the amplifier absorbs [J]). At most two rows per
+# class and cooling; the two natural 100 N rows differ by primary code.
+LINEAR_ROWS = [
+    (0, 1, "LM-R100N-S", 100, 1.2, 100.0, 300.0, 600, "QS-VL-10A", 10, 4.0),
+    (0, 2, "LM-R100N-L", 100, 1.6, 110.0, 330.0, 650, "QS-VL-10A", 10, 4.0),
+    (1, 3, "LM-R100W", 100, 1.3, 170.0, 300.0, 600, "QS-VL-20A", 10, 6.0),
+    (0, 1, "LM-R200N", 200, 2.2, 200.0, 600.0, 1200, "QS-VL-20A", 20, 8.0),
+    (1, 2, "LM-R200W", 200, 2.3, 340.0, 600.0, 1200, "QS-VL-40A", 20, 12.0),
+    (0, 1, "LM-R400N", 400, 4.0, 400.0, 1200.0, 2400, "QS-VL-40A", 100, 15.0),
+    (1, 2, "LM-R400W", 400, 4.2, 680.0, 1200.0, 2400, "QS-VL-70A", 100, 20.0),
+    (0, 1, "LM-R800N", 800, 7.5, 800.0, 2400.0, 4800, "QS-VL-70A", 130, 25.0),
+    (1, 2, "LM-R800W", 800, 7.8, 1360.0, 2400.0, 4800, "QS-VL-15KA", 0, 40.0),
+]
+LINEAR_RATED_SPEED = 2   # m/s, the rated-speed entry "2 m/s"
+LINEAR_MAX_SPEED = 4     # m/s
+
+
+def linear_motor_row(r):
+    """224 items: no CurrentConst, EffLoadLimit or Spare8 to Spare11."""
+    cool, code, name, out, mass, rated, peak, attract = r[:8]
+    current = round(rated / 40.0, 2)
+    head = [cool, code, name, out, current, 0, LINEAR_RATED_SPEED, LINEAR_MAX_SPEED, rated, peak, 0,
+            rated, LINEAR_RATED_SPEED, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, mass, 30, attract, 0, "0"]
+    tail = [85, name, "%d N" % rated, "%d m/s" % LINEAR_RATED_SPEED,
+            "Natural cooling" if cool == 0 else "Liquid cooling", "", "", "", "", "",
+            rated, current, 0, mass, 0, 0]
+    return [items(head), ",".join(['"",0,0,0,0,""'] * 30), items(tail)]
+
+
+def linear_comb_row(r):
+    cool, code, _name, out = r[:4]
+    model, power, energy = r[8:11]
+    opts = ["QS-ZC32", "QS-ZC30"] if out <= 200 else ["QS-ZC30", "QS-ZC100", "QS-ZC300"]
+    return items([cool, code, model, out, 0, 0, 0, 1 if power else 0, power, power * 10,
+                  5 if power else 0, "QSZC", len(opts)] + opts + [""] * (9 - len(opts)) + [energy])
+
+
+lm_lines = []
+for r in LINEAR_ROWS:
+    lm_lines += linear_motor_row(r)
+write("LMR2.MDT", lm_lines)
+write("MOTINDX_LM.MDT", [
+    items([0, 0, "LM-R", 0, "Natural cooling", "Liquid cooling", "", "", 0, "LMR",
+           "%d m/s" % LINEAR_RATED_SPEED, "", "", "", "", "", 0, 0, 0, 0, 0, 0, 1]),
+    items(["", 0] * 5 + [0, 0.05, 30, "MOTLMR"]),
+    items(["Iron-core linear servo motor", "Natural and liquid cooling", "Thrust 100 N to 1360 N"]
+          + [""] * 17),
+])
+lm_outputs = sorted({r[3] for r in LINEAR_ROWS})
+write("AMPINDX_LM.ADT", [
+    items([0, 0, "QS-VL", "QS-VL linear servo amplifier", "", "", "QSVL", len(lm_outputs) - 1]),
+    items(lm_outputs + [0] * (50 - len(lm_outputs))),
+    items([30, 50, 80, 0, 0, 0, "LM-R*"] + [""] * 13 + ["AMPQSVL"]),
+    items(["Amplifier for linear servo motors", "Thrust classes 100 N to 800 N"] + [""] * 18),
+])
+# The series' own data file and the combination file of the pair (the entry
+# "2 m/s" gives the code "2" while kind 11 is current).
+lm_comb = [linear_comb_row(r) for r in LINEAR_ROWS]
+write("QSVL.ADT", lm_comb)
+write("QSVLLMR2.ADT", lm_comb)
+# Output code table of kind 11: none yet.
+write("VOLCOMP_LM.ADT", [])
+
 print("motor files:", len(motor_files), "amplifier series:", len(AMP_SERIES))

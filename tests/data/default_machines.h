@@ -272,13 +272,13 @@ inline std::array<MechRecord, 12> DefaultMachines() {
                    {"0.000", 0}});
   OutAndBack(m[10], "100.000", "-100.000", "200.000", 1, "0.100", "0.650");
 
-  // 11: a linear servo axis of 5 kg. The catalog has no linear motor series,
-  // so no series is chosen.
+  // 11: a linear servo axis of 5 kg on the linear catalog: amplifier "QS-VL"
+  // (Id 0) with motor "LM-R" (Id 0) at "2 m/s", natural cooling; the smallest
+  // thrust class carries it. Kind 11 has no output code table, so the output
+  // index reads back as 0.
   m[11] =
       Machine(11, "Linear axis 5 kg",
               {{"5.000", 0}, {"0.000", 0}, {"0.000", 0}, {"0.000", 0}, {"0.100", 0}, {"0.900", 0}});
-  m[11].AmpCode = 0;
-  m[11].MotorCode = 0;
   m[11].OutPowerIndex = 0;
   OutAndBack(m[11], "300.000", "-300.000", "1000.000", 1, "0.050", "0.400");
   return m;

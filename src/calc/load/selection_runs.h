@@ -19,11 +19,9 @@ extern int16_t gWorkpieceLoaded;    // 1 when some pattern row carries the workp
 extern std::string gManualOutText;  // speed where the manual run's curve check failed
 
 // Calculation errors this module adds: no catalog row of the chosen output
-// (manual run), a missing or empty combination file, and the hand-off to the
-// linear-motor sizing while that is not part of the program.
+// (manual run) and a missing or empty combination file.
 inline constexpr int16_t kErrNoChosenOutput = 15;
 inline constexpr int16_t kErrNoCombFile = 16;
-inline constexpr int16_t kErrLinearUnavailable = 17;
 
 // The automatic selection. The caller sets gCalcError = 0 and loads the
 // pattern working records first; it reads gCalcError, gCalcStage and the run
