@@ -1,10 +1,9 @@
 // The program's start. Until the main window exists, a plain window shows that
-// the program found its data folder and read its texts.
+// the program found its data folder and loaded its texts, tables and catalogs.
 #include <QApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QMainWindow>
-#include <QMessageBox>
 
 #include "app/globals.h"
 #include "app/prj_manager.h"
@@ -33,18 +32,15 @@ int main(int argc, char** argv) {
   QTNMAIN::gMechKind = -1;
   QTNMAIN::gDataDir = manager->DataPath();
 
-  bool ready = manager->MainFrmLoaded();
-  ready = manager->LangList().loadLangFile(manager->DataPath() + "SUBFRM.CHR", 1000) && ready;
-  ready = manager->LangList().loadLangFile(manager->DataPath() + "ERRMESG.CHR", 2000) && ready;
-  ready = manager->LangList().loadLangFile(manager->DataPath() + "MESGCHR.CHR", 3000) && ready;
+  // Every table, catalog index and language file the program needs; the
+  // recent-file list follows the four entries of the File menu.
+  const bool ready = manager->initPublicData(4);
   if (!ready) {
-    // Fixed texts: the language files are what could not be read.
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("PXTUD6-KALVE402R"),
-                    QStringLiteral("The necessary data for the program was not able to be read.\r"
-                                   "Could you please prepare all the data files and execute "
-                                   "again.    "),
-                    QMessageBox::Ok);
-    box.exec();
+    // Fixed texts: the language files may be what could not be read.
+    ui.ShowPlainMessage(
+        "The necessary data for the program was not able to be read.\r"
+        "Could you please prepare all the data files and execute again.    ",
+        platform::MB_OK | platform::MB_ICONEXCLAMATION, "PXTUD6-KALVE402R");
     QTNMAIN::gPrjManager = nullptr;
     return 1;
   }

@@ -90,6 +90,15 @@ TEST_F(GearHead, FindsTheEntryByItsTextWithoutCode) {
   EXPECT_EQ(inertia, 0);
   EXPECT_EQ(efficiency, 0);
 
+  // Gear kind 1 does not reach into the entries of kind 2, although they
+  // offer a ratio that kind 1 lacks.
+  Use(0, 0).GearCode = 1;
+  MSIZCAL::FindGearHeadData(m, inertia, efficiency, entry, "1/5<" + note + ">", position);
+  EXPECT_EQ(entry, "");
+  EXPECT_EQ(inertia, 0);
+
+  Use(0, 0).GearCode = 2;
+  m.GearKindText = "0202";  // kind 2 now has entries 2 and 3
   m.GearRates[3] = {"1/15", 0.3, 0, 0.9, 2500, ""};
   try {
     MSIZCAL::FindGearHeadData(m, inertia, efficiency, entry, "1/20", position);

@@ -35,7 +35,7 @@ TEST_F(Travel, LeadRatioAndGearHead) {
   Kind(0, "1/2", 1, 2);
   gCalcInputs[7] = 10;
   gCalcInputs[3] = 0.5;
-  motorEntry = "GH-20 (1/5)<flange>";
+  motorEntry = "1/5(GH-20)<flange>";  // ratio, code, note as the catalog writes them
   MSIZCAL::CalcTravelPerRev(0.4, 1);
   EXPECT_DOUBLE_EQ(gCalcRaw[0], 1);
   EXPECT_EQ(gCalcResults[0], 1);
@@ -58,13 +58,13 @@ TEST_F(Travel, AutomaticOutputAsksForTheSeriesEntryFirst) {
   Kind(0, "1", 1, 0);
   gCalcInputs[7] = 20;
   outputAuto = true;
-  seriesEntry = "GH-20 (1/9) (B)";
-  motorEntry = "GH-20 (1/9)";
+  seriesEntry = "1/9(GH-20)<B>";
+  motorEntry = "1/9(GH-20)";
   MSIZCAL::CalcTravelPerRev(0.75, 1);
   ASSERT_EQ(gearCalls.size(), 2u);
   EXPECT_EQ(gearCalls[0].output, 0);
   EXPECT_EQ(gearCalls[1].output, 0.75);
-  EXPECT_EQ(gearCalls[1].wanted, "GH-20  (B)");
+  EXPECT_EQ(gearCalls[1].wanted, "1/9<B>");
   EXPECT_DOUBLE_EQ(gCalcRaw[0], 20.0 / 9);
   EXPECT_EQ(gCalcResults[23], 0.111);
 
@@ -80,7 +80,7 @@ TEST_F(Travel, NoGearHeadCountsOne) {
   Kind(0, "1/2", 0);
   gCalcInputs[7] = 10;
   gCalcInputs[3] = 0.5;
-  motorEntry = "GH-20 (1/5)";  // ignored without gear kind
+  motorEntry = "1/5(GH-20)";  // ignored without gear kind
   MSIZCAL::CalcTravelPerRev(0.4, 0);
   EXPECT_EQ(gCalcRaw[23], 1);
   EXPECT_EQ(gCalcResults[23], 1);
@@ -186,8 +186,8 @@ TEST_F(Travel, GearKindWithoutCatalogLookupFails) {
 TEST_F(Travel, GuideForTheChosenMotor) {
   Kind(0, "1", 1);
   gCalcInputs[7] = 10;
-  motorEntry = "G (1/4)";
-  seriesEntry = "G (1/4)";
+  motorEntry = "1/4(G)";
+  seriesEntry = "1/4(G)";
   QTNMAIN::gCurMotor.RatedOutput = 0.2;
   EXPECT_DOUBLE_EQ(MSIZCAL::GuideTravelPerRevCur(), 2.5);
   EXPECT_EQ(gearCalls.back().output, 0.2);

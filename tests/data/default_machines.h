@@ -257,11 +257,13 @@ inline std::array<MechRecord, 12> DefaultMachines() {
   m[9] = winding(9, "Let-off roll 40 N");
 
   // 10: a drive given by its torques, 10 mm travel per revolution.
+  // The load inertia is given at the motor shaft: 10 kg·cm² is within the
+  // allowable ratio of the series' larger motors.
   m[10] = Machine(10, "Torque-given axis",
                   {{"1.000", 0},
                    {"0.000", 0},
                    {"0.000", 0},
-                   {"20.000", 0},
+                   {"10.000", 0},
                    {"0.900", 0},
                    {"1", 0},
                    {"0.000", 0},

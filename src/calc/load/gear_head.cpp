@@ -21,6 +21,12 @@ std::string ReplaceAll(std::string s, const std::string& what, const std::string
   return s;
 }
 
+// The gear code of the current record (0 without one).
+int16_t CurrentGearCodeOf() {
+  const MechRecord* r = QTNMAIN::CurrentRecord();
+  return r ? r->GearCode : int16_t{0};
+}
+
 }  // namespace
 
 void FindGearHeadData(MotorRecord& motor, double& inertia, double& efficiency,
@@ -28,14 +34,20 @@ void FindGearHeadData(MotorRecord& motor, double& inertia, double& efficiency,
   inertia = 0;
   entryText.clear();
   int16_t a = 0;
+  int last = 29;
   if (!motor.GearKindText.empty()) {
     QTNMAIN::ParseGearKindFlags(motor.GearKindText);
     int16_t ratioNo = 0;
     a = QTNMAIN::GetGearRateOffset(ratioNo);
+    // The same ratio is offered by several gear kinds; an entry of another
+    // kind would bring that gear head's inertia and efficiency into the sizing.
+    const auto kind = static_cast<std::size_t>(static_cast<uint16_t>(CurrentGearCodeOf()) & 0xFF);
+    const auto& flags = QTNMAIN::gGearKindFlags;
+    if (kind != 0 && kind < flags.size() && flags[kind] != 0) last = a + flags[kind] - 1;
   }
   position = 0;
   const std::string note = QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(1544) : std::string();
-  for (int i = a; i >= 0 && i <= 29; ++i) {
+  for (int i = a; i >= 0 && i <= last && i <= 29; ++i) {
     GearRateEntry& e = motor.GearRates[static_cast<std::size_t>(i)];
     if (e.RateText.empty()) break;
     e.RateText = ReplaceAll(e.RateText, "*", note);

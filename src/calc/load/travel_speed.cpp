@@ -50,11 +50,22 @@ void CodeBrackets(const std::string& entry, std::size_t& open, std::size_t& clos
   close = entry.find(')');
   if (open == std::string::npos || close == std::string::npos || close < open)
     rt::Raise(rt::kTypeMismatch,
-              "The gear-ratio entry \"" + entry + "\" has no ratio in parentheses.");
+              "The gear-ratio entry \"" + entry + "\" has no code in parentheses.");
+}
+
+// The ratio of a catalog gear entry written as ratio, code in parentheses and
+// an optional note ("1/5(G105)<flange>"): the text without the code and the note.
+std::string GearRatioOfEntry(const std::string& entry) {
+  std::size_t open = 0, close = 0;
+  CodeBrackets(entry, open, close);
+  std::string ratio = entry.substr(0, open) + entry.substr(close + 1);
+  const std::size_t note = ratio.find('<');
+  if (note != std::string::npos) ratio.resize(note);
+  return rt::Trim(ratio);
 }
 
 // The catalog's gear-ratio entry text for the current record and a motor of
-// the given output: the name before the first "(", the ratio inside.
+// the given output.
 std::string GearEntryText(const MechRecord& rec, double output) {
   const auto motorCode = static_cast<uint16_t>(rec.MotorCode);
   const auto gearCode = static_cast<uint16_t>(rec.GearCode);
@@ -187,10 +198,8 @@ void CalcTravelPerRev(double ratedOutput, int16_t textFlag) {
   double g = 1, gRounded = 1;
   std::string ratioText;
   if (gear) {
-    std::size_t open = 0, close = 0;
-    CodeBrackets(entry, open, close);
-    ratioText = entry.substr(open + 1, close - open - 1);
-    gGearRatioText = rt::Trim(ratioText);
+    ratioText = GearRatioOfEntry(entry);
+    gGearRatioText = ratioText;
     ParseRatioText(ratioText, g, gRounded);
   } else {
     gGearRatioText = "1.000";
@@ -287,9 +296,7 @@ double GuideTravelPerRev(double output) {
   const std::string entry = GearEntryText(rec, output);
   double g = 1;
   if ((static_cast<uint16_t>(rec.GearCode) & 0xFF) != 0 && !entry.empty()) {
-    std::size_t open = 0, close = 0;
-    CodeBrackets(entry, open, close);
-    std::string ratio = entry.substr(open + 1, close - open - 1);
+    std::string ratio = GearRatioOfEntry(entry);
     double rounded = 0;
     ParseRatioText(ratio, g, rounded);
   }

@@ -1,0 +1,160 @@
+// Every calculation error of the two runs, each from a small catalog laid
+// over the shipped one or from a record that asks for it, with the stage the
+// automatic run reached.
+#include <cctype>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/lang_texts.h"
+#include "calc/load/travel_speed.h"
+#include "calc/runs/runs_env.h"
+#include "data/default_machines.h"
+#include "data/motor_options.h"
+
+namespace {
+
+using testing_support::RunsEnv;
+
+enum class Mode { Auto, Manual };
+
+struct ErrorCase {
+  const char* name;
+  Mode mode;
+  const char* fixture;  // folder under tests/fixtures/runs, "" for the shipped catalog
+  const char* removed;  // data files deleted after the start, ";" between them
+  std::function<void(MechRecord&)> record;
+  double chosenOutput;  // manual run
+  int16_t error;
+  int16_t stage;      // automatic run only
+  int16_t calcError;  // 1, or 99 for an aborted run
+};
+
+// The shipped ball-screw table (kind 0) with "QS-V8" and "RW-ZL" at 3000 r/min.
+void Plain(MechRecord&) {}
+// The same table, slower, on the geared series "RW-ZG" (Id 4), general-purpose
+// gear head, first ratio (1/5).
+void Geared(MechRecord& r) {
+  r.MotorCode = (1 << 8) + 4 + 1;
+  r.GearCode = 1;
+  // 50 mm/s is 1500 r/min through the 1/5 gear head.
+  r.PosSpeed[0] = r.PosSpeed[1] = "50.000";
+  // The gear-kind flags as the motor option lists leave them: three kinds.
+  std::string flags = "30405";
+  QTNMAIN::ParseGearKindFlags(flags);
+}
+
+const ErrorCase kCases[] = {
+    {"no motor series", Mode::Auto, "", "", [](MechRecord& r) { r.MotorCode = 0; }, 0, 12, 0, 1},
+    {"no rated speed", Mode::Auto, "", "", [](MechRecord& r) { r.MotorCode = 1; }, 0, 13, 0, 1},
+    {"rated-speed entry without text", Mode::Auto, "", "",
+     [](MechRecord& r) { r.MotorCode = (3 << 8) + 1; }, 0, 13, 0, 1},
+    {"no amplifier series", Mode::Auto, "", "", [](MechRecord& r) { r.AmpCode = 0; }, 0, 14, 0, 1},
+    {"amplifier series not in the index", Mode::Auto, "", "",
+     [](MechRecord& r) { r.AmpCode = 5 + 1; }, 0, 14, 0, 1},
+    {"motor file gone", Mode::Auto, "", "RWZL3.MDT", Plain, 0, 4, 1, 1},
+    {"motor above the amplifier", Mode::Auto, "motor_above_amp", "", Plain, 0, 7, 1, 1},
+    {"every motor too small", Mode::Auto, "all_too_small", "", Plain, 0, 10, 2, 1},
+    {"no amplifier row", Mode::Auto, "amp_row_missing", "", Plain, 0, 10, 8, 1},
+    {"no regenerative device", Mode::Auto, "no_regen_device", "", Plain, 0, 11, 8, 1},
+    {"combination file gone", Mode::Auto, "", "QSV8RWZL3.ADT;QSV8.ADT", Plain, 0, 16, 8, 1},
+    {"negative running time", Mode::Auto, "", "", [](MechRecord& r) { r.PosTime[0] = "0.150"; }, 0,
+     25, 4, 1},
+    {"torque-given drive in a speed unit", Mode::Auto, "", "",
+     [](MechRecord& r) {
+       r = testing_support::DefaultRecord(10);
+       r.ParamUnit[8] = 1;
+     },
+     0, 199, 1, 1},
+    {"motor speed above the maximum", Mode::Auto, "", "",
+     [](MechRecord& r) { r.PosSpeed[0] = r.PosSpeed[1] = "2000.000"; }, 0, 200, 1, 1},
+    {"large brake motor above 22 kW", Mode::Auto, "brake_family_above_22", "",
+     [](MechRecord& r) { r.BrakeOpt = 1; }, 0, 221, 0, 99},
+    {"gear ratio not offered", Mode::Auto, "gear_not_offered", "", Geared, 0, 222, 0, 99},
+
+    {"manual: no motor series", Mode::Manual, "", "", [](MechRecord& r) { r.MotorCode = 0; }, 0.4,
+     12, 0, 1},
+    {"manual: no rated speed", Mode::Manual, "", "", [](MechRecord& r) { r.MotorCode = 1; }, 0.4,
+     13, 0, 1},
+    {"manual: no amplifier series", Mode::Manual, "", "", [](MechRecord& r) { r.AmpCode = 0; }, 0.4,
+     14, 0, 1},
+    {"manual: motor file gone", Mode::Manual, "", "RWZL3.MDT", Plain, 0.4, 4, 0, 1},
+    {"manual: output not in the file", Mode::Manual, "", "", Plain, 0.3, 15, 0, 1},
+    {"manual: output not served", Mode::Manual, "motor_above_amp", "", Plain, 40, 7, 0, 1},
+    {"manual: no amplifier row", Mode::Manual, "amp_row_missing", "", Plain, 0.4, 10, 0, 1},
+    {"manual: combination file gone", Mode::Manual, "", "QSV8RWZL3.ADT;QSV8.ADT", Plain, 0.4, 16, 0,
+     1},
+    {"manual: negative running time", Mode::Manual, "", "",
+     [](MechRecord& r) { r.PosTime[0] = "0.150"; }, 0.4, 25, 0, 1},
+    {"manual: torque-given drive in a speed unit", Mode::Manual, "", "",
+     [](MechRecord& r) {
+       r = testing_support::DefaultRecord(10);
+       r.ParamUnit[8] = 1;
+     },
+     0.4, 199, 0, 1},
+    {"manual: motor speed above the maximum", Mode::Manual, "", "",
+     [](MechRecord& r) { r.PosSpeed[0] = r.PosSpeed[1] = "2000.000"; }, 0.4, 200, 0, 1},
+};
+
+class RunErrors : public RunsEnv, public ::testing::WithParamInterface<ErrorCase> {
+ protected:
+  void SetUp() override {
+    const ErrorCase& c = GetParam();
+    const std::string folder =
+        std::string(c.fixture).empty() ? Overlay("") : Overlay(std::string("runs/") + c.fixture);
+    Start(folder);
+    for (std::string rest = c.removed; !rest.empty();) {
+      const auto semi = rest.find(';');
+      std::filesystem::remove(folder + "/" + rest.substr(0, semi));
+      rest = semi == std::string::npos ? "" : rest.substr(semi + 1);
+    }
+    // The gear-ratio entries of the travel step come from the motor catalog.
+    MSIZCAL::GearEntryServices s;
+    s.outputAuto = [] { return GetParam().mode == Mode::Auto; };
+    s.gearRate = [](int16_t pos, int16_t rpm, int16_t kind, int16_t no, double output,
+                    const std::string& wanted) {
+      int16_t maxSpeed = 0;
+      double ratio = 0;
+      return QTNMAIN::gPrjManager->MotIndex().GetMotSeriesGearRate(maxSpeed, pos, rpm, kind, no,
+                                                                   output, wanted, ratio);
+    };
+    MSIZCAL::InstallGearEntryServices(s);
+  }
+  void TearDown() override {
+    MSIZCAL::InstallGearEntryServices({});
+    RunsEnv::TearDown();
+  }
+};
+
+TEST_P(RunErrors, ReportsItsErrorAndTheStageReached) {
+  const ErrorCase& c = GetParam();
+  MechRecord r = testing_support::DefaultRecord(0);
+  c.record(r);
+  MakeCurrent(r);
+  if (c.mode == Mode::Auto)
+    RunAuto();
+  else
+    RunManual(c.chosenOutput);
+  const std::string text = QTNMAIN::GetMsgText(static_cast<int16_t>(900 + c.error));
+  ASSERT_FALSE(text.empty()) << "no text for error " << c.error;
+  EXPECT_EQ(window.status, text);
+  EXPECT_EQ(MSIZCAL::gCalcError, c.calcError);
+  // Only a failure of the run keeps its text; an aborted run does not.
+  EXPECT_EQ(MSIZCAL::gCalcMessages[0], c.calcError == 1 ? text : "");
+  if (c.mode == Mode::Auto) {
+    EXPECT_EQ(MSIZCAL::gCalcStage, c.stage);
+  }
+  // Only a failed regenerative choice comes after the amplifier was found.
+  EXPECT_EQ(MSIZCAL::gSelAmpName.empty(), c.error != 11)
+      << MSIZCAL::gSelMotorName << " " << MSIZCAL::gGearText;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RunErrors, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<ErrorCase>& p) {
+                           std::string n;
+                           for (char ch : std::string(p.param.name))
+                             n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                           return n;
+                         });
+
+}  // namespace
