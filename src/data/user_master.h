@@ -109,9 +109,9 @@ class CUserMaster {
   bool UpdateSeriesStatus(bool Success, double MotOutPower);
   bool ComapreGearRate(double MotOutPower);
   bool UpdateResultStatus(int16_t SuccessMode);
-  // The motor preparation of the sizing runs that the gear-ratio check uses to
-  // load the motor row of a new output into gCurMotor. The runs install it;
-  // without it the check cannot hold and says False.
+  // Replaces the motor preparation with which the gear-ratio check loads the
+  // motor row of a new output into gCurMotor (the sizing runs' own unless a
+  // test installs another; an empty one restores it).
   static void InstallPrepareChosenMotor(std::function<void()> prepare);
 
   // Machine records: defaults, the two-phase open, saving and the captions

@@ -9,6 +9,7 @@
 #include "app/series_exchange.h"
 #include "calc/load/calc_context.h"
 #include "calc/load/gear_head.h"
+#include "calc/load/series_check.h"
 #include "data/catalog_globals.h"
 #include "data/catalog_links.h"
 #include "data/mech_record.h"
@@ -178,7 +179,6 @@ bool CUserMaster::ComapreGearRate(double MotOutPower) {
   if (!ratio.empty()) ratio = WithoutEveryCode(ratio);
 
   QTNMAIN::gSelMotPower = MotOutPower;
-  if (!PrepareHook()) return false;
   // The motor row must be the one of the new output: a preparation that
   // failed leaves the previous motor in gCurMotor, whose ratios prove nothing.
   const int16_t savedError = MSIZCAL::gCalcError;
@@ -186,7 +186,10 @@ bool CUserMaster::ComapreGearRate(double MotOutPower) {
   int16_t position = 0;
   try {
     MSIZCAL::gCalcError = 0;
-    PrepareHook()();
+    if (PrepareHook())
+      PrepareHook()();
+    else
+      MSIZCAL::PrepareChosenMotor();
     if (MSIZCAL::gCalcError != 0) return false;
     MSIZCAL::gCalcError = savedError;
     double efficiency = 0;

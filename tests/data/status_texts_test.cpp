@@ -202,10 +202,21 @@ TEST_F(GearCheck, AMissingRatioLeavesTheGearCode) {
   dropRatios = true;
   EXPECT_FALSE(User().ComapreGearRate(0.2));
   EXPECT_EQ(r.GearCode, (1 << 8) | 1);
-  // Without the motor preparation of the runs the check cannot hold.
+}
+
+TEST_F(GearCheck, TheRunsPrepareTheMotorOfTheNewOutput) {
   CUserMaster::InstallPrepareChosenMotor({});
-  dropRatios = false;
-  EXPECT_FALSE(User().ComapreGearRate(0.2));
+  MechRecord& r = Record(0);
+  r.GearCode = static_cast<int16_t>((2 << 8) | 1);
+  QTNMAIN::gMechKind = 0;
+  QTNMAIN::gSelMotPower = 0.1;
+  EXPECT_TRUE(User().ComapreGearRate(0.2));
+  EXPECT_EQ(QTNMAIN::gCurMotor.RatedOutput, 0.2);
+  EXPECT_EQ(r.GearCode, (2 << 8) | 1);
+  // A series the runs cannot prepare proves nothing about the ratio.
+  r.AmpCode = 0;
+  EXPECT_FALSE(User().ComapreGearRate(0.4));
+  EXPECT_EQ(r.GearCode, (2 << 8) | 1);
 }
 
 }  // namespace
