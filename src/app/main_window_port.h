@@ -27,6 +27,12 @@ class MainWindowPort {
   virtual void SetResultLabelForeColor(int /*index*/, rt::Colour /*colour*/) {}
   // Caption of element `index` of the positioning-accuracy labels (lblIchi).
   virtual void SetIchiLabelCaption(int /*index*/, const std::string& /*caption*/) {}
+  // Caption of the amplifier-series note under the series panel (lblMESSET).
+  virtual void SetSeriesNoteCaption(const std::string& /*caption*/) {}
+  // Text colour and boldness of the amplifier and motor comment labels
+  // (lblAmpCmt, lblMotCmt).
+  virtual void SetAmpCommentStyle(rt::Colour /*colour*/, bool /*bold*/) {}
+  virtual void SetMotCommentStyle(rt::Colour /*colour*/, bool /*bold*/) {}
 };
 
 // The installed main window, or nullptr while there is none.

@@ -71,6 +71,12 @@ class CPrjManager {
   void UpdateResultValue(int16_t Success);
   void EnabledCalcButton(bool Enabled);
 
+  // Comment texts of the result panel (result_comments.cpp). The two comment
+  // members also set the colour and boldness of their label.
+  std::string ResultWarningMessage() const;
+  std::string ResultComent(const std::string& AmpName, const std::string& EffData, int16_t Dispflg);
+  std::string ResultMotComent(int16_t Dispflg);
+
   // Printed texts on the page being printed (platform::Printer), in twips.
   void SetPrinterFont(bool FixWidth);
   void PrtDrawText(int32_t X, int32_t Y, const std::string& Text, int32_t Alignment);

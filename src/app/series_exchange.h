@@ -65,3 +65,16 @@ int16_t FindComboItem(const std::vector<std::string>& items, int16_t comboIndex,
                       const std::string& text);
 
 }  // namespace FormCtrls
+
+namespace FormCtrls {
+
+// The display positions last handed to the motor option dialog by
+// GetSeriesSelection; the dialog reads them when it loads.
+extern OptionDialogPositions gOptionDialogPositions;
+
+// Fills the selection from the current machine record with the project
+// manager's catalogs; False, with the selection untouched, while no mechanism
+// kind is current.
+bool GetSeriesSelection(double OutPower, SeriesSelection& selection);
+
+}  // namespace FormCtrls

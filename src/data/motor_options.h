@@ -29,6 +29,9 @@ extern std::vector<int16_t> gGearKindFlags;
 extern std::array<std::string, 31> gGearRateCodes;
 // Note of the last ratio entry found by the ratio lookup.
 extern std::string gGearNote;
+// The option texts of the current record that the series status update hands
+// to the selection dialogs: rated speed, gear kind, gear ratio, brake, cooling.
+extern std::array<std::string, 5> gLastMotOptionSave;
 
 // Number of gear-kind flags parsed last.
 int16_t GearKindFlagCount();

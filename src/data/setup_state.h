@@ -6,6 +6,11 @@
 
 namespace QTNMAIN {
 
+// 1 while the current machine's output is chosen automatically, 0 manual.
+extern int16_t gOutPowerAuto;
+// 1 once the main window has shown the results of the last run.
+extern int16_t gResultShown;
+
 // -1 when the machine's amplifier series belongs to that multi-axis line.
 extern std::array<int16_t, 13> gMultiAxisV5M;
 extern std::array<int16_t, 13> gMultiAxisV6W;

@@ -4,11 +4,13 @@
 // group of members lives in its own source file.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "data/mech_record.h"
 #include "data/mech_set.h"
+#include "data/setup_ports.h"
 #include "platform/message_box.h"
 
 // The records manager's entry for one machine.
@@ -68,6 +70,49 @@ class CUserMaster {
   int16_t MechListCount() const { return mMechListCount; }
   // Sets the rows shown: element r is the parameter number of list row r.
   void SetMechListMap(const std::vector<int16_t>& shownParams);
+  // Column 0 caption, 1 shown value, 2 shown unit of list row `row`.
+  std::string MechListStatus(int16_t column, int16_t row) const;
+  // The model's entry of parameter k (an empty entry outside the model).
+  const MechListItem& MechListEntry(int16_t k) const;
+  int16_t SetMechListView(catalog::ListViewPort& ListView);
+  // Truth values -1 True, 0 False, as are the results below.
+  int16_t SetMechEditArea(catalog::ListViewPort& ListView, catalog::TextPort& EditCap,
+                          catalog::TextPort& EditBox, catalog::ComboPort& UnitList);
+  // 0, or error number 2001.
+  int16_t SetUnitsEditCode(catalog::ListViewPort& ListView, catalog::TextPort& EditBox,
+                           catalog::ComboPort& UnitList);
+  int16_t SetListItemsValue(catalog::ListViewPort& ListView, int16_t ItemViewIndex, double Value);
+  int16_t SetListItemsValueStr(catalog::ListViewPort& ListView, int16_t ItemViewIndex,
+                               const std::string& Value);
+  // -1 when the stored value of the row is bad, 0 otherwise.
+  int16_t CheckListItemValue(int16_t ItemViewIndex) const;
+  int16_t GetUnitCnvListViewNo(const std::string& UnitCnv, int16_t CheckIndex,
+                               int32_t ChkBit) const;
+  int16_t GetInertiaUnitCnv(int16_t InertiaNo, int16_t CheckIndex) const;
+
+  // Setup choices (user_master_setup.cpp).
+  void SetHideGearIndex(int16_t MechSelIndex);
+  int16_t UpdateMachineList(int16_t SelIndex, catalog::ComboPort& MachList);
+  int16_t UpdateCupGenList(int16_t SelMachIndex, catalog::ComboPort& CupGenList);
+  int16_t UpdateCtrlModeList(int16_t SelMachIndex, catalog::ComboPort& CtrlModeList);
+  void UpdateMotorOutPower(int16_t SelMachIndex, catalog::ToggleControlPort& AutoCalc,
+                           catalog::ToggleControlPort& ManCalc, catalog::ComboPort& PwrList,
+                           catalog::ToggleControlPort& DDchk);
+  bool UpdateMechViewStatus(catalog::ComboPort& MachList, catalog::ComboPort& CupGenList,
+                            catalog::ComboPort& CtrlModeList, bool OutPwrAutoMode,
+                            std::string& OutPwr, double& OutPwrVal, std::string& ImgFile,
+                            std::string& Comment, int16_t DDchk);
+  bool MachOutPowerAuto() const;
+  std::string MachSetStatus(int16_t i) const;
+
+  // Series and result texts (user_master_status.cpp).
+  bool UpdateSeriesStatus(bool Success, double MotOutPower);
+  bool ComapreGearRate(double MotOutPower);
+  bool UpdateResultStatus(int16_t SuccessMode);
+  // Replaces the motor preparation with which the gear-ratio check loads the
+  // motor row of a new output into gCurMotor (the sizing runs' own unless a
+  // test installs another; an empty one restores it).
+  static void InstallPrepareChosenMotor(std::function<void()> prepare);
 
   // Machine records: defaults, the two-phase open, saving and the captions
   // (user_master_records.cpp). Truth values are -1 True and 0 False.
@@ -106,6 +151,10 @@ class CUserMaster {
 
   // Empties the parameter-list model's rows.
   void ResetMechListModel();
+  // The parameter number of the list view's selected row; -1 when none maps.
+  int16_t SelectedParam(const catalog::ListViewPort& ListView) const;
+  // Fills ShownValue and ShownUnit of parameter k from the current record.
+  void ShowListValue(int16_t k);
 
   int16_t mCount = 0;
   int16_t mAllMechCount = 0;
@@ -126,3 +175,10 @@ class CUserMaster {
   std::vector<int16_t> mRowMap{0};
   int16_t mMechListCount = 0;
 };
+
+namespace QTNMAIN {
+// Makes the catalog and the load model ask the records manager of the project
+// manager whether the output is chosen automatically, and the catalog read the
+// current record's torque-up choice and amplifier series text.
+void InstallSetupChoiceServices();
+}  // namespace QTNMAIN
