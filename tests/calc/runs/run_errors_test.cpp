@@ -108,21 +108,7 @@ class RunErrors : public RunsEnv, public ::testing::WithParamInterface<ErrorCase
       std::filesystem::remove(folder + "/" + rest.substr(0, semi));
       rest = semi == std::string::npos ? "" : rest.substr(semi + 1);
     }
-    // The gear-ratio entries of the travel step come from the motor catalog.
-    MSIZCAL::GearEntryServices s;
-    s.outputAuto = [] { return GetParam().mode == Mode::Auto; };
-    s.gearRate = [](int16_t pos, int16_t rpm, int16_t kind, int16_t no, double output,
-                    const std::string& wanted) {
-      int16_t maxSpeed = 0;
-      double ratio = 0;
-      return QTNMAIN::gPrjManager->MotIndex().GetMotSeriesGearRate(maxSpeed, pos, rpm, kind, no,
-                                                                   output, wanted, ratio);
-    };
-    MSIZCAL::InstallGearEntryServices(s);
-  }
-  void TearDown() override {
-    MSIZCAL::InstallGearEntryServices({});
-    RunsEnv::TearDown();
+    OutputChosenAutomatically(c.mode == Mode::Auto);
   }
 };
 

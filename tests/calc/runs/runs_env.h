@@ -4,6 +4,8 @@
 // and the run state reset around each test.
 #include <gtest/gtest.h>
 
+#include "calc/load/travel_speed.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -36,11 +38,20 @@ struct StatusWindow : app::MainWindowPort {
 class RunsEnv : public ::testing::Test {
  protected:
   void TearDown() override {
+    MSIZCAL::InstallGearEntryServices({});
     QTNMAIN::gMechKind = -1;
     QTNMAIN::gPrjManager = nullptr;
     app::InstallMainWindow(nullptr);
     MSIZCAL::ClearCalcResults();
     rt::SetDecimalSeparator('.');
+  }
+
+  // The travel step takes its gear entries from the motor catalog; the test
+  // says whether the output counts as chosen automatically.
+  static void OutputChosenAutomatically(bool automatic) {
+    MSIZCAL::GearEntryServices s;
+    s.outputAuto = [automatic] { return automatic; };
+    MSIZCAL::InstallGearEntryServices(s);
   }
 
   // Starts the program's services on `folder` (ending without "/").

@@ -14,25 +14,7 @@ namespace {
 
 using testing_support::RunsEnv;
 
-class SelectionCheck : public RunsEnv {
- protected:
-  void InstallGearLookup(bool automatic) {
-    MSIZCAL::GearEntryServices s;
-    s.outputAuto = [automatic] { return automatic; };
-    s.gearRate = [](int16_t pos, int16_t rpm, int16_t kind, int16_t no, double output,
-                    const std::string& wanted) {
-      int16_t maxSpeed = 0;
-      double ratio = 0;
-      return QTNMAIN::gPrjManager->MotIndex().GetMotSeriesGearRate(maxSpeed, pos, rpm, kind, no,
-                                                                   output, wanted, ratio);
-    };
-    MSIZCAL::InstallGearEntryServices(s);
-  }
-  void TearDown() override {
-    MSIZCAL::InstallGearEntryServices({});
-    RunsEnv::TearDown();
-  }
-};
+using SelectionCheck = RunsEnv;
 
 TEST_F(SelectionCheck, TheSelectedMotorIsTheFirstRowThatMeetsEveryLimit) {
   Start(KALVE_SYSDATA);
@@ -84,7 +66,7 @@ TEST_F(SelectionCheck, TheSelectedMotorIsTheFirstRowThatMeetsEveryLimit) {
 // limit bounds the pattern speeds but not the motor's torque-speed curve.
 TEST_F(SelectionCheck, AGearedMachineWithBrakeIsSizedPastAFirstMotorWithoutBrakeData) {
   Start(Overlay("runs/first_motor_without_brake"));
-  InstallGearLookup(true);
+  OutputChosenAutomatically(true);
   MechRecord r = testing_support::DefaultRecord(0);
   r.MotorCode = (1 << 8) + 4 + 1;
   r.GearCode = 1;
@@ -103,7 +85,7 @@ TEST_F(SelectionCheck, AGearedMachineWithBrakeIsSizedPastAFirstMotorWithoutBrake
   const double allowed = R(33), peak = R(12), efficiency = R(68);
   EXPECT_EQ(efficiency, 0.85);
 
-  InstallGearLookup(false);
+  OutputChosenAutomatically(false);
   r.ResultMotor.clear();
   MakeCurrent(r);
   RunManual(MSIZCAL::gSelOutput);
