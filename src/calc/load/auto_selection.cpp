@@ -262,22 +262,8 @@ AutoRun::Outcome AutoRun::Candidate(int k) {
   gCalcStage = 5;
   bool accepted = true;
   if (HoldingApplies()) {
-    gHoldFactorLow = 0;
-    const double rated = m.RatedTorque;
-    double limit = rated * 0.7, warning = rated * 0.6;
-    int16_t limitMessage = 963, warningMessage = 962;
-    if (IsV5M()) {
-      limit = rated * 0.7 * 0.8;
-      warning = rated * 0.6 * 0.8;
-      limitMessage = 995;
-      warningMessage = 994;
-    } else if (AmpVariant(rec_) == 2) {
-      limit = rated * 0.6;
-      warning = rated * 0.5;
-      limitMessage = 993;
-      warningMessage = 992;
-      gHoldFactorLow = -1;
-    }
+    const auto [limit, warning, limitMessage, warningMessage] =
+        HoldingLimitsFor(rec_, m.RatedTorque, 963, 993, 995);
     const double hold = HoldingTorque(rec_);
     using QTNMAIN::GetMsgText;
     CPrjManager* pm = QTNMAIN::gPrjManager;

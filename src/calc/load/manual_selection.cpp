@@ -153,22 +153,8 @@ void ManualRun() {
   gWorkpieceLoaded = WorkpieceLoaded(rec);
 
   if (HoldingApplies()) {
-    gHoldFactorLow = 0;
-    const double rated = m.RatedTorque;
-    double limit = rated * 0.7, warning = rated * 0.6;
-    int16_t limitMessage = 999, warningMessage = 962;
-    if (IsV5M()) {
-      limit = rated * 0.7 * 0.8;
-      warning = rated * 0.6 * 0.8;
-      limitMessage = 1001;
-      warningMessage = 994;
-    } else if (AmpVariant(rec) == 2) {
-      limit = rated * 0.6;
-      warning = rated * 0.5;
-      limitMessage = 1000;
-      warningMessage = 992;
-      gHoldFactorLow = -1;
-    }
+    const auto [limit, warning, limitMessage, warningMessage] =
+        HoldingLimitsFor(rec, m.RatedTorque, 999, 1000, 1001);
     const double hold = HoldingTorque(rec);
     if (hold > limit)
       Box(GetMsgText(limitMessage) + "\n" + Lang(2248) + "\n" + Lang(2271) + "\n" +

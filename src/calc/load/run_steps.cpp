@@ -162,4 +162,15 @@ void Box(const std::string& text, int32_t style, const std::string& title) {
   platform::Ui().SetBusyCursor(true);
 }
 
+HoldingLimits HoldingLimitsFor(const MechRecord& r, double ratedTorque, int16_t otherLimitMessage,
+                               int16_t variant2LimitMessage, int16_t v5mLimitMessage) {
+  gHoldFactorLow = 0;
+  if (IsV5M()) return {ratedTorque * 0.7 * 0.8, ratedTorque * 0.6 * 0.8, v5mLimitMessage, 994};
+  if (AmpVariant(r) == 2) {
+    gHoldFactorLow = -1;
+    return {ratedTorque * 0.6, ratedTorque * 0.5, variant2LimitMessage, 992};
+  }
+  return {ratedTorque * 0.7, ratedTorque * 0.6, otherLimitMessage, 962};
+}
+
 }  // namespace MSIZCAL::runs

@@ -63,6 +63,18 @@ bool Kind10UnitsFit(const MechRecord& r);
 bool HoldingApplies();
 double HoldingTorque(const MechRecord& r);
 
+// The holding-torque limit and warning level of a motor for the record's
+// amplifier, with the messages that report them (the limit message differs
+// between the runs: other, variant 2, "QS-V5M" line). Sets gHoldFactorLow.
+struct HoldingLimits {
+  double limit = 0;
+  double warning = 0;
+  int16_t limitMessage = 0;
+  int16_t warningMessage = 0;
+};
+HoldingLimits HoldingLimitsFor(const MechRecord& r, double ratedTorque, int16_t otherLimitMessage,
+                               int16_t variant2LimitMessage, int16_t v5mLimitMessage);
+
 // The inertia ratio the runs judge: R[8] for kinds 3 and 10, R[149] with the
 // workpiece, else R[148].
 double JudgedInertiaRatio();
