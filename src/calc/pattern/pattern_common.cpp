@@ -30,6 +30,38 @@ double TextValue(const std::string& text) {
   return COMFJPN::ValJ(text);
 }
 
+std::optional<LoadCase> PartCase(int kind, int force, int mass, int direction, int k) {
+  switch (kind) {
+    case 0:
+    case 2:
+      if (force == 0 && mass == 0) return LoadCase{142, 144};
+      if (force == 1 && mass == 0) return LoadCase{142, 145};
+      if (force == 0 && mass == 1) return LoadCase{143, 146};
+      if (force == 1 && mass == 1) return LoadCase{143, 147};
+      return std::nullopt;
+    case 3:
+      return LoadCase{7, 9};
+    case 7:
+      if (I(100) != 0) {
+        if (mass == 0 && direction > 0) return LoadCase{142, 145};
+        if (mass == 0 && direction < 0) return LoadCase{142, 144};
+        if (mass == 1 && direction > 0) return LoadCase{143, 147};
+        if (mass == 1 && direction < 0) return LoadCase{143, 146};
+        return std::nullopt;
+      }
+      [[fallthrough]];
+    case 4:
+    case 5:
+      if (mass == 0) return LoadCase{142, 172};
+      if (mass == 1) return LoadCase{143, 173};
+      return std::nullopt;
+    case 10:
+      return LoadCase{7, 330 + k};
+    default:
+      return std::nullopt;
+  }
+}
+
 bool IsZeroDistance(const std::string& text) {
   double v = 0;
   const std::string t = rt::Trim(text);

@@ -2,6 +2,7 @@
 // Helpers the pattern-torque and effective-torque steps share: the record
 // under calculation, short names for the arrays, and the texts of numbers.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "calc/load/calc_context.h"
@@ -42,6 +43,23 @@ std::string UnitConstantText(int16_t unitSystem);
 
 // A record text read as a number; empty or not a number gives 0.
 double TextValue(const std::string& text);
+
+// Direction of travel: +1, -1, or 0 when it cannot be told.
+inline int Sign(double v) {
+  return v > 0 ? 1 : (v < 0 ? -1 : 0);
+}
+
+// Load inertia j and load torque l (result indexes) of a row or part.
+struct LoadCase {
+  int j = 0;
+  int l = 0;
+};
+
+// The case of a row or part of the kinds other than 1 and 6 by its force and
+// workpiece flags; `direction` is the sign of its travel (kind 7 on an
+// incline). None for flags or a direction that fit no case and for kinds
+// without a rule.
+std::optional<LoadCase> PartCase(int kind, int force, int mass, int direction, int k);
 
 // Whether a row's distance text marks a row that does not move: a number
 // equal to 0, however it is written ("0", "0.000", "-0,0").

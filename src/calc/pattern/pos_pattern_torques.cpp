@@ -19,48 +19,11 @@ namespace {
 
 constexpr double kTorqueConst = 95500;  // 9.55 x 10000: kg cm2, r/min, s to N m
 
-// Load inertia j and load torque l of a row.
-struct LoadCase {
-  int j = 0;
-  int l = 0;
-};
-
-// The case of a row of the kinds other than 1 and 6, none for a row whose
-// flags or direction fit no case and for kinds without a rule.
+// The case of a row of the kinds other than 1 and 6; the sign of the distance
+// is the direction (uphill above 0 on an incline).
 std::optional<LoadCase> RowCase(int kind, const MechRecord& r, int k) {
   const auto ku = static_cast<std::size_t>(k);
-  const int force = r.PosThrust[ku], mass = r.PosMass[ku];
-  switch (kind) {
-    case 0:
-    case 2:
-      if (force == 0 && mass == 0) return LoadCase{142, 144};
-      if (force == 1 && mass == 0) return LoadCase{142, 145};
-      if (force == 0 && mass == 1) return LoadCase{143, 146};
-      if (force == 1 && mass == 1) return LoadCase{143, 147};
-      return std::nullopt;
-    case 3:
-      return LoadCase{7, 9};
-    case 7:
-      if (I(100) != 0) {
-        // The sign of the distance is the direction: uphill above 0.
-        const double d = TextValue(r.PosDist[ku]);
-        if (mass == 0 && d < 0) return LoadCase{142, 144};
-        if (mass == 0 && d > 0) return LoadCase{142, 145};
-        if (mass == 1 && d < 0) return LoadCase{143, 146};
-        if (mass == 1 && d > 0) return LoadCase{143, 147};
-        return std::nullopt;
-      }
-      [[fallthrough]];
-    case 4:
-    case 5:
-      if (mass == 0) return LoadCase{142, 172};
-      if (mass == 1) return LoadCase{143, 173};
-      return std::nullopt;
-    case 10:
-      return LoadCase{7, 330 + k};
-    default:
-      return std::nullopt;
-  }
+  return PartCase(kind, r.PosThrust[ku], r.PosMass[ku], Sign(TextValue(r.PosDist[ku])), k);
 }
 
 // The vertical kinds: the case by the flags, with the load torque of each

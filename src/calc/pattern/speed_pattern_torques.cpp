@@ -18,50 +18,6 @@ namespace {
 
 constexpr double kTorqueConst = 95500;
 
-struct LoadCase {
-  int j = 0;
-  int l = 0;
-};
-
-// Direction of travel of a part: +1, -1, or 0 when it cannot be told.
-int Sign(double v) {
-  return v > 0 ? 1 : (v < 0 ? -1 : 0);
-}
-
-// The case of a part of kinds other than 1 and 6. `direction` is the sign of
-// the speed that the part reaches or leaves (kind 7 on an incline).
-std::optional<LoadCase> PartCase(int kind, int force, int mass, int direction, int k) {
-  switch (kind) {
-    case 0:
-    case 2:
-      if (force == 0 && mass == 0) return LoadCase{142, 144};
-      if (force == 1 && mass == 0) return LoadCase{142, 145};
-      if (force == 0 && mass == 1) return LoadCase{143, 146};
-      if (force == 1 && mass == 1) return LoadCase{143, 147};
-      return std::nullopt;
-    case 3:
-      return LoadCase{7, 9};
-    case 7:
-      if (I(100) != 0) {
-        if (mass == 0 && direction > 0) return LoadCase{142, 145};
-        if (mass == 0 && direction < 0) return LoadCase{142, 144};
-        if (mass == 1 && direction > 0) return LoadCase{143, 147};
-        if (mass == 1 && direction < 0) return LoadCase{143, 146};
-        return std::nullopt;
-      }
-      [[fallthrough]];
-    case 4:
-    case 5:
-      if (mass == 0) return LoadCase{142, 172};
-      if (mass == 1) return LoadCase{143, 173};
-      return std::nullopt;
-    case 10:
-      return LoadCase{7, 330 + k};
-    default:
-      return std::nullopt;
-  }
-}
-
 // Kinds 1 and 6: the inertia by the workpiece, the load torque by the case
 // and the direction.
 std::optional<LoadCase> VerticalPartCase(int force, int mass, int direction) {
