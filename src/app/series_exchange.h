@@ -76,5 +76,8 @@ extern OptionDialogPositions gOptionDialogPositions;
 // manager's catalogs; False, with the selection untouched, while no mechanism
 // kind is current.
 bool GetSeriesSelection(double OutPower, SeriesSelection& selection);
+// Writes a confirmed selection into the current machine record and hands its
+// output back; False, changing nothing, while no mechanism kind is current.
+bool SetSeriesSelection(SeriesSelection& selection, double& OutPower);
 
 }  // namespace FormCtrls

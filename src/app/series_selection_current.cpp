@@ -9,9 +9,33 @@ namespace FormCtrls {
 
 OptionDialogPositions gOptionDialogPositions;
 
-bool GetSeriesSelection(double OutPower, SeriesSelection& selection) {
+namespace {
+
+SeriesRecordCodes CodesOf(const MechRecord& r) {
+  SeriesRecordCodes codes;
+  codes.AmpCode = r.AmpCode;
+  codes.MotorCode = r.MotorCode;
+  codes.GearCode = r.GearCode;
+  codes.BrakeOpt = r.BrakeOpt;
+  codes.CoolingSel = r.CoolingSel;
+  codes.PrintNameNo = r.PrintNameNo;
+  codes.TorqueUp = r.TorqueUp;
+  codes.NoMotor = r.NoMotor;
+  return codes;
+}
+
+// The machine whose series the dialogs may read and write; none while no
+// mechanism kind is current.
+MechRecord* SelectableRecord() {
   MechRecord* r = QTNMAIN::CurrentRecord();
-  if (!r || QTNMAIN::gMechKind >= QTNMAIN::kMechDataUpper) return false;
+  return r && QTNMAIN::gMechKind < QTNMAIN::kMechDataUpper ? r : nullptr;
+}
+
+}  // namespace
+
+bool GetSeriesSelection(double OutPower, SeriesSelection& selection) {
+  MechRecord* r = SelectableRecord();
+  if (!r) return false;
   SeriesLookups lookups;
   if (CPrjManager* pm = QTNMAIN::gPrjManager) {
     CAmpMaster& amp = pm->AmpIndex();
@@ -21,16 +45,23 @@ bool GetSeriesSelection(double OutPower, SeriesSelection& selection) {
     lookups.ChkMotIdIn = [&mot](int16_t id) { return mot.ChkMotIdIn(id); };
     lookups.GetMotIdToDsp = [&mot](int16_t id) { return mot.GetMotIdToDsp(id); };
   }
-  SeriesRecordCodes codes;
-  codes.AmpCode = r->AmpCode;
-  codes.MotorCode = r->MotorCode;
-  codes.GearCode = r->GearCode;
-  codes.BrakeOpt = r->BrakeOpt;
-  codes.CoolingSel = r->CoolingSel;
-  codes.PrintNameNo = r->PrintNameNo;
-  codes.TorqueUp = r->TorqueUp;
-  codes.NoMotor = r->NoMotor;
-  SelectionFromRecord(codes, OutPower, selection, lookups, gOptionDialogPositions);
+  SelectionFromRecord(CodesOf(*r), OutPower, selection, lookups, gOptionDialogPositions);
+  return true;
+}
+
+bool SetSeriesSelection(SeriesSelection& selection, double& OutPower) {
+  MechRecord* r = SelectableRecord();
+  if (!r) return false;
+  SeriesRecordCodes codes = CodesOf(*r);
+  RecordFromSelection(selection, codes, OutPower);
+  // The torque-up choice is the motor option dialog's to write.
+  r->AmpCode = codes.AmpCode;
+  r->MotorCode = codes.MotorCode;
+  r->GearCode = codes.GearCode;
+  r->BrakeOpt = codes.BrakeOpt;
+  r->CoolingSel = codes.CoolingSel;
+  r->PrintNameNo = codes.PrintNameNo;
+  r->NoMotor = codes.NoMotor;
   return true;
 }
 
