@@ -9,12 +9,9 @@
 namespace FileCtrls {
 
 int16_t ReadLangFile(const std::string& path, int32_t base, std::vector<LangEntry>& entries) {
-  if (rt::Trim(path).empty()) return -1;
-  std::string content;
-  int rc = rt::ReadWholeFile(path, content);
-  if (rc != 0) return static_cast<int16_t>(rc);
+  rt::ItemReader in;
+  if (const int rc = rt::OpenItemFile(path, in); rc != 0) return static_cast<int16_t>(rc);
   const std::size_t before = entries.size();
-  rt::ItemReader in(std::move(content));
   while (!in.AtEnd()) {
     int32_t number = 0;
     std::string text;
@@ -34,11 +31,8 @@ int16_t ReadLangFile(const std::string& path, int32_t base, std::vector<LangEntr
 
 int16_t ReadLinearTerms(const std::string& path, std::vector<LinearTerm>& rows) {
   rows.clear();
-  if (rt::Trim(path).empty()) return -1;
-  std::string content;
-  int rc = rt::ReadWholeFile(path, content);
-  if (rc != 0) return static_cast<int16_t>(rc);
-  rt::ItemReader in(std::move(content));
+  rt::ItemReader in;
+  if (const int rc = rt::OpenItemFile(path, in); rc != 0) return static_cast<int16_t>(rc);
   while (!in.AtEnd()) {
     LinearTerm row;
     if (!in.ReadString(row.Label) || !in.ReadString(row.Find) || !in.ReadString(row.Replace)) {

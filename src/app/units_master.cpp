@@ -272,11 +272,8 @@ namespace FileCtrls {
 
 int16_t ReadUnitCnvTable(const std::string& path, std::vector<UnitCnvRow>& rows) {
   rows.clear();
-  if (rt::Trim(path).empty()) return -1;
-  std::string content;
-  const int rc = rt::ReadWholeFile(path, content);
-  if (rc != 0) return static_cast<int16_t>(rc);
-  rt::ItemReader in(std::move(content));
+  rt::ItemReader in;
+  if (const int rc = rt::OpenItemFile(path, in); rc != 0) return static_cast<int16_t>(rc);
   while (!in.AtEnd()) {
     UnitCnvRow row;
     if (!in.ReadString(row.Name) || !in.ReadString(row.Code) || rows.size() >= 32767) {

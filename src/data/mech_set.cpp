@@ -20,11 +20,8 @@ namespace FileCtrls {
 
 int16_t ReadMechSetTable(const std::string& path, std::vector<MechSetRow>& rows) {
   rows.assign(1, MechSetRow{});
-  if (rt::Trim(path).empty()) return -1;
-  std::string content;
-  const int rc = rt::ReadWholeFile(path, content);
-  if (rc != 0) return static_cast<int16_t>(rc);
-  rt::ItemReader in(std::move(content));
+  rt::ItemReader in;
+  if (const int rc = rt::OpenItemFile(path, in); rc != 0) return static_cast<int16_t>(rc);
   std::vector<MechSetRow> read;
   while (!in.AtEnd()) {
     MechSetRow row;
@@ -45,11 +42,8 @@ int16_t ReadMechSetTable(const std::string& path, std::vector<MechSetRow>& rows)
 
 int16_t ReadTextFile(const std::string& path, std::string& text) {
   text.clear();
-  if (rt::Trim(path).empty()) return -1;
-  std::string content;
-  const int rc = rt::ReadWholeFile(path, content);
-  if (rc != 0) return static_cast<int16_t>(rc);
-  rt::ItemReader in(std::move(content));
+  rt::ItemReader in;
+  if (const int rc = rt::OpenItemFile(path, in); rc != 0) return static_cast<int16_t>(rc);
   while (!in.AtEnd()) {
     std::string item;
     if (!in.Next(item)) return -4;

@@ -86,12 +86,9 @@ int16_t WriteQsoFile(const std::string& path, const MultiAxisOptionRecord& recor
 int16_t ReadQsoFile(const std::string& path, MultiAxisOptionRecord& record,
                     OptionToolLists* lists) {
   record = NewAxisOptionRecord();
-  if (rt::Trim(path).empty()) return -1;
-  std::string content;
-  const int rc = rt::ReadWholeFile(path, content);
-  if (rc != 0) return static_cast<int16_t>(rc);
+  rt::ItemReader in;
+  if (const int rc = rt::OpenItemFile(path, in); rc != 0) return static_cast<int16_t>(rc);
   MultiAxisOptionRecord r = NewAxisOptionRecord();
-  rt::ItemReader in(std::move(content));
   auto fail = [&](int16_t code) {
     record = NewAxisOptionRecord();
     return code;

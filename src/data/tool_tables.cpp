@@ -17,11 +17,8 @@ namespace {
 template <typename Row, typename ReadRow>
 int16_t ReadTable(const std::string& path, std::vector<Row>& table, ReadRow readRow) {
   table.assign(1, Row{});
-  if (rt::Trim(path).empty()) return -1;
-  std::string content;
-  int rc = rt::ReadWholeFile(path, content);
-  if (rc != 0) return static_cast<int16_t>(rc);
-  rt::ItemReader in(std::move(content));
+  rt::ItemReader in;
+  if (const int rc = rt::OpenItemFile(path, in); rc != 0) return static_cast<int16_t>(rc);
   int n = 0;
   while (!in.AtEnd()) {
     if (static_cast<int>(table.size()) <= n) table.resize(static_cast<std::size_t>(n) + 1);

@@ -7,6 +7,7 @@
 
 #include "runtime/files.h"
 #include "runtime/number_text.h"
+#include "runtime/text.h"
 
 namespace rt {
 
@@ -149,6 +150,15 @@ int ReadWholeFile(const std::string& path, std::string& content) {
   if (in.bad()) return -3;
   content = ss.str();
   if (content.compare(0, 3, "\xEF\xBB\xBF") == 0) content.erase(0, 3);
+  return 0;
+}
+
+int OpenItemFile(const std::string& path, ItemReader& reader) {
+  if (Trim(path).empty()) return -1;
+  std::string content;
+  const int rc = ReadWholeFile(path, content);
+  if (rc != 0) return rc;
+  reader = ItemReader(std::move(content));
   return 0;
 }
 

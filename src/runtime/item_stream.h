@@ -10,6 +10,7 @@ namespace rt {
 
 class ItemReader {
  public:
+  ItemReader() = default;
   explicit ItemReader(std::string content);
 
   // True when only blanks and line ends remain.
@@ -53,6 +54,11 @@ class ItemWriter {
 // Reads a whole file; strips a UTF-8 byte-order mark. Result codes as the
 // table readers use them: 0 read, -2 no such file, -3 cannot open.
 int ReadWholeFile(const std::string& path, std::string& content);
+// Opens a data file as an item stream, with the result codes every table
+// reader shares: 0 opened, -1 the path is empty (blanks ignored), -2 no such
+// file, -3 cannot open.
+int OpenItemFile(const std::string& path, ItemReader& reader);
+
 // Writes a whole file; false when it cannot be written.
 bool WriteWholeFile(const std::string& path, const std::string& content);
 
