@@ -1,16 +1,13 @@
 #include "app/series_exchange.h"
 
+#include "runtime/codes.h"
 #include "runtime/text.h"
 
 namespace FormCtrls {
 namespace {
 
-int16_t LowByte(int16_t v) {
-  return static_cast<int16_t>(static_cast<uint16_t>(v) & 0xFF);
-}
-int16_t HighByte(int16_t v) {
-  return static_cast<int16_t>((static_cast<uint16_t>(v) >> 8) & 0xFF);
-}
+using rt::HighByte;
+using rt::LowByte;
 // Packs two bytes; the high one as a signed byte, the low one modulo 256.
 int16_t Pack(int high, int low) {
   const auto h = static_cast<uint16_t>(static_cast<uint8_t>(static_cast<int8_t>(high)));

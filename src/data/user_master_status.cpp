@@ -16,6 +16,7 @@
 #include "data/motor_options.h"
 #include "data/setup_state.h"
 #include "data/user_master.h"
+#include "runtime/codes.h"
 #include "runtime/fault.h"
 #include "runtime/text.h"
 
@@ -33,13 +34,8 @@ std::string Text(int32_t n) {
   return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(n) : std::string();
 }
 
-int16_t LowByte(int16_t v) {
-  return static_cast<int16_t>(static_cast<uint16_t>(v) & 0xFF);
-}
-
-int16_t HighByte(int16_t v) {
-  return static_cast<int16_t>((static_cast<uint16_t>(v) >> 8) & 0xFF);
-}
+using rt::HighByte;
+using rt::LowByte;
 
 std::function<void()>& PrepareHook() {
   static std::function<void()> hook;

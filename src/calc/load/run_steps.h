@@ -5,16 +5,13 @@
 
 #include "data/catalog_records.h"
 #include "data/mech_record.h"
+#include "runtime/codes.h"
 
 namespace MSIZCAL::runs {
 
 const MechRecord& Record();
-inline int16_t LowByte(int16_t code) {
-  return static_cast<int16_t>(static_cast<uint16_t>(code) & 0xFF);
-}
-inline int16_t HighByte(int16_t code) {
-  return static_cast<int16_t>(static_cast<uint16_t>(code) >> 8);
-}
+using rt::HighByte;
+using rt::LowByte;
 inline int16_t GearKind(const MechRecord& r) {
   return LowByte(r.GearCode);
 }

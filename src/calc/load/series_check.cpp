@@ -13,6 +13,7 @@
 #include "data/mech_record.h"
 #include "data/setup_state.h"
 #include "platform/message_box.h"
+#include "runtime/codes.h"
 #include "runtime/fault.h"
 #include "runtime/text.h"
 
@@ -34,12 +35,8 @@ CPrjManager& Manager() {
   return *QTNMAIN::gPrjManager;
 }
 
-int16_t LowByte(int16_t code) {
-  return static_cast<int16_t>(static_cast<uint16_t>(code) & 0xFF);
-}
-int16_t HighByte(int16_t code) {
-  return static_cast<int16_t>(static_cast<uint16_t>(code) >> 8);
-}
+using rt::HighByte;
+using rt::LowByte;
 
 // Steps shared by the series check and the motor preparation. Returns the
 // calculation error (0 when the choice is complete).

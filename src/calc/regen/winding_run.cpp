@@ -24,6 +24,7 @@
 #include "data/mech_set.h"
 #include "data/setup_state.h"
 #include "platform/message_box.h"
+#include "runtime/codes.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
 
@@ -45,12 +46,8 @@ constexpr int16_t kErrNoAmplifier = 10;
 constexpr int16_t kErrNoRegenDevice = 197;
 constexpr int16_t kErrNoFit = 198;
 
-int16_t LowByte(int16_t code) {
-  return static_cast<int16_t>(static_cast<uint16_t>(code) & 0xFF);
-}
-int16_t HighByte(int16_t code) {
-  return static_cast<int16_t>(static_cast<uint16_t>(code) >> 8);
-}
+using rt::HighByte;
+using rt::LowByte;
 
 std::string Msg(int n) {
   return QTNMAIN::GetMsgText(static_cast<int16_t>(n));
