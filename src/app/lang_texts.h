@@ -53,6 +53,15 @@ class CLangList {
   std::vector<LangEntry> entries_;
 };
 
+namespace app {
+
+// Language text n of the project manager (its in-memory numbering, with the
+// linear motor's word replacement); "" when the text is missing or no project
+// manager is running.
+std::string Text(int32_t n);
+
+}  // namespace app
+
 namespace QTNMAIN {
 
 extern std::vector<LinearTerm> gLinearTerms;

@@ -82,7 +82,7 @@ namespace {
 
 // Text 1544 stands for every "*" of a ratio note.
 std::string StarWord() {
-  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(1544) : std::string();
+  return app::Text(1544);
 }
 
 std::string ReplaceStars(const std::string& text, const std::string& word) {
@@ -94,15 +94,6 @@ std::string ReplaceStars(const std::string& text, const std::string& word) {
       out += c;
   }
   return out;
-}
-
-// The text without the part from the first "(" to the first ")" after it.
-std::string WithoutCode(const std::string& text) {
-  const std::size_t open = text.find('(');
-  if (open == std::string::npos) return text;
-  const std::size_t close = text.find(')', open);
-  if (close == std::string::npos) return text.substr(0, open);
-  return text.substr(0, open) + text.substr(close + 1);
 }
 
 // The text between "(" and ")", trimmed.
@@ -120,7 +111,7 @@ bool IsRateEntry(const GearRateEntry& e) {
 
 // The denominator of a ratio text such as 1/5(code)<note>.
 int32_t RatioNumber(const std::string& rateText) {
-  const std::string ratio = FileCtrls::CutAt(WithoutCode(rateText), "<");
+  const std::string ratio = FileCtrls::CutAt(catalog::WithoutCode(rateText), "<");
   const std::size_t slash = ratio.find('/');
   const double v = rt::Val(slash == std::string::npos ? ratio : ratio.substr(slash + 1));
   const double r = rt::RoundHalfEven(v);
@@ -400,7 +391,7 @@ std::string CMotMaster::FindGearRateEntry(int16_t& GMaxRpm, int16_t RpmDIndex, i
     const int32_t group = groups.Next(e);
     if (group > GearDIndex) return std::string();
     const std::string t = ReplaceStars(e.RateText, word);
-    const std::string t2 = WithoutCode(t);
+    const std::string t2 = catalog::WithoutCode(t);
     if ((!wanted.empty() && wanted == t2) || c == GearRateIndex) {
       GMaxRpm = e.MaxRpm;
       MGrInt = e.AllowInertiaRatio;

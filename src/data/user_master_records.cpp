@@ -18,9 +18,7 @@ std::size_t U(int k) {
   return static_cast<std::size_t>(k);
 }
 
-std::string Text(int32_t n) {
-  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(n) : std::string();
-}
+using app::Text;
 
 void FileMessage(platform::WindowRef owner, int16_t code) {
   if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->ErrorFileMessage(owner, code);

@@ -21,9 +21,7 @@ std::size_t U(int k) {
   return static_cast<std::size_t>(k);
 }
 
-std::string Text(int32_t n) {
-  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(n) : std::string();
-}
+using app::Text;
 
 bool InBox(const controls::ComboPort& box) {
   const int32_t i = box.ListIndex();

@@ -12,6 +12,7 @@
 #include "calc/state/calc_context.h"
 #include "data/catalog_globals.h"
 #include "data/catalog_links.h"
+#include "data/entry_text.h"
 #include "data/mech_record.h"
 #include "data/motor_options.h"
 #include "data/setup_state.h"
@@ -30,9 +31,7 @@ std::size_t U(int k) {
   return static_cast<std::size_t>(k);
 }
 
-std::string Text(int32_t n) {
-  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(n) : std::string();
-}
+using app::Text;
 
 using rt::HighByte;
 using rt::LowByte;
@@ -42,27 +41,8 @@ std::function<void()>& PrepareHook() {
   return hook;
 }
 
-// A gear-ratio text without its code in parentheses. A text without "(" is
-// taken whole; one without a ")" after its "(" loses everything from the "(".
-std::string WithoutCode(const std::string& text) {
-  const auto open = text.find('(');
-  if (open == std::string::npos) return text;
-  const auto close = text.find(')', open);
-  if (close == std::string::npos) return text.substr(0, open);
-  return text.substr(0, open) + text.substr(close + 1);
-}
-
-// Removes every occurrence of the part from the first "(" to the first ")".
-std::string WithoutEveryCode(std::string text) {
-  const auto open = text.find('(');
-  const auto close = text.find(')');
-  if (open == std::string::npos) return text;
-  if (close == std::string::npos || close < open) return text.substr(0, open);
-  const std::string code = text.substr(open, close - open + 1);
-  std::size_t p = 0;
-  while ((p = text.find(code, p)) != std::string::npos) text.erase(p, code.size());
-  return text;
-}
+using catalog::WithoutCode;
+using catalog::WithoutEveryCode;
 
 }  // namespace
 

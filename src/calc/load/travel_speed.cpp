@@ -33,16 +33,6 @@ bool OutputAuto() {
   return gServices.outputAuto ? gServices.outputAuto() : true;
 }
 
-std::string ReplaceAll(std::string s, const std::string& what, const std::string& with) {
-  if (what.empty()) return s;
-  std::size_t p = 0;
-  while ((p = s.find(what, p)) != std::string::npos) {
-    s.replace(p, what.size(), with);
-    p += with.size();
-  }
-  return s;
-}
-
 // Positions of the first "(" and the first ")" of a gear entry text; a text
 // without both, in that order, cannot be read.
 void CodeBrackets(const std::string& entry, std::size_t& open, std::size_t& close) {
@@ -97,7 +87,7 @@ std::string GearEntryText(const MechRecord& rec, double output) {
   std::size_t open = 0, close = 0;
   CodeBrackets(first, open, close);
   const std::string code = rt::Trim(first.substr(open, close - open + 1));
-  return lookup(output, ReplaceAll(first, code, ""));
+  return lookup(output, rt::ReplaceAll(first, code, ""));
 }
 
 struct Lead {

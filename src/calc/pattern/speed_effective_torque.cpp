@@ -19,14 +19,6 @@ double AxisHoldingTorque() {
   return th;
 }
 
-double RollHoldingTorque() {
-  const double th = I(20) / 2000 * I(19) * X(22) * X(23) * rt::Div(1, I(10));
-  R(303) = QTNMAIN::Round3(th);
-  F(278) = Fmt(I(19), "&HF005") + " * (" + Fmt(I(20), "&HF001") + "/2000) * (" + gRatioText +
-           ") * " + gGearRatioText + " * (1/" + Fmt(I(10), kEfficiency) + ")";
-  return th;
-}
-
 }  // namespace
 
 void CalcTrmsSpeedPtn(std::array<double, 11>& t) {
@@ -41,7 +33,7 @@ void CalcTrmsSpeedPtn(std::array<double, 11>& t) {
   double th = 0, t10 = 0;
   if (kind == 0 || kind == 2) th = AxisHoldingTorque();
   if (kind == 3) th = RollHoldingTorque();
-  if (kind == 10) t10 = I(154) * X(22) * rt::Div(1, I(10)) * rt::Div(1, R(68)) * X(23);
+  if (kind == 10) t10 = Kind10HoldingTorque();
   // Kind 10 takes the base-torque form with a base torque and no workpiece
   // torque; the segment's force flag then adds the external torque.
   const bool baseForm =

@@ -257,16 +257,15 @@ AutoRun::Outcome AutoRun::Candidate(int k) {
     const auto [limit, warning, limitMessage, warningMessage] =
         HoldingLimitsFor(rec_, m.RatedTorque, 963, 993, 995);
     const double hold = HoldingTorque(rec_);
+    using app::Text;
     using QTNMAIN::GetMsgText;
-    CPrjManager* pm = QTNMAIN::gPrjManager;
-    auto lang = [pm](int n) { return pm ? pm->Langs(n) : std::string(); };
     if (hold > limit) {
       const bool lastPossible = m.RatedOutput == lastOutput || k == count_ - 1 ||
                                 (rec_.BrakeOpt == 1 && considered_ == brakeRows_);
       if (lastPossible) {
-        Box(GetMsgText(limitMessage) + "\n" + lang(2248) + "\n" + lang(2271) + "\n" +
+        Box(GetMsgText(limitMessage) + "\n" + Text(2248) + "\n" + Text(2271) + "\n" +
                 GetMsgText(964) + "\n" + GetMsgText(965) + "\n",
-            platform::MB_OK | platform::MB_ICONEXCLAMATION, lang(2258));
+            platform::MB_OK | platform::MB_ICONEXCLAMATION, Text(2258));
         gCalcError = 1;
         return Outcome::Ended;
       }
@@ -274,8 +273,8 @@ AutoRun::Outcome AutoRun::Candidate(int k) {
     } else {
       gCalcStage = 6;
       if (hold >= warning)
-        Box(GetMsgText(warningMessage) + "\n" + lang(2248) + "\n",
-            platform::MB_OK | platform::MB_ICONEXCLAMATION, lang(2258));
+        Box(GetMsgText(warningMessage) + "\n" + Text(2248) + "\n",
+            platform::MB_OK | platform::MB_ICONEXCLAMATION, Text(2258));
     }
   } else {
     gCalcStage = 6;

@@ -42,10 +42,6 @@ bool EndsWith(const std::string& s, const std::string& end) {
   return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
-std::string Lang(int n) {
-  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(n) : std::string();
-}
-
 // The row of the chosen output with the record's print-name variant, else the
 // first row of that output; nullptr when the file has no row of it.
 const MotorRecord* ChosenRow(const std::vector<MotorRecord>& rows, int16_t count,
@@ -158,12 +154,12 @@ void ManualRun() {
         HoldingLimitsFor(rec, m.RatedTorque, 999, 1000, 1001);
     const double hold = HoldingTorque(rec);
     if (hold > limit)
-      Box(GetMsgText(limitMessage) + "\n" + Lang(2248) + "\n" + Lang(2271) + "\n" +
+      Box(GetMsgText(limitMessage) + "\n" + app::Text(2248) + "\n" + app::Text(2271) + "\n" +
               GetMsgText(964) + "\n" + GetMsgText(965) + "\n",
-          platform::MB_OK | platform::MB_ICONEXCLAMATION, Lang(2258));
+          platform::MB_OK | platform::MB_ICONEXCLAMATION, app::Text(2258));
     else if (hold >= warning)
-      Box(GetMsgText(warningMessage) + "\n" + Lang(2248) + "\n",
-          platform::MB_OK | platform::MB_ICONEXCLAMATION, Lang(2258));
+      Box(GetMsgText(warningMessage) + "\n" + app::Text(2248) + "\n",
+          platform::MB_OK | platform::MB_ICONEXCLAMATION, app::Text(2258));
   }
 
   gSelMotorName = m.ModelName;
