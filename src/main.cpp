@@ -7,6 +7,7 @@
 
 #include "app/globals.h"
 #include "app/prj_manager.h"
+#include "calc/session.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_settings_store.h"
@@ -15,6 +16,8 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // Every module's state at its start, and the core's own services installed.
+  ResetSession();
   platform::QtSettingsStore settings;
   platform::InstallSettings(&settings);
   platform::QtUserInterface ui;
@@ -26,7 +29,6 @@ int main(int argc, char** argv) {
   const QString point = QLocale::system().decimalPoint();
   rt::SetDecimalSeparator(point.isEmpty() ? '.' : point.at(0).toLatin1());
 
-  QTNMAIN::gLinearTermsLoaded = false;
   auto manager = std::make_unique<CPrjManager>();
   QTNMAIN::gPrjManager = manager.get();
   QTNMAIN::gMechKind = -1;

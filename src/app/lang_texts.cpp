@@ -97,6 +97,11 @@ namespace QTNMAIN {
 std::vector<LinearTerm> gLinearTerms;
 bool gLinearTermsLoaded = false;
 
+void ResetLinearTerms() {
+  gLinearTerms.clear();
+  gLinearTermsLoaded = false;
+}
+
 namespace {
 
 // The file and the entry number that message n is looked up in; false for a

@@ -66,6 +66,8 @@ namespace QTNMAIN {
 
 extern std::vector<LinearTerm> gLinearTerms;
 extern bool gLinearTermsLoaded;
+// The word replacement unread.
+void ResetLinearTerms();
 
 // Message n: the file is read again on every request (see the numbering in
 // the implementation).

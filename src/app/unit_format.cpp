@@ -19,6 +19,16 @@ std::string gUnitNames[3][28][3];
 std::string gSubUnitNames[3][6][3];
 int16_t gInputIsFraction = 0;
 
+void ResetUnitNames() {
+  for (auto& system : gUnitNames)
+    for (auto& kind : system)
+      for (auto& name : kind) name.clear();
+  for (auto& system : gSubUnitNames)
+    for (auto& kind : system)
+      for (auto& name : kind) name.clear();
+  gInputIsFraction = 0;
+}
+
 }  // namespace QTNMAIN
 
 namespace {

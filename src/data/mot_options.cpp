@@ -26,6 +26,19 @@ int16_t gDefaultRpmPos = 0;
 std::vector<int16_t> gGearKindFlags;
 std::array<std::string, 31> gGearRateCodes{};
 std::string gGearNote;
+std::array<std::string, 5> gLastMotOptionSave{};
+
+void ResetMotorOptions() {
+  gSpeedCode.clear();
+  gSelRpmIndex = 0;
+  gSelRpmIndexSaved = 0;
+  gRpmItemMap.clear();
+  gDefaultRpmPos = 0;
+  gGearKindFlags.clear();
+  gGearRateCodes.fill(std::string());
+  gGearNote.clear();
+  gLastMotOptionSave.fill(std::string());
+}
 
 int16_t GearKindFlagCount() {
   return gGearKindFlags.empty() ? int16_t{0} : static_cast<int16_t>(gGearKindFlags.size() - 1);

@@ -6,7 +6,6 @@
 #include "app/globals.h"
 #include "app/lang_texts.h"
 #include "app/prj_manager.h"
-#include "calc/load/travel_speed.h"
 #include "data/catalog_links.h"
 #include "data/mech_record.h"
 #include "data/mech_set.h"
@@ -232,23 +231,3 @@ std::string CUserMaster::MachSetStatus(int16_t i) const {
       return {};
   }
 }
-
-namespace QTNMAIN {
-
-void InstallSetupChoiceServices() {
-  catalog::CurrentRecordSource source;
-  source.torqueUp = [] {
-    const MechRecord* r = CurrentRecord();
-    return r ? r->TorqueUp : int16_t{0};
-  };
-  source.ampSeriesText = [] {
-    return gPrjManager ? gPrjManager->User().SeriesStatus(1) : std::string();
-  };
-  source.outPowerAuto = [] { return gPrjManager ? gPrjManager->User().MachOutPowerAuto() : false; };
-  catalog::InstallCurrentRecordSource(std::move(source));
-  MSIZCAL::GearEntryServices gear;
-  gear.outputAuto = [] { return gPrjManager ? gPrjManager->User().MachOutPowerAuto() : false; };
-  MSIZCAL::InstallGearEntryServices(std::move(gear));
-}
-
-}  // namespace QTNMAIN

@@ -7,12 +7,10 @@
 #include "app/main_window_port.h"
 #include "app/prj_manager.h"
 #include "app/series_exchange.h"
-#include "calc/load/gear_head.h"
-#include "calc/runs/series_check.h"
-#include "calc/state/calc_context.h"
 #include "data/catalog_globals.h"
 #include "data/catalog_links.h"
 #include "data/entry_text.h"
+#include "data/gear_head.h"
 #include "data/mech_record.h"
 #include "data/motor_options.h"
 #include "data/setup_state.h"
@@ -20,10 +18,6 @@
 #include "runtime/codes.h"
 #include "runtime/fault.h"
 #include "runtime/text.h"
-
-namespace QTNMAIN {
-std::array<std::string, 5> gLastMotOptionSave{};
-}  // namespace QTNMAIN
 
 namespace {
 
@@ -36,8 +30,8 @@ using app::Text;
 using rt::HighByte;
 using rt::LowByte;
 
-std::function<void()>& PrepareHook() {
-  static std::function<void()> hook;
+std::function<bool()>& PrepareHook() {
+  static std::function<bool()> hook;
   return hook;
 }
 
@@ -46,7 +40,7 @@ using catalog::WithoutEveryCode;
 
 }  // namespace
 
-void CUserMaster::InstallPrepareChosenMotor(std::function<void()> prepare) {
+void CUserMaster::InstallPrepareChosenMotor(std::function<bool()> prepare) {
   PrepareHook() = std::move(prepare);
 }
 
@@ -157,17 +151,12 @@ bool CUserMaster::ComapreGearRate(double MotOutPower) {
   QTNMAIN::gSelMotPower = MotOutPower;
   // The motor row must be the one of the new output: a preparation that
   // failed leaves the previous motor in gCurMotor, whose ratios prove nothing.
-  const int16_t savedError = MSIZCAL::gCalcError;
+  if (!PrepareHook())
+    rt::Raise(rt::kObjectNotSet, "No motor preparation is installed for the gear-ratio check.");
   std::string found;
   int16_t position = 0;
   try {
-    MSIZCAL::gCalcError = 0;
-    if (PrepareHook())
-      PrepareHook()();
-    else
-      MSIZCAL::PrepareChosenMotor();
-    if (MSIZCAL::gCalcError != 0) return false;
-    MSIZCAL::gCalcError = savedError;
+    if (!PrepareHook()()) return false;
     double efficiency = 0;
     MSIZCAL::FindGearHeadData(QTNMAIN::gCurMotor, inertia, efficiency, found, ratio, position);
   } catch (const rt::RuntimeFault&) {

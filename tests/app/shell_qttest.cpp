@@ -226,7 +226,7 @@ TEST_F(Shell, TitleWithADoubleQuoteIsRefusedWithCalculationError225) {
     QTest::keyClicks(form->txtTITLE, QStringLiteral("Axis \"7\""));
     form->cmdBUTTON[0]->click();
     stayedOpen = form->isVisible();
-    refusal = m.status.text;
+    refusal = m.window.status;
     form->txtTITLE->clear();
     QTest::keyClicks(form->txtTITLE, QStringLiteral("Axis 7"));
     form->cmdBUTTON[0]->click();
@@ -237,7 +237,7 @@ TEST_F(Shell, TitleWithADoubleQuoteIsRefusedWithCalculationError225) {
   EXPECT_EQ(refusal, QTNMAIN::GetMsgText(900 + 225));
   EXPECT_FALSE(refusal.empty());
   EXPECT_EQ(title, "Axis 7");
-  EXPECT_EQ(m.status.text, "");
+  EXPECT_EQ(m.window.status, "");
 
   // Cancel leaves the title alone even after editing.
   WhenModal([&](QWidget* w) {
@@ -271,7 +271,7 @@ TEST_F(Shell, LoadCheckCanBeClosedAndTakesAFraction) {
     auto* form = qobject_cast<app::frmLOADCHK*>(w);
     QTest::keyClicks(form->txtDATSET, QStringLiteral("abc"));
     QTest::keyClick(form->txtDATSET, Qt::Key_Return);
-    refusedStayed = form->isVisible() && m.status.back == rt::kLightRed;
+    refusedStayed = form->isVisible() && m.window.statusBack == rt::kLightRed;
     form->txtDATSET->clear();
     QTest::keyClicks(form->txtDATSET, QStringLiteral("1/4"));
     QTest::keyClick(form->txtDATSET, Qt::Key_Return);

@@ -34,14 +34,14 @@ TEST_F(SmallDialogs, TitleWithADoubleQuoteIsCalculationError225) {
   app::TitleEditor editor;
   EXPECT_FALSE(editor.Ok(&owner, "Axis \"A\"", "Title"));
   EXPECT_FALSE(editor.resultNewTitle);
-  EXPECT_EQ(m.status.text, QTNMAIN::GetMsgText(900 + 225));
-  EXPECT_EQ(m.status.text, "A title cannot contain double quotes.");
-  EXPECT_EQ(m.status.back, rt::kLightRed);
+  EXPECT_EQ(m.window.status, QTNMAIN::GetMsgText(900 + 225));
+  EXPECT_EQ(m.window.status, "A title cannot contain double quotes.");
+  EXPECT_EQ(m.window.statusBack, rt::kLightRed);
   EXPECT_TRUE(editor.Ok(&owner, "Axis A", "Title"));
   EXPECT_TRUE(editor.resultNewTitle);
   EXPECT_EQ(editor.strTitle, "Axis A");
-  EXPECT_EQ(m.status.text, "");
-  EXPECT_EQ(m.status.back, rt::kSysButtonFace);
+  EXPECT_EQ(m.window.status, "");
+  EXPECT_EQ(m.window.statusBack, rt::kSysButtonFace);
   EXPECT_TRUE(ui.boxes.empty());
 }
 
@@ -73,7 +73,7 @@ TEST_F(SmallDialogs, LoadCheckTakesNumbersAndFractions) {
   EXPECT_EQ(check.fileValue, "99999");
   EXPECT_EQ(check.resultValue, "");
   EXPECT_FALSE(check.Ok(&owner, "", "Read error"));
-  EXPECT_EQ(m.status.back, rt::kLightRed);  // code 2002 goes to the status bar
+  EXPECT_EQ(m.window.statusBack, rt::kLightRed);  // code 2002 goes to the status bar
   EXPECT_FALSE(check.resultUpdate);
   EXPECT_TRUE(check.Ok(&owner, " 1/4 ", "Read error"));
   EXPECT_TRUE(check.resultUpdate);

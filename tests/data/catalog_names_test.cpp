@@ -5,29 +5,24 @@
 #include "app/globals.h"
 #include "data/catalog_globals.h"
 #include "data/catalog_links.h"
+#include "support/record_source.h"
+#include "support/session_test.h"
 #include "support/temp_dir.h"
 
 using testing_support::TempDir;
 
 namespace {
 
-// Points the data folder at a temporary one and restores the shared state.
-class CatalogNames : public ::testing::Test {
+// Points the data folder at a temporary one.
+class CatalogNames : public testing_support::SessionTest {
  protected:
   void SetUp() override {
-    savedDir_ = QTNMAIN::gDataDir;
+    SessionTest::SetUp();
     QTNMAIN::gDataDir = dir_.Path();
-    QTNMAIN::gAmp100V = 0;
     SetTorqueUp(0);
   }
-  void TearDown() override {
-    QTNMAIN::gDataDir = savedDir_;
-    QTNMAIN::gAmp100V = 0;
-    QTNMAIN::gMechKind = -1;
-    catalog::InstallCurrentRecordSource({});
-  }
   void SetTorqueUp(int16_t value) {
-    catalog::InstallCurrentRecordSource({[value] { return value; }, [] { return std::string(); }});
+    catalog::InstallCurrentRecordSource(testing_support::RecordSourceWith(value, ""));
   }
   static MotSeriesRecord Series(const std::string& name, const std::string& datfil,
                                 const std::string& upFlag = "1") {
@@ -38,7 +33,6 @@ class CatalogNames : public ::testing::Test {
     return s;
   }
   TempDir dir_;
-  std::string savedDir_;
 };
 
 TEST_F(CatalogNames, MotorDataFileStemAndTypeName) {

@@ -4,4 +4,10 @@ namespace QTNMAIN {
 PosPatternWork gPosPattern;
 SpdPatternWork gSpdPattern;
 double gUserSettleTime = 0;
+
+void ResetPatternState() {
+  gPosPattern = PosPatternWork{};
+  gSpdPattern = SpdPatternWork{};
+  gUserSettleTime = 0;
+}
 }  // namespace QTNMAIN

@@ -49,4 +49,6 @@ extern PosPatternWork gPosPattern;
 extern SpdPatternWork gSpdPattern;
 // The settling time in s that the settling-time dialog takes for response level 3.
 extern double gUserSettleTime;
+// Empty working patterns.
+void ResetPatternState();
 }  // namespace QTNMAIN

@@ -35,16 +35,11 @@ std::string RowText(const LinMotor& m) {
 
 class LinearRuns : public RunsEnv {
  protected:
-  void TearDown() override {
-    QTNMAIN::gAmpIndexFileName = "AMPINDX.ADT";
-    QTNMAIN::gMotIndexFileName = "MOTINDX.MDT";
-    RunsEnv::TearDown();
-  }
-
   // The program started on `folder` with kind 11 chosen: the linear indexes
   // and the kind's code tables.
   void StartLinear(const std::string& folder) {
     folder_ = folder;
+    // A start after an earlier one in the same test reads the standard indexes.
     QTNMAIN::gAmpIndexFileName = "AMPINDX.ADT";
     QTNMAIN::gMotIndexFileName = "MOTINDX.MDT";
     Start(folder);

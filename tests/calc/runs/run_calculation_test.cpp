@@ -18,8 +18,8 @@ using testing_support::RunsEnv;
 class RunCalculation : public RunsEnv {
  protected:
   void SetUp() override {
+    RunsEnv::SetUp();
     Start(KALVE_SYSDATA);
-    MSIZCAL::gCalcDone = 0;
   }
 
   // The owner the calculate command passes: the main window.

@@ -1,4 +1,4 @@
-#include "calc/load/gear_head.h"
+#include "data/gear_head.h"
 
 #include "app/globals.h"
 #include "app/prj_manager.h"
