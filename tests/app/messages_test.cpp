@@ -6,6 +6,7 @@
 #include "support/fake_ui.h"
 #include "support/session_test.h"
 #include "support/temp_dir.h"
+#include "support/fake_owner.h"
 
 namespace {
 
@@ -41,21 +42,21 @@ class Messages : public testing_support::SessionTest {
 
 TEST_F(Messages, CodesBelow3000GoToTheStatusBarAndAboveToABox) {
   auto m = Manager();
-  int owner = 0;
-  m->ErrorMessage(&owner, 2999, "");
+  const platform::WindowRef owner = testing_support::AnOwner();
+  m->ErrorMessage(owner, 2999, "");
   EXPECT_EQ(window.status, "Value too small");
   EXPECT_EQ(window.statusBack, rt::kLightRed);
   EXPECT_EQ(window.statusFore, rt::kSysHighlightText);
   EXPECT_TRUE(ui.boxes.empty());
 
   ui.caption = "Owner caption";
-  m->ErrorMessage(&owner, 3008, "");
+  m->ErrorMessage(owner, 3008, "");
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0].text, "Save");
   EXPECT_EQ(ui.boxes[0].title, "Owner caption");
-  EXPECT_EQ(ui.boxes[0].owner, &owner);
+  EXPECT_EQ(ui.boxes[0].owner, owner);
   EXPECT_EQ(ui.boxes[0].style, platform::MB_ICONINFORMATION | platform::MB_SETFOREGROUND);
-  m->ErrorMessage(&owner, 3016, "Given");
+  m->ErrorMessage(owner, 3016, "Given");
   EXPECT_EQ(ui.boxes[1].title, "Given");
 }
 
