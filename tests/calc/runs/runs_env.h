@@ -57,6 +57,21 @@ class RunsEnv : public SessionTest {
     for (auto& r : QTNMAIN::gMechData) r = FileCtrls::NewMechRecord();
   }
 
+  // The program started on `folder` with kind 11 chosen: the linear indexes
+  // and the kind's code tables.
+  void StartLinear(const std::string& folder) {
+    // A start after an earlier one in the same test reads the standard indexes.
+    QTNMAIN::gAmpIndexFileName = "AMPINDX.ADT";
+    QTNMAIN::gMotIndexFileName = "MOTINDX.MDT";
+    Start(folder);
+    QTNMAIN::gMechKind = 11;
+    QTNMAIN::gAmpIndexFileName = "AMPINDX_LM.ADT";
+    QTNMAIN::gMotIndexFileName = "MOTINDX_LM.MDT";
+    ASSERT_TRUE(manager->IdxFlLdCl(0));
+    std::string error;
+    QTNMAIN::IndexFileRead(11, 0, error);
+  }
+
   // A copy of the shipped data folder with the files of a fixture folder
   // laid over it.
   std::string Overlay(const std::string& fixture) {
