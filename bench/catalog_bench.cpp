@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/globals.h"
+#include "calc/session.h"
 #include "data/amp_master.h"
 #include "data/mot_master.h"
 
@@ -11,6 +12,7 @@ namespace {
 const std::string kData = std::string(KALVE_SYSDATA) + "/";
 
 void BM_LoadCatalog(benchmark::State& state) {
+  ResetSession();
   QTNMAIN::gDataDir = kData;
   QTNMAIN::gMechKind = 0;
   for (auto _ : state) {
@@ -24,6 +26,7 @@ void BM_LoadCatalog(benchmark::State& state) {
 BENCHMARK(BM_LoadCatalog)->Unit(benchmark::kMillisecond);
 
 void BM_SelectEveryMotorSeries(benchmark::State& state) {
+  ResetSession();
   QTNMAIN::gDataDir = kData;
   QTNMAIN::gMechKind = 0;
   CMotMaster mot;

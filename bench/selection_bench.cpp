@@ -10,6 +10,7 @@
 #include "app/prj_manager.h"
 #include "calc/load/calc_inputs.h"
 #include "calc/runs/selection_runs.h"
+#include "calc/session.h"
 #include "calc/state/calc_context.h"
 #include "data/code_table_files.h"
 #include "data/kdf_file.h"
@@ -20,6 +21,7 @@ namespace {
 const std::string kData = std::string(KALVE_SYSDATA);
 
 void BM_AutoSelectionLargestSeries(benchmark::State& state) {
+  ResetSession();
   app::DataFolderProbe probe;
   probe.root = kData;
   auto manager = std::make_unique<CPrjManager>(probe);
@@ -46,7 +48,7 @@ void BM_AutoSelectionLargestSeries(benchmark::State& state) {
     benchmark::DoNotOptimize(MSIZCAL::gSelMotorName);
   }
   state.SetLabel(MSIZCAL::gSelMotorName + " / " + MSIZCAL::gSelAmpName);
-  QTNMAIN::gPrjManager = nullptr;
+  ResetSession();
 }
 BENCHMARK(BM_AutoSelectionLargestSeries)->Unit(benchmark::kMicrosecond);
 
