@@ -18,6 +18,7 @@ class ComboPort : public ListPort {
   virtual int32_t ListIndex() const = 0;
   virtual int32_t ItemData(int32_t index) const = 0;
   virtual std::string ItemText(int32_t index) const = 0;
+  virtual void SetItemText(int32_t index, const std::string& text) = 0;
   virtual void SetEnabled(bool enabled) = 0;
   virtual bool Enabled() const = 0;
   virtual void SetVisible(bool visible) = 0;
@@ -57,6 +58,7 @@ class ListViewPort {
   virtual std::string SubItem(int32_t index, int32_t column) const = 0;
   virtual void SetSubItem(int32_t index, int32_t column, const std::string& text) = 0;
   virtual void SetEnabled(bool enabled) = 0;
+  virtual bool Enabled() const = 0;
 };
 
 }  // namespace catalog

@@ -1,0 +1,12 @@
+#include "results/graph_state.h"
+
+namespace QTNMAIN {
+
+double gPatternTime = 0;
+int16_t gGraphDivCount = 0;
+double gGraphXStart = 0;
+double gGraphSavedStep = 0;
+int16_t gGraphAxisChoice = 0;
+double gGraphUserStep = 0;
+
+}  // namespace QTNMAIN
