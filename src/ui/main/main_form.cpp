@@ -11,11 +11,11 @@
 #include "app/globals.h"
 #include "app/lang_texts.h"
 #include "app/prj_manager.h"
-#include "calc/load/calc_context.h"
 #include "calc/load/calc_inputs.h"
-#include "calc/load/pattern_state.h"
-#include "calc/load/selection_runs.h"
-#include "calc/load/series_check.h"
+#include "calc/runs/series_check.h"
+#include "calc/state/calc_context.h"
+#include "calc/state/pattern_state.h"
+#include "calc/state/run_results.h"
 #include "data/catalog_globals.h"
 #include "data/catalog_links.h"
 #include "data/code_table_files.h"
@@ -145,11 +145,12 @@ MainForm::MainForm(MainWindowView& view, const MainControls& controls, const Mai
       createManager_(std::move(createManager)) {
   if (!createManager_) createManager_ = [] { return std::make_unique<CPrjManager>(); };
   for (int i = 0; i < 4; ++i)
-    modeEvents_[U(i)] = std::make_unique<EventCombo>(*c_.lstMODE[U(i)], [this, i] {
-      lstMODE_Click(i);
-    });
-  autoEvents_ = std::make_unique<EventToggle>(*c_.optAUTO, [this] { optAUTO_Click(); }, c_.optMAN);
-  manEvents_ = std::make_unique<EventToggle>(*c_.optMAN, [this] { optMAN_Click(); }, c_.optAUTO);
+    modeEvents_[U(i)] =
+        std::make_unique<EventCombo>(*c_.lstMODE[U(i)], [this, i] { lstMODE_Click(i); });
+  autoEvents_ = std::make_unique<EventToggle>(
+      *c_.optAUTO, [this] { optAUTO_Click(); }, c_.optMAN);
+  manEvents_ = std::make_unique<EventToggle>(
+      *c_.optMAN, [this] { optMAN_Click(); }, c_.optAUTO);
   ddEvents_ = std::make_unique<EventToggle>(*c_.chkDD, [this] { chkDD_Click(); });
 }
 
@@ -345,19 +346,19 @@ void MainForm::SetLangCaptions() {
   view_.SetCaption(Text(1));
 
   const std::pair<controls::MenuEntryPort*, int> menus[] = {
-      {m_.mnuFILE, 9},          {m_.mnuNEWKDF, 13},       {m_.mnuTITLE, 14},
-      {m_.mnuLOADKDF, 15},      {m_.mnuSAVEKDF, 16},      {m_.mnuINITKDF, 17},
-      {m_.mnuPRINT, 18},        {m_.mnuPRIMENU, 126},     {m_.mnuFAX, 121},
-      {m_.mnuQUIT, 19},         {m_.mnuLASTMENU, 143},    {m_.mnuSIMULATOR, 10},
-      {m_.mnuSIMSTART, 20},     {m_.mnuTOOLS, 11},        {m_.mnuCALINERTIA, 21},
-      {m_.mnuINERTIAE[0], 44},  {m_.mnuINERTIAE[1], 45},  {m_.mnuINERTIAS[0], 96},
-      {m_.mnuINERTIAS[1], 97},  {m_.mnuWEIGHT, 22},       {m_.mnuEFFICIENCY, 23},
-      {m_.mnuFRICTION, 24},     {m_.mnuDECELERATE, 25},   {m_.mnuUNITEX, 26},
-      {m_.mnuQSOPTION, 27},     {m_.mnuROPTION[0], 151},  {m_.mnuROPTION4[0], 154},
-      {m_.mnuROPTION4[1], 157}, {m_.mnuROPTION[1], 145},  {m_.mnuROPTION3[0], 154},
-      {m_.mnuROPTION3[1], 155}, {m_.mnuROPTION[2], 146},  {m_.mnuCATALOG, 28},
-      {m_.mnuMIKI, 132},        {m_.mnuDISTANCE, 133},    {m_.mnuRESULTCOPY, 152},
-      {m_.mnuHELP, 12},         {m_.mnuSHOWHELP, 29},     {m_.mnuWEBCONNECT, 153},
+      {m_.mnuFILE, 9},          {m_.mnuNEWKDF, 13},      {m_.mnuTITLE, 14},
+      {m_.mnuLOADKDF, 15},      {m_.mnuSAVEKDF, 16},     {m_.mnuINITKDF, 17},
+      {m_.mnuPRINT, 18},        {m_.mnuPRIMENU, 126},    {m_.mnuFAX, 121},
+      {m_.mnuQUIT, 19},         {m_.mnuLASTMENU, 143},   {m_.mnuSIMULATOR, 10},
+      {m_.mnuSIMSTART, 20},     {m_.mnuTOOLS, 11},       {m_.mnuCALINERTIA, 21},
+      {m_.mnuINERTIAE[0], 44},  {m_.mnuINERTIAE[1], 45}, {m_.mnuINERTIAS[0], 96},
+      {m_.mnuINERTIAS[1], 97},  {m_.mnuWEIGHT, 22},      {m_.mnuEFFICIENCY, 23},
+      {m_.mnuFRICTION, 24},     {m_.mnuDECELERATE, 25},  {m_.mnuUNITEX, 26},
+      {m_.mnuQSOPTION, 27},     {m_.mnuROPTION[0], 151}, {m_.mnuROPTION4[0], 154},
+      {m_.mnuROPTION4[1], 157}, {m_.mnuROPTION[1], 145}, {m_.mnuROPTION3[0], 154},
+      {m_.mnuROPTION3[1], 155}, {m_.mnuROPTION[2], 146}, {m_.mnuCATALOG, 28},
+      {m_.mnuMIKI, 132},        {m_.mnuDISTANCE, 133},   {m_.mnuRESULTCOPY, 152},
+      {m_.mnuHELP, 12},         {m_.mnuSHOWHELP, 29},    {m_.mnuWEBCONNECT, 153},
       {m_.mnuABOUT, 30},
   };
   for (const auto& [entry, number] : menus) entry->SetCaption(Text(number));
@@ -466,10 +467,9 @@ void MainForm::KindChange() {
   controls::ComboPort& kinds = *c_.lstMODE[0];
   // The entry's own kind: with a kind that has no data the list is shorter,
   // and positions no longer name the kinds.
-  const int16_t selected =
-      HasEntries(kinds) && kinds.ListIndex() >= 0
-          ? static_cast<int16_t>(kinds.ItemData(kinds.ListIndex()))
-          : int16_t{-1};
+  const int16_t selected = HasEntries(kinds) && kinds.ListIndex() >= 0
+                               ? static_cast<int16_t>(kinds.ItemData(kinds.ListIndex()))
+                               : int16_t{-1};
   QTNMAIN::gPatternTime = 0;
   QTNMAIN::gResultShown = 0;
   QTNMAIN::gGraphXStart = 0;
@@ -643,7 +643,7 @@ void MainForm::chkDD_Click() {
   SetPowerUnitWords();
   outputs.Clear();
   const int16_t n = manager_->MotIndex().SetOutPowerList(outputs, QTNMAIN::gPowerUnitSmall,
-                                                        QTNMAIN::gPowerUnitLarge, dd);
+                                                         QTNMAIN::gPowerUnitLarge, dd);
   lstMODE_Click(3);
   if (n == 0) return;
   SetModeIndex(3, QTNMAIN::GetDefaultVolCode());
@@ -893,14 +893,15 @@ void MainForm::UpdateMenuStatus() {
 void MainForm::UpdateResultValue(int16_t SuccessMode) {
   CUserMaster& user = manager_->User();
   const bool valid = user.UpdateResultStatus(SuccessMode);
-  for (int i = 0; i < 25; ++i) c_.lblRESULT[U(i)]->SetText(user.ResultStatus(static_cast<int16_t>(i)));
+  for (int i = 0; i < 25; ++i)
+    c_.lblRESULT[U(i)]->SetText(user.ResultStatus(static_cast<int16_t>(i)));
 
   std::string amp;
   QTNMAIN::SplitResultText(c_.lblRESULT[3]->Text(), amp);
   c_.lblRESULT[3]->SetText(amp);
   const int normal = std::atoi(manager_->FontSize().c_str());
-  const int size = QTNMAIN::gResultTextThreeLines == -1 ? (manager_->Language() == "JP" ? 8 : 7)
-                                                        : normal;
+  const int size =
+      QTNMAIN::gResultTextThreeLines == -1 ? (manager_->Language() == "JP" ? 8 : 7) : normal;
   if (c_.lblRESULT[3]->FontSize() != size) c_.lblRESULT[3]->SetFontSize(size);
 
   std::array<rt::Colour, 4> colour{kTextColour, kTextColour, kTextColour, kTextColour};
@@ -996,7 +997,8 @@ void MainForm::UpdateSeriesLabels() {
   for (int i = 4; i <= 6; ++i) c_.lblSERIES[U(i)]->SetVisible(!linear);
   c_.lblSERIES[7]->SetVisible(linear);
   c_.lblSERIES[8]->SetTop(linear ? 147 : 134);
-  for (int i = 0; i < 10; ++i) c_.lblSERIES[U(i)]->SetText(user.SeriesStatus(static_cast<int16_t>(i)));
+  for (int i = 0; i < 10; ++i)
+    c_.lblSERIES[U(i)]->SetText(user.SeriesStatus(static_cast<int16_t>(i)));
   const MechRecord& shown = r ? *r : QTNMAIN::gMechData[0];
   c_.lblSERIES[9]->SetVisible(shown.TorqueUp != 0);
   int16_t show = -1;

@@ -45,8 +45,7 @@ struct MainLaunchers {
       ShowAmpSelectForm;
 
   // The result as XML on the clipboard.
-  std::function<void(const std::string& model, const std::string& motor,
-                     const std::string& option)>
+  std::function<void(const std::string& model, const std::string& motor, const std::string& option)>
       CopyResultXml;
 
   // The engineering tools that hand a value back (the load-inertia
