@@ -9,6 +9,7 @@
 
 #include "app/globals.h"
 #include "app/prj_manager.h"
+#include "data/catalog_globals.h"
 #include "data/mech_record.h"
 #include "runtime/number_text.h"
 #include "support/fake_desktop.h"
@@ -19,6 +20,7 @@
 #include "support/temp_dir.h"
 #include "ui/main/main_form.h"
 #include "ui/main/main_launchers.h"
+#include "ui/main/main_state.h"
 
 namespace testing_support {
 
@@ -41,6 +43,11 @@ class MainFormEnv {
  public:
   MainFormEnv() {
     rt::SetDecimalSeparator('.');
+    // The program starts with kind 0 and the standard catalog indexes.
+    QTNMAIN::gMechKind = 0;
+    QTNMAIN::gAmpIndexFileName = "AMPINDX.ADT";
+    QTNMAIN::gMotIndexFileName = "MOTINDX.MDT";
+    QTNMAIN::gNoRecentFiles = 0;
     launchers = uimain::StandInLaunchers();
     auto record = [this](const char* name) {
       return [this, name](platform::WindowRef) { launched.push_back(name); };

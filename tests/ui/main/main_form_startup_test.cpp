@@ -62,7 +62,8 @@ TEST(MainFormStartup, WorkingFolderBecomesTheDocumentsFolder) {
     MainFormEnv env;
     env.desktop.documents = documents.Path();
     env.Start();
-    EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(documents.Path()).parent_path());
+    EXPECT_EQ(std::filesystem::current_path(),
+              std::filesystem::path(documents.Path()).parent_path());
   }
   std::filesystem::current_path(before);
 }
@@ -149,7 +150,8 @@ TEST(MainFormStartup, CaptionsAndPicturesComeFromTheLanguageFiles) {
     EXPECT_EQ(f.lblMAIN[static_cast<std::size_t>(i)].text, env.Text(46 + i));
     EXPECT_EQ(f.lblMAIN[static_cast<std::size_t>(i)].fontSize, 10);
   }
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(env.view.toolTips[static_cast<std::size_t>(i)], env.Text(49 + i));
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(env.view.toolTips[static_cast<std::size_t>(i)], env.Text(49 + i));
   EXPECT_EQ(f.optAUTO.caption, env.Text(53));
   EXPECT_EQ(f.optMAN.caption, env.Text(54));
   EXPECT_EQ(f.chkDD.caption, env.Text(147));
