@@ -14,7 +14,7 @@
 #include "runtime/number_text.h"
 #include "support/fake_desktop.h"
 #include "support/fake_file_dialogs.h"
-#include "support/fake_main_window.h"
+#include "support/fake_main_controls.h"
 #include "support/fake_settings.h"
 #include "support/fake_ui.h"
 #include "support/temp_dir.h"
