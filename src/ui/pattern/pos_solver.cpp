@@ -150,7 +150,7 @@ PosSolver::Outcome PosSolver::Calculate() {
   tsa_ = 0;
   N0_ = 0;
   negative_ = false;
-  lastCase_ = 0;
+  caseLog_.clear();
   try {
     if (ReadCells() == Step::EndEarly) return Outcome::EndedEarly;
     N0_ = MotorSpeedN0();
@@ -311,7 +311,7 @@ bool PosSolver::SolveMovingRow(int16_t row) {
         return false;
       }
       double N0 = N0_, v0 = Row(w.gPosSpeed, row);
-      lastCase_ = 6 * g + 4;
+      RunCase(row, 6 * g + 4);
       int status = 0;
       switch (g) {
         case 0:
@@ -334,7 +334,7 @@ bool PosSolver::SolveMovingRow(int16_t row) {
       rowTsa = true;
     } else if (speedGiven && Open(PosCol::Posi, row)) {
       double tf = Row(w.gPosTime, row);
-      lastCase_ = 6 * g + 6;
+      RunCase(row, 6 * g + 6);
       int status = 0;
       switch (g) {
         case 0:
@@ -354,7 +354,7 @@ bool PosSolver::SolveMovingRow(int16_t row) {
       WriteTime(PosCol::Posi, row, tf);
       rowTsa = true;
     } else if (timeGiven && speedGiven) {
-      lastCase_ = 6 * g + 2;
+      RunCase(row, 6 * g + 2);
       int status = 0;
       switch (g) {
         case 0:
@@ -392,7 +392,7 @@ bool PosSolver::SolveMovingRow(int16_t row) {
   const bool rampsReady = Given(PosCol::Up, row) && (runOn || td != 0);
   if (Open(PosCol::Posi, row) && Given(PosCol::Send, row) && rampsReady) {
     double tf = Row(w.gPosTime, row);
-    lastCase_ = 6 * g + 5;
+    RunCase(row, 6 * g + 5);
     int status = 0;
     switch (g) {
       case 0:
@@ -414,7 +414,7 @@ bool PosSolver::SolveMovingRow(int16_t row) {
   // 13. The speed from the time and the ramps.
   if (Open(PosCol::Send, row) && Given(PosCol::Posi, row) && rampsReady) {
     double v0 = Row(w.gPosSpeed, row);
-    lastCase_ = 6 * g + 3;
+    RunCase(row, 6 * g + 3);
     int status = 0;
     switch (g) {
       case 0:

@@ -4,6 +4,7 @@
 // twenty cases that solve one row, and the check of the whole pattern. It
 // works on gPosPattern and reaches the cells only through a PosGrid.
 #include <cstdint>
+#include <vector>
 
 #include "ui/pattern/pos_grid.h"
 #include "ui/pattern/search_factor.h"
@@ -89,10 +90,19 @@ class PosSolver {
   int Pattern24(int16_t& i, double& SettedTs, double& MoveDstan, double& SendSpeed,
                 double& SendSpeed1, double& tsa, double& tf);
 
-  // Trials of the last search or factor rule (for checks and measurements).
-  int LastTrials() const { return trials_; }
-  // The case that ran last for a row (6g + k), 0 when none.
-  int LastCase() const { return lastCase_; }
+  // What the last run did, for checks and measurements: each case that ran
+  // (row, 6g + k) in order, and each trial (K, ramp) of the last search or
+  // factor rule.
+  struct CaseRun {
+    int16_t row;
+    int number;
+  };
+  struct TrialRun {
+    double K;
+    double ramp;
+  };
+  const std::vector<CaseRun>& CaseLog() const { return caseLog_; }
+  const std::vector<TrialRun>& Trials() const { return trials_; }
 
  private:
   // One run of Calculate; false when it ended early or failed.
@@ -119,7 +129,7 @@ class PosSolver {
   double SearchBound(double N0) const;
 
   // The searches and the factor rule.
-  enum class Trial { Success, TooFast, TooSlow };
+  enum class Verdict { Success, TooFast, TooSlow };
   int Search1(int16_t i, double T, double ts, double D, double Vmax, double& tsa, double& v0);
   int Search2(int16_t i, double T, double D, double Vmax, double& tsa, double& v0);
   int Search3(int16_t i, double T, double ts, double D, double vp, double Vmax, double& tsa,
@@ -130,12 +140,14 @@ class PosSolver {
   template <typename Rest, typename Time>
   int FactorRule(int16_t i, double base, Rest rest, Time time, double& tsa, double& tf);
   // The too-fast and too-slow steps of search 1; false when the step has gone.
-  bool StepAfter(Trial t, SearchFactor& f, bool& fast, bool& slow);
+  bool StepAfter(Verdict t, SearchFactor& f, bool& fast, bool& slow);
 
   PosGrid& grid_;
   const AccelModeSource& accel_;
-  int trials_ = 0;
-  int lastCase_ = 0;
+  void Record(const SearchFactor& f, double ramp) { trials_.push_back({f.Value(), ramp}); }
+  void RunCase(int16_t row, int number) { caseLog_.push_back({row, number}); }
+  std::vector<CaseRun> caseLog_;
+  std::vector<TrialRun> trials_;
 
   // Working variables of one run.
   double N0_ = 0;

@@ -193,11 +193,12 @@ int PosSolver::Pattern23(int16_t& i, double& MoveDstan, double& SendSpeed, doubl
 
 template <typename Rest, typename Time>
 int PosSolver::FactorRule(int16_t i, double base, Rest rest, Time time, double& tsa, double& tf) {
+  trials_.clear();
   SearchFactor f;
   for (int j = 1; j <= kMaxTrials; ++j) {
-    trials_ = j;
     if (f.AtZero()) return CaseError(i, PosCol::Dstan, 125);
     tsa = f.Value() * base;
+    Record(f, tsa);
     const double tc = rest(tsa);
     if (tc >= 0) {
       tf = Round3(time(tsa, tc));
@@ -246,8 +247,8 @@ int PosSolver::Pattern24(int16_t& i, double& /*SettedTs*/, double& MoveDstan, do
 
 // --- The searches ----------------------------------------------------------------
 
-bool PosSolver::StepAfter(Trial t, SearchFactor& f, bool& fast, bool& slow) {
-  if (t == Trial::TooFast) {
+bool PosSolver::StepAfter(Verdict t, SearchFactor& f, bool& fast, bool& slow) {
+  if (t == Verdict::TooFast) {
     fast = true;
     if (slow) f.HalveStep();
     if (f.KNotAboveStep()) f.TenthStep();
@@ -264,20 +265,21 @@ bool PosSolver::StepAfter(Trial t, SearchFactor& f, bool& fast, bool& slow) {
 // positive and both must fit into T - ts.
 int PosSolver::Search1(int16_t i, double T, double ts, double D, double Vmax, double& tsa,
                        double& v0) {
+  trials_.clear();
   if (T <= ts) return CaseError(i, PosCol::Posi, 203);
   SearchFactor f;
   bool fast = false, slow = false;
   for (int j = 1; j <= kMaxTrials; ++j) {
-    trials_ = j;
     if (f.AtZero()) return CaseError(i, PosCol::Dstan, 125);
     const double speed = f.Value() * Vmax;
     const double x = Round3((T - ts) - Div(D, speed));
     tsa = x;
+    Record(f, x);
     if (x > 0 && 2 * x + ts <= T) {
       v0 = Display(speed, v0);
       return 0;
     }
-    if (!StepAfter(x > 0 ? Trial::TooFast : Trial::TooSlow, f, fast, slow))
+    if (!StepAfter(x > 0 ? Verdict::TooFast : Verdict::TooSlow, f, fast, slow))
       return CaseError(i, PosCol::Dstan, 204);
   }
   return CaseError(i, PosCol::Dstan, 204);
@@ -285,19 +287,20 @@ int PosSolver::Search1(int16_t i, double T, double ts, double D, double Vmax, do
 
 // A run-on row from rest: one ramp x = 2 (K Vmax T - D) / (K Vmax) within T.
 int PosSolver::Search2(int16_t i, double T, double D, double Vmax, double& tsa, double& v0) {
+  trials_.clear();
   SearchFactor f;
   bool fast = false, slow = false;
   for (int j = 1; j <= kMaxTrials; ++j) {
-    trials_ = j;
     if (f.AtZero()) return CaseError(i, PosCol::Dstan, 125);
     const double speed = f.Value() * Vmax;
     const double x = Round3(Div(2 * (speed * T - D), speed));
     tsa = x;
+    Record(f, x);
     if (x > 0 && x <= T) {
       v0 = Display(speed, v0);
       return 0;
     }
-    if (!StepAfter(x > T ? Trial::TooFast : Trial::TooSlow, f, fast, slow))
+    if (!StepAfter(x > T ? Verdict::TooFast : Verdict::TooSlow, f, fast, slow))
       return CaseError(i, PosCol::Dstan, 204);
   }
   return CaseError(i, PosCol::Dstan, 204);
@@ -306,6 +309,7 @@ int PosSolver::Search2(int16_t i, double T, double D, double Vmax, double& tsa, 
 // A stopping row that starts at vp, with equal ramps.
 int PosSolver::Search3(int16_t i, double T, double ts, double D, double vp, double Vmax,
                        double& tsa, double& v0) {
+  trials_.clear();
   if (T <= ts) return CaseError(i, PosCol::Posi, 203);
   if (2 * D - (T - ts) * 2 * Vmax == 0 && vp - 2 * Vmax == 0) {
     tsa = (T - ts) / 10;
@@ -318,17 +322,20 @@ int PosSolver::Search3(int16_t i, double T, double ts, double D, double vp, doub
   double first = 0;
   bool firstFast = false;
   for (int j = 1; j <= kMaxTrials; ++j) {
-    trials_ = j;
     if (f.AtZero()) return CaseError(i, PosCol::Dstan, 125);
     double d = vp - 2 * f.Value() * Vmax;
     if (d == 0) {
       if (fast) f.HalveStep();
       f.Up();
       d = vp - 2 * f.Value() * Vmax;
+      // The step is gone and K cannot leave the point where the ramp has no
+      // solution: the search has failed, not the program.
+      if (d == 0) return CaseError(i, PosCol::Dstan, 204);
     }
     const double speed = f.Value() * Vmax;
     const double x = Round3(Div(2 * D - 2 * speed * (T - ts), d));
     tsa = x;
+    Record(f, x);
     if (j == 1) {
       first = x;
       firstFast = x > 0;
@@ -344,7 +351,7 @@ int PosSolver::Search3(int16_t i, double T, double ts, double D, double vp, doub
       return 0;
     }
     if (direction == 0) {
-      if (!StepAfter(x > 0 ? Trial::TooFast : Trial::TooSlow, f, fast, slow))
+      if (!StepAfter(x > 0 ? Verdict::TooFast : Verdict::TooSlow, f, fast, slow))
         return CaseError(i, PosCol::Dstan, 204);
     } else if (direction < 0) {
       if (f.KNotAboveStep()) f.TenthStep();
@@ -360,19 +367,24 @@ int PosSolver::Search3(int16_t i, double T, double ts, double D, double vp, doub
 // A run-on row that starts at vp: one ramp from vp to K Vmax within T.
 int PosSolver::Search4(int16_t i, double T, double D, double vp, double Vmax, double& tsa,
                        double& v0) {
+  trials_.clear();
   SearchFactor f;
-  auto ramp = [&](double& d) {
+  // The ramp at K; false when the step is gone at the speed vp, where K would
+  // stay on a zero divisor.
+  auto ramp = [&](double& d, double& x) {
     d = vp - f.Value() * Vmax;
     if (d == 0) {
       f.Up();
       d = vp - f.Value() * Vmax;
+      if (d == 0) return false;
     }
-    return Round3(Div(2 * D - 2 * f.Value() * Vmax * T, d));
+    x = Round3((2 * D - 2 * f.Value() * Vmax * T) / d);
+    return true;
   };
-  trials_ = 0;
-  double d = 0;
-  double x = ramp(d);
+  double d = 0, x = 0;
+  if (!ramp(d, x)) return CaseError(i, PosCol::Dstan, 204);
   tsa = x;
+  Record(f, x);
   const double speed = f.Value() * Vmax;
   if (speed != vp) {
     if (x > 0 && x <= T) {
@@ -392,10 +404,10 @@ int PosSolver::Search4(int16_t i, double T, double D, double vp, double Vmax, do
   const bool mayRise = T < w;
   const int last = mayRise ? kMaxTrials + 38 : 38;
   for (int j = 1; j <= last; ++j) {
-    trials_ = j;
     if (f.AtZero()) return CaseError(i, PosCol::Dstan, 125);
-    x = ramp(d);
+    if (!ramp(d, x)) return CaseError(i, PosCol::Dstan, 204);
     tsa = x;
+    Record(f, x);
     if (x > 0 && x <= T) {
       v0 = Display(f.Value() * Vmax, v0);
       return 0;
