@@ -28,6 +28,9 @@ class PosEnv : public LoadEnv {
  protected:
   void SetUp() override {
     LoadEnv::SetUp();
+    grid = editors::PosGrid{};
+    accel.SetOn(false);
+    ui.boxes.clear();
     QTNMAIN::gPosPattern = PosPatternWork{};
     QTNMAIN::gPatternTime = 0;
     QTNMAIN::gUserSettleTime = 0;
