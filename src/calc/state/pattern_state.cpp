@@ -1,0 +1,8 @@
+#include "calc/state/pattern_state.h"
+
+namespace QTNMAIN {
+PosPatternWork gPosPattern;
+SpdPatternWork gSpdPattern;
+double gUserSettleTime = 0;
+double gPatternTime = 0;
+}  // namespace QTNMAIN
