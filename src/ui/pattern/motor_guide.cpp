@@ -5,7 +5,7 @@
 
 #include "app/globals.h"
 #include "app/prj_manager.h"
-#include "calc/load/series_check.h"
+#include "calc/runs/series_check.h"
 #include "calc/load/travel_speed.h"
 #include "data/catalog_files.h"
 #include "data/catalog_globals.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "app/globals.h"
-#include "calc/load/pattern_state.h"
+#include "calc/state/pattern_state.h"
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"

@@ -4,7 +4,7 @@
 // previous speed running on), k which values the user gave. Every case works
 // in length units per second; speeds come back in the rows' unit.
 #include "app/units_master.h"
-#include "calc/load/pattern_state.h"
+#include "calc/state/pattern_state.h"
 #include "calc/load/travel_speed.h"
 #include "runtime/fault.h"
 #include "ui/pattern/pos_solver.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/load/series_check.h"
+#include "calc/runs/series_check.h"
 #include "data/catalog_fixture.h"
 #include "data/catalog_globals.h"
 #include "data/setup_state.h"
