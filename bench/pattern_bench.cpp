@@ -65,9 +65,9 @@ void BM_CalculateTenSearchingRows(benchmark::State& state) {
     const char* time;
     bool runOn;
   };
-  const Row rows[10] = {{"300", "0.5", false}, {"150", "0.6", true},  {"200", "0.8", false},
-                        {"-60", "0.4", false}, {"-120", "0.5", true}, {"-180", "0.5", true},
-                        {"-250", "0.9", false}, {"20", "0.3", false}, {"450", "1.2", false},
+  const Row rows[10] = {{"300", "0.5", false},  {"150", "0.6", true},  {"200", "0.8", false},
+                        {"-60", "0.4", false},  {"-120", "0.5", true}, {"-180", "0.5", true},
+                        {"-250", "0.9", false}, {"20", "0.3", false},  {"450", "1.2", false},
                         {"-450", "1.1", false}};
   for (int r = 0; r < 10; ++r) {
     b.grid.SetCellText(editors::PosCol::Dstan, r, rows[r].dist);
@@ -94,35 +94,37 @@ BENCHMARK(BM_CalculateTenSearchingRows)->Unit(benchmark::kMicrosecond);
 // it (38 falling and 10000 rising trials), and a stopping row entered at a
 // speed from which no ramps reach rest in time (10000 trials). Each ends with
 // its error in the status bar.
-void BM_FailingSearchRunOnAfterRunOn(benchmark::State& state) {
+// Runs one failing case of row 0 with the row's time T; the case gets the
+// solver and its arguments through `run`.
+template <typename Run>
+void FailingSearch(benchmark::State& state, double T, Run run) {
   Bench b;
   if (!b.ok) state.SkipWithError("data folder did not load");
-  QTNMAIN::gPosPattern.gPosTime[0] = 0.5;
+  QTNMAIN::gPosPattern.gPosTime[0] = T;
   std::size_t trials = 0;
   for (auto _ : state) {
-    int16_t i = 0;
-    double ts = 0, D = 100, vp = 200, N0 = 3000, tsa = 0, v0 = 0;
-    if (b.solver.Pattern22(i, ts, D, vp, N0, tsa, v0) != 1) state.SkipWithError("it found a ramp");
+    if (run(b.solver) != 1) state.SkipWithError("it found a ramp");
     trials = b.solver.Trials().size();
     b.grid.ClearRequests();
   }
   state.SetLabel(std::to_string(trials) + " trials");
 }
+
+void BM_FailingSearchRunOnAfterRunOn(benchmark::State& state) {
+  FailingSearch(state, 0.5, [](editors::PosSolver& s) {
+    int16_t i = 0;
+    double ts = 0, D = 100, vp = 200, N0 = 3000, tsa = 0, v0 = 0;
+    return s.Pattern22(i, ts, D, vp, N0, tsa, v0);
+  });
+}
 BENCHMARK(BM_FailingSearchRunOnAfterRunOn)->Unit(benchmark::kMicrosecond);
 
 void BM_FailingSearchStopAfterRunOn(benchmark::State& state) {
-  Bench b;
-  if (!b.ok) state.SkipWithError("data folder did not load");
-  QTNMAIN::gPosPattern.gPosTime[0] = 0.6;
-  std::size_t trials = 0;
-  for (auto _ : state) {
+  FailingSearch(state, 0.6, [](editors::PosSolver& s) {
     int16_t i = 0;
     double ts = 0.02, D = 100, vp = 1200, N0 = 3000, tsa = 0, v0 = 0;
-    if (b.solver.Pattern10(i, ts, D, vp, N0, tsa, v0) != 1) state.SkipWithError("it found a ramp");
-    trials = b.solver.Trials().size();
-    b.grid.ClearRequests();
-  }
-  state.SetLabel(std::to_string(trials) + " trials");
+    return s.Pattern10(i, ts, D, vp, N0, tsa, v0);
+  });
 }
 BENCHMARK(BM_FailingSearchStopAfterRunOn)->Unit(benchmark::kMicrosecond);
 

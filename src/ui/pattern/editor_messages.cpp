@@ -20,8 +20,7 @@ void ShowSolverFault(platform::WindowRef owner) {
   if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
   platform::Ui().SetBusyCursor(false);
   ComDialogs::ShowMessage(owner, QTNMAIN::GetMsgText(452),
-                          platform::MB_OK | platform::MB_ICONINFORMATION,
-                          QTNMAIN::GetMsgText(435));
+                          platform::MB_OK | platform::MB_ICONINFORMATION, QTNMAIN::GetMsgText(435));
 }
 
 }  // namespace editors

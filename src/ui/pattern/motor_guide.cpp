@@ -5,8 +5,8 @@
 
 #include "app/globals.h"
 #include "app/prj_manager.h"
-#include "calc/runs/series_check.h"
 #include "calc/load/travel_speed.h"
+#include "calc/runs/series_check.h"
 #include "data/catalog_files.h"
 #include "data/catalog_globals.h"
 #include "data/catalog_names.h"
@@ -50,15 +50,14 @@ void LoadMotor(EditorForm form, bool lastRow, std::string& readError) {
       QTNMAIN::gMotSeries = QTNMAIN::gMotIndexRec;
       found = QTNMAIN::gMotSeries.Id == s;
     }
+    if (lastRow) MSIZCAL::gCombFileStem = QTNMAIN::gAmpSeries.DatFil;
     // An unknown series has no motor; another series' motor would give a
     // wrong guide line and search bound.
     if (!found) return;
-    if (lastRow) MSIZCAL::gCombFileStem = QTNMAIN::gAmpSeries.DatFil;
     std::string typeName;
-    const std::string stem =
-        MSIZCAL::GetMotListFileName(typeName, QTNMAIN::gMotSeries,
-                                    rt::At(QTNMAIN::gMotSeries.RpmEntries, e - 1),
-                                    QTNMAIN::gAmpSeries.SeriesName);
+    const std::string stem = MSIZCAL::GetMotListFileName(
+        typeName, QTNMAIN::gMotSeries, rt::At(QTNMAIN::gMotSeries.RpmEntries, e - 1),
+        QTNMAIN::gAmpSeries.SeriesName);
     if (stem.empty()) return;
     std::vector<MotorRecord> rows;
     const int16_t count = FileCtrls::ReadMotDataFile(QTNMAIN::gDataDir + stem + ".MDT", rows);

@@ -24,14 +24,6 @@ PosGrid::PosGrid() {
       row[static_cast<std::size_t>(c)].maxLength = ColumnWidth(static_cast<PosCol>(c));
 }
 
-GridCell& PosGrid::MutableCell(PosCol col, int row) {
-  return rt::At(rt::At(cells_, row), static_cast<int>(col));
-}
-
-GridBox& PosGrid::MutableBox(PosBox box, int row) {
-  return rt::At(rt::At(boxes_, row), static_cast<int>(box));
-}
-
 const GridCell& PosGrid::Cell(PosCol col, int row) const {
   return rt::At(rt::At(cells_, row), static_cast<int>(col));
 }
@@ -41,38 +33,31 @@ const GridBox& PosGrid::Box(PosBox box, int row) const {
 }
 
 void PosGrid::SetCellText(PosCol col, int row, const std::string& text) {
-  MutableCell(col, row).text = text;
-  if (observer_) observer_->CellChanged(col, row);
+  EditCell(col, row, [&](GridCell& c) { c.text = text; });
 }
 
 void PosGrid::SetCellBack(PosCol col, int row, int32_t colour) {
-  MutableCell(col, row).backColour = colour;
-  if (observer_) observer_->CellChanged(col, row);
+  EditCell(col, row, [&](GridCell& c) { c.backColour = colour; });
 }
 
 void PosGrid::SetCellEnabled(PosCol col, int row, bool enabled) {
-  MutableCell(col, row).enabled = enabled;
-  if (observer_) observer_->CellChanged(col, row);
+  EditCell(col, row, [&](GridCell& c) { c.enabled = enabled; });
 }
 
 void PosGrid::SetCellMaxLength(PosCol col, int row, int maxLength) {
-  MutableCell(col, row).maxLength = maxLength;
-  if (observer_) observer_->CellChanged(col, row);
+  EditCell(col, row, [&](GridCell& c) { c.maxLength = maxLength; });
 }
 
 void PosGrid::SetBoxValue(PosBox box, int row, int16_t value) {
-  MutableBox(box, row).value = value;
-  if (observer_) observer_->BoxChanged(box, row);
+  EditBox(box, row, [&](GridBox& b) { b.value = value; });
 }
 
 void PosGrid::SetBoxEnabled(PosBox box, int row, bool enabled) {
-  MutableBox(box, row).enabled = enabled;
-  if (observer_) observer_->BoxChanged(box, row);
+  EditBox(box, row, [&](GridBox& b) { b.enabled = enabled; });
 }
 
 void PosGrid::SetBoxVisible(PosBox box, int row, bool visible) {
-  MutableBox(box, row).visible = visible;
-  if (observer_) observer_->BoxChanged(box, row);
+  EditBox(box, row, [&](GridBox& b) { b.visible = visible; });
 }
 
 void PosGrid::Push(GridRequest request) {

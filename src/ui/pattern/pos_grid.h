@@ -12,6 +12,7 @@
 
 #include "platform/message_box.h"
 #include "runtime/colour.h"
+#include "runtime/fault.h"
 #include "ui/pattern/pos_pattern_data.h"
 
 namespace editors {
@@ -108,10 +109,10 @@ class PosGrid {
   int BeepCount() const;
 
   // Window states that the solver reads or sets.
-  bool GraphButtonEnabled() const { return graphButtonEnabled_; }         // cmdGRA
-  bool GraphUnitListEnabled() const { return graphUnitListEnabled_; }     // cmbSPGRA
-  int16_t GraphShown() const { return graphShown_; }                      // mGraphShown
-  int16_t ErrFocusLock() const { return errFocusLock_; }                  // mErrFocusLock
+  bool GraphButtonEnabled() const { return graphButtonEnabled_; }      // cmdGRA
+  bool GraphUnitListEnabled() const { return graphUnitListEnabled_; }  // cmbSPGRA
+  int16_t GraphShown() const { return graphShown_; }                   // mGraphShown
+  int16_t ErrFocusLock() const { return errFocusLock_; }               // mErrFocusLock
   void SetGraphButtonEnabled(bool on);
   void SetGraphUnitListEnabled(bool on);
   void SetGraphShown(int16_t shown);
@@ -130,8 +131,16 @@ class PosGrid {
   void SetObserver(PosGridObserver* observer) { observer_ = observer; }
 
  private:
-  GridCell& MutableCell(PosCol col, int row);
-  GridBox& MutableBox(PosBox box, int row);
+  template <typename Edit>
+  void EditCell(PosCol col, int row, Edit edit) {
+    edit(rt::At(rt::At(cells_, row), static_cast<int>(col)));
+    if (observer_) observer_->CellChanged(col, row);
+  }
+  template <typename Edit>
+  void EditBox(PosBox box, int row, Edit edit) {
+    edit(rt::At(rt::At(boxes_, row), static_cast<int>(box)));
+    if (observer_) observer_->BoxChanged(box, row);
+  }
   void Push(GridRequest request);
   void NotifyState();
 

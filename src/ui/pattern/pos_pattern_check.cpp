@@ -81,8 +81,10 @@ bool PosSolver::PatternCheck() {
         // A run-on row carries its speed into the next row, so the travel
         // cannot turn there; the later rows are still checked.
         const double before = Row(w.gPosDist, row - 1);
-        if (dist > 0 && before < 0) failed = !fail(FocusTarget::Cell(PosCol::Dstan, row), 140, true);
-        if (dist < 0 && before > 0) failed = !fail(FocusTarget::Cell(PosCol::Dstan, row), 141, true);
+        if (dist > 0 && before < 0)
+          failed = !fail(FocusTarget::Cell(PosCol::Dstan, row), 140, true);
+        if (dist < 0 && before > 0)
+          failed = !fail(FocusTarget::Cell(PosCol::Dstan, row), 141, true);
       }
       continue;
     }
@@ -99,7 +101,8 @@ bool PosSolver::PatternCheck() {
   // Every row is in use: the pattern still needs a move and a last row that
   // stops.
   if (failed) return false;
-  if (lastMoving == kPosRows) return fail(FocusTarget::Cell(PosCol::Dstan, kPosRows - 1), 122, true);
+  if (lastMoving == kPosRows)
+    return fail(FocusTarget::Cell(PosCol::Dstan, kPosRows - 1), 122, true);
   if (RunsOn(kPosRows - 1)) return fail(FocusTarget::Box(PosBox::Chang, kPosRows - 1), 120, true);
   return true;
 }

@@ -22,8 +22,8 @@ int32_t ShownStateColour(int32_t stored);
 // an inch record shows the inch unit of the same code.
 struct SpeedUnitRow {
   int16_t code = 0;
-  int32_t siText = 0;    // language text of the metric unit
-  int32_t inchText = 0;  // language text of the inch unit
+  int32_t siText = 0;     // language text of the metric unit
+  int32_t inchText = 0;   // language text of the inch unit
   double toMmPerMin = 1;  // record text of this code to mm/min
   double maxSi = 0;       // largest feed speed, metric record
   double maxInch = 0;     // largest feed speed, other records
@@ -41,7 +41,7 @@ struct PosEditorLimits {
   double distMin = -999999.999;
   double distMax = 999999.999;
   std::array<double, 4> speedMax{999999.999, 9999.999, 999.999, 9.999};  // codes 0 to 3
-  int16_t lengthPerBigUnit = 1000;  // mm per m, or in per ft
+  int16_t lengthPerBigUnit = 1000;                                       // mm per m, or in per ft
 };
 PosEditorLimits LimitsFor(int16_t unitSystem);
 

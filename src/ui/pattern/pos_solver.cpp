@@ -10,9 +10,9 @@
 #include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "app/units_master.h"
+#include "calc/load/travel_speed.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/pattern_state.h"
-#include "calc/load/travel_speed.h"
 #include "data/catalog_globals.h"
 #include "data/mech_record.h"
 #include "runtime/fault.h"
@@ -117,8 +117,7 @@ double CalcInputsAccel::Acceleration() const {
 }
 
 double RowTime(double D, double v, double vp, double ta, double td, double ts, bool afterRunOn) {
-  const double rest =
-      afterRunOn ? D - (v + vp) * ta / 2 - v * td / 2 : D - v * ta / 2 - v * td / 2;
+  const double rest = afterRunOn ? D - (v + vp) * ta / 2 - v * td / 2 : D - v * ta / 2 - v * td / 2;
   return Round3(rt::Div(rest, v) + ta + td + ts);
 }
 

@@ -61,8 +61,8 @@ class PosSolver {
   int Pattern3(int16_t& i, double& SettedTs, double& MoveDstan, double& DownTime, double& v0);
   int Pattern4(int16_t& i, double& SettedTs, double& MoveDstan, double& N0, double& tsa,
                double& v0);
-  int Pattern5(int16_t& i, double& SettedTs, double& MoveDstan, double& SendSpeed,
-               double& DownTime, double& tf);
+  int Pattern5(int16_t& i, double& SettedTs, double& MoveDstan, double& SendSpeed, double& DownTime,
+               double& tf);
   int Pattern6(int16_t& i, double& SettedTs, double& MoveDstan, double& SendSpeed, double& tsa,
                double& tf);
   int Pattern8(int16_t& i, double& SettedTs, double& MoveDstan, double& SendSpeed,
@@ -81,8 +81,7 @@ class PosSolver {
   int Pattern17(int16_t& i, double& MoveDstan, double& SendSpeed, double& tf);
   int Pattern18(int16_t& i, double& SettedTs, double& MoveDstan, double& SendSpeed, double& tsa,
                 double& tf);
-  int Pattern20(int16_t& i, double& MoveDstan, double& SendSpeed, double& SendSpeed1,
-                double& tsa);
+  int Pattern20(int16_t& i, double& MoveDstan, double& SendSpeed, double& SendSpeed1, double& tsa);
   int Pattern21(int16_t& i, double& MoveDstan, double& SendSpeed1, double& v0);
   int Pattern22(int16_t& i, double& SettedTs, double& MoveDstan, double& SendSpeed1, double& N0,
                 double& tsa, double& v0);

@@ -4,8 +4,8 @@
 // previous speed running on), k which values the user gave. Every case works
 // in length units per second; speeds come back in the rows' unit.
 #include "app/units_master.h"
-#include "calc/state/pattern_state.h"
 #include "calc/load/travel_speed.h"
+#include "calc/state/pattern_state.h"
 #include "runtime/fault.h"
 #include "ui/pattern/pos_solver.h"
 
@@ -240,8 +240,7 @@ int PosSolver::Pattern24(int16_t& i, double& /*SettedTs*/, double& MoveDstan, do
                          double& SendSpeed1, double& tsa, double& tf) {
   const double D = MoveDstan, v = SendSpeed, vp = SendSpeed1;
   return FactorRule(
-      i, Div(2 * D, 19 * v + vp),
-      [&](double a) { return Div(D - a * vp - (v - vp) * a / 2, v); },
+      i, Div(2 * D, 19 * v + vp), [&](double a) { return Div(D - a * vp - (v - vp) * a / 2, v); },
       [&](double a, double tc) { return a + tc; }, tsa, tf);
 }
 

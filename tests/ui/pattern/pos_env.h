@@ -8,9 +8,9 @@
 #include <string>
 
 #include "app/lang_texts.h"
+#include "calc/load/load_env.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/pattern_state.h"
-#include "calc/load/load_env.h"
 #include "data/catalog_globals.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"

@@ -89,7 +89,8 @@ TEST_F(PatternCheck, ShapeOfThePattern) {
          t.StopRow(1, 0.5);
          t.Moving(2, -100);
        },
-       0, {}},
+       0,
+       {}},
       {"an empty distance with a dwell",
        [](PatternCheck& t) {
          t.Moving(0, 100);
@@ -122,7 +123,8 @@ TEST_F(PatternCheck, AnEmptyRowNineEndsThePatternLikeAnyOther) {
        [](PatternCheck& t) {
          for (int r = 0; r < 9; ++r) t.Moving(r, 10, r == 5);
        },
-       0, {}},
+       0,
+       {}},
       {"ten stop rows",
        [](PatternCheck& t) {
          for (int r = 0; r < 10; ++r) t.StopRow(r, 1);
@@ -137,7 +139,8 @@ TEST_F(PatternCheck, AnEmptyRowNineEndsThePatternLikeAnyOther) {
        [](PatternCheck& t) {
          for (int r = 0; r < 10; ++r) t.Moving(r, 10, r == 3);
        },
-       0, {}},
+       0,
+       {}},
   };
   for (const Case& c : cases) Run(c);
 }
@@ -174,7 +177,8 @@ TEST_F(PatternCheck, RangesAndSpeeds) {
          t.grid.SetSpeedListIndex(3);
          t.Moving(0, 100, false, 9999999.999);
        },
-       0, {}},
+       0,
+       {}},
       {"kind 4 refuses more",
        [](PatternCheck& t) {
          t.Record(4, 0);
@@ -213,7 +217,8 @@ TEST_F(PatternCheck, RangesAndSpeeds) {
          gPosPattern.gPosTime[1] = 0.92;
          gPosPattern.gPosSpeedColor[1] = editors::kColorEntered;
        },
-       0, {}},
+       0,
+       {}},
   };
   for (const Case& c : cases) Run(c);
 }
@@ -246,7 +251,8 @@ TEST_F(PatternCheck, DirectionErrorsDoNotEndTheCheck) {
          t.Moving(0, -10);
          t.Moving(1, 20);
        },
-       0, {}},
+       0,
+       {}},
   };
   for (const Case& c : cases) Run(c);
 }

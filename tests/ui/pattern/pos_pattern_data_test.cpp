@@ -94,9 +94,9 @@ TEST(PosPatternData, SpeedsPerSecond) {
     int16_t code, F;
     double shown, perSecond;
   };
-  for (const Case c : {Case{0, 1000, 600, 10}, Case{1, 1000, 10, 10}, Case{2, 1000, 0.6, 10},
-                       Case{3, 1000, 0.01, 10}, Case{4, 1000, 600, 10}, Case{2, 12, 50, 10},
-                       Case{3, 12, 2, 24}}) {
+  for (const Case c :
+       {Case{0, 1000, 600, 10}, Case{1, 1000, 10, 10}, Case{2, 1000, 0.6, 10},
+        Case{3, 1000, 0.01, 10}, Case{4, 1000, 600, 10}, Case{2, 12, 50, 10}, Case{3, 12, 2, 24}}) {
     EXPECT_NEAR(editors::SpeedPerSecond(c.shown, c.code, c.F), c.perSecond, 1e-12) << c.code;
     EXPECT_NEAR(editors::DisplaySpeed(c.perSecond, c.code, c.F, -1), c.shown, 1e-12) << c.code;
   }
@@ -121,10 +121,10 @@ TEST(SearchFactor, HalvesAndTenthsRoundToEvenUnits) {
   struct Case {
     int64_t value, divisor, result;
   };
-  for (const Case c : {Case{1000, 2, 500}, Case{125, 2, 62}, Case{375, 2, 188}, Case{15, 2, 8},
-                       Case{1, 2, 0}, Case{3, 2, 2}, Case{25, 10, 2}, Case{35, 10, 4},
-                       Case{5, 10, 0}, Case{15, 10, 2}, Case{14, 10, 1}, Case{16, 10, 2},
-                       Case{1, 10, 0}, Case{0, 10, 0}})
+  for (const Case c :
+       {Case{1000, 2, 500}, Case{125, 2, 62}, Case{375, 2, 188}, Case{15, 2, 8}, Case{1, 2, 0},
+        Case{3, 2, 2}, Case{25, 10, 2}, Case{35, 10, 4}, Case{5, 10, 0}, Case{15, 10, 2},
+        Case{14, 10, 1}, Case{16, 10, 2}, Case{1, 10, 0}, Case{0, 10, 0}})
     EXPECT_EQ(SearchFactor::DivideHalfEven(c.value, c.divisor), c.result)
         << c.value << "/" << c.divisor;
 

@@ -109,9 +109,9 @@ TEST_F(SolverCases, SpeedUnitsOfTheResult) {
     int16_t system, unit;
     double shown;
   };
-  for (const Case c : {Case{0, 0, 7200}, Case{0, 1, 120}, Case{0, 2, 7.2}, Case{0, 3, 0.12},
-                       Case{0, 4, 7200}, Case{2, 0, 7200}, Case{2, 2, 600}, Case{2, 3, 10},
-                       Case{0, 7, 5}, Case{0, -1, 5}}) {
+  for (const Case c :
+       {Case{0, 0, 7200}, Case{0, 1, 120}, Case{0, 2, 7.2}, Case{0, 3, 0.12}, Case{0, 4, 7200},
+        Case{2, 0, 7200}, Case{2, 2, 600}, Case{2, 3, 10}, Case{0, 7, 5}, Case{0, -1, 5}}) {
     Record(0, c.system);
     gPosPattern.gPosSpeedUnit = c.unit;
     int16_t i = 1;

@@ -46,7 +46,14 @@ class SolverDriver : public testing_support::PosEnv {
 
 TEST_F(SolverDriver, TimeOnlyGivesEqualRampsAndTheSpeedFromTheTimes) {
   Type(0, {"100", "0.5", "", "", "", ""});
+  const MechRecord before = *QTNMAIN::CurrentRecord();
   EXPECT_EQ(solver.Calculate(), Outcome::Passed);
+  // Only the editor's OK writes the record.
+  const MechRecord& after = *QTNMAIN::CurrentRecord();
+  EXPECT_EQ(after.PosSpeed, before.PosSpeed);
+  EXPECT_EQ(after.PosAccTime, before.PosAccTime);
+  EXPECT_EQ(after.PosSpeedColor, before.PosSpeedColor);
+  EXPECT_EQ(after.PosPatternDone, before.PosPatternDone);
   // The search finds 400 mm/s with ramps of 0.23 s; k = 3 then takes the
   // speed again from the time and the ramps.
   EXPECT_TRUE(CaseRan(0, 4));
@@ -131,9 +138,9 @@ TEST_F(SolverDriver, UnreadableCellsEndTheRunWithoutAMessage) {
     const char* dwell;
     bool ends;
   };
-  for (const Case c : {Case{"0.000", "0", true}, Case{"0.000", "1000", true},
-                       Case{"100", "0", false}, Case{"100", "999.999", false},
-                       Case{"0.000", "0.001", false}}) {
+  for (const Case c :
+       {Case{"0.000", "0", true}, Case{"0.000", "1000", true}, Case{"100", "0", false},
+        Case{"100", "999.999", false}, Case{"0.000", "0.001", false}}) {
     grid.ClearRequests();
     Type(0, {"100", "0.5", "", "", "", ""});
     Type(1, {c.dist, "", "", "", "", c.dwell});
@@ -155,21 +162,34 @@ TEST_F(SolverDriver, StopsOfTheSolvingPass) {
     std::optional<FocusTarget> focus;  // none: not moved
   };
   const std::vector<Case> cases = {
-      {"neither time nor speed", {{"100", "", "", "0.1", "0.1", ""}}, 121,
+      {"neither time nor speed",
+       {{"100", "", "", "0.1", "0.1", ""}},
+       121,
        FocusTarget::Cell(PosCol::Posi, 0)},
-      {"acceleration without deceleration", {{"100", "0.5", "", "0.1", "", ""}}, 124,
+      {"acceleration without deceleration",
+       {{"100", "0.5", "", "0.1", "", ""}},
+       124,
        FocusTarget::Cell(PosCol::Down, 0)},
-      {"deceleration without acceleration", {{"100", "0.5", "", "", "0.1", ""}}, 124,
+      {"deceleration without acceleration",
+       {{"100", "0.5", "", "", "0.1", ""}},
+       124,
        FocusTarget::Cell(PosCol::Up, 0)},
       {"same speed after run-on",
-       {{"50", "0.5", "200", "", "", "", true}, {"50", "0.5", "200", "", "", ""}}, 144,
+       {{"50", "0.5", "200", "", "", "", true}, {"50", "0.5", "200", "", "", ""}},
+       144,
        std::nullopt},
-      {"stop row after run-on", {{"50", "0.5", "200", "", "", "", true}, {"0.000", "", "", "", "", "1"}},
-       122, std::nullopt},
+      {"stop row after run-on",
+       {{"50", "0.5", "200", "", "", "", true}, {"0.000", "", "", "", "", "1"}},
+       122,
+       std::nullopt},
       // 1.0 - 0.2 < 0.5 + 0.5: the speed comes first, then the budget fails.
-      {"ramps longer than the time", {{"100", "1.0", "", "0.5", "0.5", ""}}, 133,
+      {"ramps longer than the time",
+       {{"100", "1.0", "", "0.5", "0.5", ""}},
+       133,
        FocusTarget::Cell(PosCol::Posi, 0)},
-      {"a case's own error", {{"100", "0.1", "", "", "", ""}}, 203,
+      {"a case's own error",
+       {{"100", "0.1", "", "", "", ""}},
+       203,
        FocusTarget::Cell(PosCol::Posi, 0)},
   };
   for (const Case& c : cases) {
@@ -246,8 +266,8 @@ TEST_F(SolverDriver, AccelerationModeInAnInchRecordDividesAMetricSpeed) {
     int16_t kind, unit;
     double ramp;
   };
-  for (const Case c : {Case{0, 1, 0.254}, Case{10, 1, 0.254}, Case{10, 4, 0.01},
-                       Case{4, 0, 0.01}}) {
+  for (const Case c :
+       {Case{0, 1, 0.254}, Case{10, 1, 0.254}, Case{10, 4, 0.01}, Case{4, 0, 0.01}}) {
     SetUp();
     Record(c.kind, 2);
     SetTravel(10);
