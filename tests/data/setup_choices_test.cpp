@@ -139,7 +139,7 @@ TEST_F(SetupChoices, MultiAxisAndVoltageFlagsFollowTheAmplifierSeries) {
   // Ids of the shipped index: 0 "QS-V8", 3 "QS-V8 (100V)", 7 "QS-V5M",
   // 11 "QS-V6W-B", 14 "QS-V8W2-B", 25 "QS-V8W2-0202K4(DC48V)".
   const Case cases[] = {
-      {0, 0, 0, 0, 0},  {3, 0, 0, 0, 1},  {7, -1, 0, 0, 0},
+      {0, 0, 0, 0, 0},   {3, 0, 0, 0, 1},   {7, -1, 0, 0, 0},
       {11, 0, -1, 0, 0}, {14, 0, 0, -1, 0}, {25, 0, 0, -1, 0},
   };
   for (const Case& c : cases) {

@@ -155,8 +155,10 @@ TEST_F(LinearRuns, CheckRunPicksTheRowByPrimaryCodeAndCooling) {
   struct Case {
     int16_t cooling, code;
     const char* motor;
-  } cases[] = {
-      {0, -1, "LM-RGNS-100M"}, {0, 2, "LM-RGNL-100M"}, {0, 3, "LM-RGNS-100M"}, {1, 3, "LM-RGWS-100M"}};
+  } cases[] = {{0, -1, "LM-RGNS-100M"},
+               {0, 2, "LM-RGNL-100M"},
+               {0, 3, "LM-RGNS-100M"},
+               {1, 3, "LM-RGWS-100M"}};
   for (const Case& c : cases) {
     MechRecord r = Axis();
     r.OutPowerMode = 2;
