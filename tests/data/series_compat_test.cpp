@@ -118,19 +118,14 @@ TEST_F(SeriesCompat, CheckMotSelectMatchesEntries) {
     bool expected;
   } cases[] = {
       {kVRA, "RW-ZL3", 0, true},  // "*" is any one character
-      {kVRA, "RW-ZLX", 0, true},
-      {kVRA, "RW-ZL", 0, false},
-      {kVRA, "RW-ZL10", 0, false},
-      {kV8, "RW-ZL3", 0, true},   // entry in lower case with a remark
-      {kV8, "rw-zl3", 0, false},  // the motor text is not converted
-      {kV8, "RW-ZL3", 0.4, true},
-      {kV8, "RW-ZL3", 0.3, false},  // listed, but the output is not
-                                    // served
-      {kV8, "RW-ZH10", 0, false},   // behind the "0" entry
-      {kX, "RW-ZL1", 0, false},     // behind a "0" first entry
-      {kX, "", 0, false},
-      {kAmps, "RW-ZL3", 0, false},
-      {-1, "RW-ZL3", 0, false},
+      {kVRA, "RW-ZLX", 0, true},  {kVRA, "RW-ZL", 0, false},   {kVRA, "RW-ZL10", 0, false},
+      {kV8, "RW-ZL3", 0, true},                                 // entry in lower case with a remark
+      {kV8, "rw-zl3", 0, false},                                // the motor text is not converted
+      {kV8, "RW-ZL3", 0.4, true}, {kV8, "RW-ZL3", 0.3, false},  // listed, but the output is not
+                                                                // served
+      {kV8, "RW-ZH10", 0, false},                               // behind the "0" entry
+      {kX, "RW-ZL1", 0, false},                                 // behind a "0" first entry
+      {kX, "", 0, false},         {kAmps, "RW-ZL3", 0, false}, {-1, "RW-ZL3", 0, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(amp.CheckMotSelect("", c.output, c.ampPos, c.motor, -1), c.expected)
