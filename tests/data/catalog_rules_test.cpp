@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "app/lang_texts.h"
-#include "calc/load/calc_context.h"
 #include "calc/runs/runs_env.h"
+#include "calc/state/calc_context.h"
 #include "data/amp_master.h"
 #include "data/catalog_files.h"
 #include "data/catalog_links.h"
