@@ -470,6 +470,10 @@ std::string SheetResult::Message() const {
   return m;
 }
 
+std::string ListSheet::UnitCnv() {
+  return InertiaFractionText();
+}
+
 std::string InertiaFractionText() {
   double a = MSIZCAL::gCalcResults[7], b = MSIZCAL::gCalcResults[27];
   const MechRecord* rec = QTNMAIN::CurrentRecord();

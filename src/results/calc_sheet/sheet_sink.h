@@ -4,6 +4,7 @@
 // renderer reaches its caller only through this interface.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace calc_sheet {
 
@@ -23,6 +24,19 @@ class SheetSink {
   virtual void PrintLine(int16_t x, const std::string& text) = 0;
   // Printer mode: prints an empty line, the current x unchanged.
   virtual void PrintBlankLine() = 0;
+};
+
+// The sheet as list lines, the way the calculation-sheet window and the text
+// export take it; printer calls are not expected and change nothing.
+class ListSheet : public SheetSink {
+ public:
+  void AddItem(const std::string& text) override { lines.push_back(text); }
+  std::string UnitCnv() override;
+  void LineChk(int16_t&) override {}
+  void PrintLine(int16_t, const std::string&) override {}
+  void PrintBlankLine() override {}
+
+  std::vector<std::string> lines;
 };
 
 }  // namespace calc_sheet
