@@ -6,7 +6,7 @@
 #include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "app/units_master.h"
-#include "calc/load/calc_context.h"
+#include "calc/state/calc_context.h"
 #include "data/catalog_globals.h"
 #include "data/code_tables.h"
 #include "data/setup_state.h"

@@ -2,7 +2,7 @@
 // for a formula that runs over many lines.
 #include "app/lang_texts.h"
 #include "app/units_master.h"
-#include "calc/load/calc_context.h"
+#include "calc/state/calc_context.h"
 #include "results/calc_sheet/sheet_renderer.h"
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
