@@ -101,9 +101,9 @@ std::set<int> Named(const CalcSheetLine& l, int kind) {
       s.insert(l.FormulaNo + 1);
     return s;
   }
-  const int span = (l.FormulaNo == 26 || l.FormulaNo == 371) ? 25
+  const int span = (l.FormulaNo == 26 || l.FormulaNo == 371)    ? 25
                    : (l.FormulaNo >= 420 && l.FormulaNo <= 660) ? 40
-                                                                  : 10;
+                                                                : 10;
   s.insert(l.FormulaNo);
   for (int k = 0; k < span; ++k) s.insert(l.FormulaBase + k);
   if (l.FormulaNo == 2)
@@ -138,7 +138,8 @@ class ShippedSheets : public testing_support::ShippedSheetEnv {
         continue;
       }
       const std::size_t start = i;
-      while (i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.'))
+      while (i < text.size() &&
+             (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.'))
         ++i;
       const std::string number = text.substr(start, i - start);
       const auto point = number.find('.');
@@ -148,7 +149,8 @@ class ShippedSheets : public testing_support::ShippedSheetEnv {
       coarsest = std::max(coarsest, 3 * half / x);
     }
     const auto point = value.find('.');
-    const int decimals = point == std::string::npos ? 0 : static_cast<int>(value.size() - point - 1);
+    const int decimals =
+        point == std::string::npos ? 0 : static_cast<int>(value.size() - point - 1);
     const double tolerance =
         std::max(coarsest * std::fabs(shown), 0.6 * std::pow(10.0, -decimals) + 0.002);
     EXPECT_NEAR(*v, shown, tolerance) << "formula \"" << text << "\" against result " << index;
@@ -298,8 +300,8 @@ class ShippedSheets : public testing_support::ShippedSheetEnv {
       EXPECT_GE(evaluated, kind == 8 || kind == 9 ? 5 : 15);
     }
     for (std::size_t n = 1; n < layout.size(); ++n)
-      EXPECT_LE(layout[n - 1].Step, layout[n].Step) << file << ": record " << n + 1
-                                                    << " comes before a step it follows";
+      EXPECT_LE(layout[n - 1].Step, layout[n].Step)
+          << file << ": record " << n + 1 << " comes before a step it follows";
 
     // Every result line in order; captions numbered 1, 2, 3, ...
     std::size_t at = 0;
@@ -314,8 +316,8 @@ class ShippedSheets : public testing_support::ShippedSheetEnv {
       const std::string& e = expected[at];
       if (e[0] == '\x01' ? t.rfind(e.substr(1), 0) == 0 : t == e) ++at;
     }
-    EXPECT_EQ(at, expected.size()) << "missing result line: "
-                                   << (at < expected.size() ? expected[at] : "");
+    EXPECT_EQ(at, expected.size())
+        << "missing result line: " << (at < expected.size() ? expected[at] : "");
 
     // Every formula the run wrote is named by the layout.
     const auto unshown = Checks().unshown.find(kind);
@@ -364,9 +366,9 @@ MechRecord AsSpeedPattern(MechRecord r) {
   const std::string v = r.PosSpeed[0];
   const std::string back = "-" + v;
   const char* zero = "0.000";
-  const std::string seg[8][3] = {{zero, v, "0.100"},  {v, v, "0.400"},        {v, zero, "0.100"},
-                                 {zero, zero, "0.500"}, {zero, back, "0.100"}, {back, back, "0.400"},
-                                 {back, zero, "0.100"}, {zero, zero, "0.500"}};
+  const std::string seg[8][3] = {
+      {zero, v, "0.100"},    {v, v, "0.400"},       {v, zero, "0.100"},    {zero, zero, "0.500"},
+      {zero, back, "0.100"}, {back, back, "0.400"}, {back, zero, "0.100"}, {zero, zero, "0.500"}};
   r.PatternKind = 1;
   r.SpdSpeedUnit = r.PosSpeedUnit;
   r.SpdGraphUnit = r.PosSpeedUnit;
@@ -442,4 +444,37 @@ TEST_F(ShippedSheets, InclinedAxisOnTheLevel) {
   Walk(7, "kind 7 level");
 }
 
+// The load inertia of the shipped ball-screw table as the sheet shows it:
+// caption, symbolic formula, the run's own numbers, and the result in the
+// record's unit; in inch the same item with the inch values.
+TEST_F(ShippedSheets, BallScrewTableLoadInertiaItem) {
+  StartFor(0);
+  std::vector<std::string> si;
+  for (int16_t system : {0, 2}) {
+    RunIn(Shipped(0), system);
+    ASSERT_EQ(MSIZCAL::gCalcError, 0);
+    const std::vector<std::string> lines = ListSheetLines();
+    std::size_t at = 0;
+    while (at < lines.size() &&
+           lines[at].find("Load inertia at the motor shaft, without workpiece") == std::string::npos)
+      ++at;
+    ASSERT_LT(at + 3, lines.size());
+    const std::vector<std::string> item(lines.begin() + static_cast<long>(at),
+                                        lines.begin() + static_cast<long>(at) + 4);
+    EXPECT_EQ(item[0].substr(3), "Load inertia at the motor shaft, without workpiece");
+    EXPECT_EQ(item[1], "    JL = JG + JBr + JW + {J1 + J2 + J3 + JB * (i)^2} * (iG)^2");
+    EXPECT_EQ(item[2], "       = " + F(162));
+    EXPECT_EQ(item[3], "       " + ResultLine(142, "&HF017"));
+    if (system == 0) {
+      EXPECT_EQ(F(162), "0.000 + 0.000 + 1.267 + {0.000 + 0.000 + 0.000 + 0.613 * (1)^2} * (1.000)^2");
+      EXPECT_EQ(item[3], "       =      1.879 [kg·cm²]");
+      si = item;
+    } else {
+      EXPECT_NE(item[2], si[2]);
+      EXPECT_EQ(item[3], "       =      0.004 [lb·ft²]");
+    }
+  }
+}
+
 }  // namespace
+
