@@ -146,7 +146,10 @@ std::string SheetRenderer::Text(int32_t n) const {
 }
 
 std::string SheetRenderer::MsgText(int16_t n) const {
-  return QTNMAIN::GetMsgText(n);
+  // The language file is read once per text and rendering, not once per line.
+  auto found = msgTexts_.find(n);
+  if (found == msgTexts_.end()) found = msgTexts_.emplace(n, QTNMAIN::GetMsgText(n)).first;
+  return found->second;
 }
 
 int16_t SheetRenderer::FindEqual(const std::string& text) {

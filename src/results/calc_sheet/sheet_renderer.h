@@ -4,6 +4,7 @@
 // it outlives the call.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "data/mech_record.h"
@@ -104,6 +105,7 @@ class SheetRenderer {
     double value = 0;
   };
   std::array<Stored, 11> runOn_{};
+  mutable std::map<int16_t, std::string> msgTexts_;
 };
 
 }  // namespace calc_sheet

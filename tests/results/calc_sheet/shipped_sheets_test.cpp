@@ -456,7 +456,8 @@ TEST_F(ShippedSheets, BallScrewTableLoadInertiaItem) {
     const std::vector<std::string> lines = ListSheetLines();
     std::size_t at = 0;
     while (at < lines.size() &&
-           lines[at].find("Load inertia at the motor shaft, without workpiece") == std::string::npos)
+           lines[at].find("Load inertia at the motor shaft, without workpiece") ==
+               std::string::npos)
       ++at;
     ASSERT_LT(at + 3, lines.size());
     const std::vector<std::string> item(lines.begin() + static_cast<long>(at),
@@ -466,7 +467,8 @@ TEST_F(ShippedSheets, BallScrewTableLoadInertiaItem) {
     EXPECT_EQ(item[2], "       = " + F(162));
     EXPECT_EQ(item[3], "       " + ResultLine(142, "&HF017"));
     if (system == 0) {
-      EXPECT_EQ(F(162), "0.000 + 0.000 + 1.267 + {0.000 + 0.000 + 0.000 + 0.613 * (1)^2} * (1.000)^2");
+      EXPECT_EQ(F(162),
+                "0.000 + 0.000 + 1.267 + {0.000 + 0.000 + 0.000 + 0.613 * (1)^2} * (1.000)^2");
       EXPECT_EQ(item[3], "       =      1.879 [kg·cm²]");
       si = item;
     } else {
@@ -477,4 +479,3 @@ TEST_F(ShippedSheets, BallScrewTableLoadInertiaItem) {
 }
 
 }  // namespace
-
