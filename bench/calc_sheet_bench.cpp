@@ -14,10 +14,11 @@
 #include "data/kdf_file.h"
 #include "data/mech_record.h"
 #include "results/calc_sheet/calc_sheet.h"
+#include "shipped_manager.h"
 
 namespace {
 
-const std::string kData = std::string(KALVE_SYSDATA);
+using bench_support::kData;
 
 // Runs the default machine of `kind`; the number of sheet lines, or 0.
 std::size_t RunAndRender(int kind) {
@@ -37,13 +38,7 @@ std::size_t RunAndRender(int kind) {
 }
 
 void BM_CalcSheetLongestShipped(benchmark::State& state) {
-  app::DataFolderProbe probe;
-  probe.root = kData;
-  auto manager = std::make_unique<CPrjManager>(probe);
-  QTNMAIN::gPrjManager = manager.get();
-  if (!manager->initPublicData(4)) state.SkipWithError("data folder did not load");
-  std::string error;
-  QTNMAIN::IndexFileRead(0, 0, error);
+  const auto manager = bench_support::StartShipped(state);
   // The rotary kinds share one catalog; the longest of their sheets.
   int longest = -1;
   std::size_t most = 0;

@@ -25,10 +25,6 @@ constexpr int16_t kCaptionX = 1100;
 constexpr int16_t kFormulaX = 1400;
 constexpr int16_t kContinuationDefault = 1900;
 
-std::string Blanks(int n) {
-  return std::string(static_cast<std::size_t>(n > 0 ? n : 0), ' ');
-}
-
 // The 1-based character position of the first (or, with `nth` 2, the second)
 // occurrence of c; 0 when there is none.
 std::size_t CharPosition(const std::string& text, char c, int nth) {
@@ -185,24 +181,11 @@ SheetOutcome SheetRenderer::Walk(rt::ItemReader& in) {
 }
 
 bool SheetRenderer::Dropped(int16_t formulaNo) const {
-  switch (formulaNo) {
-    case 407:
-      return !AmpSeriesFlagged();
-    case 710:
-      return !(AmpSeriesFlagged() && MSIZCAL::gCurrentOver == -1);
-    case 420:
-    case 460:
-    case 500:
-    case 540:
-    case 580:
-    case 620:
-    case 660:
-    case 700:
-    case 711:
-      return !(AmpSeriesFlagged() && QTNMAIN::gIrmsCheck == -1 && MSIZCAL::gCurrentOver == -1);
-    default:
-      return false;
-  }
+  if (formulaNo == 407) return !AmpSeriesFlagged();
+  if (formulaNo == 710) return !(AmpSeriesFlagged() && MSIZCAL::gCurrentOver == -1);
+  if (IsCurrentPartFamily(formulaNo) || formulaNo == 700 || formulaNo == 711)
+    return !(AmpSeriesFlagged() && QTNMAIN::gIrmsCheck == -1 && MSIZCAL::gCurrentOver == -1);
+  return false;
 }
 
 bool SheetRenderer::CaptionOnly(const CalcSheetLine& line) const {
@@ -373,20 +356,23 @@ void SheetRenderer::FilledInLines(const CalcSheetLine& line) {
     return;
   }
   // Standard: one line per piece between carriage returns.
-  const std::string& text = F(n);
+  bool first = true;
+  FilledInPieces(equals_, F(n), first);
+}
+
+void SheetRenderer::FilledInPieces(int column, const std::string& text, bool& first) {
   if (text.find('\r') == std::string::npos) {
-    Continuation(equals_, "= " + text);
+    Continuation(column, "= " + text);
     return;
   }
   std::size_t start = 0;
-  bool first = true;
   for (std::size_t cr = text.find('\r'); cr != std::string::npos; cr = text.find('\r', start)) {
-    Continuation(equals_, (first ? "= " : "  ") + text.substr(start, cr - start));
+    Continuation(column, (first ? "= " : "  ") + text.substr(start, cr - start));
     first = false;
     start = cr + 1;
   }
   const std::string rest = rt::Trim(text.substr(start));
-  if (!rest.empty()) Continuation(equals_, "  " + rest);
+  if (!rest.empty()) Continuation(column, "  " + rest);
 }
 
 void SheetRenderer::ResultLineOf(const CalcSheetLine& line) {

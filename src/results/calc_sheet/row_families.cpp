@@ -12,25 +12,6 @@ namespace calc_sheet {
 
 namespace {
 
-std::string Blanks(int n) {
-  return std::string(static_cast<std::size_t>(n > 0 ? n : 0), ' ');
-}
-
-bool SubRowFamily(int16_t formulaNo) {
-  switch (formulaNo) {
-    case 420:
-    case 460:
-    case 500:
-    case 540:
-    case 580:
-    case 620:
-    case 660:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // A pattern text by its number; an empty text counts as 0.
 double TextValue(const std::string& text) {
   const std::string t = rt::Trim(text);
@@ -87,19 +68,7 @@ void SheetRenderer::RowsSplitAtReturns(const CalcSheetLine& line) {
   bool first = true;
   for (int k = 0; k <= 9; ++k) {
     const std::string& text = F(line.FormulaBase + k);
-    if (text.empty()) continue;
-    if (text.find('\r') == std::string::npos) {
-      Continuation(column, "= " + text);
-      continue;
-    }
-    std::size_t start = 0;
-    for (std::size_t cr = text.find('\r'); cr != std::string::npos; cr = text.find('\r', start)) {
-      Continuation(column, (first ? "= " : "  ") + text.substr(start, cr - start));
-      first = false;
-      start = cr + 1;
-    }
-    const std::string rest = rt::Trim(text.substr(start));
-    if (!rest.empty()) Continuation(column, "  " + rest);
+    if (!text.empty()) FilledInPieces(column, text, first);
   }
   ResultLineOf(line);
 }
@@ -177,7 +146,7 @@ void SheetRenderer::PositioningRows(const CalcSheetLine& line) {
   const int16_t n = line.FormulaNo;
   const int16_t column = FindEqual(line.FormulaText);
   const std::string symbol = rt::LeftChars(line.FormulaText, column > 0 ? column - 1 : 0);
-  const bool sub = SubRowFamily(n) && rec_.PatternKind == 0;
+  const bool sub = IsCurrentPartFamily(n) && rec_.PatternKind == 0;
   const std::string row = List() ? Text(1378) : MsgText(1378);
   auto tail = [&](int k) { return Blanks(4) + "(" + row + RowTag(k) + ")"; };
   const int fb = line.FormulaBase, rb = line.ResultBase;

@@ -15,6 +15,16 @@
 
 namespace calc_sheet {
 
+inline std::string Blanks(int n) {
+  return std::string(static_cast<std::size_t>(n > 0 ? n : 0), ' ');
+}
+
+// The families of the rms-current step that hold four parts per positioning
+// row (current, speed limit, allowed and excess currents, time above).
+inline bool IsCurrentPartFamily(int16_t formulaNo) {
+  return formulaNo >= 420 && formulaNo <= 660 && formulaNo % 40 == 20;
+}
+
 // A fault of the layout or of an index it names; ends the rendering.
 struct LayoutFault {
   std::string reason;
@@ -50,6 +60,10 @@ class SheetRenderer {
   void FormulaTextLine(CalcSheetLine& line);
   void SingleItem(const CalcSheetLine& line);
   void FilledInLines(const CalcSheetLine& line);
+  // A filled-in text split at carriage returns: the first piece split off
+  // (while `first` holds) opens with "= ", later ones with two blanks; a text
+  // without a return always opens with "= ".
+  void FilledInPieces(int column, const std::string& text, bool& first);
   void ResultLineOf(const CalcSheetLine& line);
   void EndOfLine(const CalcSheetLine& line);
 
