@@ -2,7 +2,6 @@
 
 namespace QTNMAIN {
 
-double gPatternTime = 0;
 int16_t gGraphDivCount = 0;
 double gGraphXStart = 0;
 double gGraphSavedStep = 0;

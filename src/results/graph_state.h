@@ -1,12 +1,11 @@
 #pragma once
 // Time-axis and scroll state of the speed and torque graphs, shared by the
-// graph window, the pattern editors and the printed pattern pages.
+// graph window, the pattern editors and the printed pattern pages (the
+// pattern's total time is gPatternTime, calc/state/pattern_state.h).
 #include <cstdint>
 
 namespace QTNMAIN {
 
-// Total time of the pattern: the time extent of the graphs.
-extern double gPatternTime;
 // Number of time divisions of the whole pattern.
 extern int16_t gGraphDivCount;
 // Scroll position and last time per division of the graphs, kept for printing.

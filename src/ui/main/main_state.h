@@ -15,8 +15,6 @@ extern std::string gPowerUnitSmall;
 extern std::string gPowerUnitLarge;
 // -1 after the hidden key asked for the rms-current box.
 extern int16_t gIrmsShow;
-// -1 while the rms-current box is ticked.
-extern int16_t gIrmsCheck;
 // -1 while a refresh must keep the rms-current state of the last run.
 extern int16_t gCurrentOverKeep;
 // 1 while "INIFLAG.DAT" in the data folder turns the recent-file list off.

@@ -7,6 +7,7 @@
 #include "calc/state/run_results.h"
 #include "data/catalog_globals.h"
 #include "data/code_tables.h"
+#include "data/setup_state.h"
 #include "results/result_presentation.h"
 #include "support/main_form_env.h"
 #include "ui/main/main_state.h"

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "calc/state/calc_context.h"
+#include "calc/state/pattern_state.h"
 #include "data/catalog_globals.h"
 #include "data/code_tables.h"
 #include "data/setup_state.h"
