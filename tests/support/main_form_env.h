@@ -39,15 +39,30 @@ class DataCopy {
   TempDir dir;
 };
 
+// What a program starting afresh holds before its main window loads: kind 0
+// and the standard catalog indexes, the recent files on.
+inline void ProgramStartState() {
+  rt::SetDecimalSeparator('.');
+  QTNMAIN::gMechKind = 0;
+  QTNMAIN::gAmpIndexFileName = "AMPINDX.ADT";
+  QTNMAIN::gMotIndexFileName = "MOTINDX.MDT";
+  QTNMAIN::gNoRecentFiles = 0;
+}
+
+// The project manager the main window creates, on a data folder.
+inline uimain::MainForm::ManagerFactory ManagerOn(const std::string& folder) {
+  return [folder] {
+    app::DataFolderProbe probe;
+    probe.root = folder + "/none";
+    probe.current = folder;
+    return std::make_unique<CPrjManager>(probe);
+  };
+}
+
 class MainFormEnv {
  public:
   MainFormEnv() {
-    rt::SetDecimalSeparator('.');
-    // The program starts with kind 0 and the standard catalog indexes.
-    QTNMAIN::gMechKind = 0;
-    QTNMAIN::gAmpIndexFileName = "AMPINDX.ADT";
-    QTNMAIN::gMotIndexFileName = "MOTINDX.MDT";
-    QTNMAIN::gNoRecentFiles = 0;
+    ProgramStartState();
     launchers = uimain::StandInLaunchers();
     auto record = [this](const char* name) {
       return [this, name](platform::WindowRef) { launched.push_back(name); };
@@ -74,14 +89,8 @@ class MainFormEnv {
   // Builds the model on the data folder and runs its Load event, then its
   // first Activate event unless told not to.
   uimain::MainForm& Start(const std::string& folder = KALVE_SYSDATA, bool activate = true) {
-    std::string dataFolder = folder;
     form = std::make_unique<uimain::MainForm>(view, fakes.controls, fakes.menus, launchers,
-                                              [dataFolder] {
-                                                app::DataFolderProbe probe;
-                                                probe.root = dataFolder + "/none";
-                                                probe.current = dataFolder;
-                                                return std::make_unique<CPrjManager>(probe);
-                                              });
+                                              ManagerOn(folder));
     form->Form_Load();
     if (activate) form->Form_Activate();
     return *form;

@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "app/prj_manager.h"
 #include "app/qt/picture_box.h"
+#include "platform/qt/qt_user_interface.h"
 
 namespace uiqt {
 
@@ -14,17 +15,15 @@ QString Q(const std::string& s) {
   return QString::fromStdString(s);
 }
 
-QColor ToQColor(rt::Colour colour) {
-  const rt::Colour rgb = rt::ToRgb(colour);
-  return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
-                static_cast<int>((rgb >> 16) & 0xFF));
-}
+using platform::ToQColor;
 
 }  // namespace
 
 QString ShownLines(const std::string& text) {
   // CR LF (or LF) ends a line; a CR alone only separates the parts of a
-  // text that flows on, as the label wraps it.
+  // text that flows on, as the label wraps it: the fixed warning's four
+  // parts would not fit its four lines in every desktop font. Boxes keep
+  // every CR as a line end (platform::ToQText).
   QString shown = Q(text);
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   shown.replace(QLatin1Char('\r'), QLatin1Char(' '));

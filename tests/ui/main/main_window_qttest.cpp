@@ -41,13 +41,7 @@ using uimain::frmMAIN;
 
 class MainWindow : public ::testing::Test {
  protected:
-  MainWindow() {
-    rt::SetDecimalSeparator('.');
-    QTNMAIN::gMechKind = 0;
-    QTNMAIN::gAmpIndexFileName = "AMPINDX.ADT";
-    QTNMAIN::gMotIndexFileName = "MOTINDX.MDT";
-    QTNMAIN::gNoRecentFiles = 0;
-  }
+  MainWindow() { testing_support::ProgramStartState(); }
 
   void Setting(const std::string& name, const std::string& value) {
     settings.Put(platform::SettingsRoot::MachineWide, app::kSettingsKey, name, value);
@@ -58,12 +52,7 @@ class MainWindow : public ::testing::Test {
   frmMAIN& Open(const std::string& folder = KALVE_SYSDATA, bool activate = true) {
     uimain::MainLaunchers launchers = uimain::StandInLaunchers();
     launchers.ShowVersionForm = [this](platform::WindowRef) { ++versionShown; };
-    window = std::make_unique<frmMAIN>(std::move(launchers), [folder] {
-      app::DataFolderProbe probe;
-      probe.root = folder + "/none";
-      probe.current = folder;
-      return std::make_unique<CPrjManager>(probe);
-    });
+    window = std::make_unique<frmMAIN>(std::move(launchers), testing_support::ManagerOn(folder));
     window->show();
     if (activate) window->Activate();
     return *window;

@@ -25,6 +25,7 @@
 #include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "app/qt/picture_box.h"
+#include "platform/qt/qt_user_interface.h"
 #include "runtime/fault.h"
 
 namespace uimain {
@@ -129,10 +130,7 @@ void StatusPanel::paintEvent(QPaintEvent*) {
   p.drawLine(0, 0, w, 0);
   p.setPen(palette().color(QPalette::Light));
   p.drawLine(0, 1, w, 1);
-  const rt::Colour fill = rt::ToRgb(Back());
-  p.fillRect(QRect(QPoint(2, 4), QPoint(w - 2, h - 2)),
-             QColor(static_cast<int>(fill & 0xFF), static_cast<int>((fill >> 8) & 0xFF),
-                    static_cast<int>((fill >> 16) & 0xFF)));
+  p.fillRect(QRect(QPoint(2, 4), QPoint(w - 2, h - 2)), platform::ToQColor(Back()));
 }
 
 void StatusPanel::resizeEvent(QResizeEvent*) {
