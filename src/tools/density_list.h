@@ -29,7 +29,9 @@ class DensityList {
   std::vector<std::string> Headers() const;
   bool PrintEnabled() const { return RowCount > 0; }
   int16_t Rows() const { return RowCount; }
-  const std::string& Longest(int column) const { return column == 1 ? LongestName : LongestDensity; }
+  const std::string& Longest(int column) const {
+    return column == 1 ? LongestName : LongestDensity;
+  }
 
   // Prints the list on the open print job's page (platform::Printer()) and
   // ends the document. Columns are as wide as their longest text plus five

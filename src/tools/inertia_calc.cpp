@@ -207,9 +207,9 @@ void InertiaCalc::LoadDensityList() {
   for (int i = 0; i < mDensityCount; ++i) {
     const DensityEntry& row = rows[U(i)];
     const bool inch = UnitFlag == 2;
-    lstHIJUU.AddItem(rt::Trim(row.DialogName),
-                     {rt::Trim(inch ? row.DensityInch : row.DensityMetric),
-                      inch ? "lb/inch3" : "kg/cm3"});
+    lstHIJUU.AddItem(
+        rt::Trim(row.DialogName),
+        {rt::Trim(inch ? row.DensityInch : row.DensityMetric), inch ? "lb/inch3" : "kg/cm3"});
   }
 }
 
@@ -369,8 +369,8 @@ void InertiaCalc::Calculate() {
   mShownValue = value;
   InaResult.ResultText = rt::Format(value, "###0.000");
   QTNMAIN::RightAlign(10, InaResult.ResultText);
-  view_.SetLabel(2, ResultLabel + std::string(InasyaKind == 9 ? 5 : 6, ' ') +
-                        InaResult.ResultText + " " + unit);
+  view_.SetLabel(2, ResultLabel + std::string(InasyaKind == 9 ? 5 : 6, ' ') + InaResult.ResultText +
+                        " " + unit);
   view_.SetButtonEnabled(InertiaFormView::kInputButton, SubStitute);
   view_.SetButtonEnabled(InertiaFormView::kListButton, true);
 }

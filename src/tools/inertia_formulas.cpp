@@ -47,7 +47,8 @@ std::string Join(std::initializer_list<std::string> parts) {
 }
 
 // Fills a template's symbols in the given order.
-std::string Fill(std::string text, std::initializer_list<std::pair<const char*, std::string>> subs) {
+std::string Fill(std::string text,
+                 std::initializer_list<std::pair<const char*, std::string>> subs) {
   for (const auto& [symbol, value] : subs) text = ReplaceSymbol(text, symbol, value);
   return text;
 }
@@ -64,9 +65,9 @@ std::string DiscText(int16_t unit, const std::string& rho, const std::string& l,
                      const std::string& d) {
   if (unit == kInch)
     return Join({"((", kPiText, " * ", rho, " * ", l, ") / 4608) * ", "(", d, "^4)"});
-  return Join({"((", kPiText, " * ", rho, " * (", l, unit == kGravitational ? " / 10)) / 8) * "
-                                                                             : " / 10)) / 32) * ",
-               "((", d, " / 10)^4)"});
+  return Join({"((", kPiText, " * ", rho, " * (", l,
+               unit == kGravitational ? " / 10)) / 8) * " : " / 10)) / 32) * ", "((", d,
+               " / 10)^4)"});
 }
 
 // The moment of inertia of a prism about an axis parallel to its length at
@@ -75,8 +76,8 @@ std::string PrismText(int16_t unit, const std::string& w, double a, double b, do
   if (unit == kInch)
     return Join({"(", w, " / 144) * ", "{((", Len(b), " / 2)^2 + (", Len(a), " / 2)^2) / 3 + ",
                  Len(e), "^2}"});
-  const std::string body = Join(
-      {"{((", Len(b), " / 20)^2 + (", Len(a), " / 20)^2) / 3 + ", "(", Len(e), " / 10)^2}"});
+  const std::string body =
+      Join({"{((", Len(b), " / 20)^2 + (", Len(a), " / 20)^2) / 3 + ", "(", Len(e), " / 10)^2}"});
   if (unit == kGravitational) return Join({"(", w, " * 4) * ", body});
   return Join({w, " * ", body});
 }
@@ -130,10 +131,10 @@ InertiaOutcome Prism(const std::vector<double>& in, int16_t unit, InertiaCalcRes
   const double w = b * a * l / 1000 * rho;
   const double j = PrismInertia(a, b, e, w);
   const std::string massText =
-      unit == kInch ? Join({"(", Len(b), " * ", Len(a), " * ", Len(l), ")", " * ",
-                            FormatDensity(rho)})
-                    : Join({"((", Len(b), " * ", Len(a), " * ", Len(l), ")", " / 1000) * ",
-                            FormatDensity(rho)});
+      unit == kInch
+          ? Join({"(", Len(b), " * ", Len(a), " * ", Len(l), ")", " * ", FormatDensity(rho)})
+          : Join({"((", Len(b), " * ", Len(a), " * ", Len(l), ")", " / 1000) * ",
+                  FormatDensity(rho)});
   Store(r, j, {massText, PrismText(unit, Mass(w), a, b, e)}, {w, j});
   return InertiaOutcome::Done;
 }
@@ -155,10 +156,10 @@ InertiaOutcome GearPair(const std::vector<double>& in, int16_t unit, InertiaCalc
   const std::string density = FormatDensity(rho);
   const std::string line2 =
       Join({Inertia(ja), " + ", Inertia(jb), " * ", "((", Len(d1), " / ", Len(d2), ")^2)"});
-  Store(r, j,
-        {DiscText(unit, density, Len(l1), Len(d1)), DiscText(unit, density, Len(l2), Len(d2)),
-         line2},
-        {ja, jb, j});
+  Store(
+      r, j,
+      {DiscText(unit, density, Len(l1), Len(d1)), DiscText(unit, density, Len(l2), Len(d2)), line2},
+      {ja, jb, j});
   return InertiaOutcome::Done;
 }
 
@@ -167,7 +168,9 @@ InertiaOutcome BallScrew(const std::vector<double>& in, int16_t unit, InertiaCal
   const double d = in[0], l = in[1], p = in[2], w1 = in[3], w2 = in[4];
   const double js = (l / 10) * kPiSteel / 32 * std::pow(d / 10, 4);
   const double j = js + (w1 + w2) * std::pow(p / kLeadDivisor, 2);
-  const char* lead = unit == kInch ? " / (24 * " : unit == kGravitational ? " / (10 * " : " / (20 * ";
+  const char* lead = unit == kInch            ? " / (24 * "
+                     : unit == kGravitational ? " / (10 * "
+                                              : " / (20 * ";
   const std::string line1 = Join({Inertia(js), " + (", Mass(w1), " + ", Mass(w2), ") * ", "((",
                                   Len(p), lead, kPiText, "))^2)"});
   Store(r, j, {DiscText(unit, FormatDensity(kSteelDensity), Len(l), Len(d)), line1}, {js, j});
@@ -179,7 +182,9 @@ InertiaOutcome PinionLoad(const std::vector<double>& in, int16_t unit, InertiaCa
   const double d = in[0], l = in[1], w1 = in[2], w2 = in[3], rho = in[4];
   const double jp = DiscInertia(d, l, rho);
   const double j = jp + (w1 + w2) * std::pow(d / 20, 2);
-  const char* radius = unit == kInch ? " / 24)^2)" : unit == kGravitational ? " / 10)^2)" : " / 20)^2)";
+  const char* radius = unit == kInch            ? " / 24)^2)"
+                       : unit == kGravitational ? " / 10)^2)"
+                                                : " / 20)^2)";
   const std::string line1 =
       Join({Inertia(jp), " + (", Mass(w1), " + ", Mass(w2), ") * ", "((", Len(d), radius});
   Store(r, j, {DiscText(unit, FormatDensity(rho), Len(l), Len(d)), line1}, {jp, j});
@@ -194,7 +199,7 @@ double ConeInertia(double d, double l, double rho) {
 InertiaOutcome Cone(const std::vector<double>& in, int16_t unit, InertiaCalcResult& r) {
   const double d = in[0], l = in[1], rho = in[2];
   const double j = ConeInertia(d, l, rho);
-  const char* pattern = unit == kInch ? " * ρ *  L * D^4 / 23040"
+  const char* pattern = unit == kInch            ? " * ρ *  L * D^4 / 23040"
                         : unit == kGravitational ? " * ρ * ( L / 10 ) / 40 * ( D / 10 )^4"
                                                  : " * ρ * ( L / 10 ) / 160 * ( D / 10 )^4";
   const std::string text =
@@ -240,9 +245,9 @@ InertiaOutcome Force(const std::vector<double>& in, int16_t, InertiaCalcResult& 
 }
 
 using Formula = InertiaOutcome (*)(const std::vector<double>&, int16_t, InertiaCalcResult&);
-constexpr Formula kFormulas[kInertiaKinds] = {HollowCylinder, CylinderByMass, Prism,     PrismByMass,
-                                              GearPair,       BallScrew,      PinionLoad, Cone,
-                                              TruncatedCone,  Force};
+constexpr Formula kFormulas[kInertiaKinds] = {
+    HollowCylinder, CylinderByMass, Prism, PrismByMass,   GearPair,
+    BallScrew,      PinionLoad,     Cone,  TruncatedCone, Force};
 
 }  // namespace
 

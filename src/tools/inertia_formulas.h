@@ -41,9 +41,9 @@ std::string ReplaceSymbol(const std::string& text, const std::string& symbol,
 
 // What a calculation came to.
 enum class InertiaOutcome {
-  Done,         // the result block is filled
-  TooFewRows,   // the calculator has fewer input rows than the kind needs
-  BadInputs,    // the inputs do not describe a body (message 2004)
+  Done,        // the result block is filled
+  TooFewRows,  // the calculator has fewer input rows than the kind needs
+  BadInputs,   // the inputs do not describe a body (message 2004)
 };
 
 // Computes calculator `kind` from its inputs in SI, in list order, with the

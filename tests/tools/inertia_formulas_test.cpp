@@ -103,7 +103,8 @@ TEST_F(InertiaFormulas, AgreeWithIndependentPhysics) {
   const double jGear1 = Physics::Cylinder(rho, 64, 18), jGear2 = Physics::Cylinder(rho, 192, 22);
   const double jGears = jGear1 + jGear2 * std::pow(64.0 / 192.0, 2);
   // Ball screw: steel cylinder plus m (lead / 2 pi)^2.
-  const double jScrew = Physics::Cylinder(0.0078, 32, 1200) + (45 + 12) * std::pow(1.6 / (2 * kPi), 2);
+  const double jScrew =
+      Physics::Cylinder(0.0078, 32, 1200) + (45 + 12) * std::pow(1.6 / (2 * kPi), 2);
   // Pinion: cylinder plus m r^2 at its pitch radius.
   const double jPinion = Physics::Cylinder(rho, 80, 40) + (25 + 5) * std::pow(4.0, 2);
   // Cone: 3/10 m r^2 with m = rho pi r^2 h / 3.
@@ -116,16 +117,11 @@ TEST_F(InertiaFormulas, AgreeWithIndependentPhysics) {
   const double jFrustum = 0.3 * mFrustum * (std::pow(bigR, 5) - std::pow(smallR, 5)) /
                           (std::pow(bigR, 3) - std::pow(smallR, 3));
   const Case cases[] = {
-      {0, {146, 43, 127, rho}, jHollow},
-      {1, {146, 43, mHollow}, jHollow},
-      {2, {42, 95, 310, 65, rho}, jPrism},
-      {3, {42, 95, 65, mPrism}, jPrism},
-      {4, {64, 18, 192, 22, rho}, jGears},
-      {5, {32, 1200, 16, 45, 12}, jScrew},
-      {6, {80, 40, 25, 5, rho}, jPinion},
-      {7, {120, 150, rho}, jCone},
-      {8, {120, 50, 90, rho}, jFrustum},
-      {9, {980.665, 0.15}, 147.09975},
+      {0, {146, 43, 127, rho}, jHollow},   {1, {146, 43, mHollow}, jHollow},
+      {2, {42, 95, 310, 65, rho}, jPrism}, {3, {42, 95, 65, mPrism}, jPrism},
+      {4, {64, 18, 192, 22, rho}, jGears}, {5, {32, 1200, 16, 45, 12}, jScrew},
+      {6, {80, 40, 25, 5, rho}, jPinion},  {7, {120, 150, rho}, jCone},
+      {8, {120, 50, 90, rho}, jFrustum},   {9, {980.665, 0.15}, 147.09975},
   };
   for (const Case& c : cases) {
     const InertiaCalcResult r = Run(c.kind, c.in);
@@ -213,9 +209,9 @@ TEST_F(InertiaFormulas, BodiesThatCannotBeAreRefusedAndWriteNothing) {
     std::vector<double> in;
   };
   const Case refused[] = {
-      {0, {50, 50, 200, 0.00785}},  {0, {40, 50, 200, 0.00785}}, {1, {50, 50, 10}},
-      {1, {40, 60, 10}},            {4, {50, 20, 0, 20, 0.00785}}, {8, {100, 100, 100, 0.00785}},
-      {8, {100, 50, 0, 0.00785}},   {8, {50, 100, 100, 0.00785}},
+      {0, {50, 50, 200, 0.00785}}, {0, {40, 50, 200, 0.00785}},   {1, {50, 50, 10}},
+      {1, {40, 60, 10}},           {4, {50, 20, 0, 20, 0.00785}}, {8, {100, 100, 100, 0.00785}},
+      {8, {100, 50, 0, 0.00785}},  {8, {50, 100, 100, 0.00785}},
   };
   Use(0, 0);
   for (const Case& c : refused) {
