@@ -28,7 +28,7 @@ void KeepLonger(std::string& longest, const std::string& text) {
 
 }  // namespace
 
-DensityList::DensityList(catalog::ListViewPort& list) : lstCAL(list) {}
+DensityList::DensityList(controls::ListViewPort& list) : lstCAL(list) {}
 
 std::string DensityList::Caption() const {
   return Text(1061);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/setup_ports.h"
+#include "platform/controls.h"
 #include "data/tool_tables.h"
 #include "platform/message_box.h"
 
@@ -14,7 +14,7 @@ namespace tools {
 
 class DensityList {
  public:
-  explicit DensityList(catalog::ListViewPort& list);
+  explicit DensityList(controls::ListViewPort& list);
 
   // The load step: texts, column headers and the rows of the table.
   void Load();
@@ -40,7 +40,7 @@ class DensityList {
   bool PrintList();
 
  private:
-  catalog::ListViewPort& lstCAL;
+  controls::ListViewPort& lstCAL;
   bool FirstActivate = true;
   int16_t RowCount = 0;
   std::vector<DensityEntry> mRows;  // the rows shown, in file order

@@ -89,8 +89,8 @@ std::string InertiaLayoutName(int16_t kind, int16_t unitFlag) {
   return name + ".PDT";
 }
 
-InertiaCalc::InertiaCalc(InertiaFormView& view, catalog::ListViewPort& inputList,
-                         catalog::ListViewPort& densityList)
+InertiaCalc::InertiaCalc(InertiaFormView& view, controls::ListViewPort& inputList,
+                         controls::ListViewPort& densityList)
     : view_(view), lstINADAT(inputList), lstHIJUU(densityList) {}
 
 void InertiaCalc::Load() {

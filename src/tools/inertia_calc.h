@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/setup_ports.h"
+#include "platform/controls.h"
 #include "data/tool_tables.h"
 #include "platform/message_box.h"
 #include "tools/inertia_formulas.h"
@@ -74,8 +74,8 @@ class InertiaFormView {
 
 class InertiaCalc {
  public:
-  InertiaCalc(InertiaFormView& view, catalog::ListViewPort& inputList,
-              catalog::ListViewPort& densityList);
+  InertiaCalc(InertiaFormView& view, controls::ListViewPort& inputList,
+              controls::ListViewPort& densityList);
 
   // Inputs, set by the launcher after loading.
   int16_t InasyaKind = -1;
@@ -138,8 +138,8 @@ class InertiaCalc {
   int16_t RowOfSlot(int16_t slot) const;
 
   InertiaFormView& view_;
-  catalog::ListViewPort& lstINADAT;
-  catalog::ListViewPort& lstHIJUU;
+  controls::ListViewPort& lstINADAT;
+  controls::ListViewPort& lstHIJUU;
 
   bool FirstActivate = true;
   std::string InaCnvMode;
