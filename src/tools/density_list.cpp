@@ -52,9 +52,10 @@ void DensityList::Load() {
   FirstActivate = true;
 }
 
-bool DensityList::Activate(platform::WindowRef window) {
+bool DensityList::Activate(platform::WindowRef window, const std::function<void()>& place) {
   if (!FirstActivate) return false;
   FirstActivate = false;
+  if (place) place();
   if (RowCount <= 0) ComDialogs::ShowMessage(window, Text(3018), platform::MB_OK, Caption());
   return true;
 }

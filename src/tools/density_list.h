@@ -3,11 +3,12 @@
 // with their density in both units, and the printed list. Nothing is chosen
 // or handed back.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/controls.h"
 #include "data/tool_tables.h"
+#include "platform/controls.h"
 #include "platform/message_box.h"
 
 namespace tools {
@@ -18,9 +19,10 @@ class DensityList {
 
   // The load step: texts, column headers and the rows of the table.
   void Load();
-  // The first activation; an empty table is reported once, in a box owned by
-  // `window`. True when this was the first activation.
-  bool Activate(platform::WindowRef window);
+  // The first activation: `place` puts the window over its owner, then an
+  // empty table is reported once, in a box owned by `window`. True when this
+  // was the first activation.
+  bool Activate(platform::WindowRef window, const std::function<void()>& place = {});
   // Enter in the list: the next row, the first after the last; True when
   // consumed.
   bool ListEnter();

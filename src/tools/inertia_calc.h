@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls.h"
 #include "data/tool_tables.h"
+#include "platform/controls.h"
 #include "platform/message_box.h"
 #include "tools/inertia_formulas.h"
 
