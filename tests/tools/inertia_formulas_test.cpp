@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,8 @@ TEST_F(InertiaFormulas, HollowCylinderTextsInTheThreeSystems) {
   const InertiaCalcResult grav = Run(0, {100, 50, 200, 0.00785}, 1);
   EXPECT_EQ(grav.FormulaLines[0],
             "((3.1416 * 0.00785 * (200.000 / 10)) / 8) * ((100.000 / 10)^4 - (50.000 / 10)^4)");
-  EXPECT_NEAR(testing_support::FormulaEval(grav.FormulaLines[0]).Value(), 578.0053125, 1e-9);
+  EXPECT_NEAR(testing_support::FormulaEval::Of(grav.FormulaLines[0]).value_or(0), 578.0053125,
+              1e-9);
   // The value stays J in SI whatever the system of the texts.
   EXPECT_DOUBLE_EQ(grav.Value, 144.501328125);
   const InertiaCalcResult inch = Run(0, {100, 50, 200, 0.00785}, 2);
@@ -167,8 +169,9 @@ TEST_F(InertiaFormulas, EveryTextEvaluatesToItsLineInTheDisplayUnit) {
       const InertiaCalcResult r = Run(c.kind, c.in, system);
       for (std::size_t k = 0; k < c.lines.size(); ++k) {
         const std::string& text = r.FormulaLines[k];
-        double claimed = 0;
-        ASSERT_NO_THROW(claimed = testing_support::FormulaEval(text).Value()) << text;
+        const std::optional<double> value = testing_support::FormulaEval::Of(text);
+        ASSERT_TRUE(value.has_value()) << text;
+        const double claimed = *value;
         EXPECT_NEAR(claimed / shown(c.lines[k], system, r.LineValues[k]), 1.0, 2e-3)
             << "kind " << c.kind << " system " << system << " line " << k << ": " << text;
       }
