@@ -9,17 +9,10 @@
 #include "platform/page_canvas.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "tools/tool_services.h"
 
 namespace tools {
 namespace {
-
-std::string Text(int32_t n) {
-  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(n) : std::string();
-}
-
-std::string DataPath() {
-  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->DataPath() : QTNMAIN::gDataDir;
-}
 
 // Longer by characters: what a column must make room for.
 void KeepLonger(std::string& longest, const std::string& text) {

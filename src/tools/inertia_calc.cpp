@@ -10,6 +10,7 @@
 #include "runtime/number_text.h"
 #include "runtime/text.h"
 #include "tools/inertia_calc_list.h"
+#include "tools/tool_services.h"
 
 namespace QTNMAIN {
 int16_t gInertiaGroup = -1;
@@ -17,14 +18,6 @@ int16_t gInertiaGroup = -1;
 
 namespace tools {
 namespace {
-
-std::string Text(int32_t n) {
-  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(n) : std::string();
-}
-
-std::string DataPath() {
-  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->DataPath() : QTNMAIN::gDataDir;
-}
 
 CUnitsMaster* Units() {
   return QTNMAIN::gPrjManager ? &QTNMAIN::gPrjManager->Units() : nullptr;

@@ -6,16 +6,13 @@
 #include "app/units_master.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "tools/tool_services.h"
 
 namespace tools {
 namespace {
 
 constexpr int16_t kNone = 9999;
 constexpr int kRuleLength = 168;
-
-std::string Text(int32_t n) {
-  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(n) : std::string();
-}
 
 }  // namespace
 
