@@ -2,7 +2,6 @@
 
 namespace QTNMAIN {
 
-int16_t gInertiaGroup = -1;
 int16_t gDistancePrimaryIndex = 0;
 std::array<std::string, 4> gDistanceCounts;
 

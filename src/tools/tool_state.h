@@ -1,13 +1,12 @@
 #pragma once
-// What the engineering tools keep between their openings.
+// What the engineering tools keep between their openings (the inertia
+// calculator's group, gInertiaGroup, is in tools/inertia_calc.h).
 #include <array>
 #include <cstdint>
 #include <string>
 
 namespace QTNMAIN {
 
-// The memo group (0 to 7) of the load-inertia calculator loaded last; -1 none.
-extern int16_t gInertiaGroup;
 // The linear-motor travel calculator's model position and its four count
 // texts, kept from its last closing for the rest of the run.
 extern int16_t gDistancePrimaryIndex;

@@ -29,6 +29,7 @@
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "tools/inertia_calc.h"
 #include "tools/tool_state.h"
 #include "ui/main/main_state.h"
 #include "ui/pattern/pattern_editor_state.h"

@@ -16,6 +16,9 @@ MainLaunchers WindowLaunchers(int splashTimeMs) {
   l.ShowWebConnectForm = [](platform::WindowRef owner) {
     FormCtrls::ShowWebConnectForm(platform::ToWidget(owner));
   };
+  l.ShowDensityListForm = [](platform::WindowRef owner) {
+    FormCtrls::ShowDensityListForm(platform::ToWidget(owner));
+  };
   l.ShowTitleForm = [](platform::WindowRef owner, std::string& title) {
     return FormCtrls::ShowTitleForm(platform::ToWidget(owner), title);
   };
