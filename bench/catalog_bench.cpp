@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "app/globals.h"
-#include "calc/session.h"
 #include "data/amp_master.h"
 #include "data/mot_master.h"
+#include "ui/session.h"
 
 namespace {
 

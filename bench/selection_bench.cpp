@@ -10,25 +10,18 @@
 #include "app/prj_manager.h"
 #include "calc/load/calc_inputs.h"
 #include "calc/runs/selection_runs.h"
-#include "calc/session.h"
 #include "calc/state/calc_context.h"
 #include "data/code_table_files.h"
 #include "data/kdf_file.h"
 #include "data/mech_record.h"
+#include "shipped_manager.h"
 
 namespace {
 
-const std::string kData = std::string(KALVE_SYSDATA);
+using bench_support::kData;
 
 void BM_AutoSelectionLargestSeries(benchmark::State& state) {
-  ResetSession();
-  app::DataFolderProbe probe;
-  probe.root = kData;
-  auto manager = std::make_unique<CPrjManager>(probe);
-  QTNMAIN::gPrjManager = manager.get();
-  if (!manager->initPublicData(4)) state.SkipWithError("data folder did not load");
-  std::string error;
-  QTNMAIN::IndexFileRead(0, 0, error);
+  const auto manager = bench_support::StartShipped(state);
   MechRecord r = FileCtrls::NewMechRecord();
   if (FileCtrls::ReadKdfFile(kData + "/INIDT0.KDF", 0, r) != 0)
     state.SkipWithError("default machine did not load");
@@ -48,7 +41,7 @@ void BM_AutoSelectionLargestSeries(benchmark::State& state) {
     benchmark::DoNotOptimize(MSIZCAL::gSelMotorName);
   }
   state.SetLabel(MSIZCAL::gSelMotorName + " / " + MSIZCAL::gSelAmpName);
-  ResetSession();
+  QTNMAIN::gPrjManager = nullptr;
 }
 BENCHMARK(BM_AutoSelectionLargestSeries)->Unit(benchmark::kMicrosecond);
 

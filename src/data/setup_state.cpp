@@ -3,6 +3,7 @@
 namespace QTNMAIN {
 int16_t gOutPowerAuto = 0;
 int16_t gResultShown = 0;
+int16_t gIrmsCheck = 0;
 
 std::array<int16_t, 13> gMultiAxisV5M{};
 std::array<int16_t, 13> gMultiAxisV6W{};
@@ -11,6 +12,7 @@ double gSelMotPower = 0;
 
 void ResetSetupState() {
   gOutPowerAuto = 0;
+  gIrmsCheck = 0;
   gResultShown = 0;
   gMultiAxisV5M.fill(0);
   gMultiAxisV6W.fill(0);

@@ -1,5 +1,6 @@
 // The shipped linear catalog as kind 11 reads it: one motor series with both
-// cooling variants, its amplifier series and their combination file.
+// cooling variants, its amplifier series and their combination file, and the
+// linear parts of the multi-axis lines.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -29,26 +30,29 @@ TEST_F(LinearCatalog, SeriesRowsModelsAndCombinations) {
   std::vector<MotSeriesRecord> mot;
   std::vector<AmpSeriesRecord> amp;
   ASSERT_EQ(FileCtrls::ReadMotIndexFile(kData + "MOTINDX_LM.MDT", mot), 1);
-  ASSERT_EQ(FileCtrls::ReadAmpIndexFile(kData + "AMPINDX_LM.ADT", amp), 1);
-  EXPECT_EQ(mot[0].SeriesName, "LM-R");
+  ASSERT_EQ(FileCtrls::ReadAmpIndexFile(kData + "AMPINDX_LM.ADT", amp), 4);
+  EXPECT_EQ(mot[0].SeriesName, "LM-RG");
   EXPECT_EQ(mot[0].CoolNames[0], "Natural cooling");
   EXPECT_EQ(mot[0].CoolNames[1], "Liquid cooling");
   EXPECT_EQ(amp[0].SeriesName, "QS-VL");
-  EXPECT_EQ(amp[0].MotorSeries[0], "LM-R*");
+  EXPECT_EQ(amp[0].MotorSeries[0], "LM-RG*");
+  EXPECT_EQ(amp[1].SeriesName, "QS-V6W-B");
+  EXPECT_EQ(amp[2].SeriesName, "QS-V8W2-B");
+  EXPECT_EQ(amp[3].SeriesName, "QS-V8W3-B");
 
   std::string type;
   const std::string stem =
       MSIZCAL::GetMotListFileName(type, mot[0], mot[0].RpmEntries[0], amp[0].SeriesName);
-  EXPECT_EQ(stem, "LMR2");
-  EXPECT_EQ(type, "LM-R2");
+  EXPECT_EQ(stem, "LMRG2");
+  EXPECT_EQ(type, "LM-RG2");
   QTNMAIN::gAmpSeries = amp[0];
   QTNMAIN::gMotSeries = mot[0];
-  EXPECT_EQ(MSIZCAL::GetCombFileName(amp[0].DatFil, mot[0].SeriesName, 3, 1), "QSVLLMR2.ADT");
+  EXPECT_EQ(MSIZCAL::GetCombFileName(amp[0].DatFil, mot[0].SeriesName, 3, 1), "QSVLLMRG2.ADT");
 
   std::vector<MotorRecord> rows;
   ASSERT_EQ(FileCtrls::ReadMotDataFile(kData + stem + ".MDT", rows), 9);
   std::vector<CombRecord> comb;
-  ASSERT_EQ(FileCtrls::ReadAmpDataFile(kData + "QSVLLMR2.ADT", comb), 9);
+  ASSERT_EQ(FileCtrls::ReadAmpDataFile(kData + "QSVLLMRG2.ADT", comb), 9);
 
   std::map<std::pair<double, int>, int> perClass;
   for (int k = 0; k < 9; ++k) {

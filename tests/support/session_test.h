@@ -5,7 +5,7 @@
 // environments call SetUp first and TearDown last.
 #include <gtest/gtest.h>
 
-#include "calc/session.h"
+#include "ui/session.h"
 
 namespace testing_support {
 

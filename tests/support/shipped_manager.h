@@ -8,9 +8,9 @@
 
 #include "app/globals.h"
 #include "app/prj_manager.h"
-#include "calc/session.h"
 #include "support/fake_main_window.h"
 #include "support/fake_settings.h"
+#include "ui/session.h"
 
 namespace testing_support {
 

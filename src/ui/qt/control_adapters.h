@@ -1,27 +1,27 @@
 #pragma once
-// The control ports over Qt widgets, one set for every window. A window's
+// The control ports over Qt widgets: one set for every window. A window's
 // model fills and reads its controls through these; the window keeps the
 // widgets and forwards the user's actions to the model.
 //
 // Changes that the core makes do not reach the window's own handlers: lists
-// are filled and values set with the widget's signals blocked. Where a
-// programmatic change must act as a click, the window calls its handler
-// itself.
-#include <cstdint>
+// are filled, selections and values set with the widget's signals blocked.
+// Where a programmatic change must act as a click, the window calls its
+// handler itself.
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QWidget>
 #include <string>
 #include <vector>
 
 #include "platform/controls.h"
 
-class QAbstractButton;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QTreeWidget;
-
 namespace uiqt {
 
-// A QComboBox whose lines carry item-data numbers.
+// A combo box whose lines carry item-data numbers.
 class ComboBoxControl final : public controls::ComboPort {
  public:
   explicit ComboBoxControl(QComboBox* box) : box_(box) {}
@@ -32,21 +32,23 @@ class ComboBoxControl final : public controls::ComboPort {
   int32_t ListIndex() const override;
   int32_t ItemData(int32_t index) const override;
   std::string ItemText(int32_t index) const override;
+  void SetItemText(int32_t index, const std::string& text) override;
   void SetEnabled(bool enabled) override;
   bool Enabled() const override;
   void SetVisible(bool visible) override;
-  // Whether the box itself is set visible, whatever its window shows.
   bool Visible() const override;
+  QComboBox* Widget() const { return box_; }
 
  private:
   QComboBox* box_;
 };
 
-// A QTreeWidget as a list view of four columns: text, symbol, value, unit.
-// Items count from 1.
+// A tree widget of four columns used as a list view: items count from 1.
 class ListViewControl final : public controls::ListViewPort {
  public:
-  explicit ListViewControl(QTreeWidget* view);
+  explicit ListViewControl(QTreeWidget* tree) : tree_(tree) {
+    if (tree_->columnCount() < 4) tree_->setColumnCount(4);
+  }
   void Clear() override;
   void AddItem(const std::string& text, const std::vector<std::string>& subItems) override;
   int32_t ItemCount() const override;
@@ -55,12 +57,93 @@ class ListViewControl final : public controls::ListViewPort {
   std::string SubItem(int32_t index, int32_t column) const override;
   void SetSubItem(int32_t index, int32_t column, const std::string& text) override;
   void SetEnabled(bool enabled) override;
+  bool Enabled() const override;
 
  private:
-  QTreeWidget* view_;
+  QTreeWidget* tree_;
 };
 
-// A QLabel or a QLineEdit. A label shows the core's line breaks (CR, CR LF).
+// A picture button, or a text button while its pictures are missing. With
+// `captionBeside` the caption is written beside the picture too.
+class ButtonControl final : public controls::ButtonPort {
+ public:
+  explicit ButtonControl(QAbstractButton* button, bool captionBeside = false, int iconLimit = 0)
+      : button_(button), captionBeside_(captionBeside), iconLimit_(iconLimit) {}
+  void SetTextButtonCaption(const std::string& caption, const std::string& upImage,
+                            const std::string& disabledImage) override;
+  void SetEnabled(bool enabled) override;
+  bool Enabled() const override;
+  void SetVisible(bool visible) override;
+  bool Visible() const override;
+  void SetFocus() override;
+
+ private:
+  QAbstractButton* button_;
+  bool captionBeside_;
+  int iconLimit_;
+};
+
+// A label. Its text keeps the line ends it was given; CR LF breaks the
+// shown lines.
+class LabelControl final : public controls::LabelPort {
+ public:
+  explicit LabelControl(QLabel* label) : label_(label) {}
+  QLabel* Widget() const { return label_; }
+  void SetText(const std::string& text) override;
+  std::string Text() const override;
+  void SetVisible(bool visible) override;
+  bool Visible() const override;
+  void SetForeColor(rt::Colour colour) override;
+  rt::Colour ForeColor() const override { return foreColor_; }
+  void SetFontSize(int points) override;
+  int FontSize() const override;
+  void SetBold(bool bold) override;
+  void SetTop(int top) override;
+  int Top() const override;
+
+ private:
+  QLabel* label_;
+  rt::Colour foreColor_ = rt::kSysButtonText;
+};
+
+// An option button or a check box.
+class ToggleControl final : public controls::CheckPort {
+ public:
+  explicit ToggleControl(QAbstractButton* button) : button_(button) {}
+  void SetValue(int16_t value) override;
+  int16_t Value() const override;
+  void SetEnabled(bool enabled) override;
+  bool Enabled() const override;
+  void SetCaption(const std::string& caption) override;
+  std::string Caption() const override;
+  void SetVisible(bool visible) override;
+  bool Visible() const override;
+  void SetForeColor(rt::Colour colour) override;
+  void SetFocus() override;
+
+ private:
+  QAbstractButton* button_;
+};
+
+// A one-line text box.
+class EditControl final : public controls::EditPort {
+ public:
+  explicit EditControl(QLineEdit* edit) : edit_(edit) {}
+  QLineEdit* Widget() const { return edit_; }
+  void SetText(const std::string& text) override;
+  std::string Text() const override;
+  void SetVisible(bool visible) override;
+  bool Visible() const override;
+  void SetEnabled(bool enabled) override;
+  bool Enabled() const override;
+  void SetFocus() override;
+
+ private:
+  QLineEdit* edit_;
+};
+
+// The text of a label or of a one-line text box, for a model that only sets
+// and reads it.
 class TextControl final : public controls::TextPort {
  public:
   explicit TextControl(QLabel* label) : label_(label) {}
@@ -69,36 +152,78 @@ class TextControl final : public controls::TextPort {
   std::string Text() const override;
 
  private:
-  QLabel* label_ = nullptr;
-  QLineEdit* edit_ = nullptr;
+  LabelControl label_{nullptr};
+  EditControl edit_{nullptr};
 };
 
-// A check box or an option button: 1 checked, 0 clear. An option button of an
-// exclusive group can be cleared too, as the core clears one before it sets
-// the other.
-class ToggleControl final : public controls::ToggleControlPort {
+// A panel or frame shape drawn in its own colours (see ColourFrame).
+class ColourFrame;
+class FrameControl final : public controls::FramePort {
  public:
-  explicit ToggleControl(QAbstractButton* button) : button_(button) {}
-  void SetValue(int16_t value) override;
-  int16_t Value() const override;
+  explicit FrameControl(ColourFrame* frame) : frame_(frame) {}
+  void SetBackColor(rt::Colour colour) override;
+  rt::Colour BackColor() const override;
+  void SetBorderColor(rt::Colour colour) override;
+  rt::Colour BorderColor() const override;
   void SetEnabled(bool enabled) override;
   bool Enabled() const override;
+  void Refresh() override;
 
  private:
-  QAbstractButton* button_;
+  ColourFrame* frame_;
 };
 
-// A picture button of the data folder's pictures, or a text button when the
-// picture is missing (the project manager's button caption).
-class PictureButtonControl final : public controls::PictureButtonPort {
+// A widget that fills itself with a back colour and draws a border in a
+// border colour (none while the border colour equals the back colour of
+// what lies beneath, which the owner decides).
+class ColourFrame : public QWidget {
  public:
-  explicit PictureButtonControl(QAbstractButton* button) : button_(button) {}
-  void SetTextButtonCaption(const std::string& caption, const std::string& upImage,
-                            const std::string& disabledImage) override;
-  void SetEnabled(bool enabled) override;
+  explicit ColourFrame(QWidget* parent = nullptr, bool filled = true, int borderWidth = 0);
+  void SetBack(rt::Colour colour);
+  rt::Colour Back() const { return back_; }
+  void SetBorder(rt::Colour colour);
+  rt::Colour Border() const { return border_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
  private:
-  QAbstractButton* button_;
+  rt::Colour back_ = rt::RGB(255, 255, 255);
+  rt::Colour border_ = 0;
+  bool filled_;
+  int borderWidth_;
 };
+
+// A picture box (app::PictureBox).
+class PictureControl final : public controls::PicturePort {
+ public:
+  explicit PictureControl(QWidget* box) : box_(box) {}
+  bool LoadPicture(const std::string& path) override;
+  void SetVisible(bool visible) override;
+  bool Visible() const override;
+
+ private:
+  QWidget* box_;
+};
+
+// A menu entry (an action of a menu, or the action that opens a submenu).
+class MenuEntryControl final : public controls::MenuEntryPort {
+ public:
+  explicit MenuEntryControl(QAction* action) : action_(action) {}
+  std::string Caption() const override;
+  void SetCaption(const std::string& caption) override;
+  void SetEnabled(bool enabled) override;
+  bool Enabled() const override;
+  void SetVisible(bool visible) override;
+  bool Visible() const override;
+  void SetChecked(bool checked) override;
+  bool Checked() const override;
+
+ private:
+  QAction* action_;
+};
+
+// The text a label shows: CR LF breaks a line, a lone CR flows on.
+QString ShownLines(const std::string& text);
 
 }  // namespace uiqt

@@ -91,10 +91,10 @@ TEST_F(LinearRuns, ShippedAxisSizedAlikeByBothRuns) {
   MakeCurrent(r);
   RunAuto();
   ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0] << window.status;
-  EXPECT_EQ(MSIZCAL::gSelMotorName, "LM-R100N-S");
+  EXPECT_EQ(MSIZCAL::gSelMotorName, "LM-RGNS-100M");
   EXPECT_EQ(MSIZCAL::gSelAmpName.rfind("QS-VL-10A", 0), 0u);
   EXPECT_EQ(MSIZCAL::gSelOutput, 100);
-  EXPECT_EQ(QTNMAIN::gCurMotor.ModelName, "LM-R100N-S");
+  EXPECT_EQ(QTNMAIN::gCurMotor.ModelName, "LM-RGNS-100M");
   EXPECT_EQ(MSIZCAL::gLinLastRow, 1);
   EXPECT_GE(MSIZCAL::gCalcStage, 5);
   EXPECT_EQ(Judged(), 0);
@@ -121,7 +121,7 @@ TEST_F(LinearRuns, ShippedAxisSizedAlikeByBothRuns) {
   ui.boxes.clear();
   RunManual(100);
   ASSERT_EQ(MSIZCAL::gCalcError, 0) << window.status;
-  EXPECT_EQ(MSIZCAL::gSelMotorName, "LM-R100N-S");
+  EXPECT_EQ(MSIZCAL::gSelMotorName, "LM-RGNS-100M");
   EXPECT_EQ(MSIZCAL::gSelAmpName, amp);
   EXPECT_EQ(R(409), peak);
   EXPECT_EQ(R(410), rms);
@@ -139,8 +139,10 @@ TEST_F(LinearRuns, CheckRunPicksTheRowByPrimaryCodeAndCooling) {
   struct Case {
     int16_t cooling, code;
     const char* motor;
-  } cases[] = {
-      {0, -1, "LM-R100N-S"}, {0, 2, "LM-R100N-L"}, {0, 3, "LM-R100N-S"}, {1, 3, "LM-R100W"}};
+  } cases[] = {{0, -1, "LM-RGNS-100M"},
+               {0, 2, "LM-RGNL-100M"},
+               {0, 3, "LM-RGNS-100M"},
+               {1, 3, "LM-RGWS-100M"}};
   for (const Case& c : cases) {
     MechRecord r = Axis();
     r.OutPowerMode = 2;
@@ -211,7 +213,7 @@ TEST_F(LinearRuns, EqualityPassesEveryCheck) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    WriteData("LMR2.MDT", RowText(c.motor));
+    WriteData("LMRG2.MDT", RowText(c.motor));
     MechRecord r = AtTheLimits();
     r.PosDwell[0] = r.PosDwell[1] = c.dwell;
     MakeCurrent(r);
@@ -271,13 +273,13 @@ TEST_F(LinearRuns, ErrorsFromEditedDataAndRecords) {
        [](MechRecord& r) { r.ParamText[0] = "100.000"; }, 10, 2},
       {"no amplifier row", false,
        [](LinearRuns& t) {
-         t.EditData("QSVLLMR2.ADT", "0,1,\"QS-VL-10A\",100", "0,9,\"QS-VL-10A\",100");
+         t.EditData("QSVLLMRG2.ADT", "0,1,\"QS-VL-10A\",100", "0,9,\"QS-VL-10A\",100");
        },
        same, 10, 5},
       {"negative running time", false, none, [](MechRecord& r) { r.PosTime[0] = "0.100"; }, 25, 4},
       {"manual: negative running time", true, none, [](MechRecord& r) { r.PosTime[1] = "0.100"; },
        25, 0},
-      {"motor file gone after the start", false, none, same, 4, 1, "LMR2.MDT"},
+      {"motor file gone after the start", false, none, same, 4, 1, "LMRG2.MDT"},
       // A check of an output the file does not hold has no row to check.
       {"manual: no row of the chosen cooling", true, none, [](MechRecord& r) { r.CoolingSel = 2; },
        15, 0},

@@ -311,7 +311,7 @@ TEST_F(WindingRunTest, ARangeAboveTenIsTheRangeFailureNotADivisionByZero) {
 
 TEST_F(WindingRunTest, ReducedRatedTorqueOfAmplifierVariantTwo) {
   MechRecord& r = Use(8);
-  r.AmpCode = static_cast<int16_t>(r.AmpCode | (2 << 8));
+  r.AmpCode = static_cast<int16_t>((r.AmpCode & 0xFF) | (2 << 8));
   Run(0);
   ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
   EXPECT_EQ(R(61), 0.6366);  // the catalog value

@@ -91,8 +91,10 @@ TEST(ListViewControl, ItemsCountFromOneWithThreeSubItems) {
 TEST(TextControl, LabelsShowLineBreaksAndEditsKeepTheirText) {
   QLabel label;
   TextControl l(&label);
+  // CR LF breaks a line; a lone CR lets the text flow on.
   l.SetText("First\r\nSecond\rThird");
-  EXPECT_EQ(label.text(), QStringLiteral("First\nSecond\nThird"));
+  EXPECT_EQ(label.text(), QStringLiteral("First\nSecond Third"));
+  EXPECT_EQ(l.Text(), "First\r\nSecond\rThird");
   QLineEdit edit;
   int edits = 0;
   QObject::connect(&edit, &QLineEdit::textChanged, [&] { ++edits; });
