@@ -7,7 +7,7 @@
 #include "app/globals.h"
 #include "app/lang_texts.h"
 #include "app/prj_manager.h"
-#include "calc/load/calc_context.h"
+#include "calc/state/calc_context.h"
 #include "calc/load/calc_inputs.h"
 #include "calc/pattern/run_time.h"
 #include "data/mech_record.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/load/calc_context.h"
+#include "calc/state/calc_context.h"
 #include "data/setup_env.h"
 #include "print/print_form.h"
 #include "print/print_pages.h"
