@@ -11,6 +11,8 @@ namespace {
 // Insets of a label's text: a bordered label keeps its text off the border.
 constexpr double kBorderInsetX = 45;
 constexpr double kBorderInsetY = 15;
+// A right-aligned text keeps off the edge that the next column starts at.
+constexpr double kRightInset = 30;
 
 // Breaks one word that is wider than the line into pieces that fit.
 void BreakWord(const std::string& word, double width,
@@ -191,7 +193,7 @@ void Page::DrawLabel(platform::PageCanvas& canvas, const Label& label) const {
   for (const std::string& line : lines) {
     const double w = canvas.TextWidth(line);
     double x = insetX;
-    if (label.align == Align::Right) x = r.width - insetX - w;
+    if (label.align == Align::Right) x = r.width - std::max(insetX, kRightInset) - w;
     if (label.align == Align::Center) x = (r.width - w) / 2;
     if (!line.empty()) canvas.TextAt(ox + x, y, line);
     y += canvas.TextHeight(line.empty() ? std::string(" ") : line);

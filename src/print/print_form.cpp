@@ -7,9 +7,9 @@
 #include "app/globals.h"
 #include "app/lang_texts.h"
 #include "app/prj_manager.h"
-#include "calc/state/calc_context.h"
 #include "calc/load/calc_inputs.h"
 #include "calc/pattern/run_time.h"
+#include "calc/state/calc_context.h"
 #include "data/mech_record.h"
 #include "data/setup_state.h"
 #include "platform/print_service.h"
@@ -21,12 +21,22 @@
 namespace printing {
 namespace {
 
+InquiryEditorLauncher g_inquiryEditor;
+
 void ClearStatusAndPointer() {
   if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
   platform::Ui().SetBusyCursor(false);
 }
 
 }  // namespace
+
+void InstallInquiryEditor(InquiryEditorLauncher launcher) {
+  g_inquiryEditor = std::move(launcher);
+}
+
+const InquiryEditorLauncher& InquiryEditor() {
+  return g_inquiryEditor;
+}
 
 PrintForm::PrintForm(platform::WindowRef self, std::function<bool(platform::WindowRef)> showFaxForm)
     : self_(self), showFaxForm_(std::move(showFaxForm)) {}

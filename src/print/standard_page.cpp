@@ -9,8 +9,8 @@
 #include "app/main_window_port.h"
 #include "app/prj_manager.h"
 #include "app/units_master.h"
-#include "calc/state/calc_context.h"
 #include "calc/load/calc_inputs.h"
+#include "calc/state/calc_context.h"
 #include "calc/state/pattern_state.h"
 #include "data/mech_record.h"
 #include "data/setup_state.h"
@@ -172,7 +172,7 @@ void frmprifrm1::Build() {
   lblGRA[0] = &page_.AddLabel(kPriForm.At(1560, 7650, 0, 0));
   lblGRA[0]->SetAutoSize(true);
   lblGRA[1] = &page_.AddLabel(kPriForm.At(2400, 7650, 1500, 240));
-  lblGRA[2] = &page_.AddLabel(kPriForm.At(7080, 7650, 700, 240), Align::Right);
+  lblGRA[2] = &page_.AddLabel(kPriForm.At(6280, 7650, 1500, 240), Align::Right);
   lblGRA[3] = &page_.AddLabel(kPriForm.At(7800, 7650, 900, 240), Align::Right);
   lblGRA[8] = &page_.AddLabel(kPriForm.At(8730, 7650, 825, 240));
   lblGRA[9] = &page_.AddLabel(kPriForm.At(9555, 7650, 900, 240));

@@ -36,11 +36,11 @@ TEST_F(PageModel, LabelsAlignTheirLinesAndBreakAtBlanksToFitTheirWidth) {
   };
   const Case cases[] = {
       {printing::Align::Left, "abc", {{1000, "abc"}}},
-      {printing::Align::Right, "abc", {{1000 + 1000 - 300, "abc"}}},
+      {printing::Align::Right, "abc", {{1000 + 1000 - 30 - 300, "abc"}}},
       {printing::Align::Center, "abcd", {{1000 + 300, "abcd"}}},
       {printing::Align::Left, "aa bb cc dd", {{1000, "aa bb cc"}, {1000, "dd"}}},
       {printing::Align::Left, "abcdefghijkl", {{1000, "abcdefghij"}, {1000, "kl"}}},
-      {printing::Align::Right, "one\r\ntwo", {{1700, "one"}, {1700, "two"}}},
+      {printing::Align::Right, "one\r\ntwo", {{1670, "one"}, {1670, "two"}}},
   };
   for (const Case& c : cases) {
     printing::Page p(canvas);

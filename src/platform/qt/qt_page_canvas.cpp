@@ -105,6 +105,9 @@ void QtPageCanvas::DrawText(double x, double y, const std::string& text) {
   drawn_ = true;
   const QFontMetricsF metrics(font_);
   double baseline = y + metrics.ascent();
+  // An area's end restores the painter's font and pen to what they were when
+  // it began: set both for every text.
+  painter_.setFont(font_);
   painter_.setPen(textColour_);
   for (const QString& line : Lines(text)) {
     painter_.drawText(QPointF(x, baseline), line);
