@@ -105,20 +105,20 @@ platform::PageFont Page::FontOf(const Label& label) const {
   return f;
 }
 
-double Page::TextWidth(const Label& label, const std::string& text) const {
+double Page::Measure(const Label& label, const std::function<double()>& measure) const {
   const platform::PageFont saved = measure_.Font();
   measure_.SetPageFont(FontOf(label));
-  const double w = measure_.TextWidth(text);
+  const double size = measure();
   measure_.SetPageFont(saved);
-  return w;
+  return size;
+}
+
+double Page::TextWidth(const Label& label, const std::string& text) const {
+  return Measure(label, [&] { return measure_.TextWidth(text); });
 }
 
 double Page::TextHeight(const Label& label, const std::string& text) const {
-  const platform::PageFont saved = measure_.Font();
-  measure_.SetPageFont(FontOf(label));
-  const double h = measure_.TextHeight(text);
-  measure_.SetPageFont(saved);
-  return h;
+  return Measure(label, [&] { return measure_.TextHeight(text); });
 }
 
 Label& Page::AddLabel(Rect rect, Align align) {

@@ -9,6 +9,7 @@
 
 #include "platform/display_list.h"
 #include "platform/page_canvas.h"
+#include "platform/page_recording.h"
 #include "runtime/colour.h"
 
 namespace printing {
@@ -16,12 +17,7 @@ namespace printing {
 enum class Align { Left = 0, Right = 1, Center = 2 };
 
 // A rectangle of the page in twips: left, top, width, height.
-struct Rect {
-  double x = 0;
-  double y = 0;
-  double width = 0;
-  double height = 0;
-};
+using Rect = platform::PageRect;
 
 // A container of the layout (a picture box of the page): the places of the
 // controls inside it are relative to its corner.
@@ -134,6 +130,8 @@ class Page {
   void Draw(platform::PageCanvas& canvas) const;
 
  private:
+  // Runs `measure` on the measuring canvas set to the label's font.
+  double Measure(const Label& label, const std::function<double()>& measure) const;
   void DrawLabel(platform::PageCanvas& canvas, const Label& label) const;
 
   platform::PageCanvas& measure_;

@@ -17,22 +17,11 @@
 #include "print/standard_page.h"
 #include "support/screenshots.h"
 #include "support/temp_dir.h"
+#include "support/when_modal.h"
 
 namespace {
 
-// Runs `act` on the next modal window once it is up.
-void WhenModal(std::function<void(QWidget*)> act) {
-  auto* timer = new QTimer;
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [timer, act] {
-    QWidget* w = QApplication::activeModalWidget();
-    if (!w || !w->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    act(w);
-  });
-  timer->start();
-}
+using testing_support::WhenModal;
 
 int PdfPages(const QString& path) {
   QFile file(path);
