@@ -169,43 +169,357 @@ def close_button(path):
     c.line(21, 12, 17, 16, 2.4, (30, 70, 160))
     c.save(path)
 
+
+# ---- Load-inertia calculator pictures and buttons ----
+
+# A small 5 x 7 pixel font for the dimension letters of the calculator
+# pictures; each row is five bits, the top row first.
+GLYPHS = {
+    "D": ["11110", "10001", "10001", "10001", "10001", "10001", "11110"],
+    "L": ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
+    "W": ["10001", "10001", "10001", "10101", "10101", "11011", "10001"],
+    "P": ["11110", "10001", "10001", "11110", "10000", "10000", "10000"],
+    "F": ["11111", "10000", "10000", "11110", "10000", "10000", "10000"],
+    "J": ["00111", "00010", "00010", "00010", "00010", "10010", "01100"],
+    "a": ["00000", "00000", "01110", "00001", "01111", "10001", "01111"],
+    "b": ["10000", "10000", "10110", "11001", "10001", "10001", "11110"],
+    "e": ["00000", "00000", "01110", "10001", "11111", "10000", "01110"],
+    "s": ["00000", "00000", "01111", "10000", "01110", "00001", "11110"],
+    "p": ["00000", "00000", "11110", "10001", "11110", "10000", "10000"],
+    "1": ["00100", "01100", "00100", "00100", "00100", "00100", "01110"],
+    "2": ["01110", "10001", "00001", "00010", "00100", "01000", "11111"],
+    "r": ["00000", "00000", "01110", "10001", "10001", "11110", "10000"],  # rho
+    "u": ["00000", "00000", "10001", "10001", "10011", "11101", "10000"],  # mu
+}
+
+INK = (235, 235, 235)
+BODY = (90, 150, 210)
+BODY_DARK = (50, 100, 160)
+DIM = (255, 200, 60)
+AXIS = (150, 150, 150)
+
+
+def text(c, x, y, s, colour=DIM, scale=2):
+    for ch in s:
+        rows = GLYPHS.get(ch)
+        if rows:
+            for ry, row in enumerate(rows):
+                for rx, bit in enumerate(row):
+                    if bit == "1":
+                        c.rect(x + rx * scale, y + ry * scale, x + (rx + 1) * scale,
+                               y + (ry + 1) * scale, colour)
+        x += 6 * scale
+
+
+def arrow_line(c, x0, y0, x1, y1, colour=DIM):
+    """A dimension line with arrow heads at both ends."""
+    c.line(x0, y0, x1, y1, 1.4, colour)
+    length = math.hypot(x1 - x0, y1 - y0) or 1.0
+    ux, uy = (x1 - x0) / length, (y1 - y0) / length
+    for (px, py, sx) in ((x0, y0, 1), (x1, y1, -1)):
+        for side in (-1, 1):
+            c.line(px, py, px + sx * (7 * ux) + side * 3.5 * uy, py + sx * (7 * uy) - side * 3.5 * ux,
+                   1.4, colour)
+
+
+def dashed(c, x0, y0, x1, y1, colour=AXIS, dash=8, gap=4):
+    length = math.hypot(x1 - x0, y1 - y0)
+    ux, uy = (x1 - x0) / length, (y1 - y0) / length
+    t = 0.0
+    while t < length:
+        e = min(length, t + dash)
+        c.line(x0 + ux * t, y0 + uy * t, x0 + ux * e, y0 + uy * e, 1.2, colour)
+        t = e + gap
+
+
+def ellipse(c, cx, cy, rx, ry, colour, width=1.6, filled=None):
+    if filled is not None:
+        for y in range(int(cy - ry), int(cy + ry) + 1):
+            dy = (y + 0.5 - cy) / ry
+            if abs(dy) <= 1:
+                half = rx * math.sqrt(1 - dy * dy)
+                c.rect(int(cx - half), y, int(cx + half) + 1, y + 1, filled)
+    steps = 90
+    pts = [(cx + rx * math.cos(2 * math.pi * i / steps), cy + ry * math.sin(2 * math.pi * i / steps))
+           for i in range(steps + 1)]
+    for (ax, ay), (bx, by) in zip(pts, pts[1:]):
+        c.line(ax, ay, bx, by, width, colour)
+
+
+def cylinder(c, x0, x1, cy, r, colour=BODY, bore=0):
+    """A cylinder lying along x from x0 to x1, seen a little from the side."""
+    ry = r * 0.35
+    c.rect(int(x0), int(cy - r), int(x1), int(cy + r), colour)
+    ellipse(c, x1, cy, ry, r, INK, filled=BODY_DARK)
+    c.line(x0, cy - r, x1, cy - r, 1.6, INK)
+    c.line(x0, cy + r, x1, cy + r, 1.6, INK)
+    ellipse(c, x0, cy, ry, r, INK)
+    c.rect(int(x0 - ry - 2), int(cy - r - 2), int(x0), int(cy + r + 3), (0, 0, 0))
+    ellipse(c, x0, cy, ry, r, INK, filled=colour)
+    if bore:
+        ellipse(c, x0, cy, ry * bore / r, bore, INK, filled=(0, 0, 0))
+
+
+def gd2_hollow(path, mass):
+    c = Canvas(290, 230, (0, 0, 0))
+    cylinder(c, 90, 220, 110, 60, bore=25)
+    dashed(c, 40, 110, 265, 110)
+    arrow_line(c, 60, 50, 60, 170)
+    text(c, 22, 104, "D1")
+    arrow_line(c, 110, 85, 110, 135)
+    text(c, 118, 120, "D2")
+    if mass:
+        text(c, 150, 186, "W")
+    else:
+        arrow_line(c, 90, 195, 220, 195)
+        text(c, 148, 203, "L")
+    c.save(path)
+
+
+def gd2_prism(path, mass):
+    c = Canvas(290, 230, (0, 0, 0))
+    # Box a x b seen on its end, the length going back.
+    fx0, fy0, fx1, fy1 = 70, 80, 150, 170
+    d = 60
+    c.rect(fx0, fy0, fx1, fy1, BODY)
+    for (ax, ay), (bx, by) in (((fx0, fy0), (fx0 + d, fy0 - d * 0.6)), ((fx1, fy0), (fx1 + d, fy0 - d * 0.6)),
+                               ((fx1, fy1), (fx1 + d, fy1 - d * 0.6))):
+        c.line(ax, ay, bx, by, 1.6, INK)
+    c.line(fx0 + d, fy0 - d * 0.6, fx1 + d, fy0 - d * 0.6, 1.6, INK)
+    c.line(fx1 + d, fy0 - d * 0.6, fx1 + d, fy1 - d * 0.6, 1.6, INK)
+    for (ax, ay, bx, by) in ((fx0, fy0, fx1, fy0), (fx1, fy0, fx1, fy1), (fx1, fy1, fx0, fy1),
+                             (fx0, fy1, fx0, fy0)):
+        c.line(ax, ay, bx, by, 1.6, INK)
+    arrow_line(c, fx0, 188, fx1, 188)
+    text(c, 104, 196, "b")
+    arrow_line(c, 52, fy0, 52, fy1)
+    text(c, 30, 118, "a")
+    # The axis, parallel to the length, at distance e from the centre line.
+    cx, cy = (fx0 + fx1) / 2, (fy0 + fy1) / 2
+    ax, ay = 235, 160
+    c.circle(cx, cy, 3, DIM)
+    c.circle(ax, ay, 4, (255, 90, 90))
+    dashed(c, ax - 30, ay + 18, ax + 30, ay - 18, (255, 90, 90))
+    arrow_line(c, cx, cy, ax, ay)
+    text(c, 195, 172, "e")
+    if mass:
+        text(c, 160, 30, "W")
+    else:
+        arrow_line(c, fx1 + 8, fy1 + 4, fx1 + d + 8, fy1 - d * 0.6 + 4)
+        text(c, 232, 120, "L")
+    c.save(path)
+
+
+def gd2_gears(path):
+    c = Canvas(290, 230, (0, 0, 0))
+    c.circle(95, 120, 40, BODY)
+    c.circle(95, 120, 40, INK, ring=2)
+    c.circle(185, 120, 60, BODY_DARK)
+    c.circle(185, 120, 60, INK, ring=2)
+    for (cx, r) in ((95, 40), (185, 60)):
+        teeth = int(r / 3)
+        for i in range(teeth):
+            a = 2 * math.pi * i / teeth
+            c.line(cx + r * math.cos(a), 120 + r * math.sin(a), cx + (r + 6) * math.cos(a),
+                   120 + (r + 6) * math.sin(a), 3, INK)
+    c.circle(95, 120, 5, INK)
+    c.circle(185, 120, 6, INK)
+    arrow_line(c, 55, 200, 135, 200)
+    text(c, 82, 208, "D1")
+    arrow_line(c, 125, 22, 245, 22)
+    text(c, 172, 4, "D2")
+    text(c, 40, 40, "L1")
+    text(c, 232, 180, "L2")
+    c.save(path)
+
+
+def gd2_screw(path):
+    c = Canvas(290, 230, (0, 0, 0))
+    # Table with two masses on a nut, driven by the screw below.
+    c.rect(90, 70, 200, 95, BODY)
+    c.rect(100, 40, 140, 70, BODY_DARK)
+    c.rect(150, 50, 190, 70, BODY_DARK)
+    text(c, 104, 20, "W1")
+    text(c, 152, 28, "W2")
+    c.rect(125, 95, 165, 125, (120, 120, 130))
+    c.rect(30, 104, 270, 116, (170, 170, 180))
+    for x in range(34, 268, 8):
+        c.line(x, 104, x + 6, 116, 1.4, (60, 60, 70))
+    dashed(c, 15, 110, 285, 110)
+    arrow_line(c, 30, 150, 270, 150)
+    text(c, 144, 158, "L")
+    arrow_line(c, 22, 104, 22, 116)
+    text(c, 4, 88, "D")
+    arrow_line(c, 202, 126, 218, 126)
+    text(c, 222, 128, "P")
+    c.save(path)
+
+
+def gd2_pinion(path):
+    c = Canvas(290, 230, (0, 0, 0))
+    c.rect(20, 150, 270, 170, (170, 170, 180))
+    for x in range(24, 268, 10):
+        c.rect(x, 144, x + 5, 150, (170, 170, 180))
+    c.circle(145, 105, 38, BODY)
+    c.circle(145, 105, 38, INK, ring=2)
+    c.circle(145, 105, 5, INK)
+    c.rect(30, 110, 80, 150, BODY_DARK)
+    c.rect(210, 120, 260, 150, BODY_DARK)
+    text(c, 42, 92, "W1")
+    text(c, 222, 102, "W2")
+    arrow_line(c, 107, 40, 183, 40)
+    text(c, 138, 20, "D")
+    text(c, 190, 60, "L")
+    c.save(path)
+
+
+def gd2_cone(path, truncated):
+    c = Canvas(290, 230, (0, 0, 0))
+    base_x, tip_x, cy, r = 70, 240, 115, 80
+    top = 32 if truncated else 0
+    end_x = 190 if truncated else tip_x
+    pts = [(base_x, cy - r), (end_x, cy - top), (end_x, cy + top), (base_x, cy + r)]
+    for x in range(base_x, end_x):
+        half = r + (top - r) * (x + 0.5 - base_x) / (end_x - base_x)
+        c.rect(x, int(cy - half), x + 1, int(cy + half), BODY)
+    for (ax, ay), (bx, by) in zip(pts, pts[1:] + pts[:1]):
+        c.line(ax, ay, bx, by, 1.6, INK)
+    ellipse(c, base_x, cy, 22, r, INK, filled=BODY_DARK)
+    dashed(c, 30, cy, 270, cy)
+    arrow_line(c, 40, cy - r, 40, cy + r)
+    text(c, 6 if truncated else 14, cy - 6, "D1" if truncated else "D")
+    if truncated:
+        arrow_line(c, 210, cy - top, 210, cy + top)
+        text(c, 218, cy - 6, "D2")
+    arrow_line(c, base_x, 212, end_x, 212)
+    text(c, (base_x + end_x) // 2 - 6, 192, "L")
+    c.save(path)
+
+
+def gd2_friction(path):
+    c = Canvas(290, 230, (0, 0, 0))
+    c.rect(20, 160, 270, 175, (170, 170, 180))
+    for x in range(20, 270, 12):
+        c.line(x, 175, x - 8, 185, 1.4, (120, 120, 130))
+    c.rect(100, 100, 190, 160, BODY)
+    c.line(145, 30, 145, 95, 3, DIM)
+    c.line(145, 95, 137, 82, 3, DIM)
+    c.line(145, 95, 153, 82, 3, DIM)
+    text(c, 156, 40, "W")
+    c.line(195, 130, 260, 130, 3, (255, 90, 90))
+    c.line(260, 130, 248, 122, 3, (255, 90, 90))
+    c.line(260, 130, 248, 138, 3, (255, 90, 90))
+    text(c, 240, 100, "F", (255, 90, 90))
+    text(c, 40, 190, "u")
+    c.save(path)
+
+
+def icon(path, draw, disabled=False):
+    c = Canvas(24, 24, FACE)
+    draw(c, (150, 150, 150) if disabled else None)
+    c.save(path)
+
+
+def set_icon(c, grey):
+    col = grey or (30, 70, 160)
+    c.rect(3, 8, 15, 16, (255, 255, 255))
+    c.line(3, 8, 15, 8, 1, (90, 90, 90))
+    c.line(3, 16, 15, 16, 1, (90, 90, 90))
+    c.line(15, 12, 21, 12, 2.4, col)
+    c.line(21, 12, 18, 9, 2.4, col)
+    c.line(21, 12, 18, 15, 2.4, col)
+
+
+def calc_icon(c, grey):
+    c.rect(5, 3, 19, 21, grey or (70, 70, 80))
+    c.rect(7, 5, 17, 9, (180, 220, 180))
+    for y in (11, 15):
+        for x in (7, 11, 15):
+            c.rect(x, y, x + 2, y + 2, (240, 240, 240))
+
+
+def list_icon(c, grey):
+    c.rect(5, 3, 19, 21, (255, 255, 255))
+    col = grey or (40, 40, 40)
+    for y in (6, 10, 14, 18):
+        c.line(8, y, 16, y, 1.2, col)
+    c.line(5, 3, 19, 3, 1, col)
+    c.line(5, 21, 19, 21, 1, col)
+
+
+def input_icon(c, grey):
+    col = grey or (20, 140, 40)
+    c.line(20, 6, 20, 14, 2.6, col)
+    c.line(20, 14, 6, 14, 2.6, col)
+    c.line(6, 14, 10, 10, 2.6, col)
+    c.line(6, 14, 10, 18, 2.6, col)
+
+
+def print_icon(c, grey):
+    col = grey or (70, 70, 80)
+    c.rect(7, 3, 17, 10, (255, 255, 255))
+    c.rect(3, 10, 21, 17, col)
+    c.rect(7, 15, 17, 21, (255, 255, 255))
+    c.line(9, 18, 15, 18, 1, (90, 90, 90))
+
+
+def calculator_pictures(out):
+    gd2_hollow(out / "GD2PIC0.BMP", False)
+    gd2_hollow(out / "GD2PIC1.BMP", True)
+    gd2_prism(out / "GD2PIC2.BMP", False)
+    gd2_prism(out / "GD2PIC3.BMP", True)
+    gd2_gears(out / "GD2PIC4.BMP")
+    gd2_screw(out / "GD2PIC5.BMP")
+    gd2_pinion(out / "GD2PIC6.BMP")
+    gd2_cone(out / "GD2PIC7.BMP", False)
+    gd2_cone(out / "GD2PIC8.BMP", True)
+    gd2_friction(out / "GD2PIC9.BMP")
+    icon(out / "60076.BMP", set_icon)
+    icon(out / "60078.BMP", calc_icon)
+    icon(out / "60080.BMP", list_icon)
+    icon(out / "60082.BMP", list_icon, True)
+    icon(out / "60071.BMP", input_icon)
+    icon(out / "60073.BMP", input_icon, True)
+    icon(out / "60067.BMP", print_icon)
+
+
 # Print pictures of the mechanisms: side views in dark lines on white, sized
 # for the picture box of the printed pages (5295 x 3675 twips, 15 twips a
 # pixel). Named "mchpic" + (kind + 1) + (transmission + 1) + "p.bmp".
-WHITE = (255, 255, 255)
-INK = (40, 40, 40)
-STEEL = (170, 176, 186)
-DARK = (110, 116, 128)
-BLUE = (40, 90, 170)
-LOAD = (230, 150, 60)
+P_WHITE = (255, 255, 255)
+P_INK = (40, 40, 40)
+P_STEEL = (170, 176, 186)
+P_DARK = (110, 116, 128)
+P_BLUE = (40, 90, 170)
+P_LOAD = (230, 150, 60)
 PRINT_W, PRINT_H = 353, 245
 
 
 def motor(c, x, y, w=60, h=44):
     """A servo motor seen from the side, its shaft end at (x + w, y)."""
-    c.rect(x, y - h // 2, x + w, y + h // 2, STEEL)
-    c.frame(x, y - h // 2, x + w, y + h // 2, 2, INK)
-    c.rect(x - 14, y - h // 2 + 6, x, y + h // 2 - 6, DARK)
-    c.frame(x - 14, y - h // 2 + 6, x, y + h // 2 - 6, 2, INK)
-    c.rect(x + w, y - h // 2 - 4, x + w + 6, y + h // 2 + 4, DARK)
+    c.rect(x, y - h // 2, x + w, y + h // 2, P_STEEL)
+    c.frame(x, y - h // 2, x + w, y + h // 2, 2, P_INK)
+    c.rect(x - 14, y - h // 2 + 6, x, y + h // 2 - 6, P_DARK)
+    c.frame(x - 14, y - h // 2 + 6, x, y + h // 2 - 6, 2, P_INK)
+    c.rect(x + w, y - h // 2 - 4, x + w + 6, y + h // 2 + 4, P_DARK)
     return x + w + 6
 
 
 def shaft(c, x0, x1, y, width=5):
-    c.line(x0, y, x1, y, width, INK)
+    c.line(x0, y, x1, y, width, P_INK)
     return x1
 
 
 def coupling(c, x, y):
-    c.rect(x, y - 10, x + 14, y + 10, BLUE)
-    c.frame(x, y - 10, x + 14, y + 10, 1.5, INK)
+    c.rect(x, y - 10, x + 14, y + 10, P_BLUE)
+    c.frame(x, y - 10, x + 14, y + 10, 1.5, P_INK)
     return x + 14
 
 
 def gearbox(c, x, y):
-    c.rect(x, y - 18, x + 30, y + 18, DARK)
-    c.frame(x, y - 18, x + 30, y + 18, 2, INK)
-    c.circle(x + 15, y, 7, INK, ring=2)
+    c.rect(x, y - 18, x + 30, y + 18, P_DARK)
+    c.frame(x, y - 18, x + 30, y + 18, 2, P_INK)
+    c.circle(x + 15, y, 7, P_INK, ring=2)
     return x + 30
 
 
@@ -229,26 +543,26 @@ def drive(c, transmission, x, y):
 
 
 def screw(c, x0, x1, y):
-    c.line(x0, y, x1, y, 8, DARK)
+    c.line(x0, y, x1, y, 8, P_DARK)
     for x in range(int(x0) + 4, int(x1) - 2, 7):
-        c.line(x, y - 4, x + 5, y + 4, 1.5, INK)
-    c.rect(x1, y - 9, x1 + 8, y + 9, STEEL)
+        c.line(x, y - 4, x + 5, y + 4, 1.5, P_INK)
+    c.rect(x1, y - 9, x1 + 8, y + 9, P_STEEL)
 
 
 def table(c, x, y, w=70, h=18):
-    c.rect(x, y - h, x + w, y, STEEL)
-    c.frame(x, y - h, x + w, y, 2, INK)
-    c.rect(x + 15, y - h - 22, x + w - 15, y - h, LOAD)
-    c.frame(x + 15, y - h - 22, x + w - 15, y - h, 2, INK)
+    c.rect(x, y - h, x + w, y, P_STEEL)
+    c.frame(x, y - h, x + w, y, 2, P_INK)
+    c.rect(x + 15, y - h - 22, x + w - 15, y - h, P_LOAD)
+    c.frame(x + 15, y - h - 22, x + w - 15, y - h, 2, P_INK)
 
 
 def ground(c, x0, x1, y):
-    c.line(x0, y, x1, y, 2, INK)
+    c.line(x0, y, x1, y, 2, P_INK)
     for x in range(int(x0), int(x1), 12):
-        c.line(x + 8, y, x, y + 8, 1.2, INK)
+        c.line(x + 8, y, x, y + 8, 1.2, P_INK)
 
 
-def arrow(c, x0, y0, x1, y1, colour=BLUE):
+def arrow(c, x0, y0, x1, y1, colour=P_BLUE):
     c.line(x0, y0, x1, y1, 2.5, colour)
     dx, dy = x1 - x0, y1 - y0
     n = math.hypot(dx, dy) or 1
@@ -258,13 +572,13 @@ def arrow(c, x0, y0, x1, y1, colour=BLUE):
 
 
 def pulley(c, x, y, r):
-    c.circle(x, y, r, STEEL)
-    c.circle(x, y, r, INK, ring=2)
-    c.circle(x, y, 4, INK)
+    c.circle(x, y, r, P_STEEL)
+    c.circle(x, y, r, P_INK, ring=2)
+    c.circle(x, y, 4, P_INK)
 
 
 def kind_picture(kind, transmission):
-    c = Canvas(PRINT_W, PRINT_H, WHITE)
+    c = Canvas(PRINT_W, PRINT_H, P_WHITE)
     if kind == 0:  # horizontal ball screw
         x = drive(c, transmission, 30, 150)
         screw(c, x, 320, 150)
@@ -272,83 +586,83 @@ def kind_picture(kind, transmission):
         arrow(c, 200, 70, 270, 70)
         ground(c, 20, 335, 180)
     elif kind == 1:  # vertical ball screw, motor on top
-        c.rect(150, 18, 194, 78, STEEL)
-        c.frame(150, 18, 194, 78, 2, INK)
+        c.rect(150, 18, 194, 78, P_STEEL)
+        c.frame(150, 18, 194, 78, 2, P_INK)
         if transmission != 1:
-            c.rect(154, 78, 190, 100, DARK)
-        c.line(172, 100, 172, 225, 8, DARK)
+            c.rect(154, 78, 190, 100, P_DARK)
+        c.line(172, 100, 172, 225, 8, P_DARK)
         for y in range(104, 222, 7):
-            c.line(168, y, 176, y + 5, 1.5, INK)
-        c.rect(140, 150, 204, 180, STEEL)
-        c.frame(140, 150, 204, 180, 2, INK)
-        c.rect(204, 140, 250, 190, LOAD)
-        c.frame(204, 140, 250, 190, 2, INK)
+            c.line(168, y, 176, y + 5, 1.5, P_INK)
+        c.rect(140, 150, 204, 180, P_STEEL)
+        c.frame(140, 150, 204, 180, 2, P_INK)
+        c.rect(204, 140, 250, 190, P_LOAD)
+        c.frame(204, 140, 250, 190, 2, P_INK)
         arrow(c, 280, 200, 280, 130)
         ground(c, 100, 260, 230)
     elif kind in (2, 6, 7):  # rack and pinion or belt: horizontal, vertical, inclined
         if kind == 2:
             x = drive(c, transmission, 30, 110)
             pulley(c, x + 20, 110, 20)
-            c.line(x, 132, 330, 132, 6, DARK)
+            c.line(x, 132, 330, 132, 6, P_DARK)
             for xx in range(int(x), 330, 8):
-                c.line(xx, 129, xx + 4, 135, 1.2, INK)
+                c.line(xx, 129, xx + 4, 135, 1.2, P_INK)
             table(c, 220, 160, 80, 20)
             arrow(c, 230, 80, 300, 80)
             ground(c, 20, 335, 190)
         elif kind == 6:
             x = drive(c, transmission, 30, 50)
             pulley(c, x + 24, 50, 24)
-            c.line(x + 48, 50, x + 48, 225, 3, INK)
-            c.rect(x + 35, 150, x + 85, 200, LOAD)
-            c.frame(x + 35, 150, x + 85, 200, 2, INK)
+            c.line(x + 48, 50, x + 48, 225, 3, P_INK)
+            c.rect(x + 35, 150, x + 85, 200, P_LOAD)
+            c.frame(x + 35, 150, x + 85, 200, 2, P_INK)
             arrow(c, x + 120, 200, x + 120, 130)
             ground(c, 20, 335, 232)
         else:
             x = drive(c, transmission, 30, 190)
             pulley(c, x + 20, 190, 20)
-            c.line(x + 20, 170, 330, 40, 6, DARK)
-            c.line(x + 40, 205, 335, 80, 2, INK)
+            c.line(x + 20, 170, 330, 40, 6, P_DARK)
+            c.line(x + 40, 205, 335, 80, 2, P_INK)
             cx, cy = 250, 95
-            c.line(cx - 30, cy + 12, cx + 20, cy - 10, 30, LOAD)
+            c.line(cx - 30, cy + 12, cx + 20, cy - 10, 30, P_LOAD)
             arrow(c, 190, 70, 250, 45)
     elif kind == 3:  # roll feed
         x = drive(c, transmission, 20, 110)
         pulley(c, x + 40, 110, 30)
         pulley(c, x + 40, 172, 30)
-        c.line(x + 100, 141, 335, 141, 6, LOAD)
-        c.line(x - 10, 141, x + 10, 141, 6, LOAD)
+        c.line(x + 100, 141, 335, 141, 6, P_LOAD)
+        c.line(x - 10, 141, x + 10, 141, 6, P_LOAD)
         arrow(c, 250, 170, 320, 170)
     elif kind == 4:  # rotary table
         x = drive(c, transmission, 30, 175)
-        c.line(x, 175, 230, 175, 5, INK)
-        c.rect(215, 110, 245, 200, DARK)
-        c.line(230, 110, 230, 80, 7, INK)
+        c.line(x, 175, 230, 175, 5, P_INK)
+        c.rect(215, 110, 245, 200, P_DARK)
+        c.line(230, 110, 230, 80, 7, P_INK)
         for dy in range(-14, 15):
             half = math.sqrt(max(0.0, 1 - (dy / 14) ** 2)) * 90
-            c.line(230 - half, 70 + dy, 230 + half, 70 + dy, 1.5, STEEL)
-        c.frame(140, 56, 320, 84, 1, WHITE)
-        c.rect(200, 40, 260, 62, LOAD)
+            c.line(230 - half, 70 + dy, 230 + half, 70 + dy, 1.5, P_STEEL)
+        c.frame(140, 56, 320, 84, 1, P_WHITE)
+        c.rect(200, 40, 260, 62, P_LOAD)
         arrow(c, 300, 105, 330, 90)
         ground(c, 20, 335, 215)
     elif kind == 5:  # conveyor on pulleys
         x = drive(c, transmission, 20, 180)
         pulley(c, 130, 120, 22)
         pulley(c, 310, 120, 22)
-        c.line(130, 98, 310, 98, 3, INK)
-        c.line(130, 142, 310, 142, 3, INK)
-        c.line(x, 180, 130, 180, 4, INK)
-        c.line(130, 142, 130, 180, 4, INK)
+        c.line(130, 98, 310, 98, 3, P_INK)
+        c.line(130, 142, 310, 142, 3, P_INK)
+        c.line(x, 180, 130, 180, 4, P_INK)
+        c.line(130, 142, 130, 180, 4, P_INK)
         for bx in (160, 230):
-            c.rect(bx, 66, bx + 40, 98, LOAD)
-            c.frame(bx, 66, bx + 40, 98, 2, INK)
+            c.rect(bx, 66, bx + 40, 98, P_LOAD)
+            c.frame(bx, 66, bx + 40, 98, 2, P_INK)
         arrow(c, 200, 40, 280, 40)
         ground(c, 20, 335, 215)
     elif kind in (8, 9):  # winding machine, take-up or let-off
         x = drive(c, transmission, 20, 150)
-        c.circle(x + 60, 150, 55, LOAD)
-        c.circle(x + 60, 150, 55, INK, ring=2)
-        c.circle(x + 60, 150, 14, STEEL)
-        c.line(x + 60, 95, 335, 95, 4, INK)
+        c.circle(x + 60, 150, 55, P_LOAD)
+        c.circle(x + 60, 150, 55, P_INK, ring=2)
+        c.circle(x + 60, 150, 14, P_STEEL)
+        c.line(x + 60, 95, 335, 95, 4, P_INK)
         pulley(c, 300, 120, 14)
         if kind == 8:
             arrow(c, 330, 70, 270, 70)
@@ -356,22 +670,22 @@ def kind_picture(kind, transmission):
             arrow(c, 270, 70, 330, 70)
     elif kind == 10:  # drive given by its torques
         x = drive(c, transmission, 30, 130)
-        c.line(x, 130, 250, 130, 6, INK)
-        c.rect(250, 70, 300, 190, STEEL)
-        c.frame(250, 70, 300, 190, 2, INK)
-        c.circle(275, 45, 18, BLUE, ring=3)
+        c.line(x, 130, 250, 130, 6, P_INK)
+        c.rect(250, 70, 300, 190, P_STEEL)
+        c.frame(250, 70, 300, 190, 2, P_INK)
+        c.circle(275, 45, 18, P_BLUE, ring=3)
         arrow(c, 290, 30, 300, 42)
         ground(c, 20, 335, 215)
     else:  # linear servo motor: magnet track and moving coil
-        c.rect(20, 160, 335, 180, DARK)
+        c.rect(20, 160, 335, 180, P_DARK)
         for mx in range(24, 330, 20):
-            c.rect(mx, 162, mx + 9, 178, BLUE)
-        c.rect(120, 110, 220, 150, STEEL)
-        c.frame(120, 110, 220, 150, 2, INK)
+            c.rect(mx, 162, mx + 9, 178, P_BLUE)
+        c.rect(120, 110, 220, 150, P_STEEL)
+        c.frame(120, 110, 220, 150, 2, P_INK)
         table(c, 130, 110, 80, 14)
         arrow(c, 240, 80, 310, 80)
         ground(c, 20, 335, 190)
-    c.frame(0, 0, PRINT_W - 1, PRINT_H - 1, 1, WHITE)
+    c.frame(0, 0, PRINT_W - 1, PRINT_H - 1, 1, P_WHITE)
     return c
 
 
@@ -388,24 +702,13 @@ def print_pictures(out):
             kind_picture(kind, transmission).save_rle8(path)
 
 
-def print_button(path):
-    c = Canvas(24, 24, FACE)
-    c.rect(6, 3, 18, 9, (250, 250, 250))
-    c.rect(3, 9, 21, 17, (120, 124, 132))
-    c.rect(6, 14, 18, 22, (250, 250, 250))
-    c.line(8, 17, 16, 17, 1, (60, 60, 60))
-    c.line(8, 19, 14, 19, 1, (60, 60, 60))
-    c.save(path)
-
-
-def sheet_button(path, ink):
-    c = Canvas(24, 24, FACE)
+def sheet_icon(c, grey):
+    col = grey or (30, 70, 160)
     c.rect(5, 2, 18, 22, (250, 250, 250))
-    c.frame(5, 2, 18, 22, 1, ink)
+    c.frame(5, 2, 18, 22, 1, col)
     for y in (7, 11, 15):
-        c.line(8, y, 15, y, 1, ink)
-    c.line(13, 20, 21, 8, 2.4, ink)
-    c.save(path)
+        c.line(8, y, 15, y, 1, col)
+    c.line(13, 20, 21, 8, 2.4, col)
 
 
 def main():
@@ -414,10 +717,11 @@ def main():
     ok_button(out / "60052.BMP")
     cancel_button(out / "60046.BMP")
     close_button(out / "60048.BMP")
+    calculator_pictures(out)
     print_pictures(out)
-    sheet_button(out / "60056.BMP", (30, 70, 160))
-    sheet_button(out / "60058.BMP", (160, 160, 160))
-    print_button(out / "60059.BMP")
+    icon(out / "60056.BMP", sheet_icon)
+    icon(out / "60058.BMP", sheet_icon, True)
+    icon(out / "60059.BMP", print_icon)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,29 @@
+#include "tools/qt/tool_printing.h"
+
+#include <exception>
+
+#include "app/com_dialogs.h"
+#include "app/lang_texts.h"
+#include "platform/print_service.h"
+#include "results/printer_choice.h"
+
+namespace tools {
+
+void PrintToolList(QWidget* owner, QPushButton* button, const std::string& title,
+                   const std::function<bool()>& draw) {
+  if (!QTNMAIN::SelectPrinter(owner)) return;
+  button->setEnabled(false);
+  button->repaint();
+  platform::JobResult result = platform::JobResult::Failed;
+  try {
+    result = platform::Printing().RunJob(title, [&draw](platform::PageCanvas&) { return draw(); });
+  } catch (const std::exception&) {
+    result = platform::JobResult::Failed;
+  }
+  button->setEnabled(true);
+  if (result != platform::JobResult::Printed)
+    ComDialogs::ShowMessage(owner, QTNMAIN::GetMsgText(506), platform::MB_ICONINFORMATION,
+                            QTNMAIN::GetMsgText(435));
+}
+
+}  // namespace tools
