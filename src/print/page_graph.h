@@ -23,20 +23,9 @@ struct PageGraph {
   PageLine* torqueLegend = nullptr;      // the legend line the torque colour goes to
 };
 
-// The graph module's services for printed pages. A member left empty does
-// nothing (or answers 0); until the graph module installs its own, a page's
-// graph area stays empty.
+// The graph module's drawing on printed pages. Until the graph module installs
+// it, a page's graph area stays empty.
 struct GraphServices {
-  // Before a page draws: the pattern's time span is computed afresh and the
-  // whole pattern spans one graph width of five divisions (gPatternTime = 0,
-  // gGraphDivCount = 5).
-  std::function<void()> startPage;
-  // The speed axis of the graphs: 0 the machine's speed unit, 1 the motor's
-  // speed in r/min (gGraphAxisChoice).
-  std::function<int16_t()> axisChoice;
-  // The speed-unit code of the graph axis, 0 to 4 machine speed units, 5
-  // r/min (gGraphSpeedUnit).
-  std::function<void(int16_t code)> setSpeedUnit;
   // Clears the page's graph and draws the pattern of the current record in
   // print mode (positioning pattern for pattern kind 0, speed pattern for 1,
   // nothing for any other), the graph's own data built from the result.

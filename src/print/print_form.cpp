@@ -14,7 +14,9 @@
 #include "data/setup_state.h"
 #include "platform/print_service.h"
 #include "print/print_pages.h"
+#include "print/print_state.h"
 #include "print/printer_module.h"
+#include "results/graph_state.h"
 #include "results/printer_choice.h"
 #include "runtime/fault.h"
 
@@ -127,9 +129,9 @@ void PrintForm::cmdOK_Click() {
 
 void PrintForm::RunPrintJob(int16_t InputsOnly) {
   if (processEvents) processEvents();
-  Print::gPrintPageNumbers = chkPAGE != 0 ? 1 : 0;
+  QTNMAIN::gPrintPageNumbers = chkPAGE != 0 ? 1 : 0;
   if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
-  Print::gPrintPageNo = 1;
+  QTNMAIN::gPrintPageNo = 1;
   platform::Ui().SetBusyCursor(true);
 
   const auto draw = [this, InputsOnly](platform::PageCanvas& canvas) {
@@ -147,6 +149,7 @@ void PrintForm::RunPrintJob(int16_t InputsOnly) {
     }
     if (Chosen(1) && (inputs || shown)) print(PageId::Standard);
     if (Chosen(2)) {
+      QTNMAIN::gGraphDivCount = 5;
       const MechRecord* record = QTNMAIN::CurrentRecord();
       if (!record) rt::Raise(91, "no current record");
       if (record->PatternKind == 1 && (inputs || record->SpdPatternDone == 1)) {
@@ -159,7 +162,7 @@ void PrintForm::RunPrintJob(int16_t InputsOnly) {
     }
     if (Chosen(3) && (inputs || shown) && DetailedReportAvailable()) {
       if (printed > 0) canvas.NewPage();
-      DetailedReport()(canvas, Print::gPrintPageNo);
+      DetailedReport()(canvas, QTNMAIN::gPrintPageNo);
       ++printed;
     }
     // A job that found nothing to print sends no empty sheet.

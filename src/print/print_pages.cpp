@@ -8,6 +8,7 @@
 #include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "platform/message_box.h"
+#include "print/print_state.h"
 #include "print/printer_module.h"
 #include "print/standard_page.h"
 #include "runtime/colour.h"
@@ -87,9 +88,9 @@ std::string PageNumberText(int16_t number) {
 }
 
 void TakePageNumber(Label& lblPageNo) {
-  if (Print::gPrintPageNumbers != 1) return;
-  lblPageNo.SetCaption(PageNumberText(Print::gPrintPageNo));
-  ++Print::gPrintPageNo;
+  if (QTNMAIN::gPrintPageNumbers != 1) return;
+  lblPageNo.SetCaption(PageNumberText(QTNMAIN::gPrintPageNo));
+  ++QTNMAIN::gPrintPageNo;
 }
 
 void ReportFillFault(platform::WindowRef owner) {

@@ -4,6 +4,7 @@
 #include "app/prj_manager.h"
 #include "platform/print_service.h"
 #include "print/page_model.h"
+#include "print/print_state.h"
 #include "runtime/fault.h"
 #include "runtime/text.h"
 
@@ -11,14 +12,12 @@ namespace Print {
 
 OsVersionInfo gOsVersion;
 int16_t gOsKind = 0;
-int16_t gPrintPageNo = 0;
-int16_t gPrintPageNumbers = 0;
 
 void ResetPrintState() {
   gOsVersion = OsVersionInfo{};
   gOsKind = 0;
-  gPrintPageNo = 0;
-  gPrintPageNumbers = 0;
+  QTNMAIN::gPrintPageNo = 0;
+  QTNMAIN::gPrintPageNumbers = 0;
 }
 
 int16_t OsKindOf(const OsVersionInfo& v, int16_t before) {

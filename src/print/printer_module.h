@@ -30,12 +30,8 @@ struct OsVersionInfo {
 extern OsVersionInfo gOsVersion;
 extern int16_t gOsKind;
 
-// The page counter of a print job (the number of the next numbered page) and
-// its page-number switch (1 on, 0 off); every job sets both anew.
-extern int16_t gPrintPageNo;
-extern int16_t gPrintPageNumbers;
-
-// Resets the module's state to the start values.
+// Resets the module's state to the start values, the print job's page
+// counter and page-number switch (print_state.h) included.
 void ResetPrintState();
 
 // The kind a reported version makes, given the kind before: 9x 0, NT 5.0 2,

@@ -15,6 +15,7 @@
 #include "data/mech_record.h"
 #include "data/setup_state.h"
 #include "print/printer_module.h"
+#include "results/graph_state.h"
 #include "runtime/fault.h"
 #include "runtime/files.h"
 #include "runtime/number_text.h"
@@ -198,7 +199,8 @@ void frmprifrm1::Load() {
 }
 
 void frmprifrm1::Fill() {
-  if (Graph().startPage) Graph().startPage();
+  QTNMAIN::gPatternTime = 0;
+  QTNMAIN::gGraphDivCount = 5;
   TakePageNumber(*lblPageNo);
   LblHead->SetCaption("[" + Message(213) + "]");
   lbltitle->SetCaption(User().PriTitle());
@@ -371,12 +373,12 @@ bool frmprifrm1::FillPattern() {
 void frmprifrm1::FillLegend() {
   const int16_t kind = QTNMAIN::gMechKind;
   const MechRecord& record = *QTNMAIN::CurrentRecord();
-  const int16_t axis = Graph().axisChoice ? Graph().axisChoice() : 0;
+  const int16_t axis = QTNMAIN::gGraphAxisChoice;
   lblGRA[0]->SetCaption(axis == 1 ? Text(1327) : Text(1312));
   lblGRA[1]->MoveLeft(lblGRA[0]->Left() + lblGRA[0]->Width() + 100);
   const int16_t code =
       kind == 4 ? 4 : (record.PatternKind == 0 ? record.PosGraphUnit : record.SpdGraphUnit);
-  if (Graph().setSpeedUnit) Graph().setSpeedUnit(code);
+  QTNMAIN::gGraphSpeedUnit = code;
   std::string unit;
   if (code >= 0 && code <= 3) {
     static const int kMetric[4] = {1313, 1314, 1324, 1325};

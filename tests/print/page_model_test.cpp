@@ -4,6 +4,7 @@
 
 #include "print/page_model.h"
 #include "print/print_pages.h"
+#include "print/print_state.h"
 #include "print/printer_module.h"
 #include "support/recording_canvas.h"
 
@@ -143,15 +144,15 @@ TEST(PageNumbers, TheWordAPointTheBlankOfTheSignAndTheNumber) {
   RecordingCanvas canvas;
   printing::Page page(canvas);
   printing::Label& number = page.AddLabel({10660, 120, 855, 300});
-  Print::gPrintPageNumbers = 0;
-  Print::gPrintPageNo = 4;
+  QTNMAIN::gPrintPageNumbers = 0;
+  QTNMAIN::gPrintPageNo = 4;
   printing::TakePageNumber(number);
   EXPECT_EQ(number.Caption(), "");
-  EXPECT_EQ(Print::gPrintPageNo, 4);
-  Print::gPrintPageNumbers = 1;
+  EXPECT_EQ(QTNMAIN::gPrintPageNo, 4);
+  QTNMAIN::gPrintPageNumbers = 1;
   printing::TakePageNumber(number);
   EXPECT_EQ(number.Caption(), "Page. 4");
-  EXPECT_EQ(Print::gPrintPageNo, 5);
+  EXPECT_EQ(QTNMAIN::gPrintPageNo, 5);
   Print::ResetPrintState();
 }
 

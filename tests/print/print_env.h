@@ -17,6 +17,7 @@
 #include "print/page_graph.h"
 #include "print/print_pages.h"
 #include "print/printer_module.h"
+#include "results/graph_state.h"
 #include "runtime/number_text.h"
 #include "support/recording_canvas.h"
 
@@ -36,18 +37,12 @@ struct PrintWindow : PanelWindow {
 // (width 2) across the whole area, writes two scale labels and colours the
 // legend line.
 struct FakeGraph {
-  int starts = 0;
   int draws = 0;
-  int16_t axis = 0;
-  int16_t speedUnit = -1;
   int16_t patternKind = -1;
   printing::GraphPage page = printing::GraphPage::SpeedPattern;
 
   void Install() {
     printing::GraphServices s;
-    s.startPage = [this] { ++starts; };
-    s.axisChoice = [this] { return axis; };
-    s.setSpeedUnit = [this](int16_t code) { speedUnit = code; };
     s.draw = [this](printing::PageGraph& g, int16_t kind) {
       ++draws;
       patternKind = kind;
@@ -79,6 +74,7 @@ class PrintEnv : public SetupEnv {
     graph.Install();
   }
   void TearDown() override {
+    QTNMAIN::gGraphAxisChoice = 0;
     printing::ResetPages();
     Print::ResetPrintState();
     MSIZCAL::ClearCalcResults();

@@ -10,6 +10,7 @@
 #include "data/setup_env.h"
 #include "print/print_form.h"
 #include "print/print_pages.h"
+#include "print/print_state.h"
 #include "print/printer_module.h"
 #include "runtime/fault.h"
 #include "support/recording_canvas.h"
@@ -212,7 +213,7 @@ TEST_F(PrintDialogRules, TheFullJobPrintsInItsFixedOrderWithPageNumbers) {
                                                 "Page. 3|standard", "Page. 4|positioning pattern",
                                                 "report Page. 5", "report Page. 6"}));
   EXPECT_EQ(reportStart, 5);
-  EXPECT_EQ(Print::gPrintPageNo, 7);
+  EXPECT_EQ(QTNMAIN::gPrintPageNo, 7);
   EXPECT_FALSE(ui.busyCursor);
 }
 
@@ -262,8 +263,8 @@ TEST_F(PrintDialogRules, PageNumbersOffLeaveTheCounterAtOne) {
   form.chkPAGE = 0;
   QTNMAIN::gResultShown = 1;
   form.cmdOK_Click();
-  EXPECT_EQ(Print::gPrintPageNumbers, 0);
-  EXPECT_EQ(Print::gPrintPageNo, 1);
+  EXPECT_EQ(QTNMAIN::gPrintPageNumbers, 0);
+  EXPECT_EQ(QTNMAIN::gPrintPageNo, 1);
   EXPECT_EQ(Sheets(), (std::vector<std::string>{"inquiry 1", "inquiry 2", "standard"}));
 }
 

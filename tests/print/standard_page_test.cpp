@@ -6,6 +6,7 @@
 
 #include "print/print_env.h"
 #include "print/print_form.h"
+#include "print/print_state.h"
 #include "print/standard_page.h"
 #include "runtime/fault.h"
 #include "runtime/files.h"
@@ -117,10 +118,11 @@ TEST_F(StandardPage, AfterSizingTheDefaultBallScrewAxisOneSheetHoldsTheWholeSumm
 
   // The graph: its lines inside the graph rectangle, inside its frame.
   EXPECT_EQ(graph.draws, 1);
-  EXPECT_EQ(graph.starts, 1);
+  EXPECT_EQ(QTNMAIN::gGraphDivCount, 5);
+  EXPECT_EQ(QTNMAIN::gPatternTime, 0);
   EXPECT_EQ(graph.patternKind, 0);
   EXPECT_EQ(graph.page, printing::GraphPage::Standard);
-  EXPECT_EQ(graph.speedUnit, Record(0).PosGraphUnit);
+  EXPECT_EQ(QTNMAIN::gGraphSpeedUnit, Record(0).PosGraphUnit);
   int black = 0, red = 0;
   for (const auto& l : testing_support::LinesOf(sheet)) {
     if (l.place.offsetX != 3000) continue;
@@ -239,7 +241,7 @@ TEST_F(StandardPage, LegendAndSettingsFollowTheChoices) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    graph.axis = c.axis;
+    QTNMAIN::gGraphAxisChoice = c.axis;
     Record(0).UnitSystem = c.unitSystem;
     Record(0).PosGraphUnit = c.graphUnit;
     QTNMAIN::gOutPowerAuto = c.automatic ? 1 : 0;
@@ -251,23 +253,23 @@ TEST_F(StandardPage, LegendAndSettingsFollowTheChoices) {
     EXPECT_EQ(page->lblGRA[1]->Left(), page->lblGRA[0]->Left() + page->lblGRA[0]->Width() + 100);
     EXPECT_EQ(page->lblGRA[3]->Caption(), c.unitSystem != 0 ? Text(1328) : Text(1317));
     EXPECT_EQ(page->lblpri[4]->Caption(), c.outputCaption);
-    EXPECT_EQ(graph.speedUnit, c.graphUnit);
+    EXPECT_EQ(QTNMAIN::gGraphSpeedUnit, c.graphUnit);
   }
 }
 
 TEST_F(StandardPage, PageNumbersOffLeaveTheLabelEmptyAndTheCounterAlone) {
   Calculate(0);
-  Print::gPrintPageNumbers = 0;
-  Print::gPrintPageNo = 3;
+  QTNMAIN::gPrintPageNumbers = 0;
+  QTNMAIN::gPrintPageNo = 3;
   RecordingCanvas out;
   auto page = Fill(out);
   EXPECT_EQ(page->lblPageNo->Caption(), "");
-  EXPECT_EQ(Print::gPrintPageNo, 3);
-  Print::gPrintPageNumbers = 1;
+  EXPECT_EQ(QTNMAIN::gPrintPageNo, 3);
+  QTNMAIN::gPrintPageNumbers = 1;
   RecordingCanvas again;
   page = Fill(again);
   EXPECT_EQ(page->lblPageNo->Caption(), "Page. 3");
-  EXPECT_EQ(Print::gPrintPageNo, 4);
+  EXPECT_EQ(QTNMAIN::gPrintPageNo, 4);
 }
 
 TEST_F(StandardPage, AFaultInTheFillIsReportedAndThePageKeepsWhatWasFilled) {
