@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -15,6 +13,7 @@
 
 #include "app/qt/form_ctrls.h"
 #include "data/setup_env.h"
+#include "support/screenshots_qt.h"
 #include "support/shipped_manager.h"
 #include "support/temp_dir.h"
 #include "tools/qt/calc_list_form.h"
@@ -40,9 +39,7 @@ void WhenModal(std::function<void(W*)> act) {
 }
 
 void SaveGrab(QWidget* w, const char* name) {
-  const QString dir = QCoreApplication::applicationDirPath() + "/../screenshots";
-  QDir().mkpath(dir);
-  w->grab().save(dir + "/" + name + ".png");
+  testing_support::SaveGrab(*w, name);
 }
 
 void ClickRow(QTreeWidget* list, int row) {
