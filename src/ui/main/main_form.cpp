@@ -1238,6 +1238,8 @@ void MainForm::mnuINERTIAS_Click(int index) {
   OpenInertiaCalc(static_cast<int16_t>(index + 2), mToolFromList);
 }
 void MainForm::mnuINERTIA_Click(int index) {
+  // Entries 0 and 1 only open the submenus of calculators 0 and 1 and 2 and 3.
+  if (index < 2) return;
   OpenInertiaCalc(static_cast<int16_t>(index + 2), mToolFromList);
 }
 

@@ -109,6 +109,12 @@ TEST_F(MainFormInertia, WriteBackOnlyFromThePopupAndOnlyIntoARowThatFits) {
   }
 }
 
+TEST_F(MainFormInertia, TheSubmenuEntriesOpenNoCalculator) {
+  env.form->mnuINERTIA_Click(0);
+  env.form->mnuINERTIA_Click(1);
+  EXPECT_TRUE(requests.empty());
+}
+
 TEST_F(MainFormInertia, ACancelledCalculatorStillKeepsItsInputs) {
   SelectRow(12);
   const std::string before = env.fakes.lstDAT.rows[12][2];
