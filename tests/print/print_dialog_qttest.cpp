@@ -15,7 +15,7 @@
 #include "print/print_env.h"
 #include "print/qt/frm_print.h"
 #include "print/standard_page.h"
-#include "support/screenshots.h"
+#include "support/screenshots_qt.h"
 #include "support/temp_dir.h"
 #include "support/when_modal.h"
 
@@ -57,7 +57,7 @@ TEST_F(PrintDialog, OffersThePagesThatCanBePrintedAndClosesWithoutPrinting) {
     EXPECT_EQ(form->y(), 200);
     form->chkPRISEL[1]->click();
     EXPECT_EQ(form->logic.chkPRISEL[1], 1);
-    testing_support::SaveScreenshot(form->grab(), QStringLiteral("frmPRINT"));
+    testing_support::SaveGrab(*form, "frmPRINT");
     checked = true;
     form->cmdQUIT->click();
   });
@@ -126,7 +126,7 @@ TEST_F(PrintDialog, TheStandardPageAsItLooksOnPaper) {
     platform::QtPageCanvas canvas(&sheet);
     platform::Replay(recording.Pages(), canvas);
   }
-  testing_support::SaveScreenshot(sheet, QStringLiteral("standard_page"));
+  testing_support::SaveImage(sheet, "standard_page");
   // The red torque steps lie inside the graph rectangle (3000, 8610, 5385 x
   // 2625 twips), the legend line took their colour, and the mechanism picture
   // is not blank.
