@@ -32,6 +32,10 @@ class MainWindowPort {
   // (lblAmpCmt, lblMotCmt).
   virtual void SetAmpCommentStyle(rt::Colour colour, bool bold) = 0;
   virtual void SetMotCommentStyle(rt::Colour colour, bool bold) = 0;
+  // Whether the direct-drive box (chkDD) is ticked.
+  virtual bool DirectDriveTicked() const = 0;
+  // Caption of element `index` (0 to 9) of the series labels (lblSERIES).
+  virtual std::string SeriesLabelCaption(int index) const = 0;
 };
 
 // The installed main window, or nullptr while there is none.

@@ -5,9 +5,4 @@ namespace QTNMAIN {
 int16_t gPrintPageNo = 0;
 int16_t gPrintPageNumbers = 0;
 
-void ResetPrintState() {
-  gPrintPageNo = 0;
-  gPrintPageNumbers = 0;
-}
-
 }  // namespace QTNMAIN

@@ -8,6 +8,5 @@ namespace QTNMAIN {
 extern int16_t gPrintPageNo;
 // 1 when this job prints page numbers.
 extern int16_t gPrintPageNumbers;
-void ResetPrintState();
 
 }  // namespace QTNMAIN

@@ -7,6 +7,7 @@ double gGraphXStart = 0;
 double gGraphSavedStep = 0;
 int16_t gGraphAxisChoice = 0;
 double gGraphUserStep = 0;
+int16_t gGraphSpeedUnit = 0;
 
 void ResetGraphState() {
   gGraphDivCount = 0;
@@ -14,6 +15,7 @@ void ResetGraphState() {
   gGraphSavedStep = 0;
   gGraphAxisChoice = 0;
   gGraphUserStep = 0;
+  gGraphSpeedUnit = 0;
 }
 
 }  // namespace QTNMAIN

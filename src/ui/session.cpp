@@ -23,7 +23,10 @@
 #include "data/setup_state.h"
 #include "data/tool_tables.h"
 #include "data/user_master.h"
-#include "print/print_state.h"
+#include "print/page_graph.h"
+#include "print/print_form.h"
+#include "print/print_pages.h"
+#include "print/printer_module.h"
 #include "results/graph_state.h"
 #include "results/result_presentation.h"
 #include "runtime/number_text.h"
@@ -68,5 +71,8 @@ void ResetSession() {
   QTNMAIN::ResetGraphState();
   QTNMAIN::ResetToolState();
   QTNMAIN::ResetInertiaGroup();
-  QTNMAIN::ResetPrintState();
+  Print::ResetPrintState();
+  printing::ResetPages();
+  printing::InstallGraphServices({});
+  printing::InstallInquiryEditor({});
 }

@@ -38,6 +38,8 @@ class RecordingMainWindow : public app::MainWindowPort {
     motColour = colour;
     motBold = bold;
   }
+  bool DirectDriveTicked() const override { return false; }
+  std::string SeriesLabelCaption(int) const override { return {}; }
 
   std::string caption;  // every result label's caption
   std::string status;

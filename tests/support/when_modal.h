@@ -1,0 +1,41 @@
+#pragma once
+// Window tests drive a modal dialog from inside its event loop.
+#include <QApplication>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+namespace testing_support {
+
+// Runs `act` on the next modal window once it is up.
+inline void WhenModal(std::function<void(QWidget*)> act) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || !w->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    act(w);
+  });
+  timer->start();
+}
+
+// Runs `act` on the next modal window of type W once it is up; a dialog that
+// opens another waits for that one, not for itself.
+template <typename W>
+void WhenModalOf(std::function<void(W*)> act) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
+    if (!w || !w->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    act(w);
+  });
+  timer->start();
+}
+
+}  // namespace testing_support
