@@ -71,8 +71,11 @@ void CAmpMaster::ListIndex(int16_t dsp) {
   if (dsp >= 0 && dsp < IndexCount) {
     // The display position goes through the array translation, which for an
     // ordered index gives the same position back.
+    // The reader refuses an index whose positions do not fit; the position is
+    // still checked here as every other lookup checks it.
     const int16_t p = GetAmpDtToDsp(dsp);
-    if (LoadSeriesRows(mIndexRows[static_cast<std::size_t>(p)].DatFil)) {
+    if (p >= 0 && p <= IndexCount &&
+        LoadSeriesRows(mIndexRows[static_cast<std::size_t>(p)].DatFil)) {
       SelectedId = GetAmpDspToId(dsp);
       return;
     }
