@@ -1,5 +1,6 @@
 #include "runtime/number_text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -259,6 +260,9 @@ int32_t CLng(double value) {
 double RoundAt(double value, int digits) {
   Decimal d = ToDecimal(value);
   if (d.digits.empty()) return 0.0;
+  // Rounding before the point is not offered, and no double has a digit
+  // beyond 340 places.
+  digits = std::clamp(digits, 0, 340);
   std::string ip, fp;
   RoundDecimal(d, digits, ip, fp);
   std::string s = (d.negative ? "-" : "") + (ip.empty() ? std::string("0") : ip) + "." + fp + "0";

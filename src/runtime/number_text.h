@@ -30,7 +30,8 @@ bool ToInt32(double value, int32_t& out);
 int16_t CInt(double value);
 int32_t CLng(double value);
 
-// Rounds at `digits` decimals, halves away from zero, on 15 significant digits.
+// Rounds at `digits` decimals, halves away from zero, on 15 significant digits;
+// a count below 0 rounds to a whole number.
 double RoundAt(double value, int digits);
 
 // Whole-text number in the user's locale: blanks around, a sign, digits, the

@@ -184,6 +184,33 @@ TEST_F(QsoFile, AFileFarLargerThanAnyOptionFileIsRefusedAtOnce) {
   EXPECT_EQ(back.Motor[0], "");
 }
 
+TEST_F(QsoFile, EachLineReadsItsOwnFilesOnly) {
+  struct {
+    const char* file;
+    int16_t mode, index;
+    const char* count;
+    int16_t supplySel;
+  } cases[] = {{"v6w.QSO", 0, 0, "2", 1},
+               {"v6wk4.QSO", 0, 1, "2", 2},
+               {"v5m.QSO", 1, 0, "4", 1},
+               {"v8w.QSO", 2, 0, "3", 1},
+               {"v8wk4.QSO", 2, 1, "2", 3}};
+  for (const auto& file : cases) {
+    const std::string path = std::string(KALVE_FIXTURES) + "/qso/" + file.file;
+    for (const auto& line : cases) {
+      Mode(line.mode, line.index);
+      MultiAxisOptionRecord r;
+      const bool own = line.mode == file.mode && line.index == file.index;
+      EXPECT_EQ(FileCtrls::ReadQsoFile(path, r), own ? 0 : -12) << file.file << " " << line.file;
+      if (!own) continue;
+      EXPECT_EQ(r.AxisCount, file.count);
+      EXPECT_EQ(r.SupplySel, file.supplySel);
+      EXPECT_FALSE(r.Motor[0].empty());
+      EXPECT_EQ(r.AxisNo[7], "8");
+    }
+  }
+}
+
 TEST_F(QsoFile, AFailedWriteKeepsThePreviousFile) {
   const std::string path = dir.Write("keep.QSO", "previous");
   EXPECT_EQ(FileCtrls::WriteQsoFile("", Sample()), -1);

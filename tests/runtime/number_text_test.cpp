@@ -121,6 +121,9 @@ TEST(RoundAt, RoundsHalvesAwayFromZero) {
   EXPECT_DOUBLE_EQ(rt::RoundAt(47.1238898, 3), 47.124);
   EXPECT_DOUBLE_EQ(rt::RoundAt(-0.0005, 3), -0.001);
   EXPECT_DOUBLE_EQ(rt::RoundAt(1.0005, 3), 1.001);
+  EXPECT_DOUBLE_EQ(rt::RoundAt(1.5e3, -2), 1500);  // found by fuzzing: a count below 0
+  EXPECT_DOUBLE_EQ(rt::RoundAt(2.5, -1), 3);
+  EXPECT_DOUBLE_EQ(rt::RoundAt(0.1, 100000), 0.1);
 }
 
 TEST(LocaleNumbers, AcceptOnlyWholeNumbersWithTheUsersSeparator) {
