@@ -8,9 +8,9 @@
 
 #include "app/globals.h"
 #include "app/prj_manager.h"
-#include "calc/load/calc_context.h"
 #include "calc/load/calc_inputs.h"
-#include "calc/load/selection_runs.h"
+#include "calc/runs/selection_runs.h"
+#include "calc/state/calc_context.h"
 #include "data/code_table_files.h"
 #include "data/kdf_file.h"
 #include "data/mech_record.h"

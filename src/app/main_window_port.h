@@ -39,12 +39,4 @@ class MainWindowPort {
 MainWindowPort* MainWindow();
 void InstallMainWindow(MainWindowPort* window);
 
-// Anything with a caption the core may set (a menu entry, a label).
-class CaptionTarget {
- public:
-  virtual ~CaptionTarget() = default;
-  virtual std::string Caption() const = 0;
-  virtual void SetCaption(const std::string& caption) = 0;
-};
-
 }  // namespace app

@@ -151,7 +151,7 @@ void CPrjManager::SetLastKdfFile(const std::string& FileName, const std::string&
   Windows::RegSetDword(HKEY_CURRENT_USER, kRecentKey, "MaxCount", mRecentCount, true);
 }
 
-bool CPrjManager::MakeLastKdfMenus(int16_t Index, app::CaptionTarget& MenuItem) const {
+bool CPrjManager::MakeLastKdfMenus(int16_t Index, controls::CaptionTarget& MenuItem) const {
   if (Index < 0 || Index >= mRecentCount) return false;
   const auto& entry = mRecentFiles[static_cast<std::size_t>(Index)];
   if (entry.first.empty()) return false;

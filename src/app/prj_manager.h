@@ -13,6 +13,7 @@
 #include "data/amp_master.h"
 #include "data/mot_master.h"
 #include "data/user_master.h"
+#include "platform/controls.h"
 #include "platform/message_box.h"
 #include "runtime/colour.h"
 
@@ -95,7 +96,7 @@ class CPrjManager {
   // Recent files.
   std::string LastKdfFiles(int16_t Index) const;
   void SetLastKdfFile(const std::string& FileName, const std::string& Desc);
-  bool MakeLastKdfMenus(int16_t Index, app::CaptionTarget& MenuItem) const;
+  bool MakeLastKdfMenus(int16_t Index, controls::CaptionTarget& MenuItem) const;
   // Reads the list from the settings store with the given capacity; the
   // start-up loading calls it.
   void LoadLastKdfFiles(int16_t capacity);

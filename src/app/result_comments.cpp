@@ -5,7 +5,7 @@
 #include "app/globals.h"
 #include "app/main_window_port.h"
 #include "app/prj_manager.h"
-#include "calc/load/calc_context.h"
+#include "calc/state/calc_context.h"
 #include "data/code_tables.h"
 #include "data/mech_record.h"
 #include "data/motor_options.h"

@@ -4,7 +4,7 @@
 #include "app/globals.h"
 #include "app/prj_manager.h"
 #include "app/units_master.h"
-#include "calc/load/calc_context.h"
+#include "calc/state/calc_context.h"
 #include "platform/desktop.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"

@@ -12,10 +12,10 @@
 #include "data/catalog_records.h"
 
 class CMotMaster;
-namespace catalog {
+namespace controls {
 class PictureButtonPort;
 class TextBoxPort;
-}  // namespace catalog
+}  // namespace controls
 
 // One motor model that a multi-axis amplifier line can drive.
 struct MultiAxisMotorEntry {
@@ -83,7 +83,7 @@ class CAmpMaster {
   std::string MotSerchAmp(const std::string& motText) const;
   // Prepares one picture button and its description for the series at array
   // position dt; False outside the index.
-  bool SetSelectPreview(int16_t dt, catalog::PictureButtonPort& button, catalog::TextBoxPort& box,
+  bool SetSelectPreview(int16_t dt, controls::PictureButtonPort& button, controls::TextBoxPort& box,
                         int16_t motIndex, int16_t gearKindNo,
                         const std::string& gearKindText) const;
   // Does an entry of the list of the series at ampPos name the motor type

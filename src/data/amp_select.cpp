@@ -5,7 +5,7 @@
 #include "data/catalog_links.h"
 #include "data/entry_text.h"
 #include "data/mot_master.h"
-#include "data/select_ports.h"
+#include "platform/controls.h"
 
 bool CAmpMaster::IsSeriesAmpOutSupport(int16_t id, double output) const {
   if (output == 0) return true;
@@ -61,8 +61,8 @@ std::string CAmpMaster::MotSerchAmp(const std::string& motText) const {
   return std::string();
 }
 
-bool CAmpMaster::SetSelectPreview(int16_t dt, catalog::PictureButtonPort& button,
-                                  catalog::TextBoxPort& box, int16_t motIndex, int16_t gearKindNo,
+bool CAmpMaster::SetSelectPreview(int16_t dt, controls::PictureButtonPort& button,
+                                  controls::TextBoxPort& box, int16_t motIndex, int16_t gearKindNo,
                                   const std::string& gearKindText) const {
   if (dt < 0 || dt >= IndexCount) return false;
   const int16_t dsp = GetAmpDtToDsp(dt);

@@ -14,11 +14,11 @@
 #include "data/catalog_records.h"
 
 class CAmpMaster;
-namespace catalog {
+namespace controls {
 class ListPort;
 class PictureButtonPort;
 class TextBoxPort;
-}  // namespace catalog
+}  // namespace controls
 
 // One loaded rated-speed variant of the selected series.
 struct MotorVariant {
@@ -79,8 +79,8 @@ class CMotMaster {
   // display position (negative = none). Returns count.
   int16_t InitSelectMotor(double MotOutPower, int16_t SelectAmpIndex, int16_t RpmDIndex);
   // Prepares one picture button and its description; False outside the index.
-  bool SetSelectPreview(int16_t position, catalog::PictureButtonPort& button,
-                        catalog::TextBoxPort& box) const;
+  bool SetSelectPreview(int16_t position, controls::PictureButtonPort& button,
+                        controls::TextBoxPort& box) const;
   // Does one entry of an amplifier's motor list (upper case, remark cut) name
   // the series at SelectMotorIndex, and with RpmDIndex >= 0 that rated-speed
   // entry with the output?
@@ -88,7 +88,7 @@ class CMotMaster {
                       const std::string& MotorSerise, int16_t RpmDIndex);
 
   // Option lists of the selected series.
-  int16_t SetOutPowerList(catalog::ListPort& OutPListBox, const std::string& WUnit,
+  int16_t SetOutPowerList(controls::ListPort& OutPListBox, const std::string& WUnit,
                           const std::string& KWUnit, int16_t DD_flg) const;
   std::string GetMotSeriesNameRpmD(int16_t MotIndex, int16_t RpmDIndex,
                                    const std::string& UnitName);
@@ -97,11 +97,11 @@ class CMotMaster {
                                    int16_t GearDIndex, int16_t GearRateIndex, double MotOutPower,
                                    const std::string& Selgr, double& MGrInt);
   int16_t SetRpmDataList(double MotOutPower, int16_t AmpIndex, int16_t MotIndex,
-                         catalog::ListPort& RpmListBox, const std::string& UnitName);
-  int16_t SetGearDataList(int16_t RpmIndex, catalog::ListPort& GearDListBox) const;
+                         controls::ListPort& RpmListBox, const std::string& UnitName);
+  int16_t SetGearDataList(int16_t RpmIndex, controls::ListPort& GearDListBox) const;
   bool IsBrkOptStatus() const;
   int16_t SetGearRateList(double MotOutP, int16_t RpmIndex, int32_t GearIndex,
-                          catalog::ListPort& GearRateListBox) const;
+                          controls::ListPort& GearRateListBox) const;
   // Gear name without its rated-speed mask; "" outside the index.
   std::string GetMotGearName(int16_t MotIdx, int16_t GrIdx) const;
   // The largest number of gear kinds of any model of the catalog.

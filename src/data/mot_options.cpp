@@ -12,7 +12,7 @@
 #include "data/entry_text.h"
 #include "data/mot_master.h"
 #include "data/motor_options.h"
-#include "data/select_ports.h"
+#include "platform/controls.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
 
@@ -167,7 +167,7 @@ bool IsSpeedText(const std::string& h) {
 
 }  // namespace
 
-int16_t CMotMaster::SetOutPowerList(catalog::ListPort& OutPListBox, const std::string& WUnit,
+int16_t CMotMaster::SetOutPowerList(controls::ListPort& OutPListBox, const std::string& WUnit,
                                     const std::string& KWUnit, int16_t DD_flg) const {
   if (IndexCount <= 0 || OutPowerCount <= 0) return 0;
   for (int16_t j = 0; j < OutPowerCount; ++j) {
@@ -205,7 +205,7 @@ std::string CMotMaster::GetMotSeriesNameRpmD(int16_t MotIndex, int16_t RpmDIndex
 }
 
 int16_t CMotMaster::SetRpmDataList(double MotOutPower, int16_t AmpIndex, int16_t MotIndex,
-                                   catalog::ListPort& RpmListBox, const std::string& UnitName) {
+                                   controls::ListPort& RpmListBox, const std::string& UnitName) {
   if (IndexCount < 1 || SelectedId < 0 || VariantCount <= 0) return 0;
   if (MotIndex < 0 || MotIndex >= IndexCount) return 0;
   const MotSeriesRecord& row = mIndexRows[static_cast<std::size_t>(MotIndex)];
@@ -264,7 +264,7 @@ int16_t CMotMaster::SetRpmDataList(double MotOutPower, int16_t AmpIndex, int16_t
   return n;
 }
 
-int16_t CMotMaster::SetGearDataList(int16_t RpmIndex, catalog::ListPort& GearDListBox) const {
+int16_t CMotMaster::SetGearDataList(int16_t RpmIndex, controls::ListPort& GearDListBox) const {
   const MotSeriesRecord* row = SelectedRow();
   if (row == nullptr || !IsVariantPos(RpmIndex)) return 0;
   const int16_t e = mVariants[static_cast<std::size_t>(RpmIndex)].RpmEntry;
@@ -322,7 +322,7 @@ const MotorRecord* CMotMaster::FindVariantModel(int16_t variantPos, double outpu
 }
 
 int16_t CMotMaster::SetGearRateList(double MotOutP, int16_t RpmIndex, int32_t GearIndex,
-                                    catalog::ListPort& GearRateListBox) const {
+                                    controls::ListPort& GearRateListBox) const {
   QTNMAIN::gGearRateCodes.fill(std::string());
   GearRateListBox.Clear();
   if (SelectedRow() == nullptr || !IsVariantPos(RpmIndex) || GearIndex < 0) return 0;

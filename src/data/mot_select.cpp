@@ -6,7 +6,7 @@
 #include "data/entry_text.h"
 #include "data/mot_master.h"
 #include "data/motor_options.h"
-#include "data/select_ports.h"
+#include "platform/controls.h"
 #include "runtime/text.h"
 
 namespace {
@@ -69,8 +69,8 @@ int16_t CMotMaster::InitSelectMotor(double MotOutPower, int16_t SelectAmpIndex, 
   return IndexCount;
 }
 
-bool CMotMaster::SetSelectPreview(int16_t position, catalog::PictureButtonPort& button,
-                                  catalog::TextBoxPort& box) const {
+bool CMotMaster::SetSelectPreview(int16_t position, controls::PictureButtonPort& button,
+                                  controls::TextBoxPort& box) const {
   if (position < 0 || position >= IndexCount) return false;
   const int16_t p = GetMotDtToDsp(position);
   if (p < 0 || p > IndexCount) return false;

@@ -10,7 +10,7 @@
 
 #include "data/mech_record.h"
 #include "data/mech_set.h"
-#include "data/setup_ports.h"
+#include "platform/controls.h"
 #include "platform/message_box.h"
 
 // The records manager's entry for one machine.
@@ -74,15 +74,15 @@ class CUserMaster {
   std::string MechListStatus(int16_t column, int16_t row) const;
   // The model's entry of parameter k (an empty entry outside the model).
   const MechListItem& MechListEntry(int16_t k) const;
-  int16_t SetMechListView(catalog::ListViewPort& ListView);
+  int16_t SetMechListView(controls::ListViewPort& ListView);
   // Truth values -1 True, 0 False, as are the results below.
-  int16_t SetMechEditArea(catalog::ListViewPort& ListView, catalog::TextPort& EditCap,
-                          catalog::TextPort& EditBox, catalog::ComboPort& UnitList);
+  int16_t SetMechEditArea(controls::ListViewPort& ListView, controls::TextPort& EditCap,
+                          controls::TextPort& EditBox, controls::ComboPort& UnitList);
   // 0, or error number 2001.
-  int16_t SetUnitsEditCode(catalog::ListViewPort& ListView, catalog::TextPort& EditBox,
-                           catalog::ComboPort& UnitList);
-  int16_t SetListItemsValue(catalog::ListViewPort& ListView, int16_t ItemViewIndex, double Value);
-  int16_t SetListItemsValueStr(catalog::ListViewPort& ListView, int16_t ItemViewIndex,
+  int16_t SetUnitsEditCode(controls::ListViewPort& ListView, controls::TextPort& EditBox,
+                           controls::ComboPort& UnitList);
+  int16_t SetListItemsValue(controls::ListViewPort& ListView, int16_t ItemViewIndex, double Value);
+  int16_t SetListItemsValueStr(controls::ListViewPort& ListView, int16_t ItemViewIndex,
                                const std::string& Value);
   // -1 when the stored value of the row is bad, 0 otherwise.
   int16_t CheckListItemValue(int16_t ItemViewIndex) const;
@@ -92,14 +92,14 @@ class CUserMaster {
 
   // Setup choices (user_master_setup.cpp).
   void SetHideGearIndex(int16_t MechSelIndex);
-  int16_t UpdateMachineList(int16_t SelIndex, catalog::ComboPort& MachList);
-  int16_t UpdateCupGenList(int16_t SelMachIndex, catalog::ComboPort& CupGenList);
-  int16_t UpdateCtrlModeList(int16_t SelMachIndex, catalog::ComboPort& CtrlModeList);
-  void UpdateMotorOutPower(int16_t SelMachIndex, catalog::ToggleControlPort& AutoCalc,
-                           catalog::ToggleControlPort& ManCalc, catalog::ComboPort& PwrList,
-                           catalog::ToggleControlPort& DDchk);
-  bool UpdateMechViewStatus(catalog::ComboPort& MachList, catalog::ComboPort& CupGenList,
-                            catalog::ComboPort& CtrlModeList, bool OutPwrAutoMode,
+  int16_t UpdateMachineList(int16_t SelIndex, controls::ComboPort& MachList);
+  int16_t UpdateCupGenList(int16_t SelMachIndex, controls::ComboPort& CupGenList);
+  int16_t UpdateCtrlModeList(int16_t SelMachIndex, controls::ComboPort& CtrlModeList);
+  void UpdateMotorOutPower(int16_t SelMachIndex, controls::ToggleControlPort& AutoCalc,
+                           controls::ToggleControlPort& ManCalc, controls::ComboPort& PwrList,
+                           controls::ToggleControlPort& DDchk);
+  bool UpdateMechViewStatus(controls::ComboPort& MachList, controls::ComboPort& CupGenList,
+                            controls::ComboPort& CtrlModeList, bool OutPwrAutoMode,
                             std::string& OutPwr, double& OutPwrVal, std::string& ImgFile,
                             std::string& Comment, int16_t DDchk);
   bool MachOutPowerAuto() const;
@@ -152,7 +152,7 @@ class CUserMaster {
   // Empties the parameter-list model's rows.
   void ResetMechListModel();
   // The parameter number of the list view's selected row; -1 when none maps.
-  int16_t SelectedParam(const catalog::ListViewPort& ListView) const;
+  int16_t SelectedParam(const controls::ListViewPort& ListView) const;
   // Fills ShownValue and ShownUnit of parameter k from the current record.
   void ShowListValue(int16_t k);
 

@@ -81,7 +81,7 @@ std::string CUserMaster::MechListStatus(int16_t column, int16_t row) const {
   }
 }
 
-int16_t CUserMaster::SelectedParam(const catalog::ListViewPort& ListView) const {
+int16_t CUserMaster::SelectedParam(const controls::ListViewPort& ListView) const {
   const int32_t r = ListView.SelectedIndex() - 1;
   if (r < 0 || r >= mMechListCount) return -1;
   const int16_t k = MechListIndexToItemNo(static_cast<int16_t>(r));
@@ -97,7 +97,7 @@ void CUserMaster::ShowListValue(int16_t k) {
   item.ShownUnit = rt::Trim(unit);
 }
 
-int16_t CUserMaster::SetMechListView(catalog::ListViewPort& ListView) {
+int16_t CUserMaster::SetMechListView(controls::ListViewPort& ListView) {
   ResetMechListModel();
   for (auto& item : mMechList) {
     item.ShownValue.clear();
@@ -176,8 +176,8 @@ int16_t CUserMaster::SetMechListView(catalog::ListViewPort& ListView) {
   return static_cast<int16_t>(ListView.ItemCount());
 }
 
-int16_t CUserMaster::SetMechEditArea(catalog::ListViewPort& ListView, catalog::TextPort& EditCap,
-                                     catalog::TextPort& EditBox, catalog::ComboPort& UnitList) {
+int16_t CUserMaster::SetMechEditArea(controls::ListViewPort& ListView, controls::TextPort& EditCap,
+                                     controls::TextPort& EditBox, controls::ComboPort& UnitList) {
   const int16_t k = SelectedParam(ListView);
   if (k < 0 || !HasCurrentMachine(mCurMach)) return 0;
   EditCap.SetText(rt::Trim(mMechList[U(k)].Caption));
@@ -204,8 +204,8 @@ int16_t CUserMaster::SetMechEditArea(catalog::ListViewPort& ListView, catalog::T
   return -1;
 }
 
-int16_t CUserMaster::SetUnitsEditCode(catalog::ListViewPort& ListView, catalog::TextPort& EditBox,
-                                      catalog::ComboPort& UnitList) {
+int16_t CUserMaster::SetUnitsEditCode(controls::ListViewPort& ListView, controls::TextPort& EditBox,
+                                      controls::ComboPort& UnitList) {
   if (!HasCurrentMachine(mCurMach) || mMechCount <= 0) return 2001;
   const int16_t k = SelectedParam(ListView);
   if (k < 0) return 2001;
@@ -228,12 +228,12 @@ int16_t CUserMaster::SetUnitsEditCode(catalog::ListViewPort& ListView, catalog::
   return 0;
 }
 
-int16_t CUserMaster::SetListItemsValue(catalog::ListViewPort& ListView, int16_t ItemViewIndex,
+int16_t CUserMaster::SetListItemsValue(controls::ListViewPort& ListView, int16_t ItemViewIndex,
                                        double Value) {
   return SetListItemsValueStr(ListView, ItemViewIndex, rt::NumberText(Value));
 }
 
-int16_t CUserMaster::SetListItemsValueStr(catalog::ListViewPort& ListView, int16_t ItemViewIndex,
+int16_t CUserMaster::SetListItemsValueStr(controls::ListViewPort& ListView, int16_t ItemViewIndex,
                                           const std::string& Value) {
   if (!QTNMAIN::gPrjManager) return 0;
   CUnitsMaster& units = QTNMAIN::gPrjManager->Units();

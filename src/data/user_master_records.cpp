@@ -5,7 +5,7 @@
 #include "app/globals.h"
 #include "app/lang_texts.h"
 #include "app/prj_manager.h"
-#include "calc/load/calc_context.h"
+#include "calc/state/calc_context.h"
 #include "data/kdf_file.h"
 #include "data/setup_state.h"
 #include "data/user_master.h"

@@ -25,7 +25,7 @@ std::string Text(int32_t n) {
   return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(n) : std::string();
 }
 
-bool InBox(const catalog::ComboPort& box) {
+bool InBox(const controls::ComboPort& box) {
   const int32_t i = box.ListIndex();
   return i >= 0 && i < box.ListCount();
 }
@@ -50,7 +50,7 @@ void CUserMaster::SetHideGearIndex(int16_t MechSelIndex) {
     r.ParamText[U(item->HiddenRow0217)] = zero;
 }
 
-int16_t CUserMaster::UpdateMachineList(int16_t SelIndex, catalog::ComboPort& MachList) {
+int16_t CUserMaster::UpdateMachineList(int16_t SelIndex, controls::ComboPort& MachList) {
   mCurMach = -1;
   mCurCupGen = -1;
   mCurCtrlMode = -1;
@@ -79,7 +79,7 @@ int16_t CUserMaster::UpdateMachineList(int16_t SelIndex, catalog::ComboPort& Mac
   return static_cast<int16_t>(n);
 }
 
-int16_t CUserMaster::UpdateCupGenList(int16_t SelMachIndex, catalog::ComboPort& CupGenList) {
+int16_t CUserMaster::UpdateCupGenList(int16_t SelMachIndex, controls::ComboPort& CupGenList) {
   mCurCupGen = -1;
   CupGenList.SetEnabled(false);
   CupGenList.Clear();
@@ -98,7 +98,7 @@ int16_t CUserMaster::UpdateCupGenList(int16_t SelMachIndex, catalog::ComboPort& 
   return static_cast<int16_t>(CupGenList.ListCount());
 }
 
-int16_t CUserMaster::UpdateCtrlModeList(int16_t SelMachIndex, catalog::ComboPort& CtrlModeList) {
+int16_t CUserMaster::UpdateCtrlModeList(int16_t SelMachIndex, controls::ComboPort& CtrlModeList) {
   mCurCtrlMode = -1;
   CtrlModeList.SetEnabled(false);
   CtrlModeList.Clear();
@@ -119,10 +119,10 @@ int16_t CUserMaster::UpdateCtrlModeList(int16_t SelMachIndex, catalog::ComboPort
   return static_cast<int16_t>(n);
 }
 
-void CUserMaster::UpdateMotorOutPower(int16_t SelMachIndex, catalog::ToggleControlPort& AutoCalc,
-                                      catalog::ToggleControlPort& ManCalc,
-                                      catalog::ComboPort& PwrList,
-                                      catalog::ToggleControlPort& DDchk) {
+void CUserMaster::UpdateMotorOutPower(int16_t SelMachIndex, controls::ToggleControlPort& AutoCalc,
+                                      controls::ToggleControlPort& ManCalc,
+                                      controls::ComboPort& PwrList,
+                                      controls::ToggleControlPort& DDchk) {
   mOutPowerText.clear();
   mOutPowerValue = 0;
   AutoCalc.SetEnabled(false);
@@ -147,8 +147,9 @@ void CUserMaster::UpdateMotorOutPower(int16_t SelMachIndex, catalog::ToggleContr
   PwrList.SetEnabled(ManCalc.Value() != 0);
 }
 
-bool CUserMaster::UpdateMechViewStatus(catalog::ComboPort& MachList, catalog::ComboPort& CupGenList,
-                                       catalog::ComboPort& CtrlModeList, bool OutPwrAutoMode,
+bool CUserMaster::UpdateMechViewStatus(controls::ComboPort& MachList,
+                                       controls::ComboPort& CupGenList,
+                                       controls::ComboPort& CtrlModeList, bool OutPwrAutoMode,
                                        std::string& OutPwr, double& OutPwrVal, std::string& ImgFile,
                                        std::string& Comment, int16_t DDchk) {
   ImgFile.clear();

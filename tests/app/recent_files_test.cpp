@@ -10,7 +10,7 @@ using platform::SettingsRoot;
 using testing_support::FakeSettings;
 using testing_support::TempDir;
 
-struct Menu : app::CaptionTarget {
+struct Menu : controls::CaptionTarget {
   std::string caption = "unchanged";
   std::string Caption() const override { return caption; }
   void SetCaption(const std::string& c) override { caption = c; }

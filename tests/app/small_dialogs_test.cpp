@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/small_dialogs.h"
-#include "calc/load/calc_context.h"
+#include "calc/state/calc_context.h"
 #include "support/fake_desktop.h"
 #include "support/fake_ui.h"
 #include "support/shipped_manager.h"

@@ -4,8 +4,8 @@
 // access to the arrays.
 #include <string>
 
-#include "calc/load/calc_context.h"
-#include "calc/load/pattern_state.h"
+#include "calc/state/calc_context.h"
+#include "calc/state/pattern_state.h"
 #include "support/units_env.h"
 
 namespace testing_support {

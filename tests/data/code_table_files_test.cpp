@@ -30,9 +30,9 @@ TEST(CodeTableFiles, ShippedTablesRead) {
   std::string error;
   const std::string d = std::string(KALVE_SYSDATA) + "/";
   EXPECT_TRUE(QTNMAIN::ReadCodeTables(d, 0, 0, set, error)) << error;
-  EXPECT_EQ(set.VolCount, 31);
-  EXPECT_EQ(set.AmpCount, 14);
-  EXPECT_EQ(set.MotCount, 13);
+  EXPECT_EQ(set.VolCount, 33);
+  EXPECT_EQ(set.AmpCount, 22);
+  EXPECT_EQ(set.MotCount, 22);
   EXPECT_TRUE(QTNMAIN::ReadCodeTables(d, 0, 1, set, error)) << error;
   EXPECT_EQ(set.VolCount, 6);
   EXPECT_TRUE(QTNMAIN::ReadCodeTables(d, 11, 0, set, error)) << error;

@@ -16,13 +16,13 @@ inline constexpr const char* kEntered = "16777215";
 inline constexpr const char* kComputed = "16776960";
 inline constexpr const char* kNotUsed = "13158600";
 
-// Amplifier "QS-V8" (Id 0) with motor "RW-ZL" (Id 0) at its first rated speed
-// (3000 r/min), chosen automatically.
+// Amplifier "QS-V8" (Id 0) in its normal variant (1) with motor "RW-ZL" (Id 0)
+// at its first rated speed (3000 r/min), chosen automatically.
 inline MechRecord Machine(int16_t kind, const std::string& title,
                           std::initializer_list<std::pair<const char*, int16_t>> params) {
   MechRecord r = FileCtrls::NewMechRecord();
   r.MechKind = kind;
-  r.AmpCode = 0 + 1;
+  r.AmpCode = (1 << 8) + 0 + 1;
   r.MotorCode = (1 << 8) + 0 + 1;
   r.Title = title;
   r.OutPowerMode = 1;
@@ -94,7 +94,7 @@ inline std::array<MechRecord, 12> DefaultMachines() {
   OutAndBack(m[0], "200.000", "-200.000", "400.000", 1, "0.100", "0.650");
 
   // 1: a vertical axis of 30 kg on a ball screw.
-  m[1] = Machine(1, "Vertical screw axis 30 kg",
+  m[1] = Machine(1, "Vertical screw 30 kg",
                  {{"30.000", 0},
                   {"0.000", 0},
                   {"0.000", 0},
@@ -273,12 +273,14 @@ inline std::array<MechRecord, 12> DefaultMachines() {
   OutAndBack(m[10], "100.000", "-100.000", "200.000", 1, "0.100", "0.650");
 
   // 11: a linear servo axis of 5 kg on the linear catalog: amplifier "QS-VL"
-  // (Id 0) with motor "LM-R" (Id 0) at "2 m/s", natural cooling; the smallest
-  // thrust class carries it. Kind 11 has no output code table, so the output
-  // index reads back as 0.
+  // (Id 30) with motor "LM-RG" (Id 40) at "2 m/s", natural cooling; the
+  // smallest thrust class carries it. Kind 11 has no output code table, so the
+  // output index reads back as 0.
   m[11] =
       Machine(11, "Linear axis 5 kg",
               {{"5.000", 0}, {"0.000", 0}, {"0.000", 0}, {"0.000", 0}, {"0.100", 0}, {"0.900", 0}});
+  m[11].AmpCode = (1 << 8) + 30 + 1;
+  m[11].MotorCode = (1 << 8) + 40 + 1;
   m[11].OutPowerIndex = 0;
   OutAndBack(m[11], "300.000", "-300.000", "1000.000", 1, "0.050", "0.400");
   return m;

@@ -52,15 +52,15 @@ TEST_F(DefaultMachinesTest, EveryShippedFileReadWrittenAndReadAgainGivesTheSameR
 }
 
 TEST_F(DefaultMachinesTest, CodesAreStoredInTheFileNumbering) {
-  // "QS-V8" (Id 0) is file code 1, "RW-ZL" (Id 0) file code 1, the first rated
-  // speed (3000 r/min) is rated-speed code 0, and the output 0.4 kW is stored
-  // as 400.
+  // "QS-V8" (Id 0) in its normal variant 1 is file code 1, "RW-ZL" (Id 0) file
+  // code 1, the first rated speed (3000 r/min) is rated-speed code 0, and the
+  // output 0.4 kW is stored as 400.
   rt::ItemReader in(Bytes(Sysdata("INIDT0.KDF")));
   std::string kind, motor, amp;
   ASSERT_TRUE(in.Next(kind) && in.Next(motor) && in.Next(amp));
   EXPECT_EQ(kind, "0");
   EXPECT_EQ(motor, std::to_string(1 * 256 + 1 + 1));
-  EXPECT_EQ(amp, "2");
+  EXPECT_EQ(amp, std::to_string(1 * 256 + 1 + 1));
   EXPECT_NE(Bytes(Sysdata("INIDT0.KDF")).find("\r\n0,0,1,400,0\r\n"), std::string::npos);
 }
 

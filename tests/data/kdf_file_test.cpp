@@ -78,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(KdfFileTest, VersionC3KeepsTheAmplifierVariantThroughTheTranslation) {
   MechRecord r = FileCtrls::NewMechRecord();
   ASSERT_EQ(FileCtrls::ReadKdfFile(Fixture("v_C3.kdf"), 0, r), 0);
-  // File code 14 is "QS-V8W3-B", Id 12; variant 1 stays in bits 8 to 11.
+  // Stored code 270 is file code 13, "QS-VR-A" (Id 12); variant 1 stays in
+  // bits 8 to 11.
   EXPECT_EQ(r.AmpCode, 0x100 + 12 + 1);
   EXPECT_EQ(r.DataVersion, "C3");
 }
@@ -144,9 +145,9 @@ TEST_F(KdfFileTest, OlderTypeOfKind8BecomesTheLinearMotorKind) {
   EXPECT_EQ(r.InertiaMemo[7][1], "500");
   EXPECT_EQ(r.InertiaMemo[5][0], "");
   // Both codes come through the code tables as 5 and the migration tables
-  // then move old code 5 to 9.
+  // then move old code 5 to 9 (motors) and 7 (amplifiers).
   EXPECT_EQ(r.MotorCode & 0xFF, 9);
-  EXPECT_EQ(r.AmpCode & 0xFF, 9);
+  EXPECT_EQ(r.AmpCode & 0xFF, 7);
 }
 
 TEST_F(KdfFileTest, ADecimalCommaIsWrittenAsAPointAndReadBackAsTheUsersSeparator) {

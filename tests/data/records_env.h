@@ -11,7 +11,7 @@
 
 #include "app/globals.h"
 #include "app/prj_manager.h"
-#include "calc/load/calc_context.h"
+#include "calc/state/calc_context.h"
 #include "data/code_table_files.h"
 #include "data/mech_record.h"
 #include "data/setup_state.h"

@@ -137,9 +137,10 @@ TEST_F(SetupChoices, MultiAxisAndVoltageFlagsFollowTheAmplifierSeries) {
     int16_t v5m, v6w, v8w, amp100;
   };
   // Ids of the shipped index: 0 "QS-V8", 3 "QS-V8 (100V)", 7 "QS-V5M",
-  // 8 "QS-V6W-B", 11 "QS-V8W2-B".
+  // 11 "QS-V6W-B", 14 "QS-V8W2-B", 25 "QS-V8W2-0202K4(DC48V)".
   const Case cases[] = {
-      {0, 0, 0, 0, 0}, {3, 0, 0, 0, 1}, {7, -1, 0, 0, 0}, {8, 0, -1, 0, 0}, {11, 0, 0, -1, 0},
+      {0, 0, 0, 0, 0},   {3, 0, 0, 0, 1},   {7, -1, 0, 0, 0},
+      {11, 0, -1, 0, 0}, {14, 0, 0, -1, 0}, {25, 0, 0, -1, 0},
   };
   for (const Case& c : cases) {
     Record(2).AmpCode = static_cast<int16_t>(c.ampId + 1);

@@ -9,8 +9,8 @@
 
 #include "app/globals.h"
 #include "app/prj_manager.h"
-#include "calc/load/calc_context.h"
 #include "calc/load/travel_speed.h"
+#include "calc/state/calc_context.h"
 #include "data/catalog_links.h"
 #include "data/mech_record.h"
 #include "data/motor_options.h"

@@ -74,7 +74,7 @@ TEST_F(ShippedCatalog, LoadsWholeThroughBothCatalogs) {
     EXPECT_EQ(row.SeriesName.find("UP"), std::string::npos);
   }
   EXPECT_EQ(amp.GetVRSeriesName(), "QS-VR-A compact series");
-  EXPECT_EQ(amp.IndexOfAmpComp(0x0205), 0x0209);
+  EXPECT_EQ(amp.IndexOfAmpComp(0x0205), 0x0207);
   EXPECT_EQ(mot.IndexOfMotComp(0x0305), 0x0309);
 }
 

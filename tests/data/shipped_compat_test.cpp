@@ -166,7 +166,7 @@ TEST_F(ShippedCompat, OutputListAndDefaultSpeed) {
 
 TEST_F(ShippedCompat, GearListsAgreeWithTheGearKindNames) {
   ASSERT_TRUE(mot.loadIndex(kData, 0));
-  EXPECT_EQ(mot.GetMotGearKindnum(), 3);
+  EXPECT_EQ(mot.GetMotGearKindnum(), 4);
   int kinds = 0;
   for (int16_t m = 0; m < mot.count(); ++m) {
     mot.ListIndex(m);
@@ -186,7 +186,7 @@ TEST_F(ShippedCompat, GearListsAgreeWithTheGearKindNames) {
       }
     }
   }
-  EXPECT_EQ(kinds, 9);  // RW-ZG 3 + 2, RG-PX 1 + 1 + 2
+  EXPECT_EQ(kinds, 10);  // RW-ZG 4 + 2, RG-PX 1 + 1 + 2
 }
 
 TEST_F(ShippedCompat, PrecisionGearWord) {

@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "data/select_ports.h"
+#include "platform/controls.h"
 
 namespace testing_support {
 
-class FakeList final : public catalog::ListPort {
+class FakeList final : public controls::ListPort {
  public:
   void Clear() override {
     lines.clear();
@@ -28,7 +28,7 @@ class FakeList final : public catalog::ListPort {
   int32_t index = -1;
 };
 
-class FakeButton final : public catalog::PictureButtonPort {
+class FakeButton final : public controls::PictureButtonPort {
  public:
   void SetTextButtonCaption(const std::string& c, const std::string& up,
                             const std::string& disabled) override {
@@ -44,7 +44,7 @@ class FakeButton final : public catalog::PictureButtonPort {
   bool enabled = true;
 };
 
-class FakeTextBox final : public catalog::TextBoxPort {
+class FakeTextBox final : public controls::TextBoxPort {
  public:
   void SetText(const std::string& t) override { text = t; }
   void SetSelStart(int32_t p) override { selStart = p; }

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "data/setup_ports.h"
+#include "platform/controls.h"
 
 namespace testing_support {
 
-class FakeCombo final : public catalog::ComboPort {
+class FakeCombo final : public controls::ComboPort {
  public:
   void Clear() override {
     lines.clear();
@@ -46,7 +46,7 @@ class FakeCombo final : public catalog::ComboPort {
   bool selectedWhileEnabled = false;
 };
 
-class FakeToggle final : public catalog::ToggleControlPort {
+class FakeToggle final : public controls::ToggleControlPort {
  public:
   void SetValue(int16_t v) override {
     value = v;
@@ -61,14 +61,14 @@ class FakeToggle final : public catalog::ToggleControlPort {
   bool setWhileEnabled = false;
 };
 
-class FakeText final : public catalog::TextPort {
+class FakeText final : public controls::TextPort {
  public:
   void SetText(const std::string& t) override { text = t; }
   std::string Text() const override { return text; }
   std::string text = "untouched";
 };
 
-class FakeListView final : public catalog::ListViewPort {
+class FakeListView final : public controls::ListViewPort {
  public:
   void Clear() override {
     rows.clear();

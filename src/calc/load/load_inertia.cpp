@@ -6,8 +6,8 @@
 
 #include "app/globals.h"
 #include "app/units_master.h"
-#include "calc/load/calc_context.h"
 #include "calc/load/travel_speed.h"
+#include "calc/state/calc_context.h"
 #include "data/mech_record.h"
 #include "runtime/fault.h"
 #include "runtime/number_text.h"

@@ -2,7 +2,7 @@
 // Step 7: the steady load torque of the mechanism at the motor shaft, for
 // every load case of the kind, and the largest load torque of the pattern.
 
-#include "calc/load/calc_context.h"  // gMaxLoadTorque
+#include "calc/state/calc_context.h"  // gMaxLoadTorque
 
 namespace MSIZCAL {
 

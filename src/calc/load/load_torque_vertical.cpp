@@ -2,9 +2,9 @@
 // depends on the direction of travel because gravity acts along the axis.
 #include <cmath>
 
-#include "calc/load/calc_context.h"
 #include "calc/load/load_torque_branches.h"
-#include "calc/regen/formula_utils.h"
+#include "calc/state/calc_context.h"
+#include "calc/state/formula_utils.h"
 #include "runtime/fault.h"
 
 namespace MSIZCAL::load_torque {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "calc/load/calc_context.h"  // gRatioText
+#include "calc/state/calc_context.h"  // gRatioText
 
 namespace MSIZCAL {
 

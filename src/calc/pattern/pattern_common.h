@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "calc/load/calc_context.h"
+#include "calc/state/calc_context.h"
 #include "data/mech_record.h"
 
 namespace MSIZCAL::pattern {

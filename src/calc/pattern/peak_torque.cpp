@@ -53,9 +53,4 @@ double MaxResult32() {
   return r32 < MSIZCAL::gMaxLoadTorque ? MSIZCAL::gMaxLoadTorque : r32;
 }
 
-double MaxResult408() {
-  const double r408 = MSIZCAL::gCalcResults[408];
-  return r408 < MSIZCAL::gMaxLoadTorque ? MSIZCAL::gMaxLoadTorque : r408;
-}
-
 }  // namespace QTNMAIN

@@ -19,7 +19,5 @@ namespace QTNMAIN {
 
 // The larger of R[32] and gMaxLoadTorque.
 double MaxResult32();
-// The larger of R[408] and gMaxLoadTorque.
-double MaxResult408();
 
 }  // namespace QTNMAIN

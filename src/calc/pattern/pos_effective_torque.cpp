@@ -2,8 +2,8 @@
 
 #include "app/globals.h"
 #include "app/units_master.h"
-#include "calc/load/pattern_state.h"
 #include "calc/pattern/effective_terms.h"
+#include "calc/state/pattern_state.h"
 #include "runtime/text.h"
 
 namespace MSIZCAL {

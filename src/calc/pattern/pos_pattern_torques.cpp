@@ -4,10 +4,10 @@
 
 #include "app/globals.h"
 #include "app/units_master.h"
-#include "calc/load/pattern_state.h"
 #include "calc/pattern/pattern_common.h"
 #include "calc/pattern/pattern_torques.h"
 #include "calc/pattern/torque_curve.h"
+#include "calc/state/pattern_state.h"
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
 

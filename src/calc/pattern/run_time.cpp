@@ -3,9 +3,9 @@
 #include <array>
 
 #include "app/globals.h"
+#include "calc/linear/linear_thrust.h"
 #include "calc/pattern/effective_torque.h"
 #include "calc/pattern/pattern_common.h"
-#include "calc/regen/linear_thrust.h"
 #include "runtime/fault.h"
 
 namespace MSIZCAL {

@@ -1,7 +1,7 @@
 #include "app/globals.h"
 #include "app/units_master.h"
-#include "calc/load/pattern_state.h"
 #include "calc/pattern/effective_terms.h"
+#include "calc/state/pattern_state.h"
 
 namespace MSIZCAL {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc/load/calc_context.h"
+#include "calc/state/calc_context.h"
 #include "data/catalog_globals.h"
 
 namespace MSIZCAL {

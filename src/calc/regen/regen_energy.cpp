@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "calc/load/pattern_state.h"
-#include "calc/regen/step_access.h"
+#include "calc/state/pattern_state.h"
+#include "calc/state/step_access.h"
 
 namespace MSIZCAL {
 

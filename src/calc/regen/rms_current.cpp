@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/load/pattern_state.h"
-#include "calc/regen/formula_utils.h"
-#include "calc/regen/step_access.h"
+#include "calc/state/formula_utils.h"
+#include "calc/state/pattern_state.h"
+#include "calc/state/step_access.h"
 
 namespace MSIZCAL {
 

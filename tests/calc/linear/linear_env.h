@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "calc/calc_steps_env.h"
-#include "calc/load/pattern_state.h"
-#include "calc/regen/linear_steps.h"
+#include "calc/linear/linear_steps.h"
+#include "calc/state/pattern_state.h"
 #include "data/catalog_records.h"
 #include "runtime/number_text.h"
 

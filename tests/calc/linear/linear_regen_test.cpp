@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "calc/linear/linear_env.h"
-#include "calc/regen/linear_steps.h"
-#include "calc/regen/linear_thrust.h"
+#include "calc/linear/linear_steps.h"
+#include "calc/linear/linear_thrust.h"
 
 namespace {
 

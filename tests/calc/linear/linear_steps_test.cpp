@@ -1,4 +1,4 @@
-#include "calc/regen/linear_steps.h"
+#include "calc/linear/linear_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 
 #include "calc/calc_steps_env.h"
 #include "calc/linear/linear_env.h"
-#include "calc/load/pattern_state.h"
+#include "calc/linear/linear_thrust.h"
 #include "calc/pattern/run_time.h"
-#include "calc/regen/linear_thrust.h"
+#include "calc/state/pattern_state.h"
 
 namespace {
 

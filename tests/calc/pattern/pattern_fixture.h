@@ -10,8 +10,8 @@
 
 #include "app/globals.h"
 #include "app/units_master.h"
-#include "calc/load/calc_context.h"
-#include "calc/load/pattern_state.h"
+#include "calc/state/calc_context.h"
+#include "calc/state/pattern_state.h"
 #include "data/catalog_globals.h"
 #include "data/mech_record.h"
 #include "runtime/number_text.h"

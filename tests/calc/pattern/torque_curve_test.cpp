@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/load/calc_context.h"
+#include "calc/state/calc_context.h"
 #include "data/catalog_globals.h"
 
 namespace {

@@ -12,10 +12,10 @@
 
 #include "app/globals.h"
 #include "app/prj_manager.h"
-#include "calc/load/calc_context.h"
 #include "calc/load/calc_inputs.h"
-#include "calc/load/pattern_state.h"
-#include "calc/load/selection_runs.h"
+#include "calc/runs/selection_runs.h"
+#include "calc/state/calc_context.h"
+#include "calc/state/pattern_state.h"
 #include "data/catalog_globals.h"
 #include "data/code_table_files.h"
 #include "data/kdf_file.h"
@@ -30,8 +30,10 @@ namespace testing_support {
 
 struct StatusWindow : app::MainWindowPort {
   std::string status;
-  void PrjManager_OnStatusMessage(const std::string& t, rt::Colour, rt::Colour) override {
+  rt::Colour statusBack = 0;
+  void PrjManager_OnStatusMessage(const std::string& t, rt::Colour back, rt::Colour) override {
     status = t;
+    statusBack = back;
   }
 };
 

@@ -2,6 +2,7 @@
 // table, and the mended choices of a geared machine.
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/load/travel_speed.h"
@@ -16,22 +17,54 @@ using testing_support::RunsEnv;
 
 using SelectionCheck = RunsEnv;
 
-TEST_F(SelectionCheck, TheSelectedMotorIsTheFirstRowThatMeetsEveryLimit) {
+// The allowed torque of a catalog row at a speed: the maximum torque up to the
+// knee, then straight lines through the break points to the torque at the
+// maximum speed, as the catalog's curve points describe the motor.
+double AllowedTorque(const MotorRecord& m, double speed) {
+  if (m.KneeSpeed == 0 || speed <= m.KneeSpeed) return m.MaxTorque;
+  std::vector<std::pair<double, double>> points = {{m.KneeSpeed, m.MaxTorque}};
+  if (m.BreakSpeed1 != 0) points.push_back({m.BreakSpeed1, m.BreakTorque1});
+  if (m.BreakSpeed2 != 0) points.push_back({m.BreakSpeed2, m.BreakTorque2});
+  points.push_back({m.MaxSpeed, m.TorqueAtMax});
+  for (std::size_t i = 1; i < points.size(); ++i)
+    if (speed <= points[i].first || i + 1 == points.size()) {
+      const auto [s0, t0] = points[i - 1];
+      const auto [s1, t1] = points[i];
+      return t0 + (t1 - t0) * (speed - s0) / (s1 - s0);
+    }
+  return m.TorqueAtMax;
+}
+
+// A table on a ball screw (friction 0.1, efficiency 0.9, screw of 20 mm
+// diameter) out and back with ramps of 0.1 s, a constant run of 0.4 s,
+// settling 0.05 s and a dwell of 0.5 s.
+struct ScrewTable {
+  const char* name;
+  double mass;       // kg
+  double lead;       // m
+  double screwLen;   // m
+  double speed;      // m/s
+  int16_t rpmEntry;  // rated-speed entry of "RW-ZL"
+  const char* file;
+  const char* amplifier;
+};
+
+class FirstRowThatFits : public RunsEnv, public ::testing::WithParamInterface<ScrewTable> {};
+
+TEST_P(FirstRowThatFits, IsTheMotorTheAutomaticRunSelects) {
+  const ScrewTable& t = GetParam();
   Start(KALVE_SYSDATA);
-  // 50 kg on a ball screw of 10 mm lead, 20 mm diameter and 500 mm length,
-  // friction 0.1, efficiency 0.9; out and back 200 mm at 400 mm/s with ramps
-  // of 0.1 s, settling 0.05 s and a dwell of 0.5 s.
-  const double m = 50, lead = 0.010, d = 0.020, len = 0.5, mu = 0.1, eta = 0.9;
-  const double pi = 3.14159265358979, g = 9.8;
-  const double jLoad = m * std::pow(lead / (2 * pi), 2) + pi * 7800 * len * std::pow(d, 4) / 32;
-  const double speed = 0.4 / lead * 60;  // r/min
-  const double alpha = speed * 2 * pi / 60 / 0.1;
-  const double friction = mu * m * g * lead / (2 * pi * eta);
-  const double constTime = 0.2 / 0.4 - 0.1;
-  const double cycle = 2 * (0.1 + constTime + 0.1 + 0.05 + 0.5);
+  const double eta = 0.9, mu = 0.1, d = 0.020, pi = 3.14159265358979, g = 9.8;
+  const double ramp = 0.1, run = 0.4, settle = 0.05, dwell = 0.5;
+  const double jLoad =
+      t.mass * std::pow(t.lead / (2 * pi), 2) + pi * 7800 * t.screwLen * std::pow(d, 4) / 32;
+  const double speed = t.speed / t.lead * 60;  // r/min
+  const double alpha = speed * 2 * pi / 60 / ramp;
+  const double friction = mu * t.mass * g * t.lead / (2 * pi * eta);
+  const double cycle = 2 * (ramp + run + ramp + settle + dwell);
 
   std::vector<MotorRecord> rows;
-  const int16_t n = FileCtrls::ReadMotDataFile(std::string(KALVE_SYSDATA) + "/RWZL3.MDT", rows);
+  const int16_t n = FileCtrls::ReadMotDataFile(std::string(KALVE_SYSDATA) + "/" + t.file, rows);
   ASSERT_GT(n, 0);
   int first = -1;
   for (int k = 0; k < n && first < 0; ++k) {
@@ -39,18 +72,28 @@ TEST_F(SelectionCheck, TheSelectedMotorIsTheFirstRowThatMeetsEveryLimit) {
     const double jm = row.MotorInertia * 1e-4;  // kg·cm² to kg·m²
     const double acc = (jLoad / eta + jm) * alpha + friction;
     const double dec = (jLoad * eta + jm) * alpha - friction;
-    const double rms = std::sqrt(
-        2 * (acc * acc * 0.1 + friction * friction * constTime + dec * dec * 0.1) / cycle);
-    // The peak speed lies below the knee of every row, where the curve gives
-    // the maximum torque.
+    const double rms =
+        std::sqrt(2 * (acc * acc * ramp + friction * friction * run + dec * dec * ramp) / cycle);
+    // Both ramps reach the top speed, where the curve allows the least.
     const bool fits = speed <= row.MaxSpeed && jLoad / jm <= row.AllowInertiaRatio &&
-                      speed <= row.KneeSpeed && acc <= row.MaxTorque &&
+                      acc <= AllowedTorque(row, speed) && dec <= AllowedTorque(row, speed) &&
                       rms <= row.RatedTorque * row.EffLoadLimit / 100;
     if (fits) first = k;
   }
   ASSERT_GE(first, 0);
 
-  MakeCurrent(testing_support::DefaultRecord(0));
+  MechRecord r = testing_support::DefaultRecord(0);
+  r.MotorCode = static_cast<int16_t>((t.rpmEntry << 8) + 0 + 1);
+  r.ParamText[0] = rt::Format(t.mass, "0.000");
+  r.ParamText[6] = rt::Format(t.lead * 1000, "0.000");
+  r.ParamText[8] = rt::Format(t.screwLen * 1000, "0.000");
+  const double dist = t.speed * (ramp + run) * 1000;  // mm
+  for (int k = 0; k < 2; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    r.PosDist[i] = rt::Format(k == 0 ? dist : -dist, "0.000");
+    r.PosSpeed[i] = rt::Format(t.speed * 1000, "0.000");
+  }
+  MakeCurrent(r);
   RunAuto();
   ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
   EXPECT_EQ(MSIZCAL::gSelMotorName, rows[static_cast<std::size_t>(first)].ModelName);
@@ -58,8 +101,18 @@ TEST_F(SelectionCheck, TheSelectedMotorIsTheFirstRowThatMeetsEveryLimit) {
   const MotorRecord& chosen = rows[static_cast<std::size_t>(first)];
   EXPECT_NEAR(R(148), jLoad / (chosen.MotorInertia * 1e-4), 0.2);
   EXPECT_NEAR(R(32), (jLoad / eta + chosen.MotorInertia * 1e-4) * alpha + friction, 0.01);
-  EXPECT_EQ(MSIZCAL::gSelAmpName, "QS-V8-20A");
+  EXPECT_EQ(MSIZCAL::gSelAmpName.substr(0, std::string(t.amplifier).size()), t.amplifier);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, FirstRowThatFits,
+    ::testing::Values(
+        // The default table: 2400 r/min, below the knee of every row.
+        ScrewTable{"default_table", 50, 0.010, 0.5, 0.4, 1, "RWZL3.MDT", "QS-V8-20A"},
+        // A 1 kW-class table at 2640 r/min on the 2000 r/min motors, past the
+        // first break point (2500 r/min) of their curves.
+        ScrewTable{"past_the_first_break", 150, 0.020, 0.8, 0.88, 2, "RWZL2.MDT", "QS-V8-100A"}),
+    [](const ::testing::TestParamInfo<ScrewTable>& p) { return std::string(p.param.name); });
 
 // "RW-ZG" with the first motor of the file lacking brake data: the wanted
 // ratio comes from the first motor considered, and the gear head's speed

@@ -1,7 +1,0 @@
-#include "calc/load/pattern_state.h"
-
-namespace QTNMAIN {
-PosPatternWork gPosPattern;
-SpdPatternWork gSpdPattern;
-double gUserSettleTime = 0;
-}  // namespace QTNMAIN

@@ -1,0 +1,202 @@
+#include "calc/state/calc_context.h"
+
+#include "app/globals.h"
+#include "app/lang_texts.h"
+#include "app/main_window_port.h"
+#include "app/prj_manager.h"
+#include "data/setup_state.h"
+#include "platform/message_box.h"
+#include "runtime/fault.h"
+#include "runtime/number_text.h"
+#include "runtime/text.h"
+
+namespace MSIZCAL {
+
+std::array<double, kResultCount> gCalcResults{};
+std::array<double, kResultCount> gCalcRaw{};
+std::array<double, kInputCount> gCalcInputs{};
+std::array<std::string, kFormulaCount> gCalcFormulas{};
+int16_t gFormulaStep = 0;
+int16_t gCalcError = 0;
+int16_t gCalcStage = 0;
+std::array<std::string, 7> gCalcMessages{};
+int16_t gJudgeInertia = 0;
+int16_t gJudgeNG = 0;
+int16_t gJudgeWarn = 0;
+int16_t gJudgePeakWarn = 0;
+int16_t gJudgeCurrentNG = 0;
+int16_t gJudgePower = 0;
+int16_t gHoldFactorLow = 0;
+int16_t gCurrentOver = 0;
+int16_t gCurrentOverFromFile = 0;
+int16_t gCalcDone = 0;
+std::string gTravelFormula;
+std::string gGearRatioText;
+std::string gRatioText;
+double gMaxLoadTorque = 0;
+std::array<std::array<double, 5>, 11> gGraphTorqueRows{};
+std::array<double, 21> gGraphTorque{};
+
+void ClearCalcResults() {
+  gCurrentOver = 0;
+  gCalcInputs.fill(0);
+  gCalcResults.fill(0);
+  gCalcRaw.fill(0);
+  for (auto& f : gCalcFormulas) f.clear();
+  for (auto& m : gCalcMessages) m.clear();
+  for (auto& row : gGraphTorqueRows) row.fill(0);
+  gGraphTorque.fill(0);
+  gFormulaStep = 0;
+  gCalcResults[59] = 9.8;
+  gJudgeInertia = gJudgeNG = gJudgeWarn = gJudgePeakWarn = gJudgeCurrentNG = gJudgePower = 0;
+  if (auto* window = app::MainWindow())
+    for (int label : {6, 10, 14}) window->SetResultLabelForeColor(label, rt::QBColor(0));
+  gTravelFormula.clear();
+  gGearRatioText.clear();
+  gCalcDone = 0;
+}
+
+void FailRun(int16_t n) {
+  gCalcError = 1;
+  QTNMAIN::ShowErrMsg(n);
+}
+
+void ParseRatioText(std::string& text, double& value, double& rounded) {
+  text = rt::Trim(text);
+  double numerator = 0, denominator = 0;
+  const auto slash = text.find('/');
+  if (slash != std::string::npos) {
+    numerator = rt::ToNumber(text.substr(0, slash));
+    denominator = rt::ToNumber(text.substr(slash + 1));
+  }
+  if (numerator == 0 && denominator == 0)
+    value = rt::ToNumber(text);
+  else
+    value = rt::Div(numerator, denominator);
+  rounded = QTNMAIN::Round3(value);
+}
+
+}  // namespace MSIZCAL
+
+namespace QTNMAIN {
+
+void StoreCalcResult(int16_t index, double value) {
+  rt::At(MSIZCAL::gCalcResults, index) = Round3(value);
+}
+
+void ShowErrMsg(int16_t n) {
+  platform::Ui().SetBusyCursor(false);
+  const std::string text = GetMsgText(static_cast<int16_t>(900 + n));
+  if (gPrjManager) gPrjManager->SetStatusBar(text, rt::QBColor(12));
+  if (MSIZCAL::gCalcError == 1) MSIZCAL::gCalcMessages[0] = text;
+  switch (n) {
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 24:
+    case 25:
+    case 87:
+    case 197:
+    case 198:
+    case 237:
+    case 238:
+      ShowErrDetail(n);
+      break;
+    default:
+      break;
+  }
+}
+
+void ShowErrDetail(int16_t n) {
+  using MSIZCAL::gCalcStage;
+  int first = 0, count = 0;
+  switch (n) {
+    case 6:
+      first = 30;
+      count = 5;
+      break;
+    case 8:
+      first = 35;
+      count = 4;
+      break;
+    case 9:
+      first = 39;
+      count = 3;
+      break;
+    case 10:
+      switch (gCalcStage) {
+        case 1:
+          first = 42;
+          count = 4;
+          break;
+        case 2:
+          first = 46;
+          count = 4;
+          break;
+        case 3:
+          first = 50;
+          count = 4;
+          break;
+        case 4:
+          first = 54;
+          count = 3;
+          break;
+        case 5:
+          if (MSIZCAL::gCalcResults[34] != 0) first = 57, count = 3;
+          break;
+        case 8:
+          first = 237;
+          count = 1;
+          break;
+        default:
+          break;
+      }
+      break;
+    case 24: {
+      const bool v5m = gMechKind >= 0 && gMechKind <= 12 &&
+                       gMultiAxisV5M[static_cast<std::size_t>(gMechKind)] == -1;
+      if (v5m)
+        first = 97, count = 3;
+      else if (MSIZCAL::gHoldFactorLow == -1)
+        first = 93, count = 3;
+      else
+        first = 63, count = 3;
+      break;
+    }
+    case 25:
+      first = 75;
+      count = 4;
+      break;
+    case 87:
+      first = 88;
+      count = 4;
+      break;
+    case 198:
+      first = 167;
+      count = 4;
+      break;
+    default:
+      break;
+  }
+  if (count == 0) return;
+  std::string box;
+  for (int i = 0; i < count; ++i) {
+    const std::string line = GetMsgText(static_cast<int16_t>(900 + first + i));
+    box += line + "\n";
+    MSIZCAL::gCalcMessages[static_cast<std::size_t>(i + 1)] = line;
+  }
+  if (gCalcStage == 8) {
+    const std::string a = GetMsgText(973), b = GetMsgText(974);
+    box += a;
+    MSIZCAL::gCalcMessages[2] = a;
+    box += "\n";
+    box += b;
+    MSIZCAL::gCalcMessages[3] = b;
+  }
+  platform::Ui().ShowPlainMessage(box, platform::MB_OK | platform::MB_ICONEXCLAMATION,
+                                  GetMsgText(434));
+}
+
+}  // namespace QTNMAIN

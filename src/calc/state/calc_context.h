@@ -1,0 +1,85 @@
+#pragma once
+// The numbers and texts of one sizing calculation. Indexes are fixed: the
+// calculation-sheet layouts and print symbol tables name them.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "app/units_master.h"  // Round3
+
+namespace MSIZCAL {
+
+inline constexpr int kResultCount = 757;
+inline constexpr int kInputCount = 191;
+inline constexpr int kFormulaCount = 761;
+
+extern std::array<double, kResultCount> gCalcResults;         // R: as shown, rounded
+extern std::array<double, kResultCount> gCalcRaw;             // X: full precision
+extern std::array<double, kInputCount> gCalcInputs;           // I: numeric inputs
+extern std::array<std::string, kFormulaCount> gCalcFormulas;  // F: formula texts
+// The last calculation step that finished; 0 when no formula text is valid.
+extern int16_t gFormulaStep;
+
+// Outcome of the last run: 0 success, 1 error shown, 99 aborted; the last stage
+// (0 to 9) that a candidate motor reached.
+extern int16_t gCalcError;
+extern int16_t gCalcStage;
+// The last error text of a run (0) and its advice lines (1 to 5).
+extern std::array<std::string, 7> gCalcMessages;
+
+// Judgement flags.
+extern int16_t gJudgeInertia;
+extern int16_t gJudgeNG;
+extern int16_t gJudgeWarn;
+extern int16_t gJudgePeakWarn;
+extern int16_t gJudgeCurrentNG;
+extern int16_t gJudgePower;
+// -1 when the reduced holding factor applied.
+extern int16_t gHoldFactorLow;
+// -1 when the rms current is over its limit.
+extern int16_t gCurrentOver;
+// 1 when gCurrentOver was taken from a user data file or written to one.
+extern int16_t gCurrentOverFromFile;
+// 1 after a finished run whose results are shown.
+extern int16_t gCalcDone;
+
+extern std::string gTravelFormula;
+extern std::string gGearRatioText;
+// The reduction-ratio text of the mechanism as the record holds it, trimmed.
+extern std::string gRatioText;
+// The largest load torque of the pattern's rows: the least peak torque.
+extern double gMaxLoadTorque;
+
+// Torques of the graphs: per positioning row and part, and per speed point.
+extern std::array<std::array<double, 5>, 11> gGraphTorqueRows;
+extern std::array<double, 21> gGraphTorque;
+
+// Starts every run: clears the arrays and the run state.
+void ClearCalcResults();
+
+// The text of a value inside a formula: with "&H1000" the plain number in
+// "0.000"; with any other quantity code converted into the current record's
+// unit system and formatted for that quantity. No blanks around it.
+std::string FormatCalcValue(double value, const std::string& code);
+
+// Reports calculation error n as the failure of the run: gCalcError = 1
+// first, so that the text is kept as the run's last error.
+void FailRun(int16_t n);
+
+// A reduction-ratio text ("1/4", "12") as a number; the text is trimmed in
+// place. A part that is not a number or a zero denominator raises a fault.
+void ParseRatioText(std::string& text, double& value, double& rounded);
+
+}  // namespace MSIZCAL
+
+namespace QTNMAIN {
+
+// R[index] = Round3(value); X is not touched.
+void StoreCalcResult(int16_t index, double value);
+
+// Reports calculation error n in the status bar (message 900 + n) and, for
+// some numbers, a box of advice lines.
+void ShowErrMsg(int16_t n);
+void ShowErrDetail(int16_t n);
+
+}  // namespace QTNMAIN

@@ -1,0 +1,7 @@
+#include "calc/state/pattern_state.h"
+
+namespace QTNMAIN {
+PosPatternWork gPosPattern;
+SpdPatternWork gSpdPattern;
+double gUserSettleTime = 0;
+}  // namespace QTNMAIN

@@ -1,0 +1,67 @@
+#pragma once
+// Short access to the calculation arrays and the current record for the
+// regeneration, power and current steps, whose formulas are dense with indexes.
+#include <cstddef>
+#include <string>
+
+#include "app/globals.h"
+#include "calc/state/calc_context.h"
+#include "data/mech_record.h"
+#include "runtime/fault.h"
+#include "runtime/number_text.h"
+#include "runtime/text.h"
+
+namespace MSIZCAL::steps {
+
+// Quantity codes of the formula texts.
+inline const std::string kSpeedCode = "&HF00A";
+inline const std::string kTorqueCode = "&HF006";
+inline const std::string kTimeCode = "&HF003";
+inline const std::string kFactorCode = "&HF00F";
+inline const std::string kEnergyCode = "&HF40F";
+inline const std::string kPowerCode = "&HF00C";
+inline const std::string kCurrentCode = "&HFA0F";
+
+inline double& X(int n) {
+  return rt::At(gCalcRaw, n);
+}
+inline double& R(int n) {
+  return rt::At(gCalcResults, n);
+}
+inline double& I(int n) {
+  return rt::At(gCalcInputs, n);
+}
+inline std::string& F(int n) {
+  return rt::At(gCalcFormulas, n);
+}
+
+// X[n] = value and R[n] = the value rounded to three decimals.
+inline void WriteResult(int n, double value) {
+  X(n) = value;
+  R(n) = QTNMAIN::Round3(value);
+}
+
+inline std::string Fmt(double value, const std::string& code) {
+  return FormatCalcValue(value, code);
+}
+
+// The record of the current mechanism kind; a run without one is a fault.
+inline const MechRecord& Record() {
+  return rt::At(QTNMAIN::gMechData, QTNMAIN::gMechKind);
+}
+
+// A number text of the record (metric, the user's decimal separator); an
+// empty text counts as 0.
+inline double RecordNumber(const std::string& text) {
+  const std::string t = rt::Trim(text);
+  return t.empty() ? 0.0 : rt::ToNumber(t);
+}
+
+// Flag pairs as load cases: 0 neither, 1 force only, 2 workpiece only, 3 both.
+inline int LoadCase(int force, int workpiece) {
+  return (force != 0 ? 1 : 0) + (workpiece != 0 ? 2 : 0);
+}
+
+inline constexpr char kCR = '\r';
+
+}  // namespace MSIZCAL::steps

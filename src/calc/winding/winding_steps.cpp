@@ -1,0 +1,231 @@
+#include "calc/winding/winding_steps.h"
+
+#include <string>
+
+#include "app/lang_texts.h"
+#include "calc/state/step_access.h"
+#include "runtime/number_text.h"
+
+namespace MSIZCAL {
+
+using namespace steps;
+
+namespace {
+
+// Quantity codes of the winding inputs in the formula texts.
+const std::string kDiaCode = "&HF011";
+const std::string kLineSpeedCode = "&HF028";
+const std::string kForceCode = "&HF005";
+const std::string kMassCode = "&HF002";
+const std::string kLossFactorCode = "&H0400";
+const std::string kEfficiencyCode = "&HF300";
+const std::string kEfficiencyPlainCode = "&H0300";
+const std::string kRatioCode = "&HF001";
+
+// The take-up drives the roll; every other kind reaching these steps lets off.
+bool TakeUp() {
+  return QTNMAIN::gMechKind == 8;
+}
+
+double D1() {
+  return I(170);
+}
+double D2() {
+  return I(171);
+}
+double V1() {
+  return I(172);
+}
+double V2() {
+  return I(173);
+}
+double F1() {
+  return I(174);
+}
+double F2() {
+  return I(175);
+}
+double Eta() {
+  return I(181);
+}
+
+std::string RangeWord() {
+  return QTNMAIN::GetMsgText(1470);
+}
+
+void Finish(int index, double value, int formula, std::string text, int16_t step) {
+  WriteResult(index, value);
+  F(formula) = std::move(text);
+  gFormulaStep = step;
+}
+
+}  // namespace
+
+void CalcWindDiaRatio() {
+  Finish(wind::kDiaRatio, rt::Div(D1(), D2()), 240, Fmt(D1(), kDiaCode) + "/" + Fmt(D2(), kDiaCode),
+         1);
+}
+
+void CalcWindLossTorque() {
+  const double v = (I(178) + I(176) + I(177)) * I(179) * I(180) * 9.8;
+  Finish(wind::kLossTorque, v, 241,
+         "(" + Fmt(I(176), kMassCode) + "+" + Fmt(I(178), kMassCode) + "+" +
+             Fmt(I(177), kMassCode) + ")*" + Fmt(I(179), kLossFactorCode) + "*" +
+             Fmt(I(180), kLossFactorCode) + "*9.8",
+         2);
+}
+
+void CalcWindPower() {
+  const double k = TakeUp() ? 0.2 : 0.164;
+  const double v = k / 9.8 * V1() * F1() * X(wind::kDiaRatio);
+  Finish(wind::kPower, v, 242,
+         std::string(TakeUp() ? "(0.2/9.8)*" : "(0.164/9.8)*") + Fmt(I(172), kLineSpeedCode) + "*" +
+             Fmt(I(174), kForceCode) + "*" + rt::Format(R(wind::kDiaRatio), "0.000"),
+         3);
+}
+
+void CalcWindPowerKind9() {
+  const double v = 0.164 / 9.8 * V1() * F1();
+  Finish(wind::kRegenPower, v, 251,
+         "(0.164/9.8)*" + Fmt(I(172), kLineSpeedCode) + "*" + Fmt(I(174), kForceCode), 4);
+}
+
+void CalcWindMaxSpeed() {
+  // The take-up keeps 10 % in hand so that the roll can be pulled tight.
+  if (TakeUp()) {
+    Finish(wind::kRollSpeedMax, rt::Div(V1() * 1.1, D2() * 3.1416), 243,
+           "1.1*" + Fmt(I(172), kLineSpeedCode) + "/(3.1416*" + Fmt(I(171), kDiaCode) + ")", 5);
+  } else {
+    Finish(wind::kRollSpeedMax, rt::Div(V1(), D2() * 3.1416), 243,
+           Fmt(I(172), kLineSpeedCode) + "/(3.1416*" + Fmt(I(171), kDiaCode) + ")", 5);
+  }
+}
+
+void CalcWindMinSpeed() {
+  Finish(wind::kRollSpeedMin, rt::Div(V2(), D1() * 3.1416), 244,
+         Fmt(I(173), kLineSpeedCode) + "/(3.1416*" + Fmt(I(170), kDiaCode) + ")", 6);
+}
+
+void CalcWindTorqueMaxDia() {
+  if (TakeUp()) {
+    const double v = F1() * D1() / 2 + X(wind::kLossTorque);
+    Finish(wind::kTorqueMaxDia, v, 245,
+           "(" + Fmt(I(170), kDiaCode) + "*" + Fmt(I(174), kForceCode) + "/2) + " +
+               Fmt(R(wind::kLossTorque), kTorqueCode),
+           7);
+  } else {
+    Finish(wind::kTorqueMaxDia, F1() * D1() / 2, 245,
+           Fmt(I(170), kDiaCode) + "*" + Fmt(I(174), kForceCode) + "/2", 7);
+  }
+}
+
+void CalcWindTorqueMinDia() {
+  Finish(wind::kTorqueMinDia, F2() * D2() / 2, 246,
+         Fmt(I(171), kDiaCode) + "*" + Fmt(I(175), kForceCode) + "/2", 8);
+}
+
+void CalcWindGearRange(const double& Nr) {
+  WriteResult(wind::kRatioLowBySpeed, rt::Div(I(182), X(wind::kRollSpeedMin)));
+  WriteResult(wind::kRatioHighBySpeed, rt::Div(Nr, X(wind::kRollSpeedMax)));
+  F(247) = Fmt(I(182), kSpeedCode) + "/" + Fmt(R(wind::kRollSpeedMin), kSpeedCode) + RangeWord() +
+           Fmt(Nr, kSpeedCode) + "/" + Fmt(R(wind::kRollSpeedMax), kSpeedCode);
+  gFormulaStep = 9;
+}
+
+void CalcWindGearTorqueRange(const double& Tr) {
+  const double t = Tr / 100;
+  if (TakeUp()) {
+    WriteResult(wind::kRatioLowByTorque, rt::Div(X(wind::kTorqueMaxDia), Eta() * Tr));
+    WriteResult(wind::kRatioHighByTorque, rt::Div(X(wind::kTorqueMinDia), t));
+    F(248) = Fmt(R(wind::kTorqueMaxDia), kTorqueCode) + "/(" + Fmt(I(181), kEfficiencyCode) + "*" +
+             Fmt(Tr, kTorqueCode) + ")" + RangeWord() + Fmt(R(wind::kTorqueMinDia), kTorqueCode) +
+             "/" + Fmt(t, kTorqueCode);
+  } else {
+    WriteResult(wind::kRatioLowByTorque, rt::Div(X(wind::kTorqueMaxDia), Tr));
+    WriteResult(wind::kRatioHighByTorque, rt::Div(X(wind::kTorqueMinDia) * Eta(), t));
+    F(248) = Fmt(R(wind::kTorqueMaxDia), kTorqueCode) + "/" + Fmt(Tr, kTorqueCode) + RangeWord() +
+             Fmt(I(181), kEfficiencyCode) + "*" + Fmt(R(wind::kTorqueMinDia), kTorqueCode) + "/" +
+             Fmt(t, kTorqueCode);
+  }
+  gFormulaStep = 10;
+}
+
+void PickGearRatioInRange(const double& lower, const double& upper, double& ratio) {
+  if (upper < 0.1 || lower > 10) return;
+  // Whole numbers a little inside each limit; x.5 goes to the even neighbour.
+  const double a = lower > 0.5 ? rt::RoundHalfEven(lower - 0.5) : 0.0;
+  const double b = upper > 0.5 ? rt::RoundHalfEven(upper - 0.5) : 0.0;
+  if (a == lower && a != 0)
+    ratio = a;
+  else if (a != b)
+    ratio = a + 1;
+  else
+    ratio = lower + (upper - lower) / 2;
+}
+
+void SelectWindGearRatio() {
+  const int l = X(wind::kRatioLowBySpeed) >= X(wind::kRatioLowByTorque) ? wind::kRatioLowBySpeed
+                                                                        : wind::kRatioLowByTorque;
+  const int u = X(wind::kRatioHighBySpeed) >= X(wind::kRatioHighByTorque) ? wind::kRatioHighByTorque
+                                                                          : wind::kRatioHighBySpeed;
+  double ratio = 0;
+  PickGearRatioInRange(X(l), X(u), ratio);
+  Finish(wind::kGearRatio, ratio, 252, Fmt(R(l), kRatioCode) + RangeWord() + Fmt(R(u), kRatioCode),
+         11);
+}
+
+void CalcWindMotorSpeeds() {
+  WriteResult(wind::kMotorSpeedMin, X(wind::kRollSpeedMin) * X(wind::kGearRatio));
+  WriteResult(wind::kMotorSpeedMax, X(wind::kRollSpeedMax) * X(wind::kGearRatio));
+  F(249) = "(" + Fmt(R(wind::kRollSpeedMin), kSpeedCode) + RangeWord() +
+           Fmt(R(wind::kRollSpeedMax), kSpeedCode) + ")*" +
+           rt::Format(R(wind::kGearRatio), "###0.000");
+  gFormulaStep = 12;
+}
+
+void CalcWindTorqueRatios(const double& Tr) {
+  const double n = X(wind::kGearRatio);
+  const std::string ratioText = rt::Format(R(wind::kGearRatio), "###0.000");
+  double m2 = 0, m1 = 0;
+  if (TakeUp()) {
+    m2 = rt::Div(X(wind::kTorqueMinDia), n);
+    m1 = rt::Div(X(wind::kTorqueMaxDia), Eta() * n);
+    WriteResult(wind::kMotorTorqueMinDia, m2);
+    WriteResult(wind::kMotorTorqueMaxDia, m1);
+    F(250) = Fmt(R(wind::kTorqueMinDia), kTorqueCode) + "/" + ratioText + RangeWord() +
+             Fmt(R(wind::kTorqueMaxDia), kTorqueCode) + "/(" + ratioText + "*" +
+             Fmt(I(181), kEfficiencyPlainCode) + ")";
+  } else {
+    m2 = rt::Div(X(wind::kTorqueMinDia) * Eta(), n);
+    m1 = rt::Div(X(wind::kTorqueMaxDia), n);
+    WriteResult(wind::kMotorTorqueMinDia, m2);
+    WriteResult(wind::kMotorTorqueMaxDia, m1);
+    F(250) = "(" + Fmt(I(181), kEfficiencyPlainCode) + "*" +
+             Fmt(R(wind::kTorqueMinDia), kTorqueCode) + RangeWord() +
+             Fmt(R(wind::kTorqueMaxDia), kTorqueCode) + ")/" + ratioText;
+  }
+  QTNMAIN::StoreCalcResult(wind::kTorqueRatioMinDia, rt::Div(m2, Tr) * 100);
+  QTNMAIN::StoreCalcResult(wind::kTorqueRatioMaxDia, rt::Div(m1, Tr) * 100);
+  F(253) = "(" + Fmt(QTNMAIN::Round3(m2), kTorqueCode) + RangeWord() +
+           Fmt(QTNMAIN::Round3(m1), kTorqueCode) + ") / " + Fmt(Tr, kTorqueCode);
+  gFormulaStep = 16;
+}
+
+void CalcWindAllowForce(const double& Tr) {
+  const double t = Tr / 100;
+  const double v =
+      (rt::Div(t * X(wind::kGearRatio), Eta()) + X(wind::kLossTorque)) * rt::Div(2, D1());
+  // The sheet shows the open parenthesis as it stands; the value is complete.
+  Finish(wind::kMinTension, v, 254,
+         "2 / " + Fmt(I(170), kDiaCode) + " * (" + Fmt(X(wind::kLossTorque), kTorqueCode) + " + " +
+             Fmt(t, kTorqueCode) + " * " + Fmt(X(wind::kGearRatio), kRatioCode) + " / " +
+             Fmt(I(181), kEfficiencyCode),
+         17);
+}
+
+}  // namespace MSIZCAL
+
+namespace QTNMAIN {
+int16_t gWindLimitOver1 = 0;
+int16_t gWindLimitOver2 = 0;
+}  // namespace QTNMAIN

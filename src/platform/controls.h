@@ -1,0 +1,100 @@
+#pragma once
+// The controls that the core fills and reads, as small interfaces: the core
+// never sees a widget. Windows implement them over their widgets (the shared
+// Qt adapters are in ui/qt/control_adapters.h); tests use recording fakes
+// (tests/support/). A window that needs another kind of control adds its port
+// here.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace controls {
+
+// A combo box or list box.
+class ListPort {
+ public:
+  virtual ~ListPort() = default;
+  virtual void Clear() = 0;
+  // Appends a line that carries an item-data number.
+  virtual void AddItem(const std::string& text, int32_t itemData) = 0;
+  // Selects a line; -1 selects none.
+  virtual void SetListIndex(int32_t index) = 0;
+  virtual int32_t ListCount() const = 0;
+};
+
+// A combo box whose lines carry item-data numbers, with its selection and state.
+class ComboPort : public ListPort {
+ public:
+  // Selected line, -1 when none.
+  virtual int32_t ListIndex() const = 0;
+  virtual int32_t ItemData(int32_t index) const = 0;
+  virtual std::string ItemText(int32_t index) const = 0;
+  virtual void SetEnabled(bool enabled) = 0;
+  virtual bool Enabled() const = 0;
+  virtual void SetVisible(bool visible) = 0;
+  virtual bool Visible() const = 0;
+};
+
+// An option button or a check box: value 1 set (ticked), 0 clear.
+class ToggleControlPort {
+ public:
+  virtual ~ToggleControlPort() = default;
+  virtual void SetValue(int16_t value) = 0;
+  virtual int16_t Value() const = 0;
+  virtual void SetEnabled(bool enabled) = 0;
+  virtual bool Enabled() const = 0;
+};
+
+// A label or a text box whose text the core sets and reads.
+class TextPort {
+ public:
+  virtual ~TextPort() = default;
+  virtual void SetText(const std::string& text) = 0;
+  virtual std::string Text() const = 0;
+};
+
+// A text box the core fills and places the caret in.
+class TextBoxPort {
+ public:
+  virtual ~TextBoxPort() = default;
+  virtual void SetText(const std::string& text) = 0;
+  virtual void SetSelStart(int32_t position) = 0;
+};
+
+// A list view of items with a text and three sub-items (symbol, value, unit).
+// Item indexes count from 1, as the window's list view does.
+class ListViewPort {
+ public:
+  virtual ~ListViewPort() = default;
+  virtual void Clear() = 0;
+  virtual void AddItem(const std::string& text, const std::vector<std::string>& subItems) = 0;
+  virtual int32_t ItemCount() const = 0;
+  // Index of the selected item, 0 when none is selected.
+  virtual int32_t SelectedIndex() const = 0;
+  virtual void SetSelectedIndex(int32_t index) = 0;
+  // Sub-item `column` (1 symbol, 2 value, 3 unit) of item `index`.
+  virtual std::string SubItem(int32_t index, int32_t column) const = 0;
+  virtual void SetSubItem(int32_t index, int32_t column, const std::string& text) = 0;
+  virtual void SetEnabled(bool enabled) = 0;
+};
+
+// A picture button: upImage (disabledImage while disabled) with the caption
+// as tool tip, or a text button with the caption when the picture file is
+// missing.
+class PictureButtonPort {
+ public:
+  virtual ~PictureButtonPort() = default;
+  virtual void SetTextButtonCaption(const std::string& caption, const std::string& upImage,
+                                    const std::string& disabledImage) = 0;
+  virtual void SetEnabled(bool enabled) = 0;
+};
+
+// Anything with a caption the core sets: a menu entry, a label.
+class CaptionTarget {
+ public:
+  virtual ~CaptionTarget() = default;
+  virtual std::string Caption() const = 0;
+  virtual void SetCaption(const std::string& caption) = 0;
+};
+
+}  // namespace controls

@@ -1,0 +1,419 @@
+#include "calc/load/load_torque.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calc/load/travel_speed.h"
+#include "calc/state/calc_context.h"
+#include "load_env.h"
+#include "runtime/fault.h"
+
+namespace {
+
+using MSIZCAL::gCalcFormulas;
+using MSIZCAL::gCalcInputs;
+using MSIZCAL::gCalcRaw;
+using MSIZCAL::gCalcResults;
+using MSIZCAL::gMaxLoadTorque;
+
+bool EndsWith(const std::string& s, const std::string& end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+class LoadTorque : public testing_support::LoadEnv {
+ protected:
+  // The current kind with the travel per revolution, ratios 1 and no gear head.
+  MechRecord& Prepare(int16_t kind, int16_t system, double travel) {
+    MechRecord& r = Use(kind, system);
+    r.PatternKind = 0;
+    gCalcRaw[0] = travel;
+    gCalcResults[0] = QTNMAIN::Round3(travel);
+    gCalcRaw[22] = gCalcRaw[23] = 1;
+    gCalcResults[68] = 1;
+    MSIZCAL::gRatioText = "1";
+    MSIZCAL::gGearRatioText = "1.000";
+    return r;
+  }
+  void Set(std::initializer_list<std::pair<int, double>> inputs) {
+    for (const auto& [i, v] : inputs) gCalcInputs[static_cast<std::size_t>(i)] = v;
+  }
+  void ExpectR(std::initializer_list<std::pair<int, double>> expected) {
+    for (const auto& [i, v] : expected)
+      EXPECT_EQ(gCalcResults[static_cast<std::size_t>(i)], v) << "R[" << i << "]";
+  }
+  // The vertical screw axis of the examples.
+  void VerticalScrew(int16_t system) {
+    Prepare(1, system, 10);
+    Set({{0, 100}, {1, 20}, {2, 50}, {10, 0.9}, {11, 0.1}, {33, 60}, {47, 10}, {49, 30}});
+  }
+};
+
+TEST_F(LoadTorque, VerticalScrewAxis) {
+  VerticalScrew(0);
+  for (int n : {34, 144, 145, 146, 147, 172, 173, 308})
+    gCalcResults[static_cast<std::size_t>(n)] = 42;
+  MSIZCAL::CalcLoadTorque();
+  ExpectR({{164, 0.576},
+           {165, 0.888},
+           {174, 0.656},
+           {175, 0.968},
+           {166, 0.251},
+           {167, 0.282},
+           {168, 0.919},
+           {169, 1.3},
+           {176, 1.008},
+           {177, 1.389},
+           {170, -0.292},
+           {171, -0.545},
+           {178, -0.364},
+           {179, -0.617}});
+  EXPECT_NEAR(gCalcRaw[170], (gCalcRaw[166] - gCalcRaw[164]) * 0.9, 1e-15);
+  EXPECT_NEAR(gCalcRaw[166] - gCalcRaw[164], -0.32499, 1e-5);
+  EXPECT_EQ(gCalcFormulas[184], "{((100.000 - 60.000)*9.8-(30.000))*10.000}/(2000*3.1416)");
+  EXPECT_EQ(gCalcFormulas[185],
+            "{((100.000 + 20.000 - 60.000)*9.8-(30.000))*10.000}/(2000*3.1416)");
+  EXPECT_EQ(gCalcFormulas[270],
+            "{(50.000 + (100.000 - 60.000)*9.8-(30.000))*10.000}/(2000*3.1416)");
+  EXPECT_EQ(gCalcFormulas[186], "{0.100*((100.000 + 60.000)*9.8 + 10.000)*10.000}/(2000*3.1416)");
+  EXPECT_EQ(gCalcFormulas[188], "(0.576 + 0.251)/(0.900*1.000)");
+  EXPECT_EQ(gCalcFormulas[190], "(-0.576 + 0.251 = -0.325) < 0");
+  EXPECT_EQ(gCalcFormulas[191], "(-0.576 + 0.251)*0.900*1.000");
+  for (int f : {192, 274, 276})
+    EXPECT_TRUE(EndsWith(gCalcFormulas[static_cast<std::size_t>(f)], ") < 0")) << f;
+  for (int f : {193, 275, 277})
+    EXPECT_TRUE(EndsWith(gCalcFormulas[static_cast<std::size_t>(f)], ")*0.900*1.000")) << f;
+  // Kinds 1 and 6 touch nothing of the other kinds.
+  ExpectR({{34, 42}, {144, 42}, {147, 42}, {172, 42}, {173, 42}, {308, 42}});
+  EXPECT_EQ(MSIZCAL::gFormulaStep, 7);
+}
+
+TEST_F(LoadTorque, VerticalTextsInTheOtherUnitSystems) {
+  VerticalScrew(0);
+  MSIZCAL::CalcLoadTorque();
+  const auto si = gCalcRaw;
+  VerticalScrew(1);
+  MSIZCAL::CalcLoadTorque();
+  EXPECT_EQ(gCalcRaw, si);
+  EXPECT_EQ(gCalcFormulas[184], "{((100.000 - 60.000)-(3.059))*10.000}/(20*3.1416)");
+  EXPECT_EQ(gCalcFormulas[186], "{0.100*(100.000 + 60.000 + 1.020)*10.000}/(20*3.1416)");
+  VerticalScrew(2);
+  MSIZCAL::CalcLoadTorque();
+  EXPECT_EQ(gCalcRaw, si);
+  EXPECT_EQ(gCalcFormulas[184], "{((220.463 - 132.278)-(6.744))*0.394}/(24*3.1416)");
+  EXPECT_EQ(gCalcFormulas[188].substr(0, 1), "(");
+  EXPECT_TRUE(EndsWith(gCalcFormulas[188], ")/(0.900*1.000)"));
+  EXPECT_EQ(gCalcFormulas[184].find("9.8"), std::string::npos);
+}
+
+TEST_F(LoadTorque, BalancedAndHeavyCounterweight) {
+  Prepare(1, 0, 10);
+  Set({{0, 100}, {33, 95}, {11, 0.1}, {10, 0.8}});
+  MSIZCAL::CalcLoadTorque();
+  ExpectR({{164, 0.078}, {166, 0.304}, {170, 0.283}});
+  EXPECT_NEAR(gCalcRaw[166] - gCalcRaw[164], 0.22616, 1e-5);
+  EXPECT_EQ(gCalcFormulas[190], "(-0.078 + 0.304 = 0.226) >= 0");
+  EXPECT_EQ(gCalcFormulas[191], "(-0.078 + 0.304)/(0.800*1.000)");
+
+  gCalcInputs[33] = 120;
+  MSIZCAL::CalcLoadTorque();
+  ExpectR({{164, -0.312}, {168, 0.039}, {170, 0.819}});
+  EXPECT_EQ(gCalcFormulas[190], "(-(-0.312) + 0.343 = 0.655) >= 0");
+  EXPECT_EQ(gCalcFormulas[191], "(-(-0.312) + 0.343)/(0.800*1.000)");
+
+  // The pulley axis reads its load from I[32] and shows the sign as it is.
+  Prepare(6, 0, 10);
+  Set({{0, 0}, {32, 100}, {33, 120}, {34, 0}, {11, 0.1}, {10, 0.8}});
+  MSIZCAL::CalcLoadTorque();
+  ExpectR({{164, -0.312}, {168, 0.039}, {170, 0.819}});
+  EXPECT_EQ(gCalcFormulas[190], "(--0.312 + 0.343 = 0.655) >= 0");
+}
+
+TEST_F(LoadTorque, VerticalPulleyAxisMasses) {
+  Prepare(6, 0, 10);
+  Set({{32, 100}, {1, 20}, {33, 60}, {34, 10}, {2, 50}, {49, 30}, {10, 0.9}, {11, 0.1}});
+  MSIZCAL::CalcLoadTorque();
+  const auto first = gCalcRaw;
+  EXPECT_NEAR(gCalcRaw[166], 170 * 0.1 * 9.8 * 10 / 6283.2, 1e-15);
+  EXPECT_NEAR(gCalcRaw[167], 190 * 0.1 * 9.8 * 10 / 6283.2, 1e-15);
+  EXPECT_EQ(gCalcResults[164], 0.576);
+  EXPECT_EQ(gCalcFormulas[186], "{0.100*(100.000 + 60.000 + 10.000)*9.8*10.000}/(2000*3.1416)");
+  EXPECT_EQ(gCalcFormulas[187],
+            "{0.100*(100.000 + 20.000 + 60.000 + 10.000)*9.8*10.000}/(2000*3.1416)");
+  Set({{0, 500}, {47, 99}});  // not read by this kind
+  MSIZCAL::CalcLoadTorque();
+  EXPECT_EQ(gCalcRaw, first);
+}
+
+TEST_F(LoadTorque, ZeroEfficiencyEndsTheStepBeforeTheRaisingTorques) {
+  VerticalScrew(0);
+  gCalcInputs[10] = 0;
+  MSIZCAL::gFormulaStep = 6;
+  EXPECT_THROW(MSIZCAL::CalcLoadTorque(), rt::RuntimeFault);
+  EXPECT_EQ(gCalcResults[164], 0.576);
+  EXPECT_EQ(gCalcResults[168], 0);
+  EXPECT_EQ(MSIZCAL::gFormulaStep, 6);
+}
+
+TEST_F(LoadTorque, Incline) {
+  Prepare(7, 0, 20);
+  Set({{0, 50}, {1, 10}, {11, 0.1}, {100, 30}, {10, 0.9}});
+  gCalcResults[172] = gCalcResults[173] = 5;
+  gCalcFormulas[194] = "old";
+  MSIZCAL::CalcLoadTorque();
+  ExpectR({{308, 5.711},
+           {144, -0.716},
+           {145, 1.017},
+           {146, -0.86},
+           {147, 1.22},
+           {172, 0},
+           {173, 0},
+           {34, 0}});
+  EXPECT_EQ(gCalcFormulas[194], "");
+  EXPECT_EQ(gCalcFormulas[195], "");
+  EXPECT_EQ(gCalcFormulas[196], "tan-1(0.100)");
+  EXPECT_EQ(gCalcFormulas[164],
+            "(50.000*9.8*(Sin(5.711 - 30.000)/Cos(5.711))*20.000)/(2000*3.1416*0.900*1.000)");
+  EXPECT_EQ(gCalcFormulas[167],
+            "((50.000 + 10.000)*9.8*(Sin(5.711 + 30.000)/Cos(5.711))*20.000)/"
+            "(2000*3.1416*0.900*1.000)");
+
+  gCalcInputs[100] = 0;
+  MSIZCAL::CalcLoadTorque();
+  ExpectR({{172, 0.173}, {173, 0.208}, {144, 0}, {145, 0}, {146, 0}, {147, 0}, {308, 5.711}});
+  EXPECT_EQ(gCalcFormulas[164], "");
+  EXPECT_EQ(gCalcFormulas[196], "tan-1(0.100)");
+  EXPECT_EQ(gCalcFormulas[194], "(0.100*50.000*9.8*20.000)/(2000*3.1416*0.900*1.000)");
+  EXPECT_EQ(gCalcFormulas[195], "(0.100*(50.000 + 10.000)*9.8*20.000)/(2000*3.1416*0.900*1.000)");
+}
+
+TEST_F(LoadTorque, InclineDownhillUsesTheFullPrecisionOfPi) {
+  Prepare(7, 0, 20);
+  Set({{0, 50}, {11, 0}, {100, 90}, {10, 0.9}});
+  MSIZCAL::CalcLoadTorque();
+  EXPECT_LT(gCalcRaw[144], 0);
+  EXPECT_NEAR(-gCalcRaw[144] / gCalcRaw[145], 6283.2 / 6283.18530717958, 1e-13);
+}
+
+TEST_F(LoadTorque, HorizontalScrewAxisInSiAndInch) {
+  for (int16_t system : {0, 2}) {
+    Prepare(0, system, 10);
+    Set({{0, 100}, {1, 20}, {2, 50}, {10, 0.9}, {11, 0.1}, {47, 10}});
+    MSIZCAL::CalcLoadTorque();
+    EXPECT_NEAR(gCalcRaw[144], 0.17507002801, 1e-10);
+    ExpectR({{144, 0.175}, {145, 0.263}, {146, 0.21}, {147, 0.298}, {34, 0}});
+  }
+  // The last run is the inch one.
+  EXPECT_EQ(gCalcFormulas[164], "{0.100*(220.463 + 2.248)*0.394}/(24*3.1416*0.900*1.000)");
+  EXPECT_EQ(gCalcFormulas[165],
+            "{(11.241 + 0.100*(220.463 + 2.248))*0.394}/(24*3.1416*0.900*1.000)");
+  EXPECT_EQ(gCalcFormulas[166], "{0.100*(220.463 + 44.093 + 2.248)*0.394}/(24*3.1416*0.900*1.000)");
+  EXPECT_EQ(gCalcFormulas[167],
+            "{(11.241 + 0.100*(220.463 + 44.093 + 2.248))*0.394}/(24*3.1416*0.900*1.000)");
+  Prepare(0, 0, 10);
+  MSIZCAL::CalcLoadTorque();
+  EXPECT_EQ(gCalcFormulas[164], "{0.100*(100.000*9.8 + 10.000)*10.000}/(2000*3.1416*0.900*1.000)");
+  EXPECT_EQ(gCalcFormulas[165],
+            "{(50.000 + 0.100*((100.000)*9.8 + 10.000))*10.000}/(2000*3.1416*0.900*1.000)");
+  EXPECT_EQ(gCalcFormulas[166],
+            "{0.100*((100.000 + 20.000)*9.8 + 10.000)*10.000}/(2000*3.1416*0.900*1.000)");
+  EXPECT_EQ(
+      gCalcFormulas[167],
+      "{(50.000 + 0.100*((100.000 + 20.000)*9.8 + 10.000))*10.000}/(2000*3.1416*0.900*1.000)");
+}
+
+TEST_F(LoadTorque, HorizontalPinionJoinsWithoutBlanks) {
+  Prepare(2, 1, 10);
+  Set({{0, 100}, {1, 20}, {2, 50}, {10, 0.9}, {11, 0.1}});
+  MSIZCAL::CalcLoadTorque();
+  EXPECT_EQ(gCalcFormulas[165], "{(5.099+0.100*100.000)*10.000}/(20*3.1416*0.900*1.000)");
+  EXPECT_EQ(gCalcFormulas[166], "{0.100*(100.000+20.000)*10.000}/(20*3.1416*0.900*1.000)");
+  EXPECT_EQ(gCalcFormulas[167],
+            "{(5.099 + 0.100*(100.000 + 20.000))*10.000}/(20*3.1416*0.900*1.000)");
+  EXPECT_NEAR(gCalcRaw[147], (120 * 0.1 * 9.8 + 50) * 10 / (0.9 * 6283.2), 1e-15);
+}
+
+TEST_F(LoadTorque, RollTableAndPulleyAxis) {
+  Prepare(3, 0, 62.832);
+  Set({{21, 3}, {20, 200}, {151, 100}, {152, 50}, {19, 500}, {11, 0.1}, {10, 0.9}});
+  MSIZCAL::CalcLoadTorque();
+  ExpectR({{302, 0.251}, {9, 55.835}});
+  EXPECT_EQ(gMaxLoadTorque, 55.835);
+  EXPECT_EQ(gCalcFormulas[255], "((8*3.000/(200.000/10)^2)*9.8+100.000)*(50.000/2000)*0.100");
+  EXPECT_EQ(gCalcFormulas[11], "{500.000*(200.000/2000)+0.251}*(1)*(1.000)*(1/0.900)*(1/1.000)");
+
+  Prepare(4, 0, 360);
+  Set({{0, 20}, {1, 5}, {23, 100}, {11, 0.1}, {10, 0.9}});
+  MSIZCAL::CalcLoadTorque();
+  ExpectR({{172, 1.089}, {173, 1.361}});
+  EXPECT_EQ(gCalcFormulas[194], "0.100*20.000*9.8*(100.000/2000)*(1)*(1.000)*(1/0.900)*(1/1.000)");
+
+  Prepare(5, 0, 10);
+  Set({{28, 30}, {1, 10}, {11, 0.1}, {10, 0.9}});
+  MSIZCAL::CalcLoadTorque();
+  ExpectR({{172, 0.052}, {173, 0.069}});
+  EXPECT_EQ(gCalcFormulas[195], "(0.100*(10.000 + 30.000)*9.8*10.000)/(2000*3.1416*0.900*1.000)");
+}
+
+// Rows of a positioning pattern: distance text, workpiece and force flags.
+struct Row {
+  const char* dist;
+  int16_t mass;
+  int16_t force;
+};
+
+class RowScan : public LoadTorque {
+ protected:
+  void Rows(MechRecord& r, std::initializer_list<Row> rows) {
+    std::size_t k = 0;
+    for (const Row& row : rows) {
+      r.PosDist[k] = row.dist;
+      r.PosSpeed[k] = "1000";
+      r.PosMass[k] = row.mass;
+      r.PosThrust[k] = row.force;
+      ++k;
+    }
+  }
+  // Every row the same, so that no empty row adds a zero to the maximum.
+  void AllRows(MechRecord& r, const Row& row) {
+    for (std::size_t k = 0; k < 10; ++k) {
+      r.PosDist[k] = row.dist;
+      r.PosSpeed[k] = "1000";
+      r.PosMass[k] = row.mass;
+      r.PosThrust[k] = row.force;
+    }
+  }
+  // Kind 0 with case torques 0.175, 0.263, 0.21, 0.298.
+  MechRecord& ScrewAxis() {
+    MechRecord& r = Prepare(0, 0, 10);
+    Set({{0, 100}, {1, 20}, {2, 50}, {10, 0.9}, {11, 0.1}, {47, 10}});
+    return r;
+  }
+};
+
+TEST_F(RowScan, LargestRowTorqueByLoadCase) {
+  MechRecord& r = ScrewAxis();
+  MSIZCAL::CalcLoadTorque();
+  EXPECT_EQ(gMaxLoadTorque, 0);  // no rows
+  for (const Row& row : {Row{"10", 0, 0}, Row{"10", 0, 1}, Row{"10", 1, 0}, Row{"10", 1, 1}}) {
+    r = FileCtrls::NewMechRecord();
+    r.UnitSystem = 0;
+    Rows(r, {row});
+    MSIZCAL::CalcLoadTorque();
+    const double expected[2][2] = {{0.175, 0.263}, {0.21, 0.298}};
+    EXPECT_EQ(gMaxLoadTorque, expected[row.mass][row.force]);
+  }
+}
+
+TEST_F(RowScan, FlagsThatNameNoLoadCaseCountZero) {
+  MechRecord& r = ScrewAxis();
+  Rows(r, {{"10", 2, 0}, {"-10", 2, 1}});
+  gCalcInputs[2] = -500;  // negative force cases
+  MSIZCAL::CalcLoadTorque();
+  EXPECT_LT(gCalcResults[145], 0);
+  EXPECT_EQ(gMaxLoadTorque, 0);
+
+  // Kind 10 in its separate-torque form.
+  MechRecord& t = Prepare(10, 0, 10);
+  t.ParamText[0] = "0";
+  t.ParamText[1] = "2";
+  Set({{153, 2}, {154, 3}, {10, 1}});
+  Rows(t, {{"10", 1, 1}, {"10", 1, 2}, {"10", 0, 1}, {"10", 0, 0}});
+  MSIZCAL::CalcLoadTorque();
+  ExpectR({{330, 5}, {331, 0}, {332, 3}, {333, 0}, {334, 0}});
+  EXPECT_EQ(gMaxLoadTorque, 5);
+}
+
+TEST_F(RowScan, MaximumIsSigned) {
+  MechRecord& r = ScrewAxis();
+  gCalcInputs[2] = -500;
+  AllRows(r, {"10", 0, 1});
+  r.PosMass[4] = 1;
+  MSIZCAL::CalcLoadTorque();
+  EXPECT_EQ(gMaxLoadTorque, std::max(gCalcResults[145], gCalcResults[147]));
+  EXPECT_LT(gMaxLoadTorque, 0);
+}
+
+TEST_F(RowScan, StandingSegments) {
+  MechRecord& r = ScrewAxis();
+  r.PatternKind = 1;
+  r.SpdStart[0] = "0";
+  r.SpdEnd[0] = "0";
+  r.SpdTime[0] = "1";
+  r.SpdMass[0] = 1;
+  r.SpdThrust[0] = 0;
+  MSIZCAL::CalcLoadTorque();
+  EXPECT_EQ(gMaxLoadTorque, 0.175);  // without its workpiece
+
+  MechRecord& t = Prepare(4, 0, 360);
+  Set({{0, 20}, {1, 5}, {23, 100}, {11, 0.1}, {10, 0.9}});
+  t.PatternKind = 1;
+  t.SpdStart[0] = "0";
+  t.SpdEnd[0] = "0";
+  t.SpdMass[0] = 1;
+  t.SpdStart[1] = "0";
+  t.SpdEnd[1] = "-10";
+  t.SpdThrust[1] = 1;
+  MSIZCAL::CalcLoadTorque();
+  EXPECT_EQ(gMaxLoadTorque, 1.089);  // the standing segment counts 0
+}
+
+TEST_F(RowScan, InclineTakesTheDirectionForTheForceFlag) {
+  MechRecord& r = Prepare(7, 0, 20);
+  Set({{0, 50}, {1, 10}, {11, 0.1}, {100, 30}, {10, 0.9}});
+  AllRows(r, {"-100", 0, 1});
+  MSIZCAL::CalcLoadTorque();
+  EXPECT_EQ(gMaxLoadTorque, -0.716);  // downhill
+  Rows(r, {{"100", 0, 0}});
+  MSIZCAL::CalcLoadTorque();
+  EXPECT_EQ(gMaxLoadTorque, 1.017);  // uphill
+  Rows(r, {{"0", 1, 1}});
+  MSIZCAL::CalcLoadTorque();
+  EXPECT_EQ(gMaxLoadTorque, 1.22);  // no travel keeps the flag
+  r.PatternKind = 1;
+  r.SpdStart[0] = "5";
+  r.SpdEnd[0] = "5";
+  r.SpdMass[0] = 0;
+  MSIZCAL::CalcLoadTorque();
+  EXPECT_EQ(gMaxLoadTorque, 1.017);
+  for (std::size_t k = 0; k < 10; ++k) {
+    r.SpdStart[k] = "-5";
+    r.SpdEnd[k] = "-5";
+    r.SpdMass[k] = 0;
+    r.SpdThrust[k] = 1;
+  }
+  MSIZCAL::CalcLoadTorque();
+  EXPECT_EQ(gMaxLoadTorque, -0.716);
+}
+
+TEST_F(RowScan, VerticalRowsTakeTheLargestMagnitudeOfTheirCase) {
+  MechRecord& r = Prepare(1, 0, 10);
+  Set({{0, 100}, {1, 20}, {2, 50}, {10, 0.9}, {11, 0.1}, {33, 60}, {47, 10}, {49, 30}});
+  Rows(r, {{"-100", 0, 0}});
+  MSIZCAL::CalcLoadTorque();
+  EXPECT_EQ(gMaxLoadTorque, 0.576);  // |-0.292| < the standstill torque
+  Rows(r, {{"100", 1, 1}});
+  MSIZCAL::CalcLoadTorque();
+  EXPECT_EQ(gMaxLoadTorque, 1.389);
+  r.PosSpeed[0] = "";
+  r.PosDist[0] = "0.000";
+  MSIZCAL::CalcLoadTorque();
+  EXPECT_EQ(gMaxLoadTorque, 0.968);  // standing still: the standstill torque
+  r.PosDist[0] = "0";
+  MSIZCAL::CalcLoadTorque();
+  EXPECT_EQ(gMaxLoadTorque, 0.282);  // only the friction torque
+}
+
+TEST_F(RowScan, GivenTorquesCountEveryRow) {
+  MechRecord& r = Prepare(10, 0, 10);
+  r.ParamText[0] = "4";
+  r.ParamText[1] = "0";
+  Set({{41, 4}, {154, 3}, {10, 0.5}});
+  Rows(r, {{"", 0, 1}});
+  MSIZCAL::CalcLoadTorque();
+  ExpectR({{144, 4}, {145, 10}, {330, 10}, {331, 4}, {339, 4}, {34, 0}});
+  EXPECT_EQ(gMaxLoadTorque, 10);
+  EXPECT_EQ(gCalcFormulas[165], "(4.000 + (3.000) * (1) * (1/0.500)) * (1/1.000) * (1.000)");
+}
+
+}  // namespace
