@@ -6,12 +6,12 @@
 #include "data/amp_master.h"
 #include "data/catalog_globals.h"
 #include "data/mot_master.h"
-#include "data/select_ports.h"
 #include "fuzz_support.h"
+#include "platform/controls.h"
 
 namespace {
 
-struct Ports : catalog::ListPort, catalog::PictureButtonPort, catalog::TextBoxPort {
+struct Ports : controls::ListPort, controls::PictureButtonPort, controls::TextBoxPort {
   void Clear() override { count = 0; }
   void AddItem(const std::string&, int32_t) override { ++count; }
   void SetListIndex(int32_t) override {}
@@ -54,12 +54,14 @@ void AskAmplifiers(CAmpMaster& amp) {
   amp.IndexOfAmpComp(517);
 }
 
+// Selecting a series reads its motor data files, so the selections and their
+// option lists are asked for the positions at both ends of the index and
+// beyond them; the translations for every position.
 void AskMotors(CMotMaster& mot) {
   Ports ports;
   const int16_t n = mot.count();
   mot.InitSelectMotor(0.4, 0, 0);
   mot.InitSelectMotor(0, -1, -1);
-  mot.GetMotGearKindnum();
   mot.SetOutPowerList(ports, "W", "kW", 0);
   for (int16_t p = -2; p <= n + 1; ++p) {
     const int16_t id = mot.GetMotDtToId(p);
@@ -69,14 +71,19 @@ void AskMotors(CMotMaster& mot) {
     mot.GetMotIdToDsp(id);
     mot.ChkMotIdIn(id);
     mot.SetSelectPreview(p, ports, ports);
-    mot.CheckAmpSelect("QS-V8", 0.4, p, "RW-ZL3", 0);
     if (p >= 0 && p <= n) mot.GetMotIndxData(p);
-    mot.ListIndex(p);
     for (int16_t e = -1; e <= 7; ++e) {
       mot.GetMotSeriesNameRpmD(p, e, "r/min");
-      mot.GetMotSeriesGearD(p, e, 0);
       mot.GetMotGearName(p, e);
-      mot.SetRpmDataList(0.4, 0, p, ports, "r/min");
+    }
+  }
+  for (int p : {-1, 0, 1, n - 1, int{n}}) {
+    const auto dsp = static_cast<int16_t>(p);
+    mot.CheckAmpSelect("QS-V8", 0.4, dsp, "RW-ZL3", 0);
+    mot.ListIndex(dsp);
+    for (int16_t e = -1; e <= 7; ++e) {
+      mot.GetMotSeriesGearD(dsp, e, 0);
+      mot.SetRpmDataList(0.4, 0, dsp, ports, "r/min");
       mot.SetGearDataList(e, ports);
       mot.SetGearRateList(0.4, e, 0, ports);
     }

@@ -8,8 +8,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 
 #include "runtime/files.h"
 #include "runtime/number_text.h"
@@ -164,28 +162,37 @@ ItemWriter& ItemWriter::EndLine() {
 
 int ReadWholeFile(const std::string& path, std::string& content, std::uintmax_t limit) {
   content.clear();
-  std::string real = ResolvePath(path);
+  const std::string real = ResolvePath(path);
   if (!FileExists(real)) return -2;
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(real, ec);
-  if (!ec && size > limit) return -4;
-  std::ifstream in(real, std::ios::binary);
-  if (!in) return -3;
-  if (!ec) content.reserve(static_cast<std::size_t>(std::min(size, limit)));
-  // Never more than the limit, also from a file that grows while it is read.
-  char buf[65536];
-  while (in) {
-    in.read(buf, sizeof buf);
-    const auto got = static_cast<std::size_t>(in.gcount());
-    if (content.size() + got > limit) {
-      content.clear();
-      return -4;
-    }
-    content.append(buf, got);
+  const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -3;
+  struct stat st {};
+  const bool sized = ::fstat(fd, &st) == 0 && st.st_size >= 0;
+  if (sized && static_cast<std::uintmax_t>(st.st_size) > limit) {
+    ::close(fd);
+    return -4;
   }
-  if (in.bad()) {
+  if (sized) content.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(st.st_size, limit)));
+  // Never more than the limit, also from a file that grows while it is read.
+  int rc = 0;
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n < 0) rc = -3;
+      break;
+    }
+    if (content.size() + static_cast<std::size_t>(n) > limit) {
+      rc = -4;
+      break;
+    }
+    content.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  if (rc != 0) {
     content.clear();
-    return -3;
+    return rc;
   }
   if (content.compare(0, 3, "\xEF\xBB\xBF") == 0) content.erase(0, 3);
   return 0;
