@@ -210,6 +210,18 @@ TEST_F(KdfFileTest, AFailedSaveLeavesThePreviousFileByteForByte) {
   EXPECT_EQ(Bytes(path), before);
   EXPECT_EQ(bad.Title, "changed");
 
+  // A file the user made read-only: refused with the message of a file that
+  // cannot be created, and kept with its mode.
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read |
+                                         std::filesystem::perms::group_read |
+                                         std::filesystem::perms::others_read);
+  MechRecord changed = good;
+  changed.Title = "changed";
+  EXPECT_EQ(FileCtrls::WriteKdfFile(path, changed), -6);
+  EXPECT_EQ(Bytes(path), before);
+  std::filesystem::permissions(path, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+
   // A target that cannot be created.
   EXPECT_EQ(FileCtrls::WriteKdfFile(dir.Path() + "no/such/folder/x.kdf", good), -6);
   EXPECT_EQ(FileCtrls::WriteKdfFile("", good), -1);
