@@ -71,10 +71,10 @@ std::string Sysdata() {
   return rt::WithTrailingSlash(KALVE_SYSDATA);
 }
 
-std::string MirrorOfSysdata(const std::string& name, std::initializer_list<const char*> replaced) {
+std::string MirrorOfSysdata(const std::string& name, const std::vector<std::string>& replaced) {
   const std::string folder = Scratch() + name + "/";
   fs::create_directories(folder);
-  for (const char* file : replaced) fs::create_symlink("input", folder + file);
+  for (const std::string& file : replaced) fs::create_symlink("input", folder + file);
   for (const auto& entry : fs::directory_iterator(Sysdata())) {
     const std::string file = entry.path().filename().string();
     if (!fs::exists(fs::symlink_status(folder + file)))

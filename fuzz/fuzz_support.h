@@ -23,7 +23,7 @@ std::string WriteScratch(const std::string& name, std::string_view content);
 // A folder of the scratch folder (ending in "/") that shows every file of the
 // shipped data folder through a link, except the `replaced` ones, which link
 // to its file "input" that the target writes (WriteScratch(name + "/input")).
-std::string MirrorOfSysdata(const std::string& name, std::initializer_list<const char*> replaced);
+std::string MirrorOfSysdata(const std::string& name, const std::vector<std::string>& replaced);
 // The shipped data folder, ending in "/".
 std::string Sysdata();
 
