@@ -114,7 +114,7 @@ void SheetRenderer::Separator() {
 const std::string& SheetRenderer::F(int index) const {
   if (index < 0 || index >= MSIZCAL::kFormulaCount)
     Fail("formula index " + std::to_string(index) + " is outside 0 to 760");
-  return MSIZCAL::gCalcFormulas[static_cast<std::size_t>(index)];
+  return formulas_[static_cast<std::size_t>(index)];
 }
 
 double SheetRenderer::R(int index) const {
@@ -463,6 +463,13 @@ std::string ListSheet::UnitCnv() {
   return InertiaFractionText();
 }
 
+FormulaTexts LocalDecimalFormulas(const FormulaTexts& formulas) {
+  FormulaTexts shown = formulas;
+  for (std::size_t i = 0; i <= 320; ++i)
+    if (!rt::Trim(shown[i]).empty()) shown[i] = FileCtrls::ToLocalDecimal(shown[i]);
+  return shown;
+}
+
 std::string InertiaFractionText() {
   double a = MSIZCAL::gCalcResults[7], b = MSIZCAL::gCalcResults[27];
   const MechRecord* rec = QTNMAIN::CurrentRecord();
@@ -499,7 +506,8 @@ int16_t CalcSheetTextBase(int16_t n, int16_t defaultValue) {
 }
 
 calc_sheet::SheetResult RenderCalcSheet(int16_t Mode, calc_sheet::SheetSink& Form,
-                                        int16_t& LineCount) {
+                                        int16_t& LineCount,
+                                        const calc_sheet::FormulaTexts* formulas) {
   using namespace calc_sheet;
   SheetResult result;
   const int kind = gMechKind;
@@ -516,7 +524,8 @@ calc_sheet::SheetResult RenderCalcSheet(int16_t Mode, calc_sheet::SheetSink& For
     result.reason = "the layout file is missing or cannot be opened";
     return result;
   }
-  SheetRenderer renderer(Mode, Form, LineCount, rec, kind);
+  SheetRenderer renderer(Mode, Form, LineCount, rec, kind,
+                         formulas ? *formulas : MSIZCAL::gCalcFormulas);
   try {
     result.outcome = renderer.Walk(in);
   } catch (const LayoutFault& fault) {
