@@ -82,8 +82,8 @@ WINDING = [
     ("Nm1", "Largest motor speed", SPEED, 292),
     ("Tm2", "Motor torque at the smallest diameter", TORQUE, 293),
     ("Tm1", "Motor torque at the largest diameter", TORQUE, 294),
-    ("rT2", "Motor torque at the smallest diameter in % of the rated torque", PERCENT, 297),
-    ("rT1", "Motor torque at the largest diameter in % of the rated torque", PERCENT, 298),
+    ("rT2", "Motor torque at the smallest diameter, % of rated", PERCENT, 297),
+    ("rT1", "Motor torque at the largest diameter, % of rated", PERCENT, 298),
     ("PR", "Regenerative power", POWER, 295),
     ("rR", "Regenerative power in % of the allowed power", PERCENT, 296),
 ]
@@ -101,10 +101,10 @@ LINEAR = [
     ("mL", "Load mass ratio that is judged", FACTOR, 361),
     ("m", "Moving mass, without workpiece", MASS, 362),
     ("mw", "Moving mass, with workpiece", MASS, 363),
-    ("F0", "Thrust at constant speed without workpiece and external force", FORCE, 364),
-    ("FF", "Thrust at constant speed with external force", FORCE, 365),
-    ("FW", "Thrust at constant speed with workpiece", FORCE, 428),
-    ("FWF", "Thrust at constant speed with workpiece and external force", FORCE, 429),
+    ("F0", "Constant-speed thrust, no workpiece, no external force", FORCE, 364),
+    ("FF", "Constant-speed thrust with external force", FORCE, 365),
+    ("FW", "Constant-speed thrust with workpiece", FORCE, 428),
+    ("FWF", "Constant-speed thrust with workpiece and external force", FORCE, 429),
     ("Fp", "Peak thrust", FORCE, 408),
     ("rp", "Peak thrust in % of the rated thrust", PERCENT, 409),
     ("Frms", "Effective thrust", FORCE, 410),
@@ -121,7 +121,13 @@ LINEAR = [
 ]
 
 
+# The text export gives the meaning 56 columns; one stays blank before the value.
+MEANING_WIDTH = 55
+
+
 def write(path, rows):
+    for row in rows:
+        assert len(row[1]) <= MEANING_WIDTH, row
     with open(path, "w", encoding="utf-8", newline="") as f:
         for row in rows:
             items = [f'"{v}"' if isinstance(v, str) else str(v) for v in row]

@@ -67,7 +67,7 @@ frmCAL::frmCAL(QWidget* parent) : app::OwnedDialog(parent) {
   lblCAL->setObjectName(QStringLiteral("lblCAL"));
   lstCAL = new QListWidget(this);
   lstCAL->setObjectName(QStringLiteral("lstCAL"));
-  lstCAL->setUniformItemSizes(true);
+  lstCAL->setTextElideMode(Qt::ElideNone);
   lstCAL->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   GridMark = new QTableWidget(this);
   GridMark->setObjectName(QStringLiteral("GridMark"));
@@ -133,10 +133,16 @@ void frmCAL::Load() {
   Relayout();
   if (logic.Rendered()) {
     const QRect outer = isVisible() ? frameGeometry() : geometry();
-    const calc_sheet::MinimumSize min = calc_sheet::ComputeMinimumSize(
-        layout_, StatusHeight(), outer.width() * kTwipsPerPixel, outer.height() * kTwipsPerPixel);
+    const int outerW = outer.width() * kTwipsPerPixel, outerH = outer.height() * kTwipsPerPixel;
+    const calc_sheet::MinimumSize min =
+        calc_sheet::ComputeMinimumSize(layout_, StatusHeight(), outerW, outerH);
+    // The caution lines wrap onto more lines in the narrowest window; the
+    // smallest height leaves room for them as they are there.
+    calc_sheet::SheetLayout narrow = layout_;
+    const int narrowWidth = min.width / kTwipsPerPixel - (outer.width() - width());
+    CautionHeights(narrow, narrowWidth);
     mMinWidth = min.width;
-    mMinHeight = min.height;
+    mMinHeight = calc_sheet::ComputeMinimumSize(narrow, StatusHeight(), outerW, outerH).height;
     ApplyMinimumSize();
   }
   SetCalMark();
@@ -175,12 +181,7 @@ void frmCAL::FileOutput() {
 void frmCAL::Relayout() {
   layout_.innerWidth = width();
   layout_.innerHeight = height() - StatusHeight();
-  // The caution lines grow with their wrapped text at the width they get.
-  for (std::size_t k = 0; k < 4; ++k) {
-    calc_sheet::Box& box = layout_.lblCAU[k];
-    const int w = layout_.innerWidth - 2 * box.left;
-    box.height = std::max(kCautionHeight, lblCAU[k]->heightForWidth(std::max(1, w)));
-  }
+  CautionHeights(layout_, layout_.innerWidth);
   const bool shown = logic.MarkShown();
   calc_sheet::ApplyResize(layout_, shown, logic.AutomaticOutput());
   Place(lblCAL, layout_.lblCAL);
@@ -196,6 +197,15 @@ void frmCAL::Relayout() {
     if (shown) Place(lblCAU[k], layout_.lblCAU[k]);
   }
   pnlSTARTUS->setGeometry(0, height() - StatusHeight(), width(), StatusHeight());
+}
+
+void frmCAL::CautionHeights(calc_sheet::SheetLayout& layout, int innerWidth) const {
+  // A caution line grows with its wrapped text at the width it gets.
+  for (std::size_t k = 0; k < 4; ++k) {
+    calc_sheet::Box& box = layout.lblCAU[k];
+    const int w = innerWidth - 2 * box.left;
+    box.height = std::max(kCautionHeight, lblCAU[k]->heightForWidth(std::max(1, w)));
+  }
 }
 
 void frmCAL::ApplyMinimumSize() {

@@ -53,6 +53,7 @@ class frmCAL : public app::OwnedDialog {
   void FileOutput();
   void Relayout();
   void ApplyMinimumSize();
+  void CautionHeights(calc_sheet::SheetLayout& layout, int innerWidth) const;
   int StatusHeight() const;
 
   calc_sheet::SheetLayout layout_;
