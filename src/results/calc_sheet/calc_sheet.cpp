@@ -446,17 +446,21 @@ std::string LayoutFileName(int kind, int unitSystem) {
   }
 }
 
-std::string SheetResult::Message() const {
+std::string IncompleteFileText(int32_t lead, const std::string& file, int position, int32_t at) {
   auto text = [](int32_t n) {
     return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(n) : std::string();
   };
-  if (outcome != SheetOutcome::Failed) return {};
-  std::string m = text(1538) + " " + file;
-  if (record == 0)
+  std::string m = text(lead) + " " + file;
+  if (position == 0)
     m += " " + text(1540);
   else
-    m += " " + text(1539) + " " + std::to_string(record) + ".";
+    m += " " + text(at) + " " + std::to_string(position) + ".";
   return m;
+}
+
+std::string SheetResult::Message() const {
+  if (outcome != SheetOutcome::Failed) return {};
+  return IncompleteFileText(1538, file, record, 1539);
 }
 
 std::string ListSheet::UnitCnv() {

@@ -40,6 +40,11 @@ std::string LayoutFileName(int kind, int unitSystem);
 // motor inertia converted into the current record's unit system, "a/b".
 std::string InertiaFractionText();
 
+// The user text of a data file that let a listing down: `lead` and the file,
+// then text 1540 (the file cannot be read) when `position` is 0, otherwise
+// `at` and the position.
+std::string IncompleteFileText(int32_t lead, const std::string& file, int position, int32_t at);
+
 using FormulaTexts = std::array<std::string, MSIZCAL::kFormulaCount>;
 
 // The formula texts as the window shows them: entries 0 to 320 that hold a

@@ -13,6 +13,7 @@
 #include "data/mech_set.h"
 #include "data/setup_state.h"
 #include "data/tool_tables.h"
+#include "results/calc_sheet/calc_sheet.h"
 #include "results/calc_sheet/symbol_tables.h"
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
@@ -227,12 +228,7 @@ void GridFiller::Options() {
 
 std::string SymbolGridOutcome::Message() const {
   if (complete) return {};
-  std::string m = Langs(1546) + " " + file;
-  if (line == 0)
-    m += " " + Langs(1540);
-  else
-    m += " " + Langs(1547) + " " + std::to_string(line) + ".";
-  return m;
+  return IncompleteFileText(1546, file, line, 1547);
 }
 
 SymbolGridOutcome FillSymbolGrid(controls::GridPort& grid) {

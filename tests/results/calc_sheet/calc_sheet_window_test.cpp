@@ -130,9 +130,7 @@ TEST_F(SheetWindow, FormulaTextsStayAsTheCalculationWroteThem) {
 
 TEST_F(SheetWindow, AFailedSheetIsReportedAndStopsTheLoad) {
   RunShipped(0);
-  const std::string folder = Overlay("");
-  std::filesystem::remove(folder + "/PRICAL1.PDT");
-  QTNMAIN::gDataDir = folder + "/";
+  DataFolderWithout("PRICAL1.PDT");
   CalcSheetWindow w;
   w.Load();
   EXPECT_FALSE(w.Rendered());
@@ -147,9 +145,7 @@ TEST_F(SheetWindow, AFailedSheetIsReportedAndStopsTheLoad) {
 
 TEST_F(SheetWindow, AMissingSymbolTableIsNamedInTheStatusBar) {
   RunShipped(0);
-  const std::string folder = Overlay("");
-  std::filesystem::remove(folder + "/prisymC.pdt");
-  QTNMAIN::gDataDir = folder + "/";
+  DataFolderWithout("prisymC.pdt");
   CalcSheetWindow w;
   w.Load();
   EXPECT_TRUE(w.Rendered());

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -25,6 +24,8 @@
 #include "results/qt/calc_sheet_form.h"
 #include "runtime/text.h"
 #include "support/fake_file_dialogs.h"
+#include "support/screenshots_qt.h"
+#include "ui/main/qt/main_launchers_qt.h"
 
 namespace {
 
@@ -45,12 +46,6 @@ void WhenSheetShown(std::function<void(results::frmCAL&)> act) {
     w->cmdQUIT->click();
   });
   timer->start();
-}
-
-void SaveGrab(QWidget& w, const std::string& name) {
-  QDir().mkpath(QStringLiteral(KALVE_SCREENSHOTS));
-  w.grab().save(QStringLiteral(KALVE_SCREENSHOTS "/") + QString::fromStdString(name) +
-                QStringLiteral(".png"));
 }
 
 Lines ListLines(const QListWidget& list) {
@@ -105,7 +100,7 @@ TEST_F(CalcSheetForm, AfterAManualRunTheWindowShowsHeaderSheetRuleAndTheGrid) {
     placed = w.frameGeometry();
     first = ListLines(*w.lstCAL);
     EXPECT_FALSE(w.GridMark->isVisible());
-    SaveGrab(w, "calc_sheet_list");
+    testing_support::SaveGrab(w, "calc_sheet_list");
 
     const int listHeight = w.lstCAL->height();
     w.cmdCalMark->click();
@@ -129,14 +124,14 @@ TEST_F(CalcSheetForm, AfterAManualRunTheWindowShowsHeaderSheetRuleAndTheGrid) {
     EXPECT_TRUE(rms);
     EXPECT_EQ(grid.columnWidth(1), 400);
     EXPECT_EQ(w.pnlSTARTUS->currentMessage(), QString());
-    SaveGrab(w, "calc_sheet_symbols");
+    testing_support::SaveGrab(w, "calc_sheet_symbols");
 
     // Dragged smaller than its rule allows, it snaps back.
     w.resize(120, 90);
     QApplication::processEvents();
     EXPECT_EQ(w.size(), w.minimumSize());
     EXPECT_EQ(w.frameGeometry().size(), w.MinimumOuterSize());
-    SaveGrab(w, "calc_sheet_minimum");
+    testing_support::SaveGrab(w, "calc_sheet_minimum");
     w.resize(760, 480);
     QApplication::processEvents();
 
@@ -167,7 +162,7 @@ TEST_F(CalcSheetForm, AMultiAxisLineAndAFailedRunShowTheShortHeaderAndTheMessage
   Lines shown;
   WhenSheetShown([&](results::frmCAL& w) {
     shown = ListLines(*w.lstCAL);
-    SaveGrab(w, "calc_sheet_failed_run");
+    testing_support::SaveGrab(w, "calc_sheet_failed_run");
   });
   FormCtrls::ShowCalcProcessForm(&owner);
   // The language setting is "US": the short header keeps its note line.
@@ -181,16 +176,14 @@ TEST_F(CalcSheetForm, AMultiAxisLineAndAFailedRunShowTheShortHeaderAndTheMessage
 
 TEST_F(CalcSheetForm, ABrokenLayoutIsShownOnScreenWithItsFailure) {
   ManualRun(0.2);
-  const std::string folder = Overlay("");
-  std::filesystem::remove(folder + "/PRICAL1.PDT");
-  QTNMAIN::gDataDir = folder + "/";
+  DataFolderWithout("PRICAL1.PDT");
   QRect placed;
   std::string status;
   WhenSheetShown([&](results::frmCAL& w) {
     QApplication::processEvents();
     placed = w.frameGeometry();
     status = w.pnlSTARTUS->currentMessage().toStdString();
-    SaveGrab(w, "calc_sheet_broken_layout");
+    testing_support::SaveGrab(w, "calc_sheet_broken_layout");
   });
   FormCtrls::ShowCalcProcessForm(&owner);
   calc_sheet::SheetResult result;
@@ -199,6 +192,14 @@ TEST_F(CalcSheetForm, ABrokenLayoutIsShownOnScreenWithItsFailure) {
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0].text, result.Message());
   EXPECT_EQ(status, result.Message());
+}
+
+TEST_F(CalcSheetForm, TheMainWindowsButtonOpensTheSheet) {
+  ManualRun(0.2);
+  bool opened = false;
+  WhenSheetShown([&](results::frmCAL& w) { opened = w.lstCAL->count() > 9; });
+  uimain::WindowLaunchers(0).ShowCalcProcessForm(&owner);
+  EXPECT_TRUE(opened);
 }
 
 TEST_F(CalcSheetForm, TheExportButtonWritesTheFile) {
