@@ -23,6 +23,9 @@ MainLaunchers WindowLaunchers(int splashTimeMs) {
   l.ShowCalcProcessForm = [](platform::WindowRef owner) {
     FormCtrls::ShowCalcProcessForm(platform::ToWidget(owner));
   };
+  l.ShowInertiaForm = [](platform::WindowRef owner, InertiaCalcRequest& request, double& value) {
+    return FormCtrls::ShowInertiaForm(platform::ToWidget(owner), request, value);
+  };
   l.ShowTitleForm = [](platform::WindowRef owner, std::string& title) {
     return FormCtrls::ShowTitleForm(platform::ToWidget(owner), title);
   };
