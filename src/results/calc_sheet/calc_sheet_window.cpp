@@ -24,13 +24,6 @@ constexpr int kButtonGap = 8;
 constexpr int kFileButtonMargin = 15;
 constexpr int kListGap = 2;
 
-bool MultiAxisLine(int kind) {
-  if (kind < 0 || kind > 12) return false;
-  const auto k = static_cast<std::size_t>(kind);
-  return QTNMAIN::gMultiAxisV5M[k] != 0 || QTNMAIN::gMultiAxisV6W[k] != 0 ||
-         QTNMAIN::gMultiAxisV8W[k] != 0;
-}
-
 int CautionCount(bool automaticOutput) {
   return automaticOutput ? 4 : 3;
 }
@@ -152,7 +145,7 @@ void CalcSheetWindow::LoadSteps() {
 
   lines_.clear();
   const std::string language = QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Language() : "";
-  for (int32_t n : HeaderNumbers(kind, MultiAxisLine(kind), language)) lines_.push_back(Text(n));
+  for (int32_t n : HeaderNumbers(kind, OnMultiAxisLine(kind), language)) lines_.push_back(Text(n));
 
   mMarkShown = 0;
   mLastFileName.clear();

@@ -83,11 +83,6 @@ class GridFiller {
     if (notShown_.empty()) notShown_ = QTNMAIN::GetMsgText(1227);
     return notShown_;
   }
-  bool MultiAxis() const {
-    const auto k = static_cast<std::size_t>(kind_);
-    return QTNMAIN::gMultiAxisV5M[k] == -1 || QTNMAIN::gMultiAxisV6W[k] == -1 ||
-           QTNMAIN::gMultiAxisV8W[k] == -1;
-  }
 
   controls::GridPort& grid_;
   const MechRecord& rec_;
@@ -178,7 +173,7 @@ void GridFiller::Results() {
     }
     std::string symbol = row.Symbol;
     QTNMAIN::ReplaceInertiaSymbol(symbol, row.UnitCode, "pri");
-    if (MultiAxis() &&
+    if (OnMultiAxisLine(kind_) &&
         (index == kRegenPeakTime || index == kCapacitorEnergy || index == kOptionPower))
       continue;
     const std::string marker = index == kGravity ? "" : index == kRmsCurrent ? "**" : "*";
@@ -229,6 +224,13 @@ void GridFiller::Options() {
 std::string SymbolGridOutcome::Message() const {
   if (complete) return {};
   return IncompleteFileText(1546, file, line, 1547);
+}
+
+bool OnMultiAxisLine(int kind) {
+  if (kind < 0 || kind > 12) return false;
+  const auto k = static_cast<std::size_t>(kind);
+  return QTNMAIN::gMultiAxisV5M[k] != 0 || QTNMAIN::gMultiAxisV6W[k] != 0 ||
+         QTNMAIN::gMultiAxisV8W[k] != 0;
 }
 
 SymbolGridOutcome FillSymbolGrid(controls::GridPort& grid) {

@@ -13,6 +13,10 @@ namespace calc_sheet {
 
 inline constexpr int kGridCols = 4;
 
+// Whether the amplifier of mechanism kind `kind` belongs to a multi-axis line
+// (its flag is set in any of the three line tables).
+bool OnMultiAxisLine(int kind);
+
 // Where filling the grid stopped early: a table that is missing or damaged,
 // a table line beyond the kind's parameters, an index outside its array.
 struct SymbolGridOutcome {
