@@ -1,7 +1,9 @@
 // How the two runs judge a motor against each limit: which candidate the
-// automatic run takes, which flag or box the manual run gives, over small
-// catalogs of shipped rows (some with one figure changed) laid over a copy of
-// the data folder.
+// automatic run takes, which flag or box the manual run gives. Each case lays
+// a small catalog over a copy of the data folder: shipped rows, one figure of
+// the row under test changed (a rated torque that gives a chosen load ratio, a
+// lower rated current, a relabelled output).
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -11,6 +13,8 @@
 #include "calc/runs/runs_env.h"
 #include "data/catalog_files.h"
 #include "data/default_machines.h"
+#include "runtime/fault.h"
+#include "runtime/number_text.h"
 #include "support/catalog_writer.h"
 
 namespace {
@@ -18,16 +22,23 @@ namespace {
 using testing_support::RunsEnv;
 
 constexpr double kPi = 3.14159265358979;
+constexpr double kG = 9.8;
 
-// A light table of 10 kg on a short screw of 10 mm lead, out and back with
-// long dwells, so that every motor of the small catalogs passes every stage
-// but the one a case is about. Row 2 only stands for 0.2 s and carries the
-// external force, which the motor holds there.
+std::string Msg(int n) {
+  return QTNMAIN::GetMsgText(static_cast<int16_t>(n));
+}
+
+// A light table of 10 kg on a short screw of 10 mm lead, out and back at
+// 150 mm/s (900 r/min) with long dwells, so that every motor of the small
+// catalogs passes every stage but the one a case is about. Row 2 only stands
+// for 0.2 s and carries the external force, which the motor holds there.
 MechRecord LightTable() {
   MechRecord r = testing_support::DefaultRecord(0);
   r.ParamText[0] = "10.000";   // load mass
   r.ParamText[8] = "100.000";  // screw length
   for (std::size_t k = 0; k < 2; ++k) {
+    r.PosSpeed[k] = "150.000";
+    r.PosTime[k] = "1.483";  // 200 mm with ramps of 0.1 s, and the settling time
     r.PosDwell[k] = "2.000";
     r.PosMass[k] = 0;
     r.PosThrust[k] = 0;
@@ -38,11 +49,41 @@ MechRecord LightTable() {
   return r;
 }
 
-// The external force that the light table's screw holds with a torque.
-double ForceForHoldingTorque(double torque) {
-  const double lead = 0.010, eta = 0.9;
-  return torque * 2 * kPi * eta / lead;
+// The default table of 50 kg pushed by 250 N while it moves, with short
+// dwells: about 90 W of mean output power on the motors of 0.4 kW.
+MechRecord BusyTable() {
+  MechRecord r = testing_support::DefaultRecord(0);
+  r.ParamText[2] = "250.000";
+  r.PosDwell[0] = r.PosDwell[1] = "0.100";
+  return r;
 }
+
+// A table of 5 t on a screw, slow ramps of 1 s: its friction far outweighs
+// the torques of acceleration, so the motor drives the load in every part of
+// the pattern (its positive rms torque is its rms torque).
+MechRecord HeavySlowTable() {
+  MechRecord r = LightTable();
+  r.ParamText[0] = "5000.000";
+  for (std::size_t k = 0; k < 2; ++k) {
+    r.PosAccTime[k] = r.PosDecTime[k] = "1.000";
+    r.PosTime[k] = "2.383";  // 200 mm at 150 mm/s with ramps of 1 s, and settling
+  }
+  return r;
+}
+
+// The external force that the screw of the light table holds with a torque
+// (lead 10 mm, efficiency 0.9).
+double ForceForHoldingTorque(double torque) {
+  return torque * 2 * kPi * 0.9 / 0.010;
+}
+
+// Series choices of the record.
+void Series(MechRecord& r, int ampId, int variant, int motorId, int rpmEntry) {
+  r.AmpCode = static_cast<int16_t>((variant << 8) + ampId + 1);
+  r.MotorCode = static_cast<int16_t>((rpmEntry << 8) + motorId + 1);
+}
+constexpr int kQsV8 = 0, kQsV5M = 7;
+constexpr int kRwZl = 0, kRwZla = 7, kRmZwv = 8, kRjXgd = 6, kRyXld = 14;
 
 class Judgement : public RunsEnv {
  protected:
@@ -55,13 +96,21 @@ class Judgement : public RunsEnv {
     const int16_t n = FileCtrls::ReadMotDataFile(std::string(KALVE_SYSDATA) + "/" + file, all);
     for (const std::string& m : models)
       for (int16_t k = 0; k < n; ++k)
-        if (all[static_cast<std::size_t>(k)].ModelName == m) picked.push_back(all[k]);
+        if (all[static_cast<std::size_t>(k)].ModelName == m)
+          picked.push_back(all[static_cast<std::size_t>(k)]);
     EXPECT_EQ(picked.size(), models.size()) << file;
     return picked;
   }
 
   void Motors(const std::string& file, const std::vector<MotorRecord>& rows) {
     ASSERT_TRUE(testing_support::WriteMotorFile(folder_ + "/" + file, rows));
+  }
+
+  // Makes the record's kind a "QS-V5M" line (or not) and the record current.
+  static void Current(const MechRecord& r, bool v5m) {
+    QTNMAIN::gMultiAxisV5M.fill(0);
+    if (v5m) QTNMAIN::gMultiAxisV5M[static_cast<std::size_t>(r.MechKind)] = -1;
+    MakeCurrent(r);
   }
 
   // The texts of the boxes shown since the last call.
@@ -72,77 +121,559 @@ class Judgement : public RunsEnv {
     return texts;
   }
 
+  std::string LimitBox(int message) const {
+    return Msg(message) + "\n" + manager->Langs(2248) + "\n" + manager->Langs(2271) + "\n" +
+           Msg(964) + "\n" + Msg(965) + "\n";
+  }
+  std::string WarningBox(int message) const {
+    return Msg(message) + "\n" + manager->Langs(2248) + "\n";
+  }
+
+  static std::array<int16_t, 6> Flags() {
+    using namespace MSIZCAL;
+    return {gJudgeInertia, gJudgeNG, gJudgeWarn, gJudgePeakWarn, gJudgeCurrentNG, gJudgePower};
+  }
+
   std::string folder_;
 };
-
-static std::string Msg(int n) {
-  return QTNMAIN::GetMsgText(static_cast<int16_t>(n));
-}
 
 // ---------------------------------------------------------------------------
 // Holding torque in the automatic run: the limit rejects a candidate, the
 // last possible candidate ends the run in a box, the warning level shows a
-// box and takes the motor; the factors and messages follow the amplifier.
+// box and takes the motor; factors and messages follow the amplifier.
+
+enum class Amp { Normal, Variant2, V5M };
 
 struct HoldingCase {
   const char* name;
-  int16_t variant;      // amplifier variant (AmpCode high byte)
-  double share;         // holding torque as a share of the rated torque of row `of`
-  int of;               // row of the small catalog
-  int selected;         // row taken; -1 when the run ends in the limit box
-  int box;              // message of the box; 0 for none
-  int16_t factorLow;    // gHoldFactorLow
+  Amp amp;
+  double share;        // holding torque as a share of the rated torque of row `of`
+  int of;              // row of the small catalog
+  int selected;        // row taken; -1 when the run ends in the limit box
+  int box;             // message of the box; 0 for none
+  int16_t factorLow;   // gHoldFactorLow
+  bool brake = false;  // a brake is chosen, and row 2 has no brake data
 };
 
-const HoldingCase kHolding[] = {
+const HoldingCase kAutoHolding[] = {
     // Normal variant: limit 0.7, warning from 0.6 of the rated torque.
-    {"below_the_warning", 1, 0.55, 0, 0, 0, 0},
-    {"warning_on_the_first_motor", 1, 0.65, 0, 0, 962, 0},
-    {"over_the_first_limit_the_second_holds_quietly", 1, 0.75, 0, 1, 0, 0},
-    {"over_the_limit_of_the_last_motor", 1, 0.75, 2, -1, 963, 0},
+    {"below_the_warning", Amp::Normal, 0.55, 0, 0, 0, 0},
+    {"warning_on_the_first_motor", Amp::Normal, 0.65, 0, 0, 962, 0},
+    {"over_the_first_limit_the_second_holds_quietly", Amp::Normal, 0.75, 0, 1, 0, 0},
+    {"over_the_limit_of_the_last_motor", Amp::Normal, 0.75, 2, -1, 963, 0},
+    // With a brake the last motor with brake data is the last possible one.
+    {"over_the_limit_of_the_last_brake_motor", Amp::Normal, 0.75, 1, -1, 963, 0, true},
     // Variant 2: limit 0.6, warning from 0.5 of the unreduced rated torque.
-    {"variant2_warning", 2, 0.55, 0, 0, 992, -1},
-    {"variant2_over_the_first_limit", 2, 0.65, 0, 1, 0, -1},
-    {"variant2_over_the_limit_of_the_last_motor", 2, 0.65, 2, -1, 993, -1},
+    {"variant2_warning", Amp::Variant2, 0.55, 0, 0, 992, -1},
+    {"variant2_over_the_first_limit", Amp::Variant2, 0.65, 0, 1, 0, -1},
+    {"variant2_over_the_limit_of_the_last_motor", Amp::Variant2, 0.65, 2, -1, 993, -1},
+    // "QS-V5M" line: limit 0.7 x 0.8, warning from 0.6 x 0.8.
+    {"v5m_warning", Amp::V5M, 0.52, 0, 0, 994, 0},
+    {"v5m_over_the_first_limit", Amp::V5M, 0.6, 0, 1, 0, 0},
+    {"v5m_over_the_limit_of_the_last_motor", Amp::V5M, 0.6, 2, -1, 995, 0},
 };
 
 class AutoHolding : public Judgement, public ::testing::WithParamInterface<HoldingCase> {};
 
 TEST_P(AutoHolding, TakesRejectsOrStopsByTheHoldingTorque) {
   const HoldingCase& c = GetParam();
-  const auto rows = Shipped("RWZL3.MDT", {"RW-ZL0203", "RW-ZL0403", "RW-ZL0753"});
-  Motors("RWZL3.MDT", rows);
+  const bool v5m = c.amp == Amp::V5M;
+  const std::string file = v5m ? "RWZLA3.MDT" : "RWZL3.MDT";
+  auto rows = v5m ? Shipped(file, {"RW-ZLA0203", "RW-ZLA0403", "RW-ZLA0753"})
+                  : Shipped(file, {"RW-ZL0203", "RW-ZL0403", "RW-ZL0753"});
+  if (c.brake) rows[2].BrakeInertia = 0;
+  Motors(file, rows);
   Start(folder_);
   MechRecord r = LightTable();
-  r.AmpCode = static_cast<int16_t>((c.variant << 8) + 0 + 1);
+  Series(r, v5m ? kQsV5M : kQsV8, c.amp == Amp::Variant2 ? 2 : 1, v5m ? kRwZla : kRwZl, 1);
   const double hold = c.share * rows[static_cast<std::size_t>(c.of)].RatedTorque;
   r.ParamText[2] = rt::Format(ForceForHoldingTorque(hold), "0.000");
-  MakeCurrent(r);
+  r.BrakeOpt = c.brake ? 1 : 0;
+  Current(r, v5m);
   RunAuto();
 
-  std::vector<std::string> boxes = Boxes();
+  const std::vector<std::string> boxes = Boxes();
   if (c.selected < 0) {
     EXPECT_EQ(MSIZCAL::gCalcError, 1);
     EXPECT_EQ(MSIZCAL::gCalcStage, 5);
     EXPECT_EQ(MSIZCAL::gSelMotorName, "");
-    const std::string box = Msg(c.box) + "\n" + manager->Langs(2248) + "\n" +
-                            manager->Langs(2271) + "\n" + Msg(964) + "\n" + Msg(965) + "\n";
-    EXPECT_EQ(boxes, std::vector<std::string>{box});
-    EXPECT_EQ(ui.boxes.size(), 0u);
+    EXPECT_EQ(boxes, std::vector<std::string>{LimitBox(c.box)});
   } else {
     ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+    EXPECT_EQ(MSIZCAL::gCalcStage, v5m ? 6 : 7);
     EXPECT_EQ(MSIZCAL::gSelMotorName, rows[static_cast<std::size_t>(c.selected)].ModelName);
-    if (c.box == 0) {
+    if (c.box == 0)
       EXPECT_TRUE(boxes.empty()) << boxes.front();
-    } else {
-      EXPECT_EQ(boxes, std::vector<std::string>{Msg(c.box) + "\n" + manager->Langs(2248) + "\n"});
-    }
+    else
+      EXPECT_EQ(boxes, std::vector<std::string>{WarningBox(c.box)});
   }
   EXPECT_EQ(MSIZCAL::gHoldFactorLow, c.factorLow);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, AutoHolding, ::testing::ValuesIn(kHolding),
+INSTANTIATE_TEST_SUITE_P(Table, AutoHolding, ::testing::ValuesIn(kAutoHolding),
                          [](const ::testing::TestParamInfo<HoldingCase>& p) {
+                           return std::string(p.param.name);
+                         });
+
+// The manual run on a vertical screw axis: the load hangs on the motor, with
+// a standstill torque of m·g·lead/2π, and a limit only warns.
+struct ManualHoldingCase {
+  const char* name;
+  Amp amp;
+  double share;  // standstill torque as a share of the checked motor's rated torque
+  int box;       // message of the box; 0 for none
+  bool limit;    // the box is the limit box, else the warning box
+};
+
+const ManualHoldingCase kManualHolding[] = {
+    {"below_the_warning", Amp::Normal, 0.55, 0, false},
+    {"warning", Amp::Normal, 0.65, 962, false},
+    {"over_the_limit", Amp::Normal, 0.75, 999, true},
+    {"variant2_warning", Amp::Variant2, 0.55, 992, false},
+    {"variant2_over_the_limit", Amp::Variant2, 0.65, 1000, true},
+    {"v5m_warning", Amp::V5M, 0.52, 994, false},
+    {"v5m_over_the_limit", Amp::V5M, 0.6, 1001, true},
+};
+
+class ManualHolding : public Judgement, public ::testing::WithParamInterface<ManualHoldingCase> {};
+
+TEST_P(ManualHolding, WarnsAndGoesOn) {
+  const ManualHoldingCase& c = GetParam();
+  const bool v5m = c.amp == Amp::V5M;
+  Start(folder_);
+  const std::string file = v5m ? "RWZLA3.MDT" : "RWZL3.MDT";
+  const MotorRecord m = Shipped(file, {v5m ? "RW-ZLA0403" : "RW-ZL0403"}).front();
+  MechRecord r = testing_support::DefaultRecord(1);
+  Series(r, v5m ? kQsV5M : kQsV8, c.amp == Amp::Variant2 ? 2 : 1, v5m ? kRwZla : kRwZl, 1);
+  const double lead = 0.010;
+  const double mass = c.share * m.RatedTorque * 2 * kPi / (kG * lead);
+  r.ParamText[0] = rt::Format(mass, "0.000");
+  for (std::size_t k = 0; k < 2; ++k) r.PosMass[k] = r.PosThrust[k] = 0;
+  Current(r, v5m);
+  RunManual(m.RatedOutput);
+
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+  EXPECT_EQ(MSIZCAL::gSelMotorName, m.ModelName);
+  EXPECT_NEAR(R(164), rt::ToNumber(r.ParamText[0]) * kG * lead / (2 * kPi), 0.001);
+  std::vector<std::string> expected;
+  if (c.box != 0) expected.push_back(c.limit ? LimitBox(c.box) : WarningBox(c.box));
+  EXPECT_EQ(Boxes(), expected);
+  EXPECT_EQ(MSIZCAL::gHoldFactorLow, c.amp == Amp::Variant2 ? -1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ManualHolding, ::testing::ValuesIn(kManualHolding),
+                         [](const ::testing::TestParamInfo<ManualHoldingCase>& p) {
+                           return std::string(p.param.name);
+                         });
+
+// ---------------------------------------------------------------------------
+// The other limits, each seen by both runs: the automatic run takes row 0 of
+// the small catalog or passes it over for row 1; the manual check of row 0
+// sets its judgement flags. Row 0 is shaped from a first check of the
+// unchanged rows (its effective torque, its positive rms torque, the mean
+// power), so that the figure under test lands where the case wants it.
+
+struct Measured {
+  double trms = 0;       // X[35]
+  double positive = 0;   // X[309]
+  double meanPower = 0;  // R[427], W
+};
+
+struct LimitCase {
+  const char* name;
+  std::function<MechRecord()> machine;
+  int motorId;
+  int rpmEntry;
+  bool v5m;
+  const char* file;
+  std::vector<std::string> models;
+  std::function<void(std::vector<MotorRecord>&, const Measured&)> shape;
+  int autoTakes;                 // row taken; -1: no row (error 10)
+  int16_t stage;                 // the automatic run's stage at its end
+  std::array<int16_t, 6> flags;  // inertia, NG, warn, peak, current, power of row 0
+  int16_t judgePower = 0;        // the automatic run's gJudgePower
+};
+
+// Row 0's rated torque for a load ratio of `percent`.
+void LoadRatio(MotorRecord& m, const Measured& s, double percent) {
+  m.RatedTorque = s.trms / percent * 100;
+}
+
+const std::array<int16_t, 6> kNone = {0, 0, 0, 0, 0, 0};
+const std::array<int16_t, 6> kWarn1 = {0, 0, 1, 0, 0, 0};
+
+const LimitCase kLimits[] = {
+    // The automatic run rounds the effective-load limit (halves to even), the
+    // manual run compares with the limit as it stands.
+    {"rounded_limit_lets_the_automatic_run_take_it",
+     LightTable,
+     kRmZwv,
+     1,
+     false,
+     "RMZWV6.MDT",
+     {"RM-ZWV0406", "RM-ZWV0756"},
+     [](auto& rows, const Measured& s) {
+       rows[0].EffLoadLimit = 84.6;
+       LoadRatio(rows[0], s, 84.8);
+     },
+     0,
+     7,
+     kWarn1},
+    {"a_half_rounds_down_to_the_even_limit",
+     LightTable,
+     kRmZwv,
+     1,
+     false,
+     "RMZWV6.MDT",
+     {"RM-ZWV0406", "RM-ZWV0756"},
+     [](auto& rows, const Measured& s) {
+       rows[0].EffLoadLimit = 84.5;
+       LoadRatio(rows[0], s, 84.3);
+     },
+     1,
+     7,
+     kNone},
+    {"a_half_rounds_up_to_the_even_limit",
+     LightTable,
+     kRmZwv,
+     1,
+     false,
+     "RMZWV6.MDT",
+     {"RM-ZWV0406", "RM-ZWV0756"},
+     [](auto& rows, const Measured& s) {
+       rows[0].EffLoadLimit = 85.5;
+       LoadRatio(rows[0], s, 85.8);
+     },
+     0,
+     7,
+     kWarn1},
+    {"equal_to_the_limit_passes",
+     LightTable,
+     kRmZwv,
+     1,
+     false,
+     "RMZWV6.MDT",
+     {"RM-ZWV0406", "RM-ZWV0756"},
+     [](auto& rows, const Measured& s) {
+       rows[0].EffLoadLimit = 85;
+       LoadRatio(rows[0], s, 85);
+     },
+     0,
+     7,
+     kNone},
+    // "RYXLD" models whose name ends in "10" may run at 90 % only.
+    {"ryxld_model_ending_10_over_90",
+     LightTable,
+     kRyXld,
+     1,
+     false,
+     "RYXLD1.MDT",
+     {"RY-XLD11010", "RY-XLD15010"},
+     [](auto& rows, const Measured& s) { LoadRatio(rows[0], s, 92); },
+     1,
+     7,
+     {0, 0, 4, 0, 0, 0}},
+    {"ryxld_model_ending_10_under_90",
+     LightTable,
+     kRyXld,
+     1,
+     false,
+     "RYXLD1.MDT",
+     {"RY-XLD11010", "RY-XLD15010"},
+     [](auto& rows, const Measured& s) { LoadRatio(rows[0], s, 89); },
+     0,
+     7,
+     kNone},
+    {"ryxld_model_with_another_ending_keeps_its_limit",
+     LightTable,
+     kRyXld,
+     1,
+     false,
+     "RYXLD1.MDT",
+     {"RY-XLD11010", "RY-XLD15010"},
+     [](auto& rows, const Measured& s) {
+       rows[0].ModelName = "RY-XLD11011";
+       LoadRatio(rows[0], s, 95);
+     },
+     0,
+     7,
+     kNone},
+    // The "QS-V5M" line holds every motor to 80 %.
+    {"v5m_line_over_80",
+     LightTable,
+     kRwZla,
+     1,
+     true,
+     "RWZLA3.MDT",
+     {"RW-ZLA0403", "RW-ZLA0753"},
+     [](auto& rows, const Measured& s) { LoadRatio(rows[0], s, 82); },
+     1,
+     6,
+     {0, 0, 2, 0, 0, 0}},
+    {"v5m_line_under_80",
+     LightTable,
+     kRwZla,
+     1,
+     true,
+     "RWZLA3.MDT",
+     {"RW-ZLA0403", "RW-ZLA0753"},
+     [](auto& rows, const Measured& s) { LoadRatio(rows[0], s, 79); },
+     0,
+     6,
+     kNone},
+    // The 37 kW motor of the stem "RJXGD" may carry 75 % of its rated torque
+    // in its positive (motoring) rms torque; the rule keys on the stem and the
+    // output, not on the model name.
+    {"rjxgd_37kw_over_75_percent_motoring",
+     HeavySlowTable,
+     kRjXgd,
+     3,
+     false,
+     "RJXGD1.MDT",
+     {"RJ-XGD37012", "RJ-XGD37012"},
+     [](auto& rows, const Measured& s) {
+       rows[0].RatedTorque = s.positive / 0.8;
+       rows[1].ModelName = "RJ-XGD37013";
+     },
+     1,
+     7,
+     {0, 0, 3, 0, 0, 0}},
+    {"rjxgd_30kw_at_the_same_share",
+     HeavySlowTable,
+     kRjXgd,
+     3,
+     false,
+     "RJXGD1.MDT",
+     {"RJ-XGD30012", "RJ-XGD37012"},
+     [](auto& rows, const Measured& s) { rows[0].RatedTorque = s.positive / 0.8; },
+     0,
+     7,
+     kNone},
+    {"a_37kw_motor_of_another_stem_at_the_same_share",
+     HeavySlowTable,
+     kRyXld,
+     1,
+     false,
+     "RYXLD1.MDT",
+     {"RY-XLD11010", "RY-XLD15010"},
+     [](auto& rows, const Measured& s) {
+       rows[0].ModelName = "RY-XLD37011";
+       rows[0].RatedOutput = 37;
+       rows[0].RatedTorque = s.positive / 0.8;
+     },
+     0,
+     7,
+     kNone},
+    // Rms current: the automatic run rejects a motor over its rated current
+    // only when a phase runs above the speed-current limit line.
+    {"current_over_the_rated_current_above_the_limit_line",
+     LightTable,
+     kRwZl,
+     1,
+     false,
+     "RWZL3.MDT",
+     {"RW-ZL0403", "RW-ZL0753"},
+     [](auto& rows, const Measured&) {
+       rows[0].RatedCurrent = 0.05;
+       rows[0].LimitSpeedAtMaxCurrent = 100;
+       rows[0].LimitSpeedAtZeroCurrent = 200;
+     },
+     1,
+     7,
+     {0, 0, 0, 0, 1, 0}},
+    {"current_over_the_rated_current_below_the_line",
+     LightTable,
+     kRwZl,
+     1,
+     false,
+     "RWZL3.MDT",
+     {"RW-ZL0403", "RW-ZL0753"},
+     [](auto& rows, const Measured&) { rows[0].RatedCurrent = 0.05; },
+     0,
+     7,
+     kNone},
+    {"no_current_constant_no_current_check",
+     LightTable,
+     kRwZl,
+     1,
+     false,
+     "RWZL3.MDT",
+     {"RW-ZL0403", "RW-ZL0753"},
+     [](auto& rows, const Measured&) {
+       rows[0].CurrentConst = 0;
+       rows[0].RatedCurrent = 0.05;
+       rows[0].LimitSpeedAtMaxCurrent = 100;
+       rows[0].LimitSpeedAtZeroCurrent = 200;
+     },
+     0,
+     7,
+     kNone},
+    // Mean output power against the rated output (about 90 W here): the 0.4 kW
+    // motor's data as a 50 W and a 100 W motor.
+    {"mean_power_over_the_output",
+     BusyTable,
+     kRwZl,
+     1,
+     false,
+     "RWZL3.MDT",
+     {"RW-ZL0403", "RW-ZL0403"},
+     [](auto& rows, const Measured&) {
+       rows[0].RatedOutput = 0.05;
+       rows[1].RatedOutput = 0.1;
+       rows[1].ModelName = "RW-ZL0403B";
+     },
+     1,
+     7,
+     {0, 0, 0, 0, 0, 1}},
+    {"the_last_motor_fails_the_mean_power",
+     BusyTable,
+     kRwZl,
+     1,
+     false,
+     "RWZL3.MDT",
+     {"RW-ZL0403"},
+     [](auto& rows, const Measured&) { rows[0].RatedOutput = 0.05; },
+     -1,
+     8,
+     {0, 0, 0, 0, 0, 1},
+     1},
+    {"an_earlier_power_failure_is_not_the_verdict",
+     BusyTable,
+     kRwZl,
+     1,
+     false,
+     "RWZL3.MDT",
+     {"RW-ZL0403", "RW-ZL0403"},
+     [](auto& rows, const Measured& s) {
+       rows[0].RatedOutput = 0.05;
+       rows[1].RatedOutput = 0.1;
+       rows[1].ModelName = "RW-ZL0403B";
+       LoadRatio(rows[1], s, 150);
+     },
+     -1,
+     4,
+     {0, 0, 0, 0, 0, 1},
+     0},
+    // Inertia ratio and torque-speed curve.
+    {"inertia_ratio_over_the_allowed",
+     LightTable,
+     kRwZl,
+     1,
+     false,
+     "RWZL3.MDT",
+     {"RW-ZL0403", "RW-ZL0753"},
+     [](auto& rows, const Measured&) { rows[0].AllowInertiaRatio = 1; },
+     1,
+     7,
+     {1, 0, 0, 0, 0, 0}},
+    {"peak_over_the_curve",
+     BusyTable,
+     kRwZl,
+     1,
+     false,
+     "RWZL3.MDT",
+     {"RW-ZL0403", "RW-ZL0753"},
+     [](auto& rows, const Measured&) {
+       MotorRecord& m = rows[0];
+       m.MaxTorque = m.TorqueAtMax = m.BreakTorque1 = m.BreakTorque2 = m.RatedTorque * 0.5;
+     },
+     1,
+     7,
+     {0, 1, 0, 1, 0, 0}},
+};
+
+class RunLimits : public Judgement, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(RunLimits, TheAutomaticRunRejectsAndTheManualRunFlags) {
+  const LimitCase& c = GetParam();
+  std::vector<MotorRecord> rows = Shipped(c.file, c.models);
+  MechRecord r = c.machine();
+  Series(r, c.v5m ? kQsV5M : kQsV8, 1, c.motorId, c.rpmEntry);
+  Start(folder_);
+  Current(r, c.v5m);
+
+  // What row 0 asks of a motor, as the unchanged row meets it.
+  RunManual(rows[0].RatedOutput);
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+  ASSERT_EQ(Flags(), kNone) << "the unchanged row already misses a limit";
+  const Measured measured{X(35), X(309), R(427)};
+  c.shape(rows, measured);
+  Motors(c.file, rows);
+  Boxes();
+
+  RunAuto();
+  if (c.autoTakes < 0) {
+    EXPECT_EQ(MSIZCAL::gCalcError, 1);
+    EXPECT_EQ(window.status, Msg(910));
+  } else {
+    ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+    EXPECT_EQ(MSIZCAL::gSelMotorName, rows[static_cast<std::size_t>(c.autoTakes)].ModelName);
+  }
+  EXPECT_EQ(MSIZCAL::gCalcStage, c.stage);
+  EXPECT_EQ(MSIZCAL::gJudgePower, c.judgePower);
+  Boxes();
+
+  RunManual(rows[0].RatedOutput);
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+  EXPECT_EQ(MSIZCAL::gSelMotorName, rows[0].ModelName);
+  EXPECT_EQ(Flags(), c.flags);
+  // A curve the motor misses is shown with the speed where it missed it.
+  std::vector<std::string> expected, peakBoxes;
+  if (c.flags[3] == 1) {
+    EXPECT_EQ(MSIZCAL::gManualOutText, rt::Format(R(70), "####0.000"));
+    expected.push_back(Msg(1107) + MSIZCAL::gManualOutText + Msg(1108) + "\n" + Msg(1109) + "\n");
+  }
+  for (const std::string& b : Boxes())
+    if (b.rfind(Msg(1107), 0) == 0) peakBoxes.push_back(b);
+  EXPECT_EQ(peakBoxes, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RunLimits, ::testing::ValuesIn(kLimits),
+                         [](const ::testing::TestParamInfo<LimitCase>& p) {
+                           return std::string(p.param.name);
+                         });
+
+// ---------------------------------------------------------------------------
+// "RJ-XGD" motors with a brake and a name ending in "2": the automatic run
+// passes those below 11 kW over and takes one of 11 to 22 kW with its output;
+// the rule goes by the model name, whatever the file.
+
+struct BrakeCase {
+  const char* name;
+  const char* model0;  // row 0, the 11 kW motor's data under this name
+  double output0;
+  int takes;
+};
+
+const BrakeCase kBrake[] = {
+    {"below_11kw_passed_over", "RJ-XGD08012", 8, 1},
+    {"11kw_taken", "RJ-XGD11012", 11, 0},
+    {"a_name_without_the_dash_is_taken", "RJXGD08012", 8, 0},
+    {"a_name_ending_otherwise_is_taken", "RJ-XGD08011", 8, 0},
+};
+
+class BrakeFamily : public Judgement, public ::testing::WithParamInterface<BrakeCase> {};
+
+TEST_P(BrakeFamily, TakesOnlyTheMiddleOutputs) {
+  const BrakeCase& c = GetParam();
+  std::vector<MotorRecord> rows = Shipped("RJXGD1.MDT", {"RJ-XGD11012", "RJ-XGD15012"});
+  rows[0].ModelName = c.model0;
+  rows[0].RatedOutput = c.output0;
+  Motors("RJXGD1.MDT", rows);
+  Start(folder_);
+  MechRecord r = LightTable();
+  Series(r, kQsV8, 1, kRjXgd, 3);
+  r.BrakeOpt = 1;
+  Current(r, false);
+  RunAuto();
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+  const MotorRecord& taken = rows[static_cast<std::size_t>(c.takes)];
+  EXPECT_EQ(MSIZCAL::gSelMotorName, taken.ModelName);
+  EXPECT_EQ(MSIZCAL::gSelOutput, taken.RatedOutput);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BrakeFamily, ::testing::ValuesIn(kBrake),
+                         [](const ::testing::TestParamInfo<BrakeCase>& p) {
                            return std::string(p.param.name);
                          });
 
