@@ -72,6 +72,17 @@ bool IsEmptyText(const std::string& text) {
   return rt::Trim(text).empty();
 }
 
+double LoadEfficiency() {
+  return I(10) * R(68);
+}
+
+std::string LoadEfficiencyText(bool divides) {
+  const std::string eta = Fmt(I(10), kEfficiency);
+  if (R(68) == 1) return eta;
+  const std::string both = eta + "*" + Fmt(R(68), kEfficiency);
+  return divides ? "(" + both + ")" : both;
+}
+
 double InertiaDriving(double j, double e, double jm) {
   return rt::Div(j, e) + jm;
 }

@@ -68,6 +68,14 @@ bool IsZeroDistance(const std::string& text);
 // The distance text without blanks around it is empty.
 bool IsEmptyText(const std::string& text);
 
+// The efficiency between the load and the motor that the torques of the
+// pattern apply to the load inertia: the mechanism's I[10] times the gear
+// head's R[68] (1 without gear head), as the load torques take them.
+double LoadEfficiency();
+// Its text: the mechanism's efficiency, and with a gear head "e*g", in
+// brackets where it divides (J/(e*g)).
+std::string LoadEfficiencyText(bool divides);
+
 // (J / e + Jm) with the efficiency dividing, (J * e + Jm) with it multiplying.
 double InertiaDriving(double j, double e, double jm);
 double InertiaBraking(double j, double e, double jm);
