@@ -132,6 +132,13 @@ CaseTorques Kind7(const Texts& t) {
           rt::Div((I[1] + I[0]) * 9.8 * std::sin(theta + phi) / std::cos(phi) * R[0],
                   I[10] * kTwoPiMm * R[68]),
           167, both + g + up + t.P + tail);
+    // At standstill the motor holds the slope component of the weight, as
+    // on the vertical axes: no friction, no efficiency.
+    const std::string hold = "Sin(" + th + "))*" + t.P + "}/(" + t.D + "*3.1416)";
+    const std::string weight = t.SI() ? "*9.8*" : "*";
+    Store(164, I[0] * 9.8 * std::sin(theta) * R[0] / kTwoPiMm, 184, "{(" + t.W + weight + hold);
+    Store(165, (I[1] + I[0]) * 9.8 * std::sin(theta) * R[0] / kTwoPiMm, 185,
+          "{((" + t.W + " + " + t.WW + ")" + weight + hold);
     gCalcResults[172] = 0;
     gCalcResults[173] = 0;
     F[194].clear();
@@ -142,8 +149,8 @@ CaseTorques Kind7(const Texts& t) {
         "(" + t.MU + "*" + t.W + (t.SI() ? "*9.8*" : "*") + t.P + tail);
   Store(173, rt::Div((I[1] + I[0]) * I[11] * 9.8 * R[0], I[10] * kTwoPiMm * R[68]), 195,
         "(" + t.MU + "*(" + t.W + " + " + t.WW + (t.SI() ? ")*9.8*" : ")*") + t.P + tail);
-  for (int n = 144; n <= 147; ++n) gCalcResults[static_cast<std::size_t>(n)] = 0;
-  for (int f = 164; f <= 167; ++f) F[static_cast<std::size_t>(f)].clear();
+  for (int n : {144, 145, 146, 147, 164, 165}) gCalcResults[static_cast<std::size_t>(n)] = 0;
+  for (int f : {164, 165, 166, 167, 184, 185}) F[static_cast<std::size_t>(f)].clear();
   return {R[172], R[172], R[173], R[173]};
 }
 

@@ -114,6 +114,12 @@ void CalcTrmsSpeedPtn(std::array<double, 11>& t) {
         case 4:
         case 5:
         case 7:
+          // On an incline the motor holds the load while the segment stands,
+          // as on the vertical axes.
+          if (kind == 7 && I(100) != 0 && standstill && hasConst && (mass == 0 || mass == 1)) {
+            H[ku] = X(mass == 0 ? 164 : 165);
+            sums.Add(H[ku], tc);
+          }
           if (!moving) break;
           if (kind == 7 && I(100) != 0) {
             const double e = TextValue(r.SpdEnd[ku]);
@@ -170,6 +176,8 @@ void CalcTrmsSpeedPtn(std::array<double, 11>& t) {
                          Fmt(R(3), kTime) + ")");
       else if (standstill && (kind == 3 || ((kind == 0 || kind == 2) && w.gSpdRepuFlag[ku] == 1)))
         Append(line, Term(th, R(320 + k)));
+      else if (standstill && kind == 7)
+        Append(line, Term(H[ku], tc));
       else
         Append(line, Term(C[ku], tc));
     }

@@ -51,8 +51,9 @@ bool AmpServes(double output);
 // The kind-10 unit test; true when the parameter unit fits the pattern.
 bool Kind10UnitsFit(const MechRecord& r);
 
-// Whether the kind has a holding-torque limit (0, 1, 2, 3 and 6), and the
-// largest holding torque over the rows whose text is not empty.
+// Whether the kind has a holding-torque limit (0, 1, 2, 3, 6, and 7 on an
+// incline), and the largest holding torque over the rows whose text is not
+// empty.
 bool HoldingApplies();
 double HoldingTorque(const MechRecord& r);
 

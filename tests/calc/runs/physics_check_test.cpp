@@ -180,6 +180,11 @@ TEST_F(PhysicsCheck, AnInclinedAxisHoldsItsLoadOverTheDwellAndTheSettling) {
   EXPECT_NEAR(R(144), c.down, 0.001);
   EXPECT_NEAR(R(35), trms, 0.002);
   EXPECT_NEAR(R(14), trms / m.RatedTorque * 100, 0.2);
+  // The holding torque with its formula, and its terms in the effective
+  // torque's hold line (after the blank removal of the running-time step).
+  EXPECT_EQ(F(184), "{(20.000*9.8*Sin(30.000))*25.133}/(2000*3.1416)");
+  EXPECT_EQ(F(299), "      ((0.392)^2)*(0.500+0.050)+((0.392)^2)*(0.500+0.050)");
+  EXPECT_EQ(F(296).substr(F(296).size() - 1), "+");
 }
 
 TEST_F(PhysicsCheck, AnInclinedAxisHoldsItsLoadOverAStandstillOfASpeedPattern) {

@@ -215,14 +215,17 @@ INSTANTIATE_TEST_SUITE_P(Table, AutoHolding, ::testing::ValuesIn(kAutoHolding),
                            return std::string(p.param.name);
                          });
 
-// The manual run on a vertical screw axis: the load hangs on the motor, with
-// a standstill torque of m·g·lead/2π, and a limit only warns.
+// The manual run on a vertical screw axis (lead 10 mm) and on the inclined
+// carriage (30 degrees, 4 mm of travel per radian): the load hangs on the
+// motor with a standstill torque of m·g·lead/2π or m·g·sin θ·r, and a limit
+// only warns.
 struct ManualHoldingCase {
   const char* name;
   Amp amp;
   double share;  // standstill torque as a share of the checked motor's rated torque
   int box;       // message of the box; 0 for none
   bool limit;    // the box is the limit box, else the warning box
+  int16_t kind = 1;
 };
 
 const ManualHoldingCase kManualHolding[] = {
@@ -233,6 +236,9 @@ const ManualHoldingCase kManualHolding[] = {
     {"variant2_over_the_limit", Amp::Variant2, 0.65, 1000, true},
     {"v5m_warning", Amp::V5M, 0.52, 994, false},
     {"v5m_over_the_limit", Amp::V5M, 0.6, 1001, true},
+    {"incline_below_the_warning", Amp::Normal, 0.55, 0, false, 7},
+    {"incline_warning", Amp::Normal, 0.65, 962, false, 7},
+    {"incline_over_the_limit", Amp::Normal, 0.75, 999, true, 7},
 };
 
 class ManualHolding : public Judgement, public ::testing::WithParamInterface<ManualHoldingCase> {};
@@ -243,18 +249,18 @@ TEST_P(ManualHolding, WarnsAndGoesOn) {
   Start(folder_);
   const std::string file = v5m ? "RWZLA3.MDT" : "RWZL3.MDT";
   const MotorRecord m = Shipped(file, {v5m ? "RW-ZLA0403" : "RW-ZL0403"}).front();
-  MechRecord r = testing_support::DefaultRecord(1);
+  MechRecord r = testing_support::DefaultRecord(c.kind);
   Series(r, v5m ? kQsV5M : kQsV8, c.amp == Amp::Variant2 ? 2 : 1, v5m ? kRwZla : kRwZl, 1);
-  const double lead = 0.010;
-  const double mass = c.share * m.RatedTorque * 2 * kPi / (kG * lead);
-  r.ParamText[0] = rt::Format(mass, "0.000");
+  // Torque per kg that the motor holds.
+  const double perKg = c.kind == 1 ? kG * 0.010 / (2 * kPi) : kG * std::sin(kPi / 6) * 0.004;
+  r.ParamText[0] = rt::Format(c.share * m.RatedTorque / perKg, "0.000");
   for (std::size_t k = 0; k < 2; ++k) r.PosMass[k] = r.PosThrust[k] = 0;
   Current(r, v5m);
   RunManual(m.RatedOutput);
 
   ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
   EXPECT_EQ(MSIZCAL::gSelMotorName, m.ModelName);
-  EXPECT_NEAR(R(164), rt::ToNumber(r.ParamText[0]) * kG * lead / (2 * kPi), 0.001);
+  EXPECT_NEAR(R(164), rt::ToNumber(r.ParamText[0]) * perKg, 0.001);
   std::vector<std::string> expected;
   if (c.box != 0) expected.push_back(c.limit ? LimitBox(c.box) : WarningBox(c.box));
   EXPECT_EQ(Boxes(), expected);
