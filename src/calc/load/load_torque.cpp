@@ -8,6 +8,7 @@
 #include "calc/load/load_torque_branches.h"
 #include "calc/load/travel_speed.h"
 #include "calc/state/calc_context.h"
+#include "calc/state/row_texts.h"
 #include "data/mech_record.h"
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
@@ -223,16 +224,17 @@ CaseTorques VerticalCaseTorques(const MechRecord& rec, std::size_t k) {
       if (dist > 0) el[0] = up;
       if (dist < 0) el[0] = down;
       el[1] = rest;
-    } else if (rec.PosDist[k] == rt::Format(0, "0.000")) {
+    } else if (IsZeroDistance(rec.PosDist[k])) {
       el[1] = rest;
     }
   } else if (rec.PatternKind == 1) {
-    const double start = Num(rec.SpdStart[k]);
-    if (rec.SpdStart[k] == rec.SpdEnd[k] && start > 0)
+    // A segment at constant speed, however its two speeds are written.
+    const double start = Num(rec.SpdStart[k]), end = Num(rec.SpdEnd[k]);
+    if (start == end && start > 0)
       el[0] = up;
-    else if (rec.SpdStart[k] == rec.SpdEnd[k] && start < 0)
+    else if (start == end && start < 0)
       el[0] = down;
-    else if (start == 0 && Num(rec.SpdEnd[k]) == 0)
+    else if (start == 0 && end == 0)
       el[1] = rest;
   }
   el[2] = common;

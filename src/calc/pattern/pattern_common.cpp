@@ -62,16 +62,6 @@ std::optional<LoadCase> PartCase(int kind, int force, int mass, int direction, i
   }
 }
 
-bool IsZeroDistance(const std::string& text) {
-  double v = 0;
-  const std::string t = rt::Trim(text);
-  return !t.empty() && rt::ParseLocaleNumber(t, v) && v == 0;
-}
-
-bool IsEmptyText(const std::string& text) {
-  return rt::Trim(text).empty();
-}
-
 double LoadEfficiency() {
   return I(10) * R(68);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/state/calc_context.h"
+#include "calc/state/row_texts.h"
 #include "data/mech_record.h"
 
 namespace MSIZCAL::pattern {
@@ -60,13 +61,6 @@ struct LoadCase {
 // incline). None for flags or a direction that fit no case and for kinds
 // without a rule.
 std::optional<LoadCase> PartCase(int kind, int force, int mass, int direction, int k);
-
-// Whether a row's distance text marks a row that does not move: a number
-// equal to 0, however it is written ("0", "0.000", "-0,0").
-bool IsZeroDistance(const std::string& text);
-
-// The distance text without blanks around it is empty.
-bool IsEmptyText(const std::string& text);
 
 // The efficiency between the load and the motor that the torques of the
 // pattern apply to the load inertia: the mechanism's I[10] times the gear

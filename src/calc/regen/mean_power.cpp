@@ -5,6 +5,7 @@
 
 #include "calc/state/formula_utils.h"
 #include "calc/state/pattern_state.h"
+#include "calc/state/row_texts.h"
 #include "calc/state/step_access.h"
 
 namespace MSIZCAL {
@@ -24,10 +25,6 @@ namespace {
 const std::string kSpeed = "-4086";
 const std::string kTorque = "-4090";
 const std::string kTime = "-4093";
-
-bool IsZeroDistanceText(const std::string& text) {
-  return rt::Trim(text) == rt::Format(0, "0.000");
-}
 
 // The torques of positioning row r per phase (acceleration, constant speed,
 // deceleration, dwell), and its torque when it only dwells.
@@ -154,7 +151,7 @@ void PositioningPower(const MechRecord& rec, double& sum, std::string& text) {
     const RowTorques t = PositioningTorques(rec, r);
     if (!rec.PosSpeed[rr].empty()) {
       for (std::size_t p = 0; p < 4; ++p) torque[rr][p] = t.phase[p];
-    } else if (IsZeroDistanceText(rec.PosDist[rr])) {
+    } else if (IsZeroDistance(rec.PosDist[rr])) {
       torque[rr][0] = t.standstill;
     } else {
       // The first row that was never entered ends the pattern.
@@ -250,7 +247,7 @@ void AddRowForPower(const int16_t& row) {
   const auto r = static_cast<std::size_t>(row);
   if (pp.gPosDist[r] != 0)
     gPowerTimeSum += pp.gPosTime[r] + pp.gPosDwell[r];
-  else if (IsZeroDistanceText(rec.PosDist[r]))
+  else if (IsZeroDistance(rec.PosDist[r]))
     gPowerTimeSum += pp.gPosDwell[r];
 
   const double settle = rec.PosRunOn[r] == 1 ? 0.0 : pp.gSettleTime;

@@ -401,7 +401,26 @@ TEST_F(RowScan, VerticalRowsTakeTheLargestMagnitudeOfTheirCase) {
   EXPECT_EQ(gMaxLoadTorque, 0.968);  // standing still: the standstill torque
   r.PosDist[0] = "0";
   MSIZCAL::CalcLoadTorque();
-  EXPECT_EQ(gMaxLoadTorque, 0.282);  // only the friction torque
+  EXPECT_EQ(gMaxLoadTorque, 0.968);  // a dwell row however its distance is written
+  r.PosDist[0] = "0.5";
+  MSIZCAL::CalcLoadTorque();
+  EXPECT_EQ(gMaxLoadTorque, 0.282);  // neither moving nor standing: only the friction torque
+}
+
+// A speed segment at constant speed is one however its two speeds are
+// written: "100" to "100.000" runs up at the raising torque.
+TEST_F(RowScan, AVerticalSegmentAtConstantSpeedWrittenTwoWays) {
+  MechRecord& r = Prepare(1, 0, 10);
+  Set({{0, 100}, {1, 20}, {2, 50}, {10, 0.9}, {11, 0.1}, {33, 60}, {47, 10}, {49, 30}});
+  r.PatternKind = 1;
+  for (const char* end : {"100", "100.000", "+100.0"}) {
+    SCOPED_TRACE(end);
+    r.SpdStart[0] = "100";
+    r.SpdEnd[0] = end;
+    r.SpdMass[0] = r.SpdThrust[0] = 1;
+    MSIZCAL::CalcLoadTorque();
+    EXPECT_EQ(gMaxLoadTorque, 1.389);  // R[177], the raising torque with both flags
+  }
 }
 
 TEST_F(RowScan, GivenTorquesCountEveryRow) {
