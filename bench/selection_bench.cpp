@@ -14,19 +14,14 @@
 #include "data/code_table_files.h"
 #include "data/kdf_file.h"
 #include "data/mech_record.h"
+#include "shipped_manager.h"
 
 namespace {
 
-const std::string kData = std::string(KALVE_SYSDATA);
+using bench_support::kData;
 
 void BM_AutoSelectionLargestSeries(benchmark::State& state) {
-  app::DataFolderProbe probe;
-  probe.root = kData;
-  auto manager = std::make_unique<CPrjManager>(probe);
-  QTNMAIN::gPrjManager = manager.get();
-  if (!manager->initPublicData(4)) state.SkipWithError("data folder did not load");
-  std::string error;
-  QTNMAIN::IndexFileRead(0, 0, error);
+  const auto manager = bench_support::StartShipped(state);
   MechRecord r = FileCtrls::NewMechRecord();
   if (FileCtrls::ReadKdfFile(kData + "/INIDT0.KDF", 0, r) != 0)
     state.SkipWithError("default machine did not load");

@@ -10,6 +10,8 @@ namespace QTNMAIN {
 extern int16_t gOutPowerAuto;
 // 1 once the main window has shown the results of the last run.
 extern int16_t gResultShown;
+// -1 while the main window's rms-current check box is ticked.
+extern int16_t gIrmsCheck;
 
 // -1 when the machine's amplifier series belongs to that multi-axis line.
 extern std::array<int16_t, 13> gMultiAxisV5M;

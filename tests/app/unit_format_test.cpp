@@ -77,12 +77,13 @@ INSTANTIATE_TEST_SUITE_P(
         ConvCase{1.5, "&HF50F", 2, "", 0, -1, "     1.500", "deg/rev"},
         ConvCase{131072.4, "&HF00E", 0, "", 0, -1, "    131072", "pulse"},
         ConvCase{2.25, "&HF80F", 0, "", 0, -1, "       2.3", ""},
-        // kind 16 and 22: a zero is a plain 0, other values keep the separator
-        ConvCase{0, "&HF10F", 0, "", 0, -1, "         0", "mm/pulse"},
-        ConvCase{5, "&HF10F", 0, "", 0, -1, "        5.", "mm/pulse"},
+        // kind 16 (the feed per pulse, which the calculation keeps in µm in SI) and
+        // kind 22 (degrees per pulse): a zero is a plain 0, other values keep the separator
+        ConvCase{0, "&HF10F", 0, "", 0, -1, "         0", "µm/pulse"},
+        ConvCase{5, "&HF10F", 0, "", 0, -1, "        5.", "µm/pulse"},
         ConvCase{25.4, "&HF10F", 2, "", 0, -1, "        1.", "in/pulse"},
-        ConvCase{0, "&HF70F", 0, "", 0, -1, "         0", ""},
-        ConvCase{0.5, "&HF70F", 0, "", 0, -1, "       0.5", ""}));
+        ConvCase{0, "&HF70F", 0, "", 0, -1, "         0", "deg/pulse"},
+        ConvCase{0.5, "&HF70F", 0, "", 0, -1, "       0.5", "deg/pulse"}));
 
 TEST_F(UnitsEnv, RatioCodeLeavesTheCallersTextAndConvertsNothing) {
   Use(0, 2);

@@ -4,4 +4,5 @@ namespace QTNMAIN {
 PosPatternWork gPosPattern;
 SpdPatternWork gSpdPattern;
 double gUserSettleTime = 0;
+double gPatternTime = 0;
 }  // namespace QTNMAIN

@@ -49,4 +49,7 @@ extern PosPatternWork gPosPattern;
 extern SpdPatternWork gSpdPattern;
 // The settling time in s that the settling-time dialog takes for response level 3.
 extern double gUserSettleTime;
+// The total time of the positioning pattern in s, the graph's time extent;
+// the positioning solver sets it after a passed run.
+extern double gPatternTime;
 }  // namespace QTNMAIN

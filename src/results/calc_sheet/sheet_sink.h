@@ -1,0 +1,42 @@
+#pragma once
+// Where the calculation sheet goes: the list of the calculation-sheet window
+// (list mode) or the printer inside the detailed report (printer mode). The
+// renderer reaches its caller only through this interface.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace calc_sheet {
+
+class SheetSink {
+ public:
+  virtual ~SheetSink() = default;
+
+  // List mode: appends one line to the sheet list.
+  virtual void AddItem(const std::string& text) = 0;
+  // List mode: the value text of the inertia-ratio line of kinds 3 and 10.
+  virtual std::string UnitCnv() = 0;
+
+  // Printer mode: the report's page control, called before every printed
+  // line with the report's line counter.
+  virtual void LineChk(int16_t& lineCount) = 0;
+  // Printer mode: prints one line starting at x (twips).
+  virtual void PrintLine(int16_t x, const std::string& text) = 0;
+  // Printer mode: prints an empty line, the current x unchanged.
+  virtual void PrintBlankLine() = 0;
+};
+
+// The sheet as list lines, the way the calculation-sheet window and the text
+// export take it; printer calls are not expected and change nothing.
+class ListSheet : public SheetSink {
+ public:
+  void AddItem(const std::string& text) override { lines.push_back(text); }
+  std::string UnitCnv() override;
+  void LineChk(int16_t&) override {}
+  void PrintLine(int16_t, const std::string&) override {}
+  void PrintBlankLine() override {}
+
+  std::vector<std::string> lines;
+};
+
+}  // namespace calc_sheet

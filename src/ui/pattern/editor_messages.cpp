@@ -1,0 +1,26 @@
+#include "ui/pattern/editor_messages.h"
+
+#include "app/com_dialogs.h"
+#include "app/globals.h"
+#include "app/lang_texts.h"
+#include "app/prj_manager.h"
+#include "platform/message_box.h"
+#include "runtime/colour.h"
+
+namespace editors {
+
+std::string ShowEditorError(int16_t n) {
+  platform::Ui().SetBusyCursor(false);
+  const std::string text = QTNMAIN::GetMsgText(static_cast<int16_t>(900 + n));
+  if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar(text, rt::kLightRed);
+  return text;
+}
+
+void ShowSolverFault(platform::WindowRef owner) {
+  if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
+  platform::Ui().SetBusyCursor(false);
+  ComDialogs::ShowMessage(owner, QTNMAIN::GetMsgText(452),
+                          platform::MB_OK | platform::MB_ICONINFORMATION, QTNMAIN::GetMsgText(435));
+}
+
+}  // namespace editors
