@@ -177,9 +177,11 @@ def inertia_ratio(kind):
 
 def acc_text(name, load, u, dec=False):
     if dec:
-        core = "-{((" + j(u, "L") + "*eta + " + j(u, "M") + ")*N)/(" + unit_const(u) + "td)}"
+        core = ("-{((" + j(u, "L") + "*eta*etaG + " + j(u, "M") + ")*N)/(" + unit_const(u) +
+                "td)}")
     else:
-        core = "{((" + j(u, "L") + "/eta + " + j(u, "M") + ")*N)/(" + unit_const(u) + "ta)}"
+        core = ("{((" + j(u, "L") + "/(eta*etaG) + " + j(u, "M") + ")*N)/(" + unit_const(u) +
+                "ta)}")
     return name + " = " + core + " + " + load
 
 
@@ -528,6 +530,13 @@ def kind7():
              166, 7),
         item("Load torque with workpiece, uphill", incline("TLWU", "(W + Ww)", "+"), 147, TORQUE,
              167, 7),
+        # The slope component of the weight that the motor holds at standstill.
+        item("Holding torque without workpiece",
+             lambda u: "TH = {(W" + g(u, "*9.8") + "*Sin(th))*P}/(" + div(u) + "*3.1416)", 164,
+             TORQUE, 184, 7),
+        item("Holding torque with workpiece",
+             lambda u: ("THW = {((W + Ww)" + g(u, "*9.8") + "*Sin(th))*P}/(" + div(u) +
+                        "*3.1416)"), 165, TORQUE, 185, 7),
         # ... and on the level.
         item("Load torque without workpiece, level",
              lambda u: "TL = (mu*W" + g(u, "*9.8") + "*P" + t7(u), 172, TORQUE, 194, 7),
@@ -536,7 +545,7 @@ def kind7():
     ]
     return (head(7) + moving_load(["W"], ["W", "Ww"], bare=True) +
             totals(7, True, lambda u, w: "n*" + j(u, "i")) + torque + inertia_ratio(7) +
-            rotary_tail(7, [], False))
+            rotary_tail(7, [], True))
 
 
 def kind10():

@@ -67,9 +67,7 @@ double LoadEfficiency() {
 }
 
 std::string LoadEfficiencyText(bool divides) {
-  const std::string eta = Fmt(I(10), kEfficiency);
-  if (R(68) == 1) return eta;
-  const std::string both = eta + "*" + Fmt(R(68), kEfficiency);
+  const std::string both = Fmt(I(10), kEfficiency) + "*" + Fmt(R(68), kEfficiency);
   return divides ? "(" + both + ")" : both;
 }
 

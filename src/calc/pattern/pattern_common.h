@@ -66,8 +66,8 @@ std::optional<LoadCase> PartCase(int kind, int force, int mass, int direction, i
 // pattern apply to the load inertia: the mechanism's I[10] times the gear
 // head's R[68] (1 without gear head), as the load torques take them.
 double LoadEfficiency();
-// Its text: the mechanism's efficiency, and with a gear head "e*g", in
-// brackets where it divides (J/(e*g)).
+// Its text "e*g" (the gear head's 1.000 without one, as the load torques
+// show it), in brackets where it divides: J/(e*g).
 std::string LoadEfficiencyText(bool divides);
 
 // (J / e + Jm) with the efficiency dividing, (J * e + Jm) with it multiplying.

@@ -198,7 +198,9 @@ class ShippedSheets : public testing_support::ShippedSheetEnv {
       if (kind == 10 && I(41) == 0 && I(153) != 0 && (f == 164 || f == 165)) continue;
       if (kind == 10 && I(41) != 0 && I(153) == 0 && f >= 256 && f <= 259) continue;
       if (rec.PatternKind == 1 && f == 4) continue;
-      if (kind == 7 && ((f >= 164 && f <= 167) || f == 196) && !(I(100) > 0)) continue;
+      if (kind == 7 && ((f >= 164 && f <= 167) || f == 184 || f == 185 || f == 196) &&
+          !(I(100) > 0))
+        continue;
       if (kind == 7 && (f == 194 || f == 195) && I(100) != 0) continue;
 
       const bool family = l.ResultBase != 0 || l.FormulaBase != 0;
