@@ -222,6 +222,24 @@ TEST_F(PhysicsCheck, AnInclinedAxisHoldsItsLoadOverAStandstillOfASpeedPattern) {
 }
 
 // ---------------------------------------------------------------------------
+// Below the speed-current limit line the motor's current follows its torque:
+// the rms current in % of the rated current is the rms torque in % of the
+// rated torque, on every motor of the shipped catalog's default table.
+
+TEST_F(PhysicsCheck, TheRmsCurrentFollowsTheRmsTorque) {
+  for (double output : {0.2, 0.4, 0.75}) {
+    SCOPED_TRACE(output);
+    MakeCurrent(testing_support::DefaultRecord(0));
+    RunManual(output);
+    ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+    ASSERT_EQ(MSIZCAL::gCurrentOver, 0);
+    const MotorRecord& m = QTNMAIN::gCurMotor;
+    EXPECT_NEAR(R(720), X(35) / m.RatedTorque * m.RatedCurrent, 0.005 * m.RatedCurrent);
+    EXPECT_NEAR(R(721), R(14), 0.5);
+  }
+}
+
+// ---------------------------------------------------------------------------
 // A dwell row is a row that does not move, however its distance is written:
 // "0" counts as "0.000" in the largest load torque of the vertical kinds and
 // in the mean output power.
