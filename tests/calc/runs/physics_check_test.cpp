@@ -89,21 +89,12 @@ TEST_F(PhysicsCheck, AGearedAxisAcceleratesItsLoadThroughBothEfficiencies) {
   for (int pattern = 0; pattern < 2; ++pattern) {
     SCOPED_TRACE(pattern == 0 ? "positioning" : "speed pattern");
     MechRecord r = GearedRecord();
-    if (pattern == 1) {
-      r.PatternKind = 1;
-      r.SpdSpeedUnit = r.SpdGraphUnit = 1;  // mm/s
-      const char* seg[4][3] = {{"0.000", "50.000", "0.100"},
-                               {"50.000", "50.000", "0.300"},
-                               {"50.000", "0.000", "0.100"},
-                               {"0.000", "0.000", "0.500"}};
-      for (std::size_t k = 0; k < 4; ++k) {
-        r.SpdStart[k] = seg[k][0];
-        r.SpdEnd[k] = seg[k][1];
-        r.SpdTime[k] = seg[k][2];
-        r.SpdMass[k] = r.SpdThrust[k] = 1;
-      }
-      r.SpdPatternDone = 1;
-    }
+    if (pattern == 1)  // in mm/s
+      testing_support::SpeedSegments(r, 1,
+                                     {{"0.000", "50.000", "0.100"},
+                                      {"50.000", "50.000", "0.300"},
+                                      {"50.000", "0.000", "0.100"},
+                                      {"0.000", "0.000", "0.500"}});
     MakeCurrent(r);
     RunManual(0.4);
     ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
@@ -202,19 +193,15 @@ TEST_F(PhysicsCheck, AnInclinedAxisHoldsItsLoadOverAStandstillOfASpeedPattern) {
   const double cycle = 2 * (ta + run + ta + stand);
 
   MechRecord r = testing_support::DefaultRecord(7);
-  r.PatternKind = 1;
-  r.SpdSpeedUnit = r.SpdGraphUnit = 1;  // mm/s
-  const char* seg[8][3] = {{"0.000", "400.000", "0.150"},  {"400.000", "400.000", "0.850"},
-                           {"400.000", "0.000", "0.150"},  {"0.000", "0.000", "0.550"},
-                           {"0.000", "-400.000", "0.150"}, {"-400.000", "-400.000", "0.850"},
-                           {"-400.000", "0.000", "0.150"}, {"0.000", "0.000", "0.550"}};
-  for (std::size_t k = 0; k < 8; ++k) {
-    r.SpdStart[k] = seg[k][0];
-    r.SpdEnd[k] = seg[k][1];
-    r.SpdTime[k] = seg[k][2];
-    r.SpdMass[k] = r.SpdThrust[k] = 1;
-  }
-  r.SpdPatternDone = 1;
+  testing_support::SpeedSegments(r, 1,  // mm/s
+                                 {{"0.000", "400.000", "0.150"},
+                                  {"400.000", "400.000", "0.850"},
+                                  {"400.000", "0.000", "0.150"},
+                                  {"0.000", "0.000", "0.550"},
+                                  {"0.000", "-400.000", "0.150"},
+                                  {"-400.000", "-400.000", "0.850"},
+                                  {"-400.000", "0.000", "0.150"},
+                                  {"0.000", "0.000", "0.550"}});
   MakeCurrent(r);
   RunManual(0.4);
   ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];

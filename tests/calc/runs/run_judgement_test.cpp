@@ -285,15 +285,22 @@ struct Measured {
   double meanPower = 0;  // R[427], W
 };
 
+// A small catalog: the series of the record and the shipped rows it holds.
+struct SmallCatalog {
+  int motorId;
+  int rpmEntry;
+  bool v5m;  // driven by the "QS-V5M" line, else by "QS-V8"
+  const char* file;
+  std::vector<std::string> models;
+};
+
+using Shape = std::function<void(std::vector<MotorRecord>&, const Measured&)>;
+
 struct LimitCase {
   const char* name;
   std::function<MechRecord()> machine;
-  int motorId;
-  int rpmEntry;
-  bool v5m;
-  const char* file;
-  std::vector<std::string> models;
-  std::function<void(std::vector<MotorRecord>&, const Measured&)> shape;
+  SmallCatalog catalog;
+  Shape shape;
   int autoTakes;                 // row taken; -1: no row (error 10)
   int16_t stage;                 // the automatic run's stage at its end
   std::array<int16_t, 6> flags;  // inertia, NG, warn, peak, current, power of row 0
@@ -304,258 +311,122 @@ struct LimitCase {
 void LoadRatio(MotorRecord& m, const Measured& s, double percent) {
   m.RatedTorque = s.trms / percent * 100;
 }
+// Row 0 with an effective-load limit and the load ratio it runs at.
+Shape Limited(double limit, double percent) {
+  return [=](std::vector<MotorRecord>& rows, const Measured& s) {
+    rows[0].EffLoadLimit = limit;
+    LoadRatio(rows[0], s, percent);
+  };
+}
+Shape AtLoad(double percent) {
+  return [=](std::vector<MotorRecord>& rows, const Measured& s) { LoadRatio(rows[0], s, percent); };
+}
+// Row 0 whose positive (motoring) rms torque is 80 % of its rated torque,
+// under another name and output where given.
+Shape Motoring80(const char* name = nullptr, double output = 0) {
+  return [=](std::vector<MotorRecord>& rows, const Measured& s) {
+    rows[0].RatedTorque = s.positive / 0.8;
+    if (name) rows[0].ModelName = name;
+    if (output != 0) rows[0].RatedOutput = output;
+    rows[1].ModelName += "B";
+  };
+}
+// Row 0 with a rated current far below its rms current, above the limit line
+// when `overLine`, without a current constant when `noConst`.
+Shape LowCurrent(bool overLine, bool noConst = false) {
+  return [=](std::vector<MotorRecord>& rows, const Measured&) {
+    rows[0].RatedCurrent = 0.05;
+    if (overLine) {
+      rows[0].LimitSpeedAtMaxCurrent = 100;
+      rows[0].LimitSpeedAtZeroCurrent = 200;
+    }
+    if (noConst) rows[0].CurrentConst = 0;
+  };
+}
+// The 0.4 kW motor's data as a motor of 50 W and one of 100 W (the busy
+// table needs about 90 W); `overloaded` gives the second a load ratio of 150 %.
+Shape Relabelled(bool overloaded = false) {
+  return [=](std::vector<MotorRecord>& rows, const Measured& s) {
+    rows[0].RatedOutput = 0.05;
+    if (rows.size() < 2) return;
+    rows[1].RatedOutput = 0.1;
+    rows[1].ModelName += "B";
+    if (overloaded) LoadRatio(rows[1], s, 150);
+  };
+}
 
 const std::array<int16_t, 6> kNone = {0, 0, 0, 0, 0, 0};
 const std::array<int16_t, 6> kWarn1 = {0, 0, 1, 0, 0, 0};
 
+const SmallCatalog kRmZwv6 = {kRmZwv, 1, false, "RMZWV6.MDT", {"RM-ZWV0406", "RM-ZWV0756"}};
+const SmallCatalog kRyXld1 = {kRyXld, 1, false, "RYXLD1.MDT", {"RY-XLD11010", "RY-XLD15010"}};
+const SmallCatalog kRwZla3 = {kRwZla, 1, true, "RWZLA3.MDT", {"RW-ZLA0403", "RW-ZLA0753"}};
+const SmallCatalog kRjXgd37 = {kRjXgd, 3, false, "RJXGD1.MDT", {"RJ-XGD37012", "RJ-XGD37012"}};
+const SmallCatalog kRjXgd30 = {kRjXgd, 3, false, "RJXGD1.MDT", {"RJ-XGD30012", "RJ-XGD37012"}};
+const SmallCatalog kRwZl3 = {kRwZl, 1, false, "RWZL3.MDT", {"RW-ZL0403", "RW-ZL0753"}};
+const SmallCatalog kRwZl3Twice = {kRwZl, 1, false, "RWZL3.MDT", {"RW-ZL0403", "RW-ZL0403"}};
+const SmallCatalog kRwZl3Once = {kRwZl, 1, false, "RWZL3.MDT", {"RW-ZL0403"}};
+
 const LimitCase kLimits[] = {
     // The automatic run rounds the effective-load limit (halves to even), the
     // manual run compares with the limit as it stands.
-    {"rounded_limit_lets_the_automatic_run_take_it",
-     LightTable,
-     kRmZwv,
-     1,
-     false,
-     "RMZWV6.MDT",
-     {"RM-ZWV0406", "RM-ZWV0756"},
-     [](auto& rows, const Measured& s) {
-       rows[0].EffLoadLimit = 84.6;
-       LoadRatio(rows[0], s, 84.8);
-     },
-     0,
-     7,
+    {"rounded_limit_lets_the_automatic_run_take_it", LightTable, kRmZwv6, Limited(84.6, 84.8), 0, 7,
      kWarn1},
-    {"a_half_rounds_down_to_the_even_limit",
-     LightTable,
-     kRmZwv,
-     1,
-     false,
-     "RMZWV6.MDT",
-     {"RM-ZWV0406", "RM-ZWV0756"},
-     [](auto& rows, const Measured& s) {
-       rows[0].EffLoadLimit = 84.5;
-       LoadRatio(rows[0], s, 84.3);
-     },
-     1,
-     7,
-     kNone},
-    {"a_half_rounds_up_to_the_even_limit",
-     LightTable,
-     kRmZwv,
-     1,
-     false,
-     "RMZWV6.MDT",
-     {"RM-ZWV0406", "RM-ZWV0756"},
-     [](auto& rows, const Measured& s) {
-       rows[0].EffLoadLimit = 85.5;
-       LoadRatio(rows[0], s, 85.8);
-     },
-     0,
-     7,
-     kWarn1},
-    {"equal_to_the_limit_passes",
-     LightTable,
-     kRmZwv,
-     1,
-     false,
-     "RMZWV6.MDT",
-     {"RM-ZWV0406", "RM-ZWV0756"},
-     [](auto& rows, const Measured& s) {
-       rows[0].EffLoadLimit = 85;
-       LoadRatio(rows[0], s, 85);
-     },
-     0,
-     7,
-     kNone},
+    {"a_half_rounds_down_to_the_even_limit", LightTable, kRmZwv6, Limited(84.5, 84.3), 1, 7, kNone},
+    {"a_half_rounds_up_to_the_even_limit", LightTable, kRmZwv6, Limited(85.5, 85.8), 0, 7, kWarn1},
+    {"equal_to_the_limit_passes", LightTable, kRmZwv6, Limited(85, 85), 0, 7, kNone},
     // "RYXLD" models whose name ends in "10" may run at 90 % only.
-    {"ryxld_model_ending_10_over_90",
-     LightTable,
-     kRyXld,
-     1,
-     false,
-     "RYXLD1.MDT",
-     {"RY-XLD11010", "RY-XLD15010"},
-     [](auto& rows, const Measured& s) { LoadRatio(rows[0], s, 92); },
-     1,
-     7,
-     {0, 0, 4, 0, 0, 0}},
-    {"ryxld_model_ending_10_under_90",
-     LightTable,
-     kRyXld,
-     1,
-     false,
-     "RYXLD1.MDT",
-     {"RY-XLD11010", "RY-XLD15010"},
-     [](auto& rows, const Measured& s) { LoadRatio(rows[0], s, 89); },
-     0,
-     7,
-     kNone},
-    {"ryxld_model_with_another_ending_keeps_its_limit",
-     LightTable,
-     kRyXld,
-     1,
-     false,
-     "RYXLD1.MDT",
-     {"RY-XLD11010", "RY-XLD15010"},
+    {"ryxld_model_ending_10_over_90", LightTable, kRyXld1, AtLoad(92), 1, 7, {0, 0, 4, 0, 0, 0}},
+    {"ryxld_model_ending_10_under_90", LightTable, kRyXld1, AtLoad(89), 0, 7, kNone},
+    {"ryxld_model_with_another_ending_keeps_its_limit", LightTable, kRyXld1,
      [](auto& rows, const Measured& s) {
        rows[0].ModelName = "RY-XLD11011";
        LoadRatio(rows[0], s, 95);
      },
-     0,
-     7,
-     kNone},
+     0, 7, kNone},
     // The "QS-V5M" line holds every motor to 80 %.
-    {"v5m_line_over_80",
-     LightTable,
-     kRwZla,
-     1,
-     true,
-     "RWZLA3.MDT",
-     {"RW-ZLA0403", "RW-ZLA0753"},
-     [](auto& rows, const Measured& s) { LoadRatio(rows[0], s, 82); },
-     1,
-     6,
-     {0, 0, 2, 0, 0, 0}},
-    {"v5m_line_under_80",
-     LightTable,
-     kRwZla,
-     1,
-     true,
-     "RWZLA3.MDT",
-     {"RW-ZLA0403", "RW-ZLA0753"},
-     [](auto& rows, const Measured& s) { LoadRatio(rows[0], s, 79); },
-     0,
-     6,
-     kNone},
+    {"v5m_line_over_80", LightTable, kRwZla3, AtLoad(82), 1, 6, {0, 0, 2, 0, 0, 0}},
+    {"v5m_line_under_80", LightTable, kRwZla3, AtLoad(79), 0, 6, kNone},
     // The 37 kW motor of the stem "RJXGD" may carry 75 % of its rated torque
     // in its positive (motoring) rms torque; the rule keys on the stem and the
     // output, not on the model name.
     {"rjxgd_37kw_over_75_percent_motoring",
      HeavySlowTable,
-     kRjXgd,
-     3,
-     false,
-     "RJXGD1.MDT",
-     {"RJ-XGD37012", "RJ-XGD37012"},
-     [](auto& rows, const Measured& s) {
-       rows[0].RatedTorque = s.positive / 0.8;
-       rows[1].ModelName = "RJ-XGD37013";
-     },
+     kRjXgd37,
+     Motoring80(),
      1,
      7,
      {0, 0, 3, 0, 0, 0}},
-    {"rjxgd_30kw_at_the_same_share",
-     HeavySlowTable,
-     kRjXgd,
-     3,
-     false,
-     "RJXGD1.MDT",
-     {"RJ-XGD30012", "RJ-XGD37012"},
-     [](auto& rows, const Measured& s) { rows[0].RatedTorque = s.positive / 0.8; },
-     0,
-     7,
-     kNone},
-    {"a_37kw_motor_of_another_stem_at_the_same_share",
-     HeavySlowTable,
-     kRyXld,
-     1,
-     false,
-     "RYXLD1.MDT",
-     {"RY-XLD11010", "RY-XLD15010"},
-     [](auto& rows, const Measured& s) {
-       rows[0].ModelName = "RY-XLD37011";
-       rows[0].RatedOutput = 37;
-       rows[0].RatedTorque = s.positive / 0.8;
-     },
-     0,
-     7,
-     kNone},
+    {"rjxgd_30kw_at_the_same_share", HeavySlowTable, kRjXgd30, Motoring80(), 0, 7, kNone},
+    {"a_37kw_motor_of_another_stem_at_the_same_share", HeavySlowTable, kRyXld1,
+     Motoring80("RY-XLD37011", 37), 0, 7, kNone},
     // Rms current: the automatic run rejects a motor over its rated current
     // only when a phase runs above the speed-current limit line.
     {"current_over_the_rated_current_above_the_limit_line",
      LightTable,
-     kRwZl,
-     1,
-     false,
-     "RWZL3.MDT",
-     {"RW-ZL0403", "RW-ZL0753"},
-     [](auto& rows, const Measured&) {
-       rows[0].RatedCurrent = 0.05;
-       rows[0].LimitSpeedAtMaxCurrent = 100;
-       rows[0].LimitSpeedAtZeroCurrent = 200;
-     },
+     kRwZl3,
+     LowCurrent(true),
      1,
      7,
      {0, 0, 0, 0, 1, 0}},
-    {"current_over_the_rated_current_below_the_line",
-     LightTable,
-     kRwZl,
-     1,
-     false,
-     "RWZL3.MDT",
-     {"RW-ZL0403", "RW-ZL0753"},
-     [](auto& rows, const Measured&) { rows[0].RatedCurrent = 0.05; },
-     0,
-     7,
+    {"current_over_the_rated_current_below_the_line", LightTable, kRwZl3, LowCurrent(false), 0, 7,
      kNone},
-    {"no_current_constant_no_current_check",
-     LightTable,
-     kRwZl,
-     1,
-     false,
-     "RWZL3.MDT",
-     {"RW-ZL0403", "RW-ZL0753"},
-     [](auto& rows, const Measured&) {
-       rows[0].CurrentConst = 0;
-       rows[0].RatedCurrent = 0.05;
-       rows[0].LimitSpeedAtMaxCurrent = 100;
-       rows[0].LimitSpeedAtZeroCurrent = 200;
-     },
-     0,
-     7,
+    {"no_current_constant_no_current_check", LightTable, kRwZl3, LowCurrent(true, true), 0, 7,
      kNone},
-    // Mean output power against the rated output (about 90 W here): the 0.4 kW
-    // motor's data as a 50 W and a 100 W motor.
-    {"mean_power_over_the_output",
-     BusyTable,
-     kRwZl,
-     1,
-     false,
-     "RWZL3.MDT",
-     {"RW-ZL0403", "RW-ZL0403"},
-     [](auto& rows, const Measured&) {
-       rows[0].RatedOutput = 0.05;
-       rows[1].RatedOutput = 0.1;
-       rows[1].ModelName = "RW-ZL0403B";
-     },
-     1,
-     7,
-     {0, 0, 0, 0, 0, 1}},
+    // Mean output power against the rated output.
+    {"mean_power_over_the_output", BusyTable, kRwZl3Twice, Relabelled(), 1, 7, {0, 0, 0, 0, 0, 1}},
     {"the_last_motor_fails_the_mean_power",
      BusyTable,
-     kRwZl,
-     1,
-     false,
-     "RWZL3.MDT",
-     {"RW-ZL0403"},
-     [](auto& rows, const Measured&) { rows[0].RatedOutput = 0.05; },
+     kRwZl3Once,
+     Relabelled(),
      -1,
      8,
      {0, 0, 0, 0, 0, 1},
      1},
     {"an_earlier_power_failure_is_not_the_verdict",
      BusyTable,
-     kRwZl,
-     1,
-     false,
-     "RWZL3.MDT",
-     {"RW-ZL0403", "RW-ZL0403"},
-     [](auto& rows, const Measured& s) {
-       rows[0].RatedOutput = 0.05;
-       rows[1].RatedOutput = 0.1;
-       rows[1].ModelName = "RW-ZL0403B";
-       LoadRatio(rows[1], s, 150);
-     },
+     kRwZl3Twice,
+     Relabelled(true),
      -1,
      4,
      {0, 0, 0, 0, 0, 1},
@@ -563,22 +434,14 @@ const LimitCase kLimits[] = {
     // Inertia ratio and torque-speed curve.
     {"inertia_ratio_over_the_allowed",
      LightTable,
-     kRwZl,
-     1,
-     false,
-     "RWZL3.MDT",
-     {"RW-ZL0403", "RW-ZL0753"},
+     kRwZl3,
      [](auto& rows, const Measured&) { rows[0].AllowInertiaRatio = 1; },
      1,
      7,
      {1, 0, 0, 0, 0, 0}},
     {"peak_over_the_curve",
      BusyTable,
-     kRwZl,
-     1,
-     false,
-     "RWZL3.MDT",
-     {"RW-ZL0403", "RW-ZL0753"},
+     kRwZl3,
      [](auto& rows, const Measured&) {
        MotorRecord& m = rows[0];
        m.MaxTorque = m.TorqueAtMax = m.BreakTorque1 = m.BreakTorque2 = m.RatedTorque * 0.5;
@@ -592,11 +455,12 @@ class RunLimits : public Judgement, public ::testing::WithParamInterface<LimitCa
 
 TEST_P(RunLimits, TheAutomaticRunRejectsAndTheManualRunFlags) {
   const LimitCase& c = GetParam();
-  std::vector<MotorRecord> rows = Shipped(c.file, c.models);
+  const SmallCatalog& cat = c.catalog;
+  std::vector<MotorRecord> rows = Shipped(cat.file, cat.models);
   MechRecord r = c.machine();
-  Series(r, c.v5m ? kQsV5M : kQsV8, 1, c.motorId, c.rpmEntry);
+  Series(r, cat.v5m ? kQsV5M : kQsV8, 1, cat.motorId, cat.rpmEntry);
   Start(folder_);
-  Current(r, c.v5m);
+  Current(r, cat.v5m);
 
   // What row 0 asks of a motor, as the unchanged row meets it.
   RunManual(rows[0].RatedOutput);
@@ -604,7 +468,7 @@ TEST_P(RunLimits, TheAutomaticRunRejectsAndTheManualRunFlags) {
   ASSERT_EQ(Flags(), kNone) << "the unchanged row already misses a limit";
   const Measured measured{X(35), X(309), R(427)};
   c.shape(rows, measured);
-  Motors(c.file, rows);
+  Motors(cat.file, rows);
   Boxes();
 
   RunAuto();

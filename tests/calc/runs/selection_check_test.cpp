@@ -168,7 +168,7 @@ TEST_F(SelectionCheck, TheAllowedTorqueIsTheCurveAtTheSpeedOfThePeakRow) {
   for (int variant = 0; variant < 3; ++variant) {
     SCOPED_TRACE(variant);
     MechRecord r = testing_support::DefaultRecord(0);
-    double peakSpeed = 0;  // r/min
+    const double peakSpeed = 550 * 60 / lead;  // r/min
     if (variant < 2) {
       testing_support::PosRow(r, 0, "100.000", "100.000", "0.100", "1.150", "0.500");
       testing_support::PosRow(r, 1, "100.000", "300.000", "0.100", "0.483", "0.500");
@@ -176,23 +176,13 @@ TEST_F(SelectionCheck, TheAllowedTorqueIsTheCurveAtTheSpeedOfThePeakRow) {
       // Row 1 runs on into row 2: row 2 starts at 1800 r/min and its
       // deceleration from 3300 r/min is the peak.
       if (variant == 1) r.PosRunOn[1] = 1;
-      peakSpeed = 550 * 60 / lead;
     } else {
       // Segments in mm/s: up to 100, on to 550, down to 0; the deceleration
       // from 550 mm/s in 0.1 s is the peak, at its start speed.
-      r.PatternKind = 1;
-      r.SpdSpeedUnit = r.SpdGraphUnit = 1;
-      const char* seg[3][3] = {{"0.000", "100.000", "0.500"},
-                               {"100.000", "550.000", "0.500"},
-                               {"550.000", "0.000", "0.100"}};
-      for (std::size_t k = 0; k < 3; ++k) {
-        r.SpdStart[k] = seg[k][0];
-        r.SpdEnd[k] = seg[k][1];
-        r.SpdTime[k] = seg[k][2];
-        r.SpdMass[k] = r.SpdThrust[k] = 1;
-      }
-      r.SpdPatternDone = 1;
-      peakSpeed = 550 * 60 / lead;
+      testing_support::SpeedSegments(r, 1,
+                                     {{"0.000", "100.000", "0.500"},
+                                      {"100.000", "550.000", "0.500"},
+                                      {"550.000", "0.000", "0.100"}});
     }
     MakeCurrent(r);
     RunManual(0.4);
