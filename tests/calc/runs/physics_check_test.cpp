@@ -211,18 +211,25 @@ TEST_F(PhysicsCheck, AnInclinedAxisHoldsItsLoadOverAStandstillOfASpeedPattern) {
 // ---------------------------------------------------------------------------
 // Below the speed-current limit line the motor's current follows its torque:
 // the rms current in % of the rated current is the rms torque in % of the
-// rated torque, on every motor of the shipped catalog's default table.
+// rated torque, on the shipped catalog's motors for the default table, the
+// vertical axis and the inclined carriage (whose currents while holding the
+// load count as their torques do; the effective torque also holds over the
+// settling time, the current over the dwell alone).
 
 TEST_F(PhysicsCheck, TheRmsCurrentFollowsTheRmsTorque) {
-  for (double output : {0.2, 0.4, 0.75}) {
-    SCOPED_TRACE(output);
-    MakeCurrent(testing_support::DefaultRecord(0));
-    RunManual(output);
+  struct Case {
+    int kind;
+    double output;
+  };
+  for (const Case& c : {Case{0, 0.2}, Case{0, 0.4}, Case{0, 0.75}, Case{1, 0.4}, Case{7, 0.4}}) {
+    SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.output));
+    MakeCurrent(testing_support::DefaultRecord(c.kind));
+    RunManual(c.output);
     ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
     ASSERT_EQ(MSIZCAL::gCurrentOver, 0);
     const MotorRecord& m = QTNMAIN::gCurMotor;
-    EXPECT_NEAR(R(720), X(35) / m.RatedTorque * m.RatedCurrent, 0.005 * m.RatedCurrent);
-    EXPECT_NEAR(R(721), R(14), 0.5);
+    EXPECT_NEAR(R(720), X(35) / m.RatedTorque * m.RatedCurrent, 0.03 * R(720));
+    EXPECT_NEAR(R(721), R(14), 0.03 * R(14));
   }
 }
 
