@@ -516,8 +516,15 @@ def kind7():
     t7 = lambda u: ")/(" + div(u) + "*3.1416*eta*etaG)"
 
     def incline(name, masses, sign):
-        return lambda u: (name + " = (" + masses + g(u, "*9.8") + "*(Sin(phi " + sign +
-                          " th)/Cos(phi))*P" + t7(u))
+        def text(u):
+            body = "(" + masses + g(u, "*9.8") + "*(Sin(phi " + sign + " th)/Cos(phi))*P"
+            if sign == "+":
+                return name + " = " + body + t7(u)
+            # Downhill the load drives the motor once the slope outweighs the
+            # friction: the efficiencies then multiply.
+            return (name + " = " + body + t7(u) + " or " + body + "*eta*etaG)/(" + div(u) +
+                    "*3.1416) when negative")
+        return text
 
     torque = [
         # On an incline (angle th above 0) ...

@@ -135,11 +135,11 @@ Incline InclinedCarriage() {
   Incline c;
   c.r = 0.040 / 2 / 5;
   c.jLoad = mass * c.r * c.r + 0.5e-4 / 25;
-  // Moving up, friction and the slope both oppose the motor; moving down the
-  // slope drives the load and friction brakes it. Both running torques are
-  // divided by the efficiency, as the load-torque step writes them.
+  // Moving up, friction and the slope both oppose the motor, which drives
+  // through the efficiency; moving down the slope outweighs the friction and
+  // drives the motor, which receives the load's torque less the losses.
   c.up = mass * kG * (std::sin(theta) + mu * std::cos(theta)) * c.r / eta;
-  c.down = mass * kG * (mu * std::cos(theta) - std::sin(theta)) * c.r / eta;
+  c.down = mass * kG * (mu * std::cos(theta) - std::sin(theta)) * c.r * eta;
   c.hold = mass * kG * std::sin(theta) * c.r;
   return c;
 }
