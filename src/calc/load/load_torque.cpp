@@ -142,11 +142,15 @@ void Kind3(const Texts& t) {
   const auto& I = gCalcInputs;
   const auto& X = gCalcRaw;
   const auto& R = gCalcResults;
-  // The roll mass follows from its inertia as a solid cylinder.
+  // The roll mass follows from its inertia as a solid cylinder (kg·cm² over
+  // the diameter in cm); the text gives its weight in the record's force unit
+  // and the torque in the record's torque unit.
+  const std::string cm = t.unitSystem == 2 ? "*2.54)^2)" : "/10)^2)";
+  const std::string weight = t.unitSystem == 1 ? "+" : t.unitSystem == 2 ? "*2.205+" : "*9.8+";
   Store(302, (rt::Div(8 * I[21], std::pow(I[20] / 10, 2)) * 9.8 + I[151]) * (I[152] / 2000) * I[11],
         255,
-        "((8*" + Fmt(I[21], "&HF217") + "/(" + Fmt(I[20], "&HF001") + "/10)^2)*9.8+" +
-            Fmt(I[151], "&HF005") + ")*(" + Fmt(I[152], "&HF001") + "/2000)*" + t.MU);
+        "((8*" + Fmt(I[21], "&HF217") + "/(" + Fmt(I[20], "&HF001") + cm + weight +
+            Fmt(I[151], "&HF005") + ")*(" + Fmt(I[152], "&HF001") + "/" + t.D + ")*" + t.MU);
   Store(9,
         rt::Div(1, R[68]) * rt::Div(1, I[10]) * ((I[20] / 2000 * I[19] + X[302]) * X[22] * X[23]),
         11,

@@ -42,6 +42,13 @@ inline constexpr const char* kEfficiency = "&H0300";
 // computed with 95500, the texts show the record's units.
 std::string UnitConstantText(int16_t unitSystem);
 
+// The holding torques the effective torque counts while the load stands: of
+// kinds 0 and 2 against the external force, of kind 3 against the roll's
+// tension. Each writes R[303] and its text F[278] (in the record's units) and
+// returns the unrounded torque.
+double AxisHoldingTorque();
+double RollHoldingTorque();
+
 // A record text read as a number; empty or not a number gives 0.
 double TextValue(const std::string& text);
 

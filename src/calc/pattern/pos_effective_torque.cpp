@@ -37,16 +37,6 @@ std::optional<double> InclineTorque(int mass, double direction) {
   return std::nullopt;
 }
 
-// The holding torque of kind 3 (force on the roll at its radius through both
-// ratios) and its text.
-double RollHoldingTorque() {
-  const double t3 = I(20) / 2000 * I(19) * X(22) * X(23) * rt::Div(1, I(10));
-  R(303) = QTNMAIN::Round3(t3);
-  F(278) = Fmt(I(19), "&HF005") + " * (" + Fmt(I(20), "&HF001") + "/2000) * (" + gRatioText +
-           ") * " + gGearRatioText + " * (1/" + Fmt(I(10), kEfficiency) + ")";
-  return t3;
-}
-
 // The torque that kind 10 holds against the external torque.
 double Kind10HoldingTorque() {
   return I(154) * X(22) * rt::Div(1, I(10)) * rt::Div(1, R(68)) * X(23);

@@ -7,28 +7,6 @@ namespace MSIZCAL {
 
 using namespace pattern;
 
-namespace {
-
-// Holding torque of kinds 0 and 2: the external force at the travel per
-// revolution, through both efficiencies.
-double AxisHoldingTorque() {
-  const double th = X(0) / 2000 * I(2) * (1 / 3.1416) * rt::Div(1, I(10)) * rt::Div(1, R(68));
-  R(303) = QTNMAIN::Round3(th);
-  F(278) = Fmt(I(2), "&HF005") + " * (" + Fmt(R(0), "&HF00D") + "/2000) * (1/3.1416) * (1/" +
-           Fmt(I(10), kEfficiency) + ") * (1/" + Fmt(R(68), kEfficiency) + ")";
-  return th;
-}
-
-double RollHoldingTorque() {
-  const double th = I(20) / 2000 * I(19) * X(22) * X(23) * rt::Div(1, I(10));
-  R(303) = QTNMAIN::Round3(th);
-  F(278) = Fmt(I(19), "&HF005") + " * (" + Fmt(I(20), "&HF001") + "/2000) * (" + gRatioText +
-           ") * " + gGearRatioText + " * (1/" + Fmt(I(10), kEfficiency) + ")";
-  return th;
-}
-
-}  // namespace
-
 void CalcTrmsSpeedPtn(std::array<double, 11>& t) {
   const MechRecord& r = Record();
   const SpdPatternWork& w = QTNMAIN::gSpdPattern;

@@ -26,6 +26,21 @@ const std::string kSpeed = "-4086";
 const std::string kTorque = "-4090";
 const std::string kTime = "-4093";
 
+// The power constant of the text, 2·pi/60 with the torques as the record's
+// unit system shows them: kgf·cm and lbf·ft to N·m, so that the text gives
+// the power in W as the result does.
+std::string PowerConstant(const MechRecord& rec, const char* spacing) {
+  const std::string c = "(2*" + rt::Format(3.1416, "0.0000") + "/60)";
+  switch (rec.UnitSystem) {
+    case 1:
+      return c + "*0.098" + spacing + "*";
+    case 2:
+      return c + "*1.356" + spacing + "*";
+    default:
+      return c + spacing + "*";
+  }
+}
+
 // The torques of positioning row r per phase (acceleration, constant speed,
 // deceleration, dwell), and its torque when it only dwells.
 struct RowTorques {
@@ -160,7 +175,7 @@ void PositioningPower(const MechRecord& rec, double& sum, std::string& text) {
     }
   }
 
-  text = "(2*" + rt::Format(3.1416, "0.0000") + "/60) *" + kCR + "(";
+  text = PowerConstant(rec, " ") + kCR + "(";
   for (int r = 0; r < rows; ++r) {
     const auto rr = static_cast<std::size_t>(r);
     const std::size_t lastPhase = rec.PosRunOn[rr] == 1 ? 1 : 3;
@@ -217,7 +232,7 @@ void SpeedPower(const MechRecord& rec, double& sum, std::string& text) {
     AddRowForPowerSpeed(s, points);
   }
 
-  text = "(2*" + rt::Format(3.1416, "0.0000") + "/60)*" + kCR + "(";
+  text = PowerConstant(rec, "") + kCR + "(";
   for (int i = 0; i < points; ++i) {
     const auto ii = static_cast<std::size_t>(i);
     double n0 = 0;
