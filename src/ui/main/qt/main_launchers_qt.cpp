@@ -19,6 +19,9 @@ MainLaunchers WindowLaunchers(int splashTimeMs) {
   l.ShowDensityListForm = [](platform::WindowRef owner) {
     FormCtrls::ShowDensityListForm(platform::ToWidget(owner));
   };
+  l.ShowInertiaForm = [](platform::WindowRef owner, InertiaCalcRequest& request, double& value) {
+    return FormCtrls::ShowInertiaForm(platform::ToWidget(owner), request, value);
+  };
   l.ShowTitleForm = [](platform::WindowRef owner, std::string& title) {
     return FormCtrls::ShowTitleForm(platform::ToWidget(owner), title);
   };
