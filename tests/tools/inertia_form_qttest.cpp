@@ -13,6 +13,7 @@
 
 #include "app/qt/form_ctrls.h"
 #include "data/setup_env.h"
+#include "platform/qt/qt_print_service.h"
 #include "support/main_form_env.h"
 #include "support/screenshots_qt.h"
 #include "support/shipped_manager.h"
@@ -20,7 +21,6 @@
 #include "tools/qt/calc_list_form.h"
 #include "tools/qt/density_list_form.h"
 #include "tools/qt/inertia_form.h"
-#include "tools/qt/tool_printing.h"
 #include "ui/main/qt/main_launchers_qt.h"
 #include "ui/main/qt/main_window.h"
 
@@ -225,11 +225,14 @@ TEST_F(DensityPrint, ALongListPrintsToPdfOverSeveralPages) {
              "\",\"0.0" + std::to_string(300 + i) + "\",\"m\"\r\n";
   folder.Write("DENCTBL.DAT", table);
   testing_support::ShippedManager m(folder.Path());
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
   const QString pdf = QString::fromStdString(folder.Path() + "densities.pdf");
-  printer.setOutputFileName(pdf);
-  tools::UsePrinterWithoutChoice(&printer);
+  platform::QtPrintService service;
+  service.SetChooser([&pdf](QPrinter& printer, QWidget*, int32_t) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    return platform::PrinterChoice::Confirmed;
+  });
+  platform::InstallPrintService(&service);
   WhenModal<tools::frmLIST>([&](tools::frmLIST* l) {
     EXPECT_TRUE(l->cmdPRINT->isEnabled());
     QTest::mouseClick(l->cmdPRINT, Qt::LeftButton);
@@ -237,7 +240,7 @@ TEST_F(DensityPrint, ALongListPrintsToPdfOverSeveralPages) {
     l->CloseForm();
   });
   FormCtrls::ShowDensityListForm(&owner);
-  tools::UsePrinterWithoutChoice(nullptr);
+  platform::InstallPrintService(nullptr);
   EXPECT_GE(PdfPages(pdf), 2);
   EXPECT_TRUE(ui.boxes.empty());
 }

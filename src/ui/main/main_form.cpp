@@ -1011,6 +1011,15 @@ std::string MainForm::ResultLabelCaption(int index) const {
   return index >= 0 && index < 25 ? c_.lblRESULT[U(index)]->Text() : std::string();
 }
 
+bool MainForm::DirectDriveTicked() const {
+  return c_.chkDD && c_.chkDD->Value() == 1;
+}
+
+std::string MainForm::SeriesLabelCaption(int index) const {
+  return index >= 0 && index < 10 && c_.lblSERIES[U(index)] ? c_.lblSERIES[U(index)]->Text()
+                                                            : std::string();
+}
+
 void MainForm::PrjManager_OnStatusMessage(const std::string& MsgStr, rt::Colour bkColor,
                                           rt::Colour frColor) {
   c_.lblSTARTUS->SetText(" " + MsgStr);

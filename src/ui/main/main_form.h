@@ -261,6 +261,8 @@ class MainForm final : public app::MainWindowPort {
   void SetSeriesNoteCaption(const std::string& caption) override;
   void SetAmpCommentStyle(rt::Colour colour, bool bold) override;
   void SetMotCommentStyle(rt::Colour colour, bool bold) override;
+  bool DirectDriveTicked() const override;
+  std::string SeriesLabelCaption(int index) const override;
 
   // --- Window state --------------------------------------------------------------
   int16_t mFirstActivate = -1;
