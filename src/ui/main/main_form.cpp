@@ -794,8 +794,13 @@ void MainForm::SetModified() {
 }
 
 void MainForm::CheckManualOutPower() {
-  // The check of a hand-chosen output against the chosen series comes with
-  // the calculate-command issue.
+  if (!c_.optMAN->Enabled() || c_.optMAN->Value() == 0 || gMechKind < 0 ||
+      manager_->User().Loaded() == 0)
+    return;
+  // The tests of a hand-chosen output against the chosen series (which may
+  // withdraw them) and the series hint come with the calculate-command issue;
+  // the refresh that follows them stores the output in the record.
+  UpdateMechView(-1);
 }
 
 void MainForm::CheckLoadedValues() {

@@ -202,9 +202,10 @@ TEST(MainFormSetup, UntickingDirectDriveInDirectDriveModeGivesPlainManualOutputs
   EXPECT_NE(env.Manager().User().Modify(), 0);
 }
 
-// Fault mended: with the fixed output already ticked, the box's Click alone
-// never stored the direct-drive choice; saving then lost it.
-TEST(MainFormSetup, TheDirectDriveBoxTickedByHandIsKeptInTheRecord) {
+// With the fixed output already ticked, the direct-drive box's Click alone
+// never stored the choice (fault mended); an output chosen from the list is
+// stored by the refresh of the manual output check.
+TEST(MainFormSetup, TheOutputChosenByHandIsKeptInTheRecord) {
   MainFormEnv env;
   env.Start();
   auto& outputs = env.fakes.lstMODE[3];
@@ -217,6 +218,9 @@ TEST(MainFormSetup, TheDirectDriveBoxTickedByHandIsKeptInTheRecord) {
   env.ClickDirectDrive(0);
   EXPECT_EQ(env.Current().OutPowerMode, 2);
   EXPECT_EQ(env.Current().OutPowerIndex, outputs.ListIndex());
+  // An output chosen from the list is kept too.
+  env.Choose(3, 2);
+  EXPECT_EQ(env.Current().OutPowerIndex, 2);
 
   // A record in direct-drive mode shown by a kind change is not marked
   // modified by the box that follows it.
