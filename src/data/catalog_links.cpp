@@ -53,9 +53,10 @@ CurrentRecordSource RecordSource() {
   using QTNMAIN::CurrentRecord;
   using QTNMAIN::gPrjManager;
   CurrentRecordSource s;
+  // The catalog is read before a kind is current: record 0's choice then.
   s.torqueUp = [] {
     const MechRecord* r = CurrentRecord();
-    return r ? r->TorqueUp : int16_t{0};
+    return r ? r->TorqueUp : QTNMAIN::gMechData[0].TorqueUp;
   };
   s.ampSeriesText = [] {
     return gPrjManager ? gPrjManager->User().SeriesStatus(1) : std::string();

@@ -37,7 +37,8 @@ namespace catalog {
 // amplifier series text of the records manager, the gear code (low byte gear
 // kind, high byte ratio number), the motor result text, its row of the output
 // list, and whether its output is chosen automatically. RecordSource() is the
-// program's: the current record (0, "", 0, "", -1 while no kind is current)
+// program's: the current record (record 0's torque-up choice, "", 0, "", -1
+// while no kind is current)
 // and the project manager's records manager ("" and False without one); it is
 // installed by ResetCatalogLinks. Tests replace members of it. A member that
 // is missing is a fault when the catalog asks for it.

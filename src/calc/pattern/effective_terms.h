@@ -35,15 +35,17 @@ inline void StoreRms(int index, double sum, double cycle) {
   QTNMAIN::StoreCalcResult(static_cast<int16_t>(index), X(index));
 }
 
-// The holding torque of kind 3 (the force on the roll at its radius through
-// both ratios) into R[303] with its text F[278].
-double RollHoldingTorque();
 // The torque that kind 10 holds against the external torque.
 double Kind10HoldingTorque();
 
 // "((T)^2)*time"
 inline std::string Term(double torque, double time) {
   return "((" + Fmt(torque, kTorque) + ")^2)*" + Fmt(time, kTime);
+}
+// "((T)^2)*(dwell + settling)": a torque held over the dwell and the settling time.
+inline std::string HoldTerm(double torque, double dwell, double settle) {
+  return "((" + Fmt(torque, kTorque) + ")^2)*(" + Fmt(dwell, kTime) + " + " + Fmt(settle, kTime) +
+         ")";
 }
 // "(T)^2*time"
 inline std::string RowTerm(double torque, double time) {
