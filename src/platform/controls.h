@@ -97,4 +97,41 @@ class CaptionTarget {
   virtual void SetCaption(const std::string& caption) = 0;
 };
 
+// A grid of text cells whose row 0 and column 0 are fixed (titles). Sizes are
+// in twips; a row of height 0 is hidden. A cell text may hold carriage
+// returns: it then shows as several lines where the grid wraps words.
+// Merging: with merging on, equal neighbouring cells of a row whose row switch
+// is on merge across, and equal neighbouring cells of a column whose column
+// switch is on merge down.
+class GridPort {
+ public:
+  enum class Align { Left, Centre };
+  virtual ~GridPort() = default;
+  // Empties every cell; the rows, columns and their sizes stay.
+  virtual void Clear() = 0;
+  // New rows and columns come empty, at the default size; removed ones are
+  // gone with their texts.
+  virtual void SetRows(int32_t rows) = 0;
+  virtual int32_t Rows() const = 0;
+  virtual void SetCols(int32_t cols) = 0;
+  virtual int32_t Cols() const = 0;
+  virtual void SetText(int32_t row, int32_t col, const std::string& text) = 0;
+  virtual std::string Text(int32_t row, int32_t col) const = 0;
+  virtual void SetRowHeight(int32_t row, int32_t twips) = 0;
+  virtual int32_t RowHeight(int32_t row) const = 0;
+  virtual void SetColWidth(int32_t col, int32_t twips) = 0;
+  virtual int32_t ColWidth(int32_t col) const = 0;
+  // Horizontal alignment of a column; cells are centred vertically.
+  virtual void SetColAlignment(int32_t col, Align align) = 0;
+  virtual void SetMergeCells(bool on) = 0;
+  virtual void SetMergeRow(int32_t row, bool on) = 0;
+  virtual void SetMergeCol(int32_t col, bool on) = 0;
+  virtual void SetWordWrap(bool on) = 0;
+  virtual void SetCurrentCell(int32_t row, int32_t col) = 0;
+  virtual void SetVisible(bool visible) = 0;
+  virtual bool Visible() const = 0;
+  virtual void SetEnabled(bool enabled) = 0;
+  virtual bool Enabled() const = 0;
+};
+
 }  // namespace controls
