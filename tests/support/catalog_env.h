@@ -41,9 +41,11 @@ class CatalogEnv : public ::testing::Test {
   }
 
   // Starts on a folder (ending without "/") with the mechanism kind current;
-  // kind 11 loads the linear catalog. The language setting as given.
+  // kind 11 loads the linear catalog. The language setting as given. A
+  // folder with files taken away loads incompletely; `complete` says whether
+  // that is a failure.
   void Start(const std::string& folder = KALVE_SYSDATA, int16_t kind = 0,
-             const std::string& language = "US") {
+             const std::string& language = "US", bool complete = true) {
     rt::SetDecimalSeparator('.');
     app::InstallMainWindow(&status);
     settings.Put(platform::SettingsRoot::MachineWide, app::kSettingsKey, "Language", language);
@@ -51,7 +53,10 @@ class CatalogEnv : public ::testing::Test {
     probe.root = folder;
     manager = std::make_unique<CPrjManager>(probe);
     QTNMAIN::gPrjManager = manager.get();
-    ASSERT_TRUE(manager->initPublicData(4));
+    const bool loaded = manager->initPublicData(4);
+    if (complete) {
+      ASSERT_TRUE(loaded);
+    }
     if (kind == 11) {
       QTNMAIN::gAmpIndexFileName = "AMPINDX_LM.ADT";
       QTNMAIN::gMotIndexFileName = "MOTINDX_LM.MDT";
