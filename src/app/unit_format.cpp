@@ -195,18 +195,21 @@ QuantityCode ReadQuantityCode(const std::string& code) {
   return c;
 }
 
-void ConvertUnitValue(double value, const std::string& code, std::string& text,
-                      std::string& unitName, const std::string& selector, int16_t unitChoice,
-                      int16_t direction) {
-  const QuantityCode c = ReadQuantityCode(code);
-  const int system = selector == "SI" ? 0 : RecordSystem();
-  const int choice = unitChoice;
-  int nameChoice = choice;
-  std::string pattern = "###0.000";
+namespace {
+
+// How a value of quantity `c` is shown in `system` with unit choice `choice`:
+// the stored-to-shown steps and the format pattern.
+struct ValueDisplay {
   Steps steps;
+  std::string pattern = "###0.000";
+};
+
+ValueDisplay ValueDisplayOf(const QuantityCode& c, int system, int choice) {
+  ValueDisplay d;
+  Steps& steps = d.steps;
   switch (c.kind) {
     case 0:
-      if (c.high == 0) pattern = "###0";
+      if (c.high == 0) d.pattern = "###0";
       break;
     case 1:
       steps = LengthSteps(c.sub, system, choice, false);
@@ -238,7 +241,7 @@ void ConvertUnitValue(double value, const std::string& code, std::string& text,
       }
       break;
     case 11:
-      pattern = "0.00000";
+      d.pattern = "0.00000";
       if (system == 2) steps = {Mul(36.127)};
       break;
     case 13:
@@ -246,20 +249,20 @@ void ConvertUnitValue(double value, const std::string& code, std::string& text,
       break;
     case 14:
     case 17:
-      pattern = "####0";
+      d.pattern = "####0";
       break;
     case 16:
-      pattern = "0.#########";
+      d.pattern = "0.#########";
       if (system == 2 && !Kind10SecondUnit()) steps = {Div(25.4)};
       break;
     case 18:
       if (system == 2) steps = {Mul(3.2808399)};
       break;
     case 22:
-      pattern = "#0.#########";
+      d.pattern = "#0.#########";
       break;
     case 23:
-      pattern = "0.0";
+      d.pattern = "0.0";
       break;
     case 24:
       if (system == 2) steps = {Mul(1000.0 / 25.4 / 12.0)};
@@ -270,18 +273,41 @@ void ConvertUnitValue(double value, const std::string& code, std::string& text,
     default:
       break;
   }
+  return d;
+}
+
+int SelectedSystem(const std::string& selector) {
+  return selector == "SI" ? 0 : RecordSystem();
+}
+
+}  // namespace
+
+void ConvertUnitValue(double value, const std::string& code, std::string& text,
+                      std::string& unitName, const std::string& selector, int16_t unitChoice,
+                      int16_t direction) {
+  const QuantityCode c = ReadQuantityCode(code);
+  const int system = SelectedSystem(selector);
+  const int choice = unitChoice;
+  int nameChoice = choice;
+  const ValueDisplay d = ValueDisplayOf(c, system, choice);
   if ((c.kind == 13 || c.kind == 16) && gMechKind == 10) nameChoice = RecordParamUnit(8);
   if (c.kind == 13 && gMechKind == 10)
     if (auto* window = app::MainWindow())
       window->SetIchiLabelCaption(0, LangText(RecordParamUnit(8) == 1 ? 124 : 123));
 
-  const double shown = Apply(value, steps, direction);
+  const double shown = Apply(value, d.steps, direction);
   if (c.high != 16) {
-    text = rt::Format(shown, pattern);
-    if ((c.kind == 16 || c.kind == 22) && text == rt::Format(0, pattern)) text = "0";
+    text = rt::Format(shown, d.pattern);
+    if ((c.kind == 16 || c.kind == 22) && text == rt::Format(0, d.pattern)) text = "0";
   }
   RightAlign(10, text);
   unitName = UnitName(system, c.kind, c.sub, nameChoice);
+}
+
+double ConvertUnitNumber(double value, const std::string& code, const std::string& selector,
+                         int16_t unitChoice, int16_t direction) {
+  const QuantityCode c = ReadQuantityCode(code);
+  return Apply(value, ValueDisplayOf(c, SelectedSystem(selector), unitChoice).steps, direction);
 }
 
 void FormatResultValue(double value, const std::string& code, std::string& text,

@@ -52,6 +52,9 @@ QuantityCode ReadQuantityCode(const std::string& code);
 void ConvertUnitValue(double value, const std::string& code, std::string& text,
                       std::string& unitName, const std::string& selector, int16_t unitChoice,
                       int16_t direction);
+// The number ConvertUnitValue formats, unrounded.
+double ConvertUnitNumber(double value, const std::string& code, const std::string& selector,
+                         int16_t unitChoice, int16_t direction);
 void FormatResultValue(double value, const std::string& code, std::string& text,
                        std::string& unitName, const std::string& selector, int16_t unitChoice);
 double ApplyRatio(double value, double factor, int16_t direction);

@@ -13,6 +13,10 @@
 #include "app/qt/title_form.h"
 #include "app/qt/version_form.h"
 #include "app/qt/web_connect_form.h"
+#include "runtime/text.h"
+#include "tools/qt/calc_list_form.h"
+#include "tools/qt/density_list_form.h"
+#include "tools/qt/inertia_form.h"
 
 namespace FormCtrls {
 namespace {
@@ -77,6 +81,52 @@ void ShowWebConnectForm(QWidget* owner) {
   ClearStatusBar();
   {
     app::frmWEBCONNECT form(owner);
+    form.ownerForm = owner;
+    RunModal(form);
+  }
+  ClearStatusBar();
+}
+
+bool ShowInertiaForm(QWidget* owner, InertiaCalcRequest& request, double& value) {
+  value = 0;
+  ClearStatusBar();
+  bool taken = false;
+  {
+    tools::frmINASYA form(owner);
+    form.ownerForm = owner;
+    tools::InertiaCalc& calc = form.logic;
+    calc.InasyaKind = request.InasyaKind;
+    calc.UnitFlag = request.UnitFlag;
+    calc.SubStitute = request.SubStitute != 0;
+    calc.SelItemIndex = request.SelItemIndex;
+    calc.InaDataValue.clear();
+    for (std::size_t i = 0; i < 6; ++i) calc.InaDataValue += rt::Trim(request.Memo[i]) + "\r";
+    RunModal(form);
+    calc.Unloading();
+    for (int16_t i = 0; i < 6; ++i)
+      request.Memo[static_cast<std::size_t>(i)] = calc.resultInaData(i);
+    taken = calc.ResultStatus;
+    if (taken) value = calc.resultValue;
+  }
+  ClearStatusBar();
+  return taken;
+}
+
+void ShowInertiaCalcForm(QWidget* owner, const std::string& text) {
+  ClearStatusBar();
+  {
+    tools::frmINACAL form(owner);
+    form.ownerForm = owner;
+    form.StrCalc = text;
+    RunModal(form);
+  }
+  ClearStatusBar();
+}
+
+void ShowDensityListForm(QWidget* owner) {
+  ClearStatusBar();
+  {
+    tools::frmLIST form(owner);
     form.ownerForm = owner;
     RunModal(form);
   }

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <string>
 
+#include "app/inertia_request.h"
 #include "app/small_dialogs.h"
 
 namespace FormCtrls {
@@ -20,6 +21,16 @@ bool ShowLoadCheckForm(QWidget* owner, const std::string& itemName, const std::s
                        std::string& value, bool* closed = nullptr,
                        app::NumberCheck check = app::NumberEntryCheck);
 void ShowWebConnectForm(QWidget* owner);
+
+// The load-inertia calculator for the request's kind, unit system and
+// write-back; its memo texts go in and come back as the calculator left them
+// (also when it was closed). True, with the result in the display unit in
+// `value`, when the user transferred a result; otherwise `value` is 0.
+bool ShowInertiaForm(QWidget* owner, InertiaCalcRequest& request, double& value);
+// The viewer of a calculation list (lines separated by CR).
+void ShowInertiaCalcForm(QWidget* owner, const std::string& text);
+// The material density list.
+void ShowDensityListForm(QWidget* owner);
 
 // The splash: shown without being modal while the program starts.
 void ShowSplash(int showTimeMs = 5000);

@@ -1,0 +1,14 @@
+#pragma once
+// What the tools take from the project manager: its texts and its data
+// folder, and nothing while there is none (tests of single rules).
+#include <cstdint>
+#include <string>
+
+namespace tools {
+
+// Language text n, or "" when it is missing or no project manager exists.
+std::string Text(int32_t n);
+// The data folder, ending in "/".
+std::string DataPath();
+
+}  // namespace tools

@@ -1,0 +1,258 @@
+// The load-inertia calculator, its calculation list and the density list on
+// real widgets, opened through their launchers as the main window opens them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "app/qt/form_ctrls.h"
+#include "data/setup_env.h"
+#include "support/shipped_manager.h"
+#include "support/temp_dir.h"
+#include "tools/qt/calc_list_form.h"
+#include "tools/qt/density_list_form.h"
+#include "tools/qt/inertia_form.h"
+#include "tools/qt/tool_printing.h"
+
+namespace {
+
+// Runs `act` on the next modal window of type W once it is up.
+template <typename W>
+void WhenModal(std::function<void(W*)> act) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
+    if (!w || !w->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    act(w);
+  });
+  timer->start();
+}
+
+void SaveGrab(QWidget* w, const char* name) {
+  const QString dir = QCoreApplication::applicationDirPath() + "/../screenshots";
+  QDir().mkpath(dir);
+  w->grab().save(dir + "/" + name + ".png");
+}
+
+void ClickRow(QTreeWidget* list, int row) {
+  QTreeWidgetItem* item = list->topLevelItem(row);
+  ASSERT_NE(item, nullptr);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+class InertiaWindows : public testing_support::SetupEnv {
+ protected:
+  void SetUp() override {
+    SetupEnv::SetUp();
+    owner.setGeometry(80, 60, 900, 600);
+    owner.show();
+  }
+  QWidget owner;
+};
+
+TEST_F(InertiaWindows, FromTheParameterRowToTheValueInTheRow) {
+  // Machine 0 in SI; list row 11 is the coupling inertia ("&H0217"), which
+  // calculators 0 and 1 may fill.
+  ASSERT_TRUE(Show(0));
+  list.selected = 12;
+  const int16_t item = User().MechListIndexToItemNo(11);
+  ASSERT_EQ(User().MechListEntry(item).UnitCode, "&H0217");
+  InertiaCalcRequest request;
+  request.InasyaKind = 0;
+  request.UnitFlag = Record(0).UnitSystem;
+  request.SubStitute = -1;
+  request.SelItemIndex = Record(0).ParamUnit[static_cast<std::size_t>(item)];
+  for (std::size_t i = 0; i < 6; ++i) request.Memo[i] = Record(0).InertiaMemo[0][i];
+
+  bool grabbed = false;
+  WhenModal<tools::frmINASYA>([&](tools::frmINASYA* f) {
+    EXPECT_EQ(f->windowTitle().toStdString(), manager->Langs(107));
+    EXPECT_FALSE(f->cmdINPUT->isEnabled());
+    // The first value typed straight into the list goes to the entry box.
+    ClickRow(f->lstINADAT, 0);
+    QTest::keyClicks(f->lstINADAT, "1");
+    EXPECT_EQ(f->txtIDATSET->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->focusWidget(), f->txtIDATSET);
+    QTest::keyClicks(f->txtIDATSET, "00");
+    QTest::keyClick(f->txtIDATSET, Qt::Key_Return);
+    const char* values[] = {"50", "200", "0.00785"};
+    for (int r = 1; r <= 3; ++r) {
+      ClickRow(f->lstINADAT, r);
+      f->txtIDATSET->setFocus();
+      f->txtIDATSET->selectAll();
+      QTest::keyClicks(f->txtIDATSET, values[r - 1]);
+      QTest::keyClick(f->txtIDATSET, Qt::Key_Return);
+    }
+    EXPECT_EQ(f->lstINADAT->topLevelItem(3)->text(2).toStdString(), "0.00785");
+    EXPECT_FALSE(f->lstHIJUU->isEnabled());  // back on row 0: the density list is greyed
+    QTest::mouseClick(f->cmdINACAL, Qt::LeftButton);
+    EXPECT_TRUE(f->cmdINPUT->isEnabled());
+    EXPECT_TRUE(f->cmdCALLIST->isEnabled());
+    EXPECT_NE(f->lblINA[2]->text().toStdString().find("144.501"), std::string::npos);
+    SaveGrab(f, "inertia_calculator_hollow_cylinder");
+    grabbed = true;
+    QTest::mouseClick(f->cmdINPUT, Qt::LeftButton);
+  });
+  double value = 0;
+  ASSERT_TRUE(FormCtrls::ShowInertiaForm(&owner, request, value));
+  EXPECT_TRUE(grabbed);
+  EXPECT_DOUBLE_EQ(value, 144.501328125);
+  EXPECT_EQ(request.Memo[0], "100.000");
+  EXPECT_EQ(request.Memo[3], "0.00785");
+
+  // What the main window then does with it.
+  for (std::size_t i = 0; i < 6; ++i) Record(0).InertiaMemo[0][i] = request.Memo[i];
+  ASSERT_EQ(User().SetListItemsValue(list, 11, value), -1);
+  EXPECT_EQ(Record(0).ParamText[static_cast<std::size_t>(item)], "144.501328125");
+  EXPECT_EQ(list.rows[11][2], "144.501");
+}
+
+TEST_F(InertiaWindows, ClosingKeepsTheInputsAndHandsBackNothing) {
+  InertiaCalcRequest request;
+  request.InasyaKind = 3;
+  request.UnitFlag = 2;
+  Record(0).UnitSystem = 2;
+  QTNMAIN::gMechKind = 0;
+  request.Memo = {"25.4", "50.8", "", "12.7", "", "0.45359"};
+  WhenModal<tools::frmINASYA>([&](tools::frmINASYA* f) {
+    EXPECT_EQ(f->lstINADAT->topLevelItem(0)->text(2).toStdString(), "1.000");
+    EXPECT_EQ(f->lstINADAT->topLevelItem(3)->text(2).toStdString(), "1.000");
+    EXPECT_TRUE(f->lstHIJUU->isHidden());
+    QTest::mouseClick(f->cmdINACAL, Qt::LeftButton);
+    EXPECT_FALSE(f->cmdINPUT->isEnabled());  // no write-back
+    SaveGrab(f, "inertia_calculator_prism_by_mass_inch");
+    QTest::mouseClick(f->cmdQUIT, Qt::LeftButton);
+  });
+  double value = 7;
+  EXPECT_FALSE(FormCtrls::ShowInertiaForm(&owner, request, value));
+  EXPECT_EQ(value, 0);
+  EXPECT_EQ(rt::Val(request.Memo[0]), 25.4);
+  EXPECT_EQ(request.Memo[2], "");
+}
+
+TEST_F(InertiaWindows, DensityRowOpensTheDensityListAndTheResultItsCalculationList) {
+  InertiaCalcRequest request;
+  request.InasyaKind = 2;
+  request.Memo = {"50", "100", "200", "0", "0.00785"};
+  bool listed = false, viewed = false;
+  WhenModal<tools::frmINASYA>([&](tools::frmINASYA* f) {
+    ClickRow(f->lstINADAT, 4);
+    EXPECT_TRUE(f->lstHIJUU->isEnabled());
+    SaveGrab(f, "inertia_calculator_prism_density_row");
+    f->txtIDATSET->clear();
+    WhenModal<tools::frmLIST>([&](tools::frmLIST* l) {
+      EXPECT_GT(l->lstCAL->topLevelItemCount(), 10);
+      SaveGrab(l, "density_list");
+      listed = true;
+      QTest::mouseClick(l->cmdQUIT, Qt::LeftButton);
+    });
+    QTest::mouseClick(f->cmdIDATSET, Qt::LeftButton);
+    EXPECT_TRUE(listed);
+    QTest::mouseClick(f->cmdINACAL, Qt::LeftButton);
+    WhenModal<tools::frmINACAL>([&](tools::frmINACAL* v) {
+      EXPECT_EQ(v->lstCAL->item(0)->text().toStdString(), manager->Langs(1054));
+      EXPECT_EQ(v->lstCAL->item(v->lstCAL->count() - 1)->text(), QString(168, '-'));
+      EXPECT_EQ(v->lstCAL->currentRow(), 0);
+      SaveGrab(v, "inertia_calculation_list");
+      // Smaller than its minimum it snaps back.
+      v->resize(50, 50);
+      QApplication::processEvents();
+      EXPECT_GE(v->width(), v->mMinWidth);
+      EXPECT_GE(v->height(), v->mMinHeight);
+      EXPECT_LE(v->cmdQUIT->geometry().bottom(), v->pnlSTARTUS->y());
+      viewed = true;
+      QTest::mouseClick(v->cmdQUIT, Qt::LeftButton);
+    });
+    QTest::mouseClick(f->cmdCALLIST, Qt::LeftButton);
+    EXPECT_TRUE(viewed);
+    QTest::mouseClick(f->cmdQUIT, Qt::LeftButton);
+  });
+  double value = 0;
+  FormCtrls::ShowInertiaForm(&owner, request, value);
+  EXPECT_TRUE(listed);
+  EXPECT_TRUE(viewed);
+}
+
+TEST_F(InertiaWindows, BallScrewShowsItsNoteInPlaceOfTheDensities) {
+  InertiaCalcRequest request;
+  request.InasyaKind = 5;
+  WhenModal<tools::frmINASYA>([&](tools::frmINASYA* f) {
+    EXPECT_TRUE(f->lstHIJUU->isHidden());
+    EXPECT_FALSE(f->lblINA[3]->isHidden());
+    EXPECT_TRUE(f->lblINA[3]->wordWrap());
+    SaveGrab(f, "inertia_calculator_ball_screw");
+    f->reject();
+  });
+  double value = 0;
+  FormCtrls::ShowInertiaForm(&owner, request, value);
+}
+
+// A data folder whose density table is long enough for several pages.
+class DensityPrint : public ::testing::Test {
+ protected:
+  DensityPrint() {
+    for (const char* f :
+         {"MAINFRM.CHR", "SUBFRM.CHR", "ERRMESG.CHR", "MESGCHR.CHR", "60048.BMP", "60067.BMP"})
+      std::filesystem::copy_file(std::string(KALVE_SYSDATA) + "/" + f, folder.Path() + f);
+  }
+  testing_support::TempDir folder;
+  testing_support::FakeUi ui;
+  QWidget owner;
+};
+
+int PdfPages(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray pdf = file.readAll();
+  return static_cast<int>(
+      QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
+}
+
+TEST_F(DensityPrint, ALongListPrintsToPdfOverSeveralPages) {
+  std::string table;
+  for (int i = 0; i < 160; ++i)
+    table += "\"Material " + std::to_string(i) + "\",\"0.00" + std::to_string(100 + i) +
+             "\",\"0.0" + std::to_string(300 + i) + "\",\"m\"\r\n";
+  folder.Write("DENCTBL.DAT", table);
+  testing_support::ShippedManager m(folder.Path());
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  const QString pdf = QString::fromStdString(folder.Path() + "densities.pdf");
+  printer.setOutputFileName(pdf);
+  tools::UsePrinterWithoutChoice(&printer);
+  WhenModal<tools::frmLIST>([&](tools::frmLIST* l) {
+    EXPECT_TRUE(l->cmdPRINT->isEnabled());
+    QTest::mouseClick(l->cmdPRINT, Qt::LeftButton);
+    EXPECT_TRUE(l->cmdPRINT->isEnabled());
+    l->CloseForm();
+  });
+  FormCtrls::ShowDensityListForm(&owner);
+  tools::UsePrinterWithoutChoice(nullptr);
+  EXPECT_GE(PdfPages(pdf), 2);
+  EXPECT_TRUE(ui.boxes.empty());
+}
+
+TEST_F(DensityPrint, AnEmptyTableOpensOnceWithItsBoxAndCannotPrint) {
+  testing_support::ShippedManager m(folder.Path());
+  WhenModal<tools::frmLIST>([&](tools::frmLIST* l) {
+    EXPECT_FALSE(l->cmdPRINT->isEnabled());
+    EXPECT_EQ(l->lstCAL->topLevelItemCount(), 0);
+    l->CloseForm();
+  });
+  FormCtrls::ShowDensityListForm(&owner);
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, m->Langs(3018));
+}
+
+}  // namespace
