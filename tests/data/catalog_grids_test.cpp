@@ -88,7 +88,7 @@ TEST_F(CatalogGrids, RotaryGridShowsEveryModelUnderItsRows) {
   const int32_t c = ColumnOf(grid, "RW-ZL0053");
   EXPECT_EQ(grid.Text(1, c), "QS-V8-10AN");  // Id 15
   EXPECT_EQ(grid.Text(3, c), "---");         // Id 17 does not drive it
-  EXPECT_EQ(grid.Text(4, c), "QS-V8-10A");   // the driving series
+  EXPECT_EQ(grid.Text(4, c), "QS-V6-10A");   // the series row 4 names
   EXPECT_EQ(grid.Text(7, c), "QS-VR-A-10A");
   EXPECT_EQ(grid.Text(8, c), "IP65");
   EXPECT_EQ(grid.Text(9, c), "0.4 kVA");
@@ -145,7 +145,7 @@ TEST_F(CatalogGrids, ZeroValuesKeepDashesOrShowEmpty) {
   // The first model of RWZL3: rated current 0 and rated speed 0.
   Patch(copy + "/RWZL3.MDT", "\"RW-ZL0053\",0.05,1.18,0,2.1369,3000,",
         "\"RW-ZL0053\",0.05,1.18,0,2.1369,0,");
-  Patch(copy + "/RWZL3.MDT", "\"0.4 kVA\",9.19,1.18,22,2.3,", "\"0.4 kVA\",9.19,0,22,0,");
+  Patch(copy + "/RWZL3.MDT", "\"0.4 kVA\",9.19,1.18,6900,2.3,", "\"0.4 kVA\",9.19,0,6900,0,");
   Start(copy);
   const FakeGrid grid = Rotary(TypeOf("RW-ZL", "3000"));
   const int32_t c = ColumnOf(grid, "RW-ZL0053");
@@ -262,7 +262,8 @@ TEST_F(CatalogGrids, GearGridHasOneRowPerGearedModelOfEveryFile) {
   // ratios, each kind from its own first column.
   const auto row = grid.Row(1);
   EXPECT_EQ(row[1], "1/5(G105)");
-  EXPECT_EQ(row[5].rfind("1/45(G145)<output shaft load limited>", 0), 0u);
+  EXPECT_EQ(row[5], "1/45(G145)<output shaft load limited>");
+  EXPECT_EQ(row[33], "3/35(3/35)<exact ratio>");  // the catalog's own note
   EXPECT_EQ(row[6], "");
   EXPECT_EQ(row[11], "1/5(G205)");
   EXPECT_EQ(row[21], "1/5(G305)");

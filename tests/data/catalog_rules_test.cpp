@@ -27,8 +27,11 @@
 #include "data/kdf_file.h"
 #include "data/mot_master.h"
 #include "data/motor_options.h"
+#include "data/qso_file.h"
 #include "data/setup_state.h"
+#include "support/fake_catalog_view.h"
 #include "support/fake_controls.h"
+#include "ui/select/catalog_form.h"
 
 namespace {
 
@@ -62,6 +65,7 @@ std::string Mid(const std::string& s, std::size_t from, std::size_t n = std::str
 }
 
 class CatalogRules;
+struct Line;
 using Check = std::function<void(CatalogRules&)>;
 
 enum class Reach {
@@ -241,6 +245,57 @@ class CatalogRules : public testing_support::RunsEnv, public ::testing::WithPara
     EXPECT_GT(named, 0) << "catalog text " << k;
   }
 
+  // The catalog viewer's motor view of a series type, as the user opens it.
+  struct Viewer {
+    testing_support::FakeCatalogView view;
+    testing_support::FakeGrid grid;
+    uiselect::CatalogForm form{view, grid};
+    int32_t Column(const std::string& model) const {
+      for (int32_t c = 1; c < grid.Cols(); ++c)
+        if (grid.Text(0, c) == model) return c;
+      ADD_FAILURE() << "no column " << model;
+      return 0;
+    }
+  };
+  void Show(Viewer& v, const std::string& series, const std::string& rpm = "") {
+    v.form.Load();
+    for (int16_t i = 0; i < Mot().CatalogTypeCount(); ++i) {
+      const CatalogTypeRecord& t = Mot().CatalogTypes()[static_cast<std::size_t>(i)];
+      if (t.SeriesName == series && (rpm.empty() || t.RpmText == rpm)) {
+        v.view.SelectSeries(i);
+        v.form.SeriesClicked();
+        return;
+      }
+    }
+    ADD_FAILURE() << "no catalog type " << series << " " << rpm;
+  }
+  // The viewer on the linear catalog: the linear indexes are loaded while
+  // kind 11 is current, and the rotary ones again afterwards.
+  void ShowLinear(Viewer& v) {
+    QTNMAIN::gAmpIndexFileName = "AMPINDX_LM.ADT";
+    QTNMAIN::gMotIndexFileName = "MOTINDX_LM.MDT";
+    QTNMAIN::gMechKind = 11;
+    ASSERT_TRUE(manager->IdxFlLdCl(0));
+    Show(v, "LM-RG", "2 m/s");
+    QTNMAIN::gAmpIndexFileName = "AMPINDX.ADT";
+    QTNMAIN::gMotIndexFileName = "MOTINDX.MDT";
+    QTNMAIN::gMechKind = 0;
+    ASSERT_TRUE(manager->IdxFlLdCl(0));
+  }
+  // The viewer's row of an amplifier series shows, for every model, the
+  // model's catalog text k, and its title names the series.
+  void RowShowsModelsOf(const Viewer& v, int32_t row, std::size_t k, int16_t id,
+                        const std::vector<MotorRecord>& models) {
+    EXPECT_EQ(v.grid.Text(row, 0), Amp().GetCATLDispName(Text(1394), id));
+    EXPECT_FALSE(v.grid.Hidden(row)) << row;
+    for (const MotorRecord& m : models) {
+      const std::string text = m.CatalogText[k].empty() ? "---" : m.CatalogText[k];
+      EXPECT_EQ(v.grid.Text(row, v.Column(m.ModelName)), text) << m.ModelName;
+    }
+  }
+  // Loads a multi-axis line as the option calculator does.
+  bool LoadLine(const Line& l);
+
   RuleWindow rules;
 };
 
@@ -265,6 +320,17 @@ const Line kLines[] = {{"QS-V6W-B", "QSV6W.ADT", "", "QSV6WLM.ADT"},
                        {"QS-V6W-0202KR4(DC48V)", "QSV6WF.ADT", "F", ""},
                        {"QS-V8W2-0202K4(DC24V)", "QSV8W2T.ADT", "T", ""},
                        {"QS-V8W2-0202K4(DC48V)", "QSV8W2F.ADT", "F", ""}};
+
+bool CatalogRules::LoadLine(const Line& l) {
+  const std::string name = l.name;
+  QTNMAIN::gOptionToolMode = Has(name, "QS-V8W") ? 2 : 0;
+  QTNMAIN::gOptionToolIndex = Has(name, "(DC") ? 1 : 0;
+  const bool loaded =
+      Amp().InitMultiAxisAmp(Has(name, "QS-V8W3") ? "3" : "2", Has(name, "DC48V") ? 1 : 0);
+  QTNMAIN::gOptionToolMode = 0;
+  QTNMAIN::gOptionToolIndex = 0;
+  return loaded;
+}
 
 const AmpSeriesRecord* Named(const std::vector<AmpSeriesRecord>& rows, const std::string& name) {
   for (const AmpSeriesRecord& r : rows)
@@ -316,7 +382,6 @@ void ModelsFindTheirFiles(CatalogRules& t, const std::vector<std::string>& lines
   EXPECT_GT(checked, 0);
 }
 
-const char* const kViewer = "the catalog viewer is not built yet";
 const char* const kResults = "the result presentation is not built yet";
 const char* const kNotes = "the advice notes after a result are not built yet";
 const char* const kCalculator = "the multi-axis option calculator is not built yet";
@@ -327,7 +392,7 @@ const char* const kFiles = "the main window's file commands are not built yet";
 
 const Rule kRules[] = {
     // ---------------------------------------------------------------- A
-    {"A1", Reach::NotBuiltYet, kViewer,
+    {"A1", Reach::Fires, "",
      [](CatalogRules& t) {
        // Rows 1 to 3 of the motor grid: the series Ids 15, 16, 17 and their
        // models in catalog texts 0 to 2.
@@ -336,11 +401,27 @@ const Rule kRules[] = {
                    "Amplifier " + t.AmpSeries(id).CatalogName);
          t.CatalogTextNamesModelsOf(static_cast<std::size_t>(id - 15), id);
        }
+       CatalogRules::Viewer v;
+       t.Show(v, "RW-ZL", "3000");
+       const auto models = CatalogRules::MotFile("RWZL3.MDT");
+       t.RowShowsModelsOf(v, 1, 0, 15, models);
+       t.RowShowsModelsOf(v, 2, 1, 16, models);
+       CatalogRules::Viewer large;
+       t.Show(large, "RJ-XGD", "1000");
+       t.RowShowsModelsOf(large, 3, 2, 17, CatalogRules::MotFile("RJXGD1.MDT"));
      }},
-    {"A2", Reach::NotBuiltYet, kViewer,
+    {"A2", Reach::Fires, "",
      [](CatalogRules& t) {
        t.CatalogTextNamesModelsOf(4, 14);
        t.CatalogTextNamesModelsOf(5, 11);
+       CatalogRules::Viewer v;
+       t.Show(v, "RW-ZL", "3000");
+       const auto models = CatalogRules::MotFile("RWZL3.MDT");
+       t.RowShowsModelsOf(v, 5, 4, 14, models);
+       t.RowShowsModelsOf(v, 6, 5, 11, models);
+       CatalogRules::Viewer linear;
+       t.ShowLinear(linear);
+       t.RowShowsModelsOf(linear, 5, 5, 11, CatalogRules::MotFile("LMRG2.MDT", true));
        // Id 11 titles a row of the linear layout too, over catalog text 5.
        const auto lm = CatalogRules::LinearAmpIndex();
        bool linear11 = false;
@@ -351,11 +432,14 @@ const Rule kRules[] = {
          named += m.CatalogText[5].empty() ? 0 : 1;
        EXPECT_GT(named, 0);
      }},
-    {"A3", Reach::NotBuiltYet, kViewer,
+    {"A3", Reach::Fires, "",
      [](CatalogRules& t) {
        EXPECT_EQ(t.AmpSeries(12).SeriesName, "QS-VR-A");
        EXPECT_EQ(t.Amp().GetVRSeriesName(), t.AmpSeries(12).CatalogName);
        t.CatalogTextNamesModelsOf(6, 12);
+       CatalogRules::Viewer v;
+       t.Show(v, "RW-ZG", "3000");
+       t.RowShowsModelsOf(v, 7, 6, 12, CatalogRules::MotFile("RWZG3.MDT"));
      }},
     {"A4", Reach::NotBuiltYet, kCalculator,
      [](CatalogRules& t) {
@@ -587,8 +671,13 @@ const Rule kRules[] = {
          EXPECT_FALSE(CatalogRules::AmpFile(file).empty()) << file;
        }
      }},
-    {"C8", Reach::NotBuiltYet, kCalculator,
+    {"C8", Reach::Fires, "",
      [](CatalogRules& t) {
+       // The loaders of the option calculator load every shipped line.
+       QTNMAIN::gMechKind = 4;
+       EXPECT_TRUE(t.Amp().InitQSV5M());
+       for (const Line& l : kLines) EXPECT_TRUE(t.LoadLine(l)) << l.name;
+       EXPECT_EQ(QTNMAIN::gMechKind, 4);
        const auto lm = CatalogRules::LinearAmpIndex();
        const AmpSeriesRecord& v5m = t.AmpSeries(7);
        EXPECT_EQ(v5m.SeriesName, "QS-V5M");
@@ -799,8 +888,12 @@ const Rule kRules[] = {
          EXPECT_TRUE(button.enabled) << output;
        }
      }},
-    {"E8", Reach::NotBuiltYet, kViewer,
+    {"E8", Reach::Fires, "",
      [](CatalogRules& t) {
+       CatalogRules::Viewer v;
+       t.Show(v, "RW-ZL", "3000");
+       EXPECT_EQ(v.grid.Text(4, 0), t.Text(1394) + "QS-V6 series (200 V)");
+       EXPECT_EQ(v.grid.Text(9, 0), t.Text(1390) + "  " + t.Text(1552));
        EXPECT_TRUE(Has(t.Amp().MotSerchAmp("RW-ZL"), "QS-V8"));
        EXPECT_EQ(t.Amp().MotSerchAmp("RW-ZJ").rfind("QS-V6", 0), 0u);
        EXPECT_FALSE(Has(t.Amp().MotSerchAmp("RW-ZLA"), "QS-V8"));
@@ -811,8 +904,16 @@ const Rule kRules[] = {
        }
        EXPECT_GT(driving, 0);
      }},
-    {"E9", Reach::NotBuiltYet, kCalculator,
+    {"E9", Reach::Fires, "",
      [](CatalogRules& t) {
+       for (const Line& l : kLines) {
+         EXPECT_TRUE(t.LoadLine(l)) << l.name;
+         EXPECT_EQ(
+             *l.linearUnits != 0,
+             t.Amp().QsDrvUnits()[static_cast<std::size_t>(t.Amp().QsDrvUnitCount() - 1)].Output >=
+                 100)
+             << l.name;
+       }
        for (const Line& l : kLines)
          EXPECT_NE(Named(t.Amp().IndexRows(), l.name), nullptr) << l.name;
        const auto lm = CatalogRules::LinearAmpIndex();
@@ -840,8 +941,18 @@ const Rule kRules[] = {
          }
        }
      }},
-    {"E11", Reach::NotBuiltYet, kCalculator,
-     [](CatalogRules&) {
+    {"E11", Reach::Fires, "",
+     [](CatalogRules& t) {
+       ASSERT_TRUE(t.LoadLine(kLines[0]));
+       int served = 0;
+       for (int16_t i = 0; i < t.Amp().QsMotorCount(); ++i) {
+         const MotorRecord& m = t.Amp().QsMotors()[static_cast<std::size_t>(i)].Motor;
+         if (m.PrimaryCode == 0) continue;
+         EXPECT_TRUE(t.Amp().IsQSV5MMotDrvUnit(i, m.CatalogText[5])) << m.ModelName;
+         EXPECT_FALSE(t.Amp().IsQSV5MMotDrvUnit(i, "QSV6W-L-44") && m.RatedOutput != 400);
+         ++served;
+       }
+       EXPECT_GT(served, 0);
        // The third-generation linear drive units carry "QSV6W"; their axis
        // capacity stands in catalog text 5 of the motors they drive.
        const auto units = CatalogRules::AmpFile("QSV6WLM.ADT");
@@ -857,8 +968,16 @@ const Rule kRules[] = {
          }
        EXPECT_GT(matched, 0);
      }},
-    {"E12", Reach::NotBuiltYet, kCalculator,
+    {"E12", Reach::Fires, "",
      [](CatalogRules& t) {
+       ASSERT_TRUE(t.LoadLine(kLines[0]));
+       int small = 0;
+       for (int16_t i = 0; i < t.Amp().QsMotorCount(); ++i)
+         if (t.Amp().QsMotors()[static_cast<std::size_t>(i)].Motor.RatedOutput == 0.05) {
+           EXPECT_TRUE(t.Amp().IsQSV5MMotDrvUnit(i, "QS-V6W-22B"));
+           ++small;
+         }
+       EXPECT_GT(small, 0);
        // The units list 0.1 kW per axis; a 50 W motor runs on such an axis.
        bool tenth = false, fifty = false;
        for (const CombRecord& u : CatalogRules::AmpFile("QSV6W.ADT")) {
@@ -987,10 +1106,19 @@ const Rule kRules[] = {
        for (const MotorRecord& m : t.Models(t.MotSeries(5)))
          EXPECT_EQ(m.ModelName.rfind("RN-YU", 0), 0u);
      }},
-    {"F6", Reach::NotBuiltYet, kViewer,
+    {"F6", Reach::Fires, "",
      [](CatalogRules& t) {
        EXPECT_EQ(t.MotSeries(0).SeriesName, "RW-ZL");
        EXPECT_EQ(t.MotSeries(2).SeriesName, "RW-ZT4");
+       CatalogRules::Viewer v;
+       t.Show(v, "RW-ZL", "3000");
+       EXPECT_EQ(v.view.status, t.Text(1529));
+       EXPECT_TRUE(v.view.noteVisible);
+       t.Show(v, "RW-ZT4", "3000");
+       EXPECT_EQ(v.grid.widths[1], 1650);
+       t.Show(v, "RN-YU", "3000U");
+       EXPECT_EQ(v.view.status, t.Text(1547));
+       EXPECT_EQ(v.grid.Text(10, 0), t.Text(1548));
      }},
     {"F7", Reach::NotBuiltYet, kResults,
      [](CatalogRules& t) {
