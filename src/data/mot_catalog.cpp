@@ -98,7 +98,9 @@ int16_t CMotMaster::SetMoterCatalogList(controls::ListPort& list, const std::str
       // bracket, not glued to the speed.
       if (torqueUp && !speed.empty() && speed.back() == 'U')
         speed = rt::TrimRight(speed.substr(0, speed.size() - 1));
-      item = t.SeriesName + " [" + speed + Text(1266) + "] " + suffix;
+      // A linear series' entries name their own unit ("2 m/s").
+      const std::string unit = speed.find('/') == std::string::npos ? Text(1266) : std::string();
+      item = t.SeriesName + " [" + speed + unit + "] " + suffix;
       if (torqueUp) item += "UP";
     }
     list.AddItem(item, i);

@@ -72,6 +72,13 @@ TEST_F(CatalogGrids, SeriesTypesAreListedByNameOrWithTheirSpeed) {
             "RN-YU [3000r/min] (x)UP");
 }
 
+TEST_F(CatalogGrids, LinearSeriesTypesNameTheirOwnUnit) {
+  Start(KALVE_SYSDATA, 11);
+  FakeList list;
+  ASSERT_EQ(Mot().SetMoterCatalogList(list, ""), 2);
+  EXPECT_EQ(list.lines, (std::vector<std::string>{"LM-RG [2 m/s] ", "LM-RG [3 m/s] "}));
+}
+
 TEST_F(CatalogGrids, EmptyCatalogListsNothing) {
   Start();
   Mot().Clear();

@@ -17,6 +17,7 @@
 #include "tools/qt/calc_list_form.h"
 #include "tools/qt/density_list_form.h"
 #include "tools/qt/inertia_form.h"
+#include "ui/select/qt/catalog_window.h"
 
 namespace FormCtrls {
 namespace {
@@ -127,6 +128,16 @@ void ShowDensityListForm(QWidget* owner) {
   ClearStatusBar();
   {
     tools::frmLIST form(owner);
+    form.ownerForm = owner;
+    RunModal(form);
+  }
+  ClearStatusBar();
+}
+
+void ShowCatalogForm(QWidget* owner) {
+  ClearStatusBar();
+  {
+    uiselect::frmCATL form(owner);
     form.ownerForm = owner;
     RunModal(form);
   }

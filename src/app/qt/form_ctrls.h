@@ -31,6 +31,8 @@ bool ShowInertiaForm(QWidget* owner, InertiaCalcRequest& request, double& value)
 void ShowInertiaCalcForm(QWidget* owner, const std::string& text);
 // The material density list.
 void ShowDensityListForm(QWidget* owner);
+// The motor and reduction-gear catalog viewer.
+void ShowCatalogForm(QWidget* owner);
 
 // The splash: shown without being modal while the program starts.
 void ShowSplash(int showTimeMs = 5000);
