@@ -125,6 +125,574 @@ def close_button(path):
     c.save(path)
 
 
+# --- Shapes in any direction -------------------------------------------------
+
+
+def fill_polygon(c, points, colour, alpha=1.0):
+    """Fills a polygon; edges are smoothed by 4 sub-scanlines per row and
+    exact horizontal coverage."""
+    if len(points) < 3:
+        return
+    ys = [p[1] for p in points]
+    y_lo, y_hi = max(0, int(math.floor(min(ys)))), min(c.h - 1, int(math.ceil(max(ys))))
+    edges = list(zip(points, points[1:] + points[:1]))
+    sub = 4
+    for y in range(y_lo, y_hi + 1):
+        cover = {}
+        for s in range(sub):
+            sy = y + (s + 0.5) / sub
+            xs = []
+            for (x0, y0), (x1, y1) in edges:
+                if (y0 <= sy < y1) or (y1 <= sy < y0):
+                    xs.append(x0 + (sy - y0) * (x1 - x0) / (y1 - y0))
+            xs.sort()
+            for a, b in zip(xs[0::2], xs[1::2]):
+                a, b = max(a, 0.0), min(b, float(c.w))
+                if b <= a:
+                    continue
+                ia, ib = int(a), int(b)
+                if ia == ib:
+                    cover[ia] = cover.get(ia, 0.0) + (b - a) / sub
+                    continue
+                cover[ia] = cover.get(ia, 0.0) + (ia + 1 - a) / sub
+                for x in range(ia + 1, min(ib, c.w)):
+                    cover[x] = cover.get(x, 0.0) + 1.0 / sub
+                if ib < c.w:
+                    cover[ib] = cover.get(ib, 0.0) + (b - ib) / sub
+        for x, v in cover.items():
+            if v > 0.001:
+                c.put(x, y, colour, min(1.0, v) * alpha)
+
+
+def fill_ellipse(c, cx, cy, rx, ry, colour, start=0.0, end=360.0, alpha=1.0):
+    n = 96
+    pts = []
+    if end - start < 360:
+        pts.append((cx, cy))
+    for i in range(n + 1):
+        a = math.radians(start + (end - start) * i / n)
+        pts.append((cx + rx * math.cos(a), cy + ry * math.sin(a)))
+    fill_polygon(c, pts, colour, alpha)
+
+
+def shade(colour, f):
+    """Lighter (f > 0) or darker (f < 0) by a fraction."""
+    if f >= 0:
+        return tuple(round(v + (255 - v) * f) for v in colour)
+    return tuple(round(v * (1 + f)) for v in colour)
+
+
+class Frame:
+    """Local drawing axes: u along a shaft or travel, v across it, placed at
+    (ox, oy) and turned by `angle` degrees (0: u to the right, 90: u down)."""
+
+    def __init__(self, c, ox, oy, angle=0.0):
+        self.c, self.ox, self.oy = c, ox, oy
+        a = math.radians(angle)
+        self.cos, self.sin = math.cos(a), math.sin(a)
+
+    def at(self, u, v):
+        return (self.ox + u * self.cos - v * self.sin, self.oy + u * self.sin + v * self.cos)
+
+    def box(self, u0, v0, u1, v1, colour, alpha=1.0):
+        fill_polygon(self.c, [self.at(u0, v0), self.at(u1, v0), self.at(u1, v1), self.at(u0, v1)],
+                     colour, alpha)
+
+    def poly(self, uvs, colour, alpha=1.0):
+        fill_polygon(self.c, [self.at(u, v) for u, v in uvs], colour, alpha)
+
+    def line(self, u0, v0, u1, v1, width, colour):
+        (x0, y0), (x1, y1) = self.at(u0, v0), self.at(u1, v1)
+        self.c.line(x0, y0, x1, y1, width, colour)
+
+    def cylinder(self, u0, u1, d, colour, v=0.0):
+        """A round part seen from the side: shaded across its axis."""
+        bands = max(6, int(d / 2))
+        top = v - d / 2.0
+        for i in range(bands):
+            t = (i + 0.5) / bands
+            # Light from above: a highlight a third of the way down.
+            f = 0.45 * math.exp(-((t - 0.3) / 0.18) ** 2) - 0.35 * t * t
+            self.box(u0, top + d * i / bands, u1, top + d * (i + 1) / bands + 0.6, shade(colour, f))
+
+    def block(self, u0, v0, u1, v1, colour):
+        """A machined block: flat face with a lit top edge and a dark lower edge."""
+        self.box(u0, v0, u1, v1, colour)
+        e = max(1.0, min(3.0, (v1 - v0) * 0.12))
+        self.box(u0, v0, u1, v0 + e, shade(colour, 0.35))
+        self.box(u0, v1 - e, u1, v1, shade(colour, -0.3))
+
+
+STEEL = (178, 186, 196)
+MOTOR = (56, 64, 78)
+FLANGE = (132, 140, 152)
+GEAR = (96, 110, 128)
+BRASS = (206, 160, 72)
+LOAD = (60, 116, 190)
+WORK = (228, 156, 46)
+BASE = (126, 134, 144)
+ACCENT = (226, 92, 30)
+BELT = (44, 46, 52)
+BACK_TOP = (233, 239, 246)
+BACK_BOTTOM = (250, 251, 253)
+
+
+def motor(f, u0, h):
+    """A servo motor of height h whose shaft points along +u from u0; returns
+    the end of its shaft."""
+    L = h * 2.0
+    f.block(u0, -h * 0.38, u0 + L * 0.16, h * 0.38, (40, 44, 52))  # encoder cap
+    f.cylinder(u0 + L * 0.16, u0 + L * 0.84, h, MOTOR)
+    for i in range(7):  # cooling fins
+        uu = u0 + L * (0.22 + 0.085 * i)
+        f.box(uu, -h / 2.0, uu + 1.6, h / 2.0, shade(MOTOR, -0.35))
+    f.block(u0 + L * 0.20, -h * 0.5 - h * 0.22, u0 + L * 0.42, -h * 0.5 + 1, (70, 76, 88))  # connector
+    f.block(u0 + L * 0.84, -h * 0.6, u0 + L * 0.92, h * 0.6, FLANGE)
+    f.cylinder(u0 + L * 0.92, u0 + L * 0.97, h * 0.5, FLANGE)
+    f.cylinder(u0 + L * 0.97, u0 + L * 1.12, h * 0.2, STEEL)
+    return u0 + L * 1.12
+
+
+def coupling(f, u0, h):
+    length = h * 0.55
+    f.cylinder(u0, u0 + length, h * 0.5, BRASS)
+    for i in range(3):
+        uu = u0 + length * (0.25 + 0.25 * i)
+        f.box(uu - 0.8, -h * 0.25, uu + 0.8, h * 0.25, shade(BRASS, -0.45))
+    f.cylinder(u0 + length, u0 + length + h * 0.18, h * 0.2, STEEL)
+    return u0 + length + h * 0.18
+
+
+def gearhead(f, u0, h):
+    length = h * 1.0
+    f.block(u0, -h * 0.55, u0 + length * 0.12, h * 0.55, FLANGE)
+    f.cylinder(u0 + length * 0.12, u0 + length * 0.72, h * 0.9, GEAR)
+    f.cylinder(u0 + length * 0.72, u0 + length * 0.82, h * 0.55, shade(GEAR, 0.2))
+    f.cylinder(u0 + length * 0.82, u0 + length, h * 0.24, STEEL)
+    return u0 + length
+
+
+def drive(f, u0, h, transmission):
+    """Motor, reduction and coupling as the transmission offers them:
+    0 coupling and reduction, 1 direct coupling, 2 reduction without coupling,
+    3 direct drive (nothing between)."""
+    u = motor(f, u0, h)
+    if transmission in (0, 2):
+        u = gearhead(f, u, h)
+    if transmission in (0, 1):
+        u = coupling(f, u, h)
+    return u
+
+
+def arrow(c, x0, y0, x1, y1, colour=ACCENT, both=True, width=3.0):
+    c.line(x0, y0, x1, y1, width, colour)
+    length = math.hypot(x1 - x0, y1 - y0) or 1.0
+    ux, uy = (x1 - x0) / length, (y1 - y0) / length
+    for (xa, ya, sx, sy) in ([(x1, y1, ux, uy), (x0, y0, -ux, -uy)] if both else [(x1, y1, ux, uy)]):
+        fill_polygon(c, [(xa + sx * 4, ya + sy * 4), (xa - sx * 9 - sy * 6, ya - sy * 9 + sx * 6),
+                         (xa - sx * 9 + sy * 6, ya - sy * 9 - sx * 6)], colour)
+
+
+def turn_arrow(c, cx, cy, r, start, end, colour=ACCENT, ry=None):
+    """A curved arrow around (cx, cy) from angle start to end (degrees); an
+    ellipse when ry is given."""
+    n = 24
+    ry = r if ry is None else ry
+    pts = [(cx + r * math.cos(math.radians(start + (end - start) * i / n)),
+            cy + ry * math.sin(math.radians(start + (end - start) * i / n))) for i in range(n + 1)]
+    for a, b in zip(pts, pts[1:]):
+        c.line(a[0], a[1], b[0], b[1], 3.0, colour)
+    x, y = pts[-1]
+    tx, ty = x - pts[-2][0], y - pts[-2][1]
+    norm = math.hypot(tx, ty) or 1.0
+    tx, ty = tx / norm, ty / norm
+    fill_polygon(c, [(x + tx * 5, y + ty * 5), (x - tx * 7 - ty * 6, y - ty * 7 + tx * 6),
+                     (x - tx * 7 + ty * 6, y - ty * 7 - tx * 6)], colour)
+
+
+def gear_wheel(c, cx, cy, r, teeth, colour):
+    pts = []
+    for i in range(teeth * 4):
+        a = 2 * math.pi * i / (teeth * 4)
+        rr = r if (i % 4) in (1, 2) else r * 0.86
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    fill_polygon(c, pts, colour)
+    fill_ellipse(c, cx, cy, r * 0.62, r * 0.62, shade(colour, 0.25))
+    fill_ellipse(c, cx, cy, r * 0.2, r * 0.2, STEEL)
+
+
+def pulley(c, cx, cy, r, colour=(150, 156, 166)):
+    fill_ellipse(c, cx, cy, r, r, shade(colour, -0.25))
+    fill_ellipse(c, cx, cy, r * 0.86, r * 0.86, colour)
+    fill_ellipse(c, cx, cy, r * 0.55, r * 0.55, shade(colour, 0.3))
+    fill_ellipse(c, cx, cy, r * 0.22, r * 0.22, STEEL)
+
+
+def belt(c, a, ra, b, rb, width=4.0):
+    """An open belt around two pulleys (centres a, b; radii ra, rb)."""
+    (x0, y0), (x1, y1) = a, b
+    d = math.hypot(x1 - x0, y1 - y0)
+    base = math.atan2(y1 - y0, x1 - x0)
+    phi = math.asin((ra - rb) / d)
+    for sgn in (1, -1):
+        ang = base + sgn * (math.pi / 2 + phi)
+        pa = (x0 + ra * math.cos(ang), y0 + ra * math.sin(ang))
+        pb = (x1 + rb * math.cos(ang), y1 + rb * math.sin(ang))
+        c.line(pa[0], pa[1], pb[0], pb[1], width, BELT)
+    for (cx, cy, r) in ((x0, y0, ra), (x1, y1, rb)):
+        fill_ellipse(c, cx, cy, r + width / 2, r + width / 2, BELT)
+
+
+def load_box(f, u0, u1, v_bottom, height, work=True):
+    f.block(u0, v_bottom - height, u1, v_bottom, LOAD)
+    if work:
+        w = (u1 - u0) * 0.45
+        m = (u0 + u1) / 2.0
+        f.block(m - w / 2, v_bottom - height - height * 0.55, m + w / 2, v_bottom - height, WORK)
+
+
+def machine_canvas():
+    c = Canvas(410, 252, BACK_BOTTOM)
+    c.gradient(BACK_TOP, BACK_BOTTOM)
+    return c
+
+
+def ground(c, y, x0=10, x1=400):
+    c.rect(x0, y, x1, y + 7, BASE)
+    c.rect(x0, y, x1, y + 2, shade(BASE, 0.35))
+    for x in range(x0 + 4, x1, 9):
+        c.line(x, y + 12, x + 6, y + 7.5, 1.2, (160, 166, 174))
+
+
+def screw(f, u0, u1, d):
+    f.cylinder(u0, u1, d, STEEL)
+    pitch = d * 0.9
+    u = u0 + 2
+    while u + pitch / 2 < u1:
+        f.line(u, -d / 2 + 1, u + pitch / 2, d / 2 - 1, 1.3, (120, 128, 140))
+        u += pitch
+
+
+def horizontal_screw(t):
+    c = machine_canvas()
+    ground(c, 176)
+    f = Frame(c, 0, 126)
+    end = drive(f, 14, 34, t)
+    f.block(end - 2, -14, end + 14, 50, FLANGE)  # bearing block on the drive side
+    screw(f, end + 14, 380, 12)
+    f.block(376, -14, 394, 50, FLANGE)
+    f.box(end - 6, 44, 398, 50, shade(BASE, -0.1))
+    table_u = end + (380 - end) * 0.45
+    f.block(table_u - 34, -16, table_u + 34, 10, (80, 88, 100))  # nut and table
+    load_box(f, table_u - 44, table_u + 44, -16, 26)
+    arrow(c, table_u - 50, 58, table_u + 50, 58)
+    return c
+
+
+def vertical_screw(t):
+    c = machine_canvas()
+    ground(c, 200)
+    f = Frame(c, 205, 6, 90)  # u runs down the screw axis, v to the left
+    end = drive(f, 0, 30, t)
+    f.block(end - 2, -34, end + 12, 34, FLANGE)
+    screw(f, end + 12, 188, 11)
+    f.block(186, -34, 194, 34, FLANGE)
+    nut = end + (188 - end) * 0.5
+    f.block(nut - 14, -22, nut + 14, 22, (80, 88, 100))
+    # The load on the nut at the right of the axis.
+    f.block(nut - 28, -92, nut + 28, -22, LOAD)
+    f.block(nut - 12, -120, nut + 12, -92, WORK)
+    # Counterweight on a rope over a pulley, left of the axis.
+    pulley(c, 110, 40, 14)
+    c.line(96, 40, 96, 108, 2.0, BELT)
+    c.line(124, 40, 124, 96, 2.0, BELT)
+    c.rect(114, 96, 134, 130, (110, 116, 128))
+    arrow(c, 352, 70, 352, 160)
+    arrow(c, 60, 110, 60, 170, colour=(90, 96, 108), both=False, width=2.0)
+    return c
+
+
+def rack_pinion(t, angle=0.0, vertical=False):
+    c = machine_canvas()
+    if vertical:
+        # Vertical axis: a pulley at the top driven by the motor, the load on
+        # the belt, a counterweight on the other side.
+        f = Frame(c, 14, 40)
+        end = drive(f, 0, 30, t)
+        px, py, r = end + 56, 40, 26
+        c.line(end, 40, px, 40, 5.0, STEEL)
+        belt(c, (px, py), r, (px, 196), 18)
+        pulley(c, px, py, r)
+        pulley(c, px, 196, 18)
+        fill_polygon(c, [(px + r - 6, 96), (px + r + 54, 96), (px + r + 54, 150), (px + r - 6, 150)],
+                     LOAD)
+        c.rect(int(px + r - 6), 96, int(px + r + 54), 100, shade(LOAD, 0.35))
+        c.rect(int(px + r + 6), 150, int(px + r + 40), 168, WORK)
+        c.rect(int(px - r - 20), 120, int(px - r + 6), 150, (110, 116, 128))
+        arrow(c, px + r + 76, 88, px + r + 76, 170)
+        ground(c, 222, 10, 400)
+        return c
+    a = math.radians(angle)
+    # Rack (or belt) along the travel, rising to the right by `angle`.
+    x0, y0 = (80, 196) if angle else (120, 160)
+    length = 290 if angle else 270
+    f = Frame(c, x0, y0, -angle)
+    f.block(0, 0, length, 10, (150, 156, 166))
+    for i in range(int(length / 8)):
+        f.poly([(i * 8 + 1, 0), (i * 8 + 3, -5), (i * 8 + 6, -5), (i * 8 + 8, 0)], (150, 156, 166))
+    # Carriage over the pinion; the drive hangs on the carriage, its shaft in
+    # the pinion.
+    u = length * 0.5
+    f.block(u - 46, -82, u + 46, -40, LOAD)
+    f.block(u - 18, -104, u + 18, -82, WORK)
+    f.block(u - 30, -40, u + 30, -34, (80, 88, 100))
+    px, py = f.at(u, -17)
+    fd = Frame(c, px, py, -angle)
+    start = -(22 * 2.0 * 1.12 + (22 if t in (0, 2) else 0) + (22 * 0.73 if t in (0, 1) else 0)) - 8
+    end = drive(fd, start, 22, t)
+    fd.cylinder(end, 0, 22 * 0.2, STEEL)
+    gear_wheel(c, px, py, 18, 14, (120, 128, 140))
+    if angle:
+        ground(c, 226, 10, 400)
+    else:
+        ground(c, 176)
+    tx, ty = f.at(u - 40, 26)
+    ex, ey = f.at(u + 40, 26)
+    arrow(c, tx, ty, ex, ey)
+    return c
+
+
+def roll_feed(t):
+    c = machine_canvas()
+    f = Frame(c, 0, 104)
+    end = drive(f, 14, 30, t)
+    rx, ry, r = end + 78, 104, 40
+    c.line(end, 104, rx, 104, 5.0, STEEL)
+    # Strip of material between the driven roll and the pinch roll.
+    c.rect(int(rx - 170), int(ry + r), 404, int(ry + r + 6), (96, 100, 108))
+    c.rect(int(rx - 170), int(ry + r), 404, int(ry + r + 2), (150, 154, 160))
+    pulley(c, rx, ry, r, (150, 158, 170))
+    pulley(c, rx, ry + r + 6 + 22, 22, (170, 176, 186))
+    turn_arrow(c, rx, ry, r + 10, 200, 250)
+    arrow(c, rx + 70, ry + r + 24, rx + 160, ry + r + 24, both=False)
+    ground(c, 214)
+    return c
+
+
+def rotary_table(t):
+    c = machine_canvas()
+    ground(c, 210)
+    # Table disc in perspective on a gear box, the drive beside it.
+    cx, cy = 262, 92
+    c.rect(cx - 56, cy + 12, cx + 56, 206, (110, 118, 130))
+    c.rect(cx - 56, cy + 12, cx - 48, 206, shade((110, 118, 130), 0.2))
+    fill_ellipse(c, cx, cy + 22, 112, 32, shade(STEEL, -0.35))
+    c.rect(cx - 112, cy, cx + 112, cy + 22, shade(STEEL, -0.35))
+    fill_ellipse(c, cx, cy, 112, 32, STEEL)
+    fill_ellipse(c, cx, cy, 90, 25, shade(STEEL, 0.2))
+    c.rect(cx - 20, cy - 34, cx + 20, cy - 8, WORK)
+    c.rect(cx - 20, cy - 34, cx + 20, cy - 30, shade(WORK, 0.3))
+    f = Frame(c, 10, 170)
+    end = drive(f, 0, 28, t)
+    c.line(end, 170, cx - 56, 170, 6.0, STEEL)
+    turn_arrow(c, cx, cy - 6, 128, 160, 330, ry=44)
+    return c
+
+
+def conveyor(t):
+    c = machine_canvas()
+    ground(c, 206)
+    a, b, r = (96, 110), (356, 110), 28
+    belt(c, a, r, b, r, 5.0)
+    pulley(c, a[0], a[1], r)
+    pulley(c, b[0], b[1], r)
+    pulley(c, 226, 110, 12)
+    for x in (150, 250):
+        c.rect(x, 54, x + 44, 80, LOAD)
+        c.rect(x, 54, x + 44, 58, shade(LOAD, 0.35))
+    f = Frame(c, 2, 176)
+    end = drive(f, 0, 26, t)
+    c.line(end, 176, end + 10, 176, 5.0, STEEL)
+    pulley(c, end + 18, 176, 10)
+    belt(c, (end + 18, 176), 10, a, 10, 3.0)
+    pulley(c, a[0], a[1], 10)
+    arrow(c, 170, 36, 290, 36)
+    return c
+
+
+def torque_drive(t):
+    c = machine_canvas()
+    ground(c, 196)
+    f = Frame(c, 0, 118)
+    end = drive(f, 16, 38, t)
+    c.line(end, 118, end + 60, 118, 7.0, STEEL)
+    # A flywheel load seen from the side.
+    f.cylinder(end + 60, end + 92, 130, (92, 100, 114))
+    f.cylinder(end + 92, end + 132, 24, STEEL)
+    turn_arrow(c, end + 76, 118, 84, 230, 300)
+    return c
+
+
+def linear_motor(t):
+    c = machine_canvas()
+    ground(c, 186)
+    c.rect(20, 150, 392, 180, (96, 104, 116))  # base of the magnet track
+    for i in range(24):
+        colour = (196, 70, 60) if i % 2 == 0 else (60, 120, 176)
+        c.rect(26 + i * 15, 140, 26 + i * 15 + 13, 150, colour)
+    c.rect(20, 130, 30, 150, (140, 148, 160))
+    c.rect(382, 130, 392, 150, (140, 148, 160))
+    # The moving coil unit with its cable, carrying the load.
+    x = 150
+    c.rect(x, 112, x + 120, 136, (56, 64, 78))
+    c.rect(x, 112, x + 120, 115, shade((56, 64, 78), 0.35))
+    c.rect(x - 6, 88, x + 126, 112, LOAD)
+    c.rect(x - 6, 88, x + 126, 92, shade(LOAD, 0.35))
+    c.rect(x + 36, 64, x + 84, 88, WORK)
+    c.line(x + 120, 118, x + 170, 70, 3.0, BELT)
+    c.line(x + 170, 70, x + 230, 60, 3.0, BELT)
+    arrow(c, x - 10, 50, x + 130, 50)
+    return c
+
+
+MACHINES = {
+    0: horizontal_screw,
+    1: vertical_screw,
+    2: lambda t: rack_pinion(t),
+    3: roll_feed,
+    4: rotary_table,
+    5: conveyor,
+    6: lambda t: rack_pinion(t, vertical=True),
+    7: lambda t: rack_pinion(t, angle=20.0),
+    10: torque_drive,
+    11: linear_motor,
+}
+
+
+def offered_transmissions(kind):
+    if kind == 11:
+        return [3]
+    if kind == 5:
+        return [0, 2]
+    return [0, 1, 2]
+
+
+# --- Picture buttons -----------------------------------------------------------
+
+BUTTON = 36
+
+
+def disabled_copy(c):
+    d = Canvas(c.w, c.h, FACE)
+    for y in range(c.h):
+        for x in range(c.w):
+            r, g, b = c.px[y][x]
+            grey = round(0.3 * r + 0.59 * g + 0.11 * b)
+            grey = round(grey + (FACE[0] - grey) * 0.55)
+            d.px[y][x] = (grey, grey, grey)
+    return d
+
+
+def button_amplifier():
+    c = Canvas(BUTTON, BUTTON, FACE)
+    c.rect(9, 3, 27, 33, (52, 58, 70))
+    c.rect(9, 3, 27, 5, (96, 104, 118))
+    c.rect(12, 7, 24, 13, (40, 160, 120))  # display
+    c.rect(13, 8, 23, 12, (90, 210, 160))
+    c.circle(14, 17, 1.6, (240, 170, 40))
+    c.circle(19, 17, 1.6, (90, 200, 90))
+    for y in range(21, 31, 3):
+        c.rect(12, y, 24, y + 2, (150, 156, 166))
+    c.rect(27, 8, 30, 28, (80, 86, 98))
+    return c
+
+
+def button_motor():
+    c = Canvas(BUTTON, BUTTON, FACE)
+    f = Frame(c, 2, 20)
+    motor(f, 0, 14.5)
+    return c
+
+
+def button_pattern(missing):
+    c = Canvas(BUTTON, BUTTON, FACE)
+    c.rect(3, 4, 33, 31, (255, 255, 255))
+    c.rect(3, 4, 4, 31, (90, 96, 108))
+    c.rect(3, 30, 33, 31, (90, 96, 108))
+    colour = (210, 50, 40) if missing else (30, 110, 200)
+    pts = [(5, 29), (12, 11), (22, 11), (29, 29)]
+    for a, b in zip(pts, pts[1:]):
+        c.line(a[0], a[1], b[0], b[1], 2.4, colour)
+    if missing:
+        c.circle(27, 9, 5.5, (210, 50, 40))
+        c.rect(26, 5, 28, 10, (255, 255, 255))
+        c.rect(26, 11, 28, 13, (255, 255, 255))
+    return c
+
+
+def button_calculate():
+    c = Canvas(BUTTON, BUTTON, FACE)
+    c.rect(8, 3, 28, 33, (60, 68, 84))
+    c.rect(10, 5, 26, 12, (196, 224, 200))
+    for row in range(4):
+        for col in range(3):
+            colour = (226, 92, 30) if (col == 2 and row == 3) else (210, 214, 222)
+            c.rect(10 + col * 6, 14 + row * 5, 14 + col * 6, 17 + row * 5, colour)
+    return c
+
+
+def button_graph():
+    c = Canvas(BUTTON, BUTTON, FACE)
+    c.rect(4, 4, 32, 32, (255, 255, 255))
+    c.rect(6, 6, 7, 30, (90, 96, 108))
+    c.rect(6, 29, 31, 30, (90, 96, 108))
+    for a, b in zip([(8, 28), (13, 14), (21, 14), (27, 28)], [(13, 14), (21, 14), (27, 28), (30, 28)]):
+        c.line(a[0], a[1], b[0], b[1], 2.0, (30, 110, 200))
+    for a, b in zip([(8, 20), (13, 10), (21, 22), (27, 24)], [(13, 10), (21, 22), (27, 24), (30, 21)]):
+        c.line(a[0], a[1], b[0], b[1], 2.0, (226, 92, 30))
+    return c
+
+
+def button_sheet():
+    c = Canvas(BUTTON, BUTTON, FACE)
+    c.rect(8, 3, 28, 33, (120, 126, 138))
+    c.rect(9, 4, 27, 32, (255, 255, 255))
+    for i, w in enumerate([14, 10, 15, 8, 13, 11]):
+        c.rect(11, 7 + i * 4, 11 + w, 9 + i * 4, (110, 118, 132))
+    c.rect(20, 27, 25, 29, (226, 92, 30))
+    return c
+
+
+def button_convert():
+    c = Canvas(BUTTON, BUTTON, FACE)
+    arrow(c, 6, 13, 30, 13, colour=(30, 110, 200), both=False, width=2.6)
+    arrow(c, 30, 23, 6, 23, colour=(226, 92, 30), both=False, width=2.6)
+    return c
+
+
+def buttons(out):
+    pairs = [
+        (button_amplifier(), "60001", "60003"),
+        (button_motor(), "60004", "60006"),
+        (button_pattern(True), "60007", None),
+        (button_pattern(False), "60010", "60009"),
+        (button_calculate(), "60011", "60013"),
+        (button_graph(), "60014", "60016"),
+        (button_sheet(), "60017", "60019"),
+        (button_convert(), "60088", None),
+    ]
+    for canvas, up, down in pairs:
+        canvas.save(out / (up + ".BMP"))
+        if down:
+            disabled_copy(canvas).save(out / (down + ".BMP"))
+
+
+def machines(out):
+    for kind, draw in MACHINES.items():
+        for t in offered_transmissions(kind):
+            draw(t).save(out / "MCHPIC{}{}.BMP".format(kind + 1, t + 1))
+
+
 # ---- Load-inertia calculator pictures and buttons ----
 
 # A small 5 x 7 pixel font for the dimension letters of the calculator
@@ -445,6 +1013,8 @@ def main():
     cancel_button(out / "60046.BMP")
     close_button(out / "60048.BMP")
     calculator_pictures(out)
+    buttons(out)
+    machines(out)
 
 
 if __name__ == "__main__":

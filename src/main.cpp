@@ -1,17 +1,15 @@
-// The program's start. Until the main window exists, a plain window shows that
-// the program found its data folder and loaded its texts, tables and catalogs.
+// The program's start: the platform services over Qt, then the main window,
+// which loads the data folder and runs the program until it is closed.
 #include <QApplication>
-#include <QLabel>
 #include <QLocale>
-#include <QMainWindow>
 
-#include "app/globals.h"
-#include "app/prj_manager.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_settings_store.h"
 #include "platform/qt/qt_user_interface.h"
 #include "runtime/number_text.h"
+#include "ui/main/qt/main_launchers_qt.h"
+#include "ui/main/qt/main_window.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -26,36 +24,17 @@ int main(int argc, char** argv) {
   const QString point = QLocale::system().decimalPoint();
   rt::SetDecimalSeparator(point.isEmpty() ? '.' : point.at(0).toLatin1());
 
-  QTNMAIN::gLinearTermsLoaded = false;
-  auto manager = std::make_unique<CPrjManager>();
-  QTNMAIN::gPrjManager = manager.get();
-  QTNMAIN::gMechKind = -1;
-  QTNMAIN::gDataDir = manager->DataPath();
-
-  // Every table, catalog index and language file the program needs; the
-  // recent-file list follows the four entries of the File menu.
-  const bool ready = manager->initPublicData(4);
-  if (!ready) {
-    // Fixed texts: the language files may be what could not be read.
-    ui.ShowPlainMessage(
-        "The necessary data for the program was not able to be read.\r"
-        "Could you please prepare all the data files and execute again.    ",
-        platform::MB_OK | platform::MB_ICONEXCLAMATION, "PXTUD6-KALVE402R");
-    QTNMAIN::gPrjManager = nullptr;
-    return 1;
+  int rc = 0;
+  {
+    // The window's Load event creates the project manager and loads every
+    // table; its first activation ends the program when one is missing.
+    uimain::frmMAIN window(uimain::WindowLaunchers());
+    window.show();
+    rc = application.exec();
   }
-
-  QMainWindow window;
-  window.setWindowTitle(QString::fromStdString(manager->Langs(1)));
-  auto* label = new QLabel(QString::fromStdString(manager->Langs(2)));
-  label->setAlignment(Qt::AlignCenter);
-  window.setCentralWidget(label);
-  window.resize(640, 400);
-  window.show();
-  const int rc = application.exec();
-  QTNMAIN::gPrjManager = nullptr;
   platform::InstallDesktop(nullptr);
   platform::InstallFileDialogs(nullptr);
   platform::InstallUi(nullptr);
+  platform::InstallSettings(nullptr);
   return rc;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/colour.h"
+
 namespace controls {
 
 // A combo box or list box.
@@ -29,6 +31,7 @@ class ComboPort : public ListPort {
   virtual int32_t ListIndex() const = 0;
   virtual int32_t ItemData(int32_t index) const = 0;
   virtual std::string ItemText(int32_t index) const = 0;
+  virtual void SetItemText(int32_t index, const std::string& text) = 0;
   virtual void SetEnabled(bool enabled) = 0;
   virtual bool Enabled() const = 0;
   virtual void SetVisible(bool visible) = 0;
@@ -76,6 +79,7 @@ class ListViewPort {
   virtual std::string SubItem(int32_t index, int32_t column) const = 0;
   virtual void SetSubItem(int32_t index, int32_t column, const std::string& text) = 0;
   virtual void SetEnabled(bool enabled) = 0;
+  virtual bool Enabled() const = 0;
 };
 
 // A picture button: upImage (disabledImage while disabled) with the caption
@@ -95,6 +99,87 @@ class CaptionTarget {
   virtual ~CaptionTarget() = default;
   virtual std::string Caption() const = 0;
   virtual void SetCaption(const std::string& caption) = 0;
+};
+
+// A command button with pictures (or its text when they are missing).
+class ButtonPort : public PictureButtonPort {
+ public:
+  virtual bool Enabled() const = 0;
+  virtual void SetVisible(bool visible) = 0;
+  virtual bool Visible() const = 0;
+  virtual void SetFocus() = 0;
+};
+
+// A label: its text, colour, font size and vertical place (pixels in its
+// panel).
+class LabelPort : public TextPort {
+ public:
+  virtual void SetVisible(bool visible) = 0;
+  virtual bool Visible() const = 0;
+  virtual void SetForeColor(rt::Colour colour) = 0;
+  virtual rt::Colour ForeColor() const = 0;
+  virtual void SetFontSize(int points) = 0;
+  virtual int FontSize() const = 0;
+  virtual void SetBold(bool bold) = 0;
+  virtual void SetTop(int top) = 0;
+  virtual int Top() const = 0;
+};
+
+// An option button or a check box with a caption.
+class CheckPort : public ToggleControlPort {
+ public:
+  virtual void SetCaption(const std::string& caption) = 0;
+  virtual std::string Caption() const = 0;
+  virtual void SetVisible(bool visible) = 0;
+  virtual bool Visible() const = 0;
+  virtual void SetForeColor(rt::Colour colour) = 0;
+  virtual void SetFocus() = 0;
+};
+
+// A one-line text box.
+class EditPort : public TextPort {
+ public:
+  virtual void SetVisible(bool visible) = 0;
+  virtual bool Visible() const = 0;
+  virtual void SetEnabled(bool enabled) = 0;
+  virtual bool Enabled() const = 0;
+  virtual void SetFocus() = 0;
+};
+
+// A panel or a frame drawn around other controls.
+class FramePort {
+ public:
+  virtual ~FramePort() = default;
+  virtual void SetBackColor(rt::Colour colour) = 0;
+  virtual rt::Colour BackColor() const = 0;
+  virtual void SetBorderColor(rt::Colour colour) = 0;
+  virtual rt::Colour BorderColor() const = 0;
+  virtual void SetEnabled(bool enabled) = 0;
+  virtual bool Enabled() const = 0;
+  // Draws the frame again now.
+  virtual void Refresh() = 0;
+};
+
+// A picture box showing one picture file.
+class PicturePort {
+ public:
+  virtual ~PicturePort() = default;
+  // Clears the picture, then loads the file; an empty or missing file leaves
+  // it cleared. True when a picture was loaded.
+  virtual bool LoadPicture(const std::string& path) = 0;
+  virtual void SetVisible(bool visible) = 0;
+  virtual bool Visible() const = 0;
+};
+
+// A menu entry.
+class MenuEntryPort : public CaptionTarget {
+ public:
+  virtual void SetEnabled(bool enabled) = 0;
+  virtual bool Enabled() const = 0;
+  virtual void SetVisible(bool visible) = 0;
+  virtual bool Visible() const = 0;
+  virtual void SetChecked(bool checked) = 0;
+  virtual bool Checked() const = 0;
 };
 
 // A grid of text cells whose row 0 and column 0 are fixed (titles). Sizes are

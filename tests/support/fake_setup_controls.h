@@ -31,6 +31,9 @@ class FakeCombo final : public controls::ComboPort {
   std::string ItemText(int32_t i) const override {
     return i >= 0 && i < ListCount() ? lines[static_cast<std::size_t>(i)] : std::string();
   }
+  void SetItemText(int32_t i, const std::string& text) override {
+    if (i >= 0 && i < ListCount()) lines[static_cast<std::size_t>(i)] = text;
+  }
   void SetEnabled(bool e) override { enabled = e; }
   bool Enabled() const override { return enabled; }
   void SetVisible(bool v) override { visible = v; }
@@ -91,6 +94,7 @@ class FakeListView final : public controls::ListViewPort {
     rows[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(column)] = t;
   }
   void SetEnabled(bool e) override { enabled = e; }
+  bool Enabled() const override { return enabled; }
 
   // Each row: text, symbol, value, unit.
   std::vector<std::vector<std::string>> rows;

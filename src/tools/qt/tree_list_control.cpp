@@ -57,4 +57,8 @@ void TreeListControl::SetEnabled(bool enabled) {
   tree_->setEnabled(enabled);
 }
 
+bool TreeListControl::Enabled() const {
+  return tree_->isEnabled();
+}
+
 }  // namespace tools

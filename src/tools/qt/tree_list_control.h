@@ -20,6 +20,7 @@ class TreeListControl final : public controls::ListViewPort {
   std::string SubItem(int32_t index, int32_t column) const override;
   void SetSubItem(int32_t index, int32_t column, const std::string& text) override;
   void SetEnabled(bool enabled) override;
+  bool Enabled() const override;
 
  private:
   QTreeWidget* tree_;

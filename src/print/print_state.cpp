@@ -1,0 +1,8 @@
+#include "print/print_state.h"
+
+namespace QTNMAIN {
+
+int16_t gPrintPageNo = 0;
+int16_t gPrintPageNumbers = 0;
+
+}  // namespace QTNMAIN

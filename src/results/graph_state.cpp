@@ -1,0 +1,11 @@
+#include "results/graph_state.h"
+
+namespace QTNMAIN {
+
+int16_t gGraphDivCount = 0;
+double gGraphXStart = 0;
+double gGraphSavedStep = 0;
+int16_t gGraphAxisChoice = 0;
+double gGraphUserStep = 0;
+
+}  // namespace QTNMAIN

@@ -1,0 +1,19 @@
+#pragma once
+// Time-axis and scroll state of the speed and torque graphs, shared by the
+// graph window, the pattern editors and the printed pattern pages (the
+// pattern's total time is gPatternTime, calc/state/pattern_state.h).
+#include <cstdint>
+
+namespace QTNMAIN {
+
+// Number of time divisions of the whole pattern.
+extern int16_t gGraphDivCount;
+// Scroll position and last time per division of the graphs, kept for printing.
+extern double gGraphXStart;
+extern double gGraphSavedStep;
+// Speed axis of the graphs: 0 the machine's unit, 1 motor r/min.
+extern int16_t gGraphAxisChoice;
+// Time per division chosen in the graph window; 0 automatic.
+extern double gGraphUserStep;
+
+}  // namespace QTNMAIN

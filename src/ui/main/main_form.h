@@ -1,0 +1,313 @@
+#pragma once
+// The main window's rules without its widgets: its state, the start-up and
+// shut-down, the setup panel, the window state rules, the result panel and
+// the document commands. The window (ui/main/qt/) owns the widgets, hands
+// them in through the control ports and forwards its events here; tests hand
+// in recording controls.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/main_window_port.h"
+#include "platform/controls.h"
+#include "platform/message_box.h"
+#include "ui/main/main_launchers.h"
+
+class CPrjManager;
+struct MechRecord;
+
+namespace uimain {
+
+// What the model asks of the window itself.
+class MainWindowView {
+ public:
+  virtual ~MainWindowView() = default;
+  // The window as owner of boxes and dialogs.
+  virtual platform::WindowRef Ref() = 0;
+  virtual void SetCaption(const std::string& caption) = 0;
+  virtual std::string Caption() const = 0;
+  // Places the window beyond the screen, so that it is built unseen.
+  virtual void MoveOffScreen() = 0;
+  virtual void CentreOnScreen() = 0;
+  // Sets the program's font on the window and its controls.
+  virtual void ApplyFormFont() = 0;
+  // Sizes the window to its panels and lays the parameter list and the unit
+  // panel into theirs.
+  virtual void FitToPanels() = 0;
+  virtual void SetListToolTip(int index, const std::string& text) = 0;
+  // Whether files may be dropped on the picture view.
+  virtual void SetDropTarget(bool on) = 0;
+  // Closes the window; its close request runs QueryUnload and Unload.
+  virtual void Unload() = 0;
+  // Closes every other open window of the program.
+  virtual void UnloadOtherWindows() = 0;
+  // Lets the window repaint what changed (no user input is taken).
+  virtual void LetPendingPaint() = 0;
+};
+
+// The controls of the window, by their names. Arrays are indexed as the
+// window's control arrays.
+struct MainControls {
+  // Setup panel.
+  std::array<controls::ComboPort*, 4> lstMODE{};
+  controls::CheckPort* optAUTO = nullptr;
+  controls::CheckPort* optMAN = nullptr;
+  controls::CheckPort* chkDD = nullptr;
+  controls::ButtonPort* cmdAMP = nullptr;
+  controls::ButtonPort* cmdMOT = nullptr;
+  controls::ButtonPort* cmdICHI = nullptr;
+  controls::ButtonPort* cmdRES = nullptr;
+  controls::FramePort* shpICHI = nullptr;
+  std::array<controls::LabelPort*, 10> lblSERIES{};
+  controls::LabelPort* lblMESSET = nullptr;
+  controls::CheckPort* chkICHI = nullptr;
+  controls::EditPort* txtICHI = nullptr;
+  std::array<controls::LabelPort*, 2> lblIchi{};
+  // Parameter panel.
+  controls::ListViewPort* lstDAT = nullptr;
+  controls::LabelPort* lblDAT = nullptr;
+  controls::EditPort* txtDATSET = nullptr;
+  controls::ComboPort* cmbSETU = nullptr;
+  // Picture panel.
+  controls::PicturePort* pnlIMGVIEW = nullptr;
+  controls::LabelPort* lblIMGMSG = nullptr;
+  // Result panel and its header.
+  std::array<controls::LabelPort*, 25> lblRESULT{};
+  controls::LabelPort* lblAmpCmt = nullptr;
+  controls::LabelPort* lblMotCmt = nullptr;
+  controls::LabelPort* lblWARN = nullptr;
+  controls::ButtonPort* cmdGRAPH = nullptr;
+  controls::ButtonPort* cmdPROCS = nullptr;
+  controls::CheckPort* ChkIrms = nullptr;
+  // Headers and panels.
+  std::array<controls::LabelPort*, 3> lblMAIN{};
+  controls::LabelPort* lblLMShw = nullptr;
+  std::array<controls::FramePort*, 7> pnlFRAME{};
+  // Unit-conversion panel (its commands: the unit-panel issue).
+  controls::LabelPort* lblUCAL = nullptr;
+  std::array<controls::LabelPort*, 2> lblUCNV{};
+  std::array<controls::ButtonPort*, 3> cmdUCNV{};
+  // Status bar.
+  controls::FramePort* pnlSTATUS = nullptr;
+  controls::LabelPort* lblSTARTUS = nullptr;
+};
+
+// The menu tree, by the entries' names.
+struct MainMenus {
+  controls::MenuEntryPort* mnuFILE = nullptr;
+  controls::MenuEntryPort* mnuNEWKDF = nullptr;
+  controls::MenuEntryPort* mnuTITLE = nullptr;
+  controls::MenuEntryPort* mnuLOADKDF = nullptr;
+  controls::MenuEntryPort* mnuSAVEKDF = nullptr;
+  controls::MenuEntryPort* mnuINITKDF = nullptr;
+  controls::MenuEntryPort* mnuPRINT = nullptr;
+  controls::MenuEntryPort* mnuPRIMENU = nullptr;
+  controls::MenuEntryPort* mnuFAX = nullptr;
+  controls::MenuEntryPort* mnuQUIT = nullptr;
+  controls::MenuEntryPort* mnuBAR = nullptr;
+  controls::MenuEntryPort* mnuLASTMENU = nullptr;
+  std::array<controls::MenuEntryPort*, 4> mnuLAST{};
+  controls::MenuEntryPort* mnuUnit = nullptr;
+  std::array<controls::MenuEntryPort*, 3> mnuSIInch{};
+  controls::MenuEntryPort* mnuSIMULATOR = nullptr;
+  controls::MenuEntryPort* mnuSIMSTART = nullptr;
+  controls::MenuEntryPort* mnuTOOLS = nullptr;
+  controls::MenuEntryPort* mnuCALINERTIA = nullptr;
+  std::array<controls::MenuEntryPort*, 7> mnuINERTIA{};
+  std::array<controls::MenuEntryPort*, 2> mnuINERTIAE{};
+  std::array<controls::MenuEntryPort*, 2> mnuINERTIAS{};
+  controls::MenuEntryPort* mnuWEIGHT = nullptr;
+  controls::MenuEntryPort* mnuEFFICIENCY = nullptr;
+  controls::MenuEntryPort* mnuFRICTION = nullptr;
+  controls::MenuEntryPort* mnuDECELERATE = nullptr;
+  controls::MenuEntryPort* mnuUNITEX = nullptr;
+  std::array<controls::MenuEntryPort*, 6> mnuUnits{};
+  controls::MenuEntryPort* mnuQSOPTION = nullptr;
+  std::array<controls::MenuEntryPort*, 3> mnuROPTION{};
+  std::array<controls::MenuEntryPort*, 2> mnuROPTION3{};
+  std::array<controls::MenuEntryPort*, 2> mnuROPTION4{};
+  controls::MenuEntryPort* mnuCATALOG = nullptr;
+  controls::MenuEntryPort* mnuMIKI = nullptr;
+  controls::MenuEntryPort* mnuDISTANCE = nullptr;
+  controls::MenuEntryPort* mnuRESULTCOPY = nullptr;
+  controls::MenuEntryPort* mnuHELP = nullptr;
+  controls::MenuEntryPort* mnuSHOWHELP = nullptr;
+  controls::MenuEntryPort* mnuWEBCONNECT = nullptr;
+  controls::MenuEntryPort* mnuABOUT = nullptr;
+};
+
+// Key codes and shift flags of the window's key events.
+enum : int { kKeyF5 = 116, kKeyF9 = 120 };
+enum : int { kShiftMask = 1, kCtrlMask = 2, kAltMask = 4 };
+
+class MainForm final : public app::MainWindowPort {
+ public:
+  // Creates the project manager in the Load event; tests hand in one on their
+  // data folder.
+  using ManagerFactory = std::function<std::unique_ptr<CPrjManager>()>;
+
+  MainForm(MainWindowView& view, const MainControls& controls, const MainMenus& menus,
+           MainLaunchers launchers, ManagerFactory createManager = {});
+  ~MainForm() override;
+  MainForm(const MainForm&) = delete;
+  MainForm& operator=(const MainForm&) = delete;
+
+  // --- Window events ---------------------------------------------------------
+  void Form_Load();
+  void Form_Activate();
+  // True when the closing is cancelled.
+  bool Form_QueryUnload();
+  void Form_Unload();
+  // True when the key was one of the hidden keys (it is then used up).
+  bool Form_KeyDown(int keyCode, int shift);
+
+  // --- Setup panel -------------------------------------------------------------
+  void lstMODE_Click(int index);
+  void lstMODE_GotFocus(int index);
+  void lstMODE_LostFocus(int index);
+  void optAUTO_Click();
+  void optMAN_Click();
+  void chkDD_Click();
+  void chkICHI_Click();
+  // Series and pattern buttons and the calculate command: their issues.
+  void cmdAMP_Click();
+  void cmdMOT_Click();
+  void cmdICHI_Click();
+  void cmdRES_Click();
+
+  // --- Parameter list (editing: the parameter-list issue) ---------------------
+  void lstDAT_ItemClick();
+
+  // --- Result panel ------------------------------------------------------------
+  void cmdGRAPH_Click();
+  void cmdPROCS_Click();
+  void ChkIrms_Click();
+  void mnuRESULTCOPY_Click();
+
+  // --- Menus -------------------------------------------------------------------
+  void mnuNEWKDF_Click();
+  void mnuSAVEKDF_Click();
+  void mnuQUIT_Click();
+  void mnuSIInch_Click(int index);
+  // Commands of other issues (Open, Title, recent files, printing, tools,
+  // unit panel): until they land they say so.
+  void mnuLOADKDF_Click();
+  void mnuTITLE_Click();
+  void mnuLAST_Click(int index);
+  void mnuPRIMENU_Click();
+  void mnuFAX_Click();
+  void mnuINERTIAE_Click(int index);
+  void mnuINERTIAS_Click(int index);
+  void mnuINERTIA_Click(int index);
+  void mnuWEIGHT_Click();
+  void mnuEFFICIENCY_Click();
+  void mnuFRICTION_Click();
+  void mnuDECELERATE_Click();
+  void mnuUnits_Click(int index);
+  void mnuROPTION_Click(int index);
+  void mnuROPTION3_Click(int index);
+  void mnuROPTION4_Click(int index);
+  void mnuCATALOG_Click();
+  void mnuMIKI_Click();
+  void mnuDISTANCE_Click();
+  void mnuSHOWHELP_Click();
+  void mnuWEBCONNECT_Click();
+  void mnuABOUT_Click();
+
+  // --- Members other parts of the window use ---------------------------------
+  void LoadIndexFiles(int16_t kind, int16_t dd);
+  void ClearCalcData();
+  void SetLangCaptions();
+  void LoadUnitNameFiles();
+  void UpdateMechView(int16_t k);
+  void UpdateOutPowerList();
+  void SetPowerUnitWords();
+  void ShowMechPicture(const std::string& pictureFile, const std::string& comment);
+  void SetModified();
+  void UpdateFormStatus();
+  void UpdateMenuStatus();
+  void CopyMenuChgEnabled(bool dspflg);
+  void SetIrmsCheckVisible(int16_t& show);
+  void UpdateSeriesLabels();
+  // -1 go on, 0 cancelled; a negative kind asks about all kinds.
+  int16_t QuerySaveChanges(int16_t kind);
+  // -1 when saved.
+  int16_t SaveDataFileAs();
+  void UpdateRecentMenus();
+  void SetImgViewDropMode(int32_t mode);
+  void CheckUnitMenu(int16_t system);
+  // The manual output check against the chosen series (its issue).
+  void CheckManualOutPower();
+  // Validates the values of a file just read (the parameter-list issue).
+  void CheckLoadedValues();
+
+  // --- app::MainWindowPort -----------------------------------------------------
+  std::string ResultLabelCaption(int index) const override;
+  void PrjManager_OnStatusMessage(const std::string& MsgStr, rt::Colour bkColor,
+                                  rt::Colour frColor) override;
+  void SetStatusFontSize(int points) override;
+  void UpdateResultValue(int16_t SuccessMode) override;
+  void EnabledCalcButton(bool Enabled) override;
+  void SetResultLabelForeColor(int index, rt::Colour colour) override;
+  void SetIchiLabelCaption(int index, const std::string& caption) override;
+  void SetSeriesNoteCaption(const std::string& caption) override;
+  void SetAmpCommentStyle(rt::Colour colour, bool bold) override;
+  void SetMotCommentStyle(rt::Colour colour, bool bold) override;
+
+  // --- Window state --------------------------------------------------------------
+  int16_t mFirstActivate = -1;
+  int16_t mDataReady = 0;
+  int16_t mUpdating = -1;
+  int16_t mUnitCnvMode = 0;
+  int16_t mLoadState = 0;
+  int16_t mKeyEdit = 0;
+  int16_t mToolFromList = 0;
+  std::array<int16_t, 5> mLastModeIndex{};
+  std::string mLoadErrorText;
+  double mIchiMax = 999999.999;
+  int32_t mHelpCookie = 0;
+  int32_t mImgViewDropMode = 0;
+
+  const MainLaunchers& Launchers() const { return launchers_; }
+  MainLaunchers& Launchers() { return launchers_; }
+  CPrjManager* Manager() const { return manager_.get(); }
+
+ private:
+  class EventCombo;
+  class EventToggle;
+
+  std::string Text(int32_t n) const;
+  MechRecord* Record() const;
+  void SetStatus(const std::string& text, rt::Colour back);
+  void NotAvailableYet(const std::string& what);
+
+  // Sets a control from code and runs its Click handling, as a user's change
+  // does.
+  void SetModeIndex(int index, int32_t position);
+  void SetCheck(controls::CheckPort& box, int16_t value);
+  void TickOption(bool manual);
+
+  void KindChange();
+  std::string IchiUnitCaption() const;
+  void ShowAccuracyFromRecord();
+  void AccuracyAfterModeChange();
+  void ShowChkIchiForMode();
+  void MakeKindCurrent(int16_t kind);
+  // The unit-system command with system `index`.
+  void UnitSystemCommand(int16_t index);
+
+  MainWindowView& view_;
+  MainControls c_;
+  MainMenus m_;
+  MainLaunchers launchers_;
+  ManagerFactory createManager_;
+  std::unique_ptr<CPrjManager> manager_;
+  std::array<std::unique_ptr<EventCombo>, 4> modeEvents_;
+  std::unique_ptr<EventToggle> autoEvents_;
+  std::unique_ptr<EventToggle> manEvents_;
+  std::unique_ptr<EventToggle> ddEvents_;
+};
+
+}  // namespace uimain

@@ -1,0 +1,60 @@
+// The stand-ins of the windows that are not built yet.
+#include "ui/main/main_launchers.h"
+
+#include "app/com_dialogs.h"
+
+namespace uimain {
+
+void ShowNotAvailable(platform::WindowRef owner, const std::string& what) {
+  ComDialogs::ShowMessage(owner, what + " is not available yet in this version.",
+                          platform::MB_OK | platform::MB_ICONINFORMATION, what);
+}
+
+MainLaunchers StandInLaunchers() {
+  MainLaunchers l;
+  l.ShowSplash = [] {};
+  l.CloseSplash = [] {};
+  auto window = [](const char* what) {
+    return [what](platform::WindowRef owner) { ShowNotAvailable(owner, what); };
+  };
+  l.ShowGraphForm = window("The graph window");
+  l.ShowCalcProcessForm = window("The calculation sheet");
+  l.ShowDensityListForm = window("The material density list");
+  l.ShowCatalogForm = window("The catalog viewer");
+  l.ShowMultiAxisOptionForm = window("The regenerative option calculator");
+  l.ShowCouplingForm = window("The coupling inertia table");
+  l.ShowDistanceForm = window("The linear motor travel calculator");
+  l.ShowWebConnectForm = window("The web link");
+  l.ShowVersionForm = window("The version information");
+  l.ShowTitleForm = [](platform::WindowRef owner, std::string&) {
+    ShowNotAvailable(owner, "The title dialog");
+    return false;
+  };
+  l.ShowPosPatternForm = [](platform::WindowRef owner) {
+    ShowNotAvailable(owner, "The positioning pattern editor");
+    return false;
+  };
+  l.ShowSpeedPatternForm = [](platform::WindowRef owner) {
+    ShowNotAvailable(owner, "The speed pattern editor");
+    return false;
+  };
+  l.ShowPrintForm = [](platform::WindowRef owner) -> int16_t {
+    ShowNotAvailable(owner, "Printing");
+    return 0;
+  };
+  l.ShowFaxForm = [](platform::WindowRef owner) -> int16_t {
+    ShowNotAvailable(owner, "The inquiry sheet");
+    return 0;
+  };
+  l.ShowAmpSelectForm = [](platform::WindowRef owner, int16_t, SeriesSelection&,
+                           int16_t&) -> int16_t {
+    ShowNotAvailable(owner, "The series selection");
+    return 0;
+  };
+  l.CopyResultXml = [](const std::string&, const std::string&, const std::string&) {
+    ShowNotAvailable(nullptr, "The result copy as XML");
+  };
+  return l;
+}
+
+}  // namespace uimain

@@ -1,0 +1,63 @@
+#pragma once
+// How the main window reaches the other windows and the services that live
+// outside the core: one launcher per window, installed at start-up and
+// replaced by fakes in tests. A launcher whose window is not built yet says so
+// in a box until its issue installs the real one.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "app/series_exchange.h"
+#include "platform/message_box.h"
+
+namespace uimain {
+
+struct MainLaunchers {
+  // The splash while the program starts: shown without waiting, and closed
+  // once its time is up or it was double-clicked.
+  std::function<void()> ShowSplash;
+  std::function<void()> CloseSplash;
+
+  // Windows opened modally over the main window, without a result.
+  std::function<void(platform::WindowRef)> ShowGraphForm;
+  std::function<void(platform::WindowRef)> ShowCalcProcessForm;
+  std::function<void(platform::WindowRef)> ShowDensityListForm;
+  std::function<void(platform::WindowRef)> ShowCatalogForm;
+  std::function<void(platform::WindowRef)> ShowMultiAxisOptionForm;
+  std::function<void(platform::WindowRef)> ShowCouplingForm;
+  std::function<void(platform::WindowRef)> ShowDistanceForm;
+  std::function<void(platform::WindowRef)> ShowWebConnectForm;
+  std::function<void(platform::WindowRef)> ShowVersionForm;
+
+  // True, with the new title, when the user confirmed one.
+  std::function<bool(platform::WindowRef, std::string& title)> ShowTitleForm;
+  // The pattern editors: True when the pattern was changed and accepted.
+  std::function<bool(platform::WindowRef)> ShowPosPatternForm;
+  std::function<bool(platform::WindowRef)> ShowSpeedPatternForm;
+  // The print dialog and the inquiry-sheet editor: -1 when they changed the
+  // current record.
+  std::function<int16_t(platform::WindowRef)> ShowPrintForm;
+  std::function<int16_t(platform::WindowRef)> ShowFaxForm;
+  // The series dialog (mode 0 amplifier, -1 motor): -1 when confirmed, with
+  // the selection and its change flag written back.
+  std::function<int16_t(platform::WindowRef, int16_t mode, SeriesSelection& selection,
+                        int16_t& changed)>
+      ShowAmpSelectForm;
+
+  // The result as XML on the clipboard.
+  std::function<void(const std::string& model, const std::string& motor, const std::string& option)>
+      CopyResultXml;
+
+  // The engineering tools that hand a value back (the load-inertia
+  // calculator, the friction and efficiency tables, the reduction-ratio
+  // calculator) and the load-check dialog join here with their issues.
+};
+
+// A table in which every launcher shows the "not available yet" box over its
+// owner, and the splash does nothing.
+MainLaunchers StandInLaunchers();
+
+// The box of a window that is not built yet.
+void ShowNotAvailable(platform::WindowRef owner, const std::string& what);
+
+}  // namespace uimain

@@ -1,0 +1,880 @@
+#include "ui/main/qt/main_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTreeWidget>
+
+#include "app/com_dialogs.h"
+#include "app/globals.h"
+#include "app/lang_texts.h"
+#include "app/prj_manager.h"
+#include "app/qt/picture_box.h"
+#include "platform/qt/qt_user_interface.h"
+#include "runtime/fault.h"
+
+namespace uimain {
+
+namespace {
+
+// The window's places are given in twips; 15 twips are one pixel.
+constexpr int Px(int twips) {
+  return twips / 15;
+}
+
+const QColor kHeaderGrey(0x80, 0x80, 0x80);
+const QColor kRuleColour(0xC8, 0xCC, 0xD2);
+const QColor kCaptionGrey(0x50, 0x58, 0x64);
+
+// Sizes of the panels (pixels) and of the status bar.
+constexpr int kStatusHeight = Px(360);
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, QRect place,
+                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setGeometry(place);
+  label->setAlignment(align);
+  return label;
+}
+
+QString Indexed(const char* name, int index) {
+  return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+void SetTextColour(QWidget* w, const QColor& colour) {
+  QPalette palette = w->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  palette.setColor(QPalette::ButtonText, colour);
+  w->setPalette(palette);
+}
+
+QFrame* MakeRule(QWidget* parent, const QString& name, int y, int width) {
+  auto* rule = new QFrame(parent);
+  rule->setObjectName(name);
+  rule->setFrameShape(QFrame::HLine);
+  rule->setFrameShadow(QFrame::Plain);
+  rule->setGeometry(4, y, width - 8, 1);
+  SetTextColour(rule, kRuleColour);
+  return rule;
+}
+
+// The VB key code of a key the hidden commands use; -1 for any other.
+int KeyCode(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_F5:
+      return kKeyF5;
+    case Qt::Key_F9:
+      return kKeyF9;
+    default:
+      return -1;
+  }
+}
+
+int ShiftMask(Qt::KeyboardModifiers modifiers) {
+  int shift = 0;
+  if (modifiers & Qt::ShiftModifier) shift |= kShiftMask;
+  if (modifiers & Qt::ControlModifier) shift |= kCtrlMask;
+  if (modifiers & Qt::AltModifier) shift |= kAltMask;
+  return shift;
+}
+
+// The client area paints the two lines across its top.
+class ClientArea final : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawLine(0, 0, width(), 0);
+    p.setPen(palette().color(QPalette::Light));
+    p.drawLine(0, 1, width(), 1);
+  }
+};
+
+}  // namespace
+
+// --- Status panel ----------------------------------------------------------------------
+
+StatusPanel::StatusPanel(QWidget* parent) : uiqt::ColourFrame(parent), label_(new QLabel(this)) {
+  setObjectName(QStringLiteral("pnlSTATUS"));
+  label_->setObjectName(QStringLiteral("lblSTARTUS"));
+  label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  SetBack(rt::kSysButtonFace);
+  setFixedHeight(kStatusHeight);
+}
+
+void StatusPanel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const int w = width() - 1;
+  const int h = height() - 1;
+  p.fillRect(rect(), palette().color(QPalette::Window));
+  p.setPen(palette().color(QPalette::Dark));
+  p.drawLine(0, 0, w, 0);
+  p.setPen(palette().color(QPalette::Light));
+  p.drawLine(0, 1, w, 1);
+  p.fillRect(QRect(QPoint(2, 4), QPoint(w - 2, h - 2)), platform::ToQColor(Back()));
+}
+
+void StatusPanel::resizeEvent(QResizeEvent*) {
+  label_->setGeometry(2 + 4, 7 - 2, width() - 4 - 8, height() - 7);
+}
+
+// --- The window ------------------------------------------------------------------------
+
+template <typename A, typename W, typename... More>
+A* frmMAIN::Adapt(W* widget, More... more) {
+  auto adapter = std::make_shared<A>(widget, more...);
+  A* raw = adapter.get();
+  adapters_.push_back(std::move(adapter));
+  return raw;
+}
+
+frmMAIN::frmMAIN(MainLaunchers launchers, MainForm::ManagerFactory createManager, QWidget* parent)
+    : QMainWindow(parent) {
+  setObjectName(QStringLiteral("frmMAIN"));
+  setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                  Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                  Qt::WindowCloseButtonHint) &
+                 ~Qt::WindowMaximizeButtonHint);
+  setCentralWidget(new ClientArea(this));
+  BuildPanels();
+  BuildSetupPanel();
+  BuildParameterPanel();
+  BuildPicturePanel();
+  BuildResultPanel();
+  BuildUnitPanel();
+  BuildStatusBar();
+  BuildMenus();
+  BindModel(std::move(launchers), std::move(createManager));
+  Connect();
+  qApp->installEventFilter(this);
+  Forward([this] { model_->Form_Load(); });
+}
+
+frmMAIN::~frmMAIN() {
+  qApp->removeEventFilter(this);
+  model_.reset();
+}
+
+template <typename F>
+void frmMAIN::Forward(F&& handler) {
+  if (unloaded_ || !model_) return;
+  ++depth_;
+  try {
+    handler();
+  } catch (const std::exception&) {
+    // A fault no handler of the model traps: the command ends, the program
+    // goes on.
+    if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
+    platform::Ui().SetBusyCursor(false);
+    ComDialogs::ShowMessage(Ref(), QTNMAIN::GetMsgText(452),
+                            platform::MB_OK | platform::MB_ICONINFORMATION,
+                            QTNMAIN::GetMsgText(435));
+  }
+  --depth_;
+}
+
+void frmMAIN::BuildPanels() {
+  QWidget* client = centralWidget();
+  struct Panel {
+    int left, top, width, height;
+    QColor colour;
+  };
+  const Panel panels[7] = {
+      {75, 60, 5325, 270, kHeaderGrey},     {75, 360, 5325, 3645, Qt::white},
+      {75, 4065, 5325, 270, kHeaderGrey},   {75, 4350, 5340, 3510, Qt::white},
+      {5475, 60, 6300, 3885, Qt::black},    {5475, 4245, 6300, 3645, Qt::white},
+      {5475, 3945, 6300, 270, kHeaderGrey},
+  };
+  for (int i = 0; i < 7; ++i) {
+    const Panel& p = panels[i];
+    auto* frame = new uiqt::ColourFrame(client);
+    frame->setObjectName(Indexed("pnlFRAME", i));
+    frame->setGeometry(Px(p.left), Px(p.top), Px(p.width), Px(p.height));
+    frame->SetBack(rt::RGB(p.colour.red(), p.colour.green(), p.colour.blue()));
+    pnlFRAME[static_cast<std::size_t>(i)] = frame;
+  }
+  const int headers[3] = {0, 2, 6};
+  for (int i = 0; i < 3; ++i) {
+    QWidget* header = pnlFRAME[static_cast<std::size_t>(headers[i])];
+    auto* label = MakeLabel(header, Indexed("lblMAIN", i),
+                            QRect(8, 0, header->width() - 16, header->height()));
+    SetTextColour(label, Qt::white);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    lblMAIN[static_cast<std::size_t>(i)] = label;
+  }
+  lblLMShw = MakeLabel(pnlFRAME[0], QStringLiteral("lblLMShw"), QRect(240, 0, 110, 18),
+                       Qt::AlignRight | Qt::AlignVCenter);
+  SetTextColour(lblLMShw, Qt::white);
+}
+
+void frmMAIN::BuildSetupPanel() {
+  QWidget* panel = pnlFRAME[1];
+  for (int i = 0; i < 4; ++i) {
+    auto* box = new QComboBox(panel);
+    box->setObjectName(Indexed("lstMODE", i));
+    box->installEventFilter(this);
+    lstMODE[static_cast<std::size_t>(i)] = box;
+  }
+  lstMODE[0]->setGeometry(8, 8, 339, 24);
+  lstMODE[1]->setGeometry(8, 36, 192, 24);
+  lstMODE[2]->setGeometry(204, 36, 143, 24);
+  lstMODE[3]->setGeometry(194, 64, 76, 24);
+  for (QComboBox* box : lstMODE) box->view()->setMinimumWidth(220);
+
+  optAUTO = new QRadioButton(panel);
+  optAUTO->setObjectName(QStringLiteral("optAUTO"));
+  optAUTO->setGeometry(10, 64, 84, 24);
+  optMAN = new QRadioButton(panel);
+  optMAN->setObjectName(QStringLiteral("optMAN"));
+  optMAN->setGeometry(94, 64, 100, 24);
+  chkDD = new QCheckBox(panel);
+  chkDD->setObjectName(QStringLiteral("chkDD"));
+  chkDD->setGeometry(274, 64, 78, 24);
+
+  // The series block: two picture buttons with their labels.
+  shpFRAME = new uiqt::ColourFrame(panel, false, 1);
+  shpFRAME->setObjectName(QStringLiteral("shpFRAME"));
+  shpFRAME->setGeometry(4, 89, 347, 97);
+  shpFRAME->SetBorder(rt::RGB(0xC8, 0xCC, 0xD2));
+  auto picture = [panel](const char* name, QRect place) {
+    auto* button = new QPushButton(panel);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    return button;
+  };
+  cmdAMP = picture("cmdAMP", QRect(9, 95, 44, 40));
+  cmdMOT = picture("cmdMOT", QRect(9, 139, 44, 40));
+
+  for (int i = 0; i < 10; ++i)
+    lblSERIES[static_cast<std::size_t>(i)] = MakeLabel(panel, Indexed("lblSERIES", i), QRect());
+  auto place = [this](int i, int x, int y, int w) {
+    lblSERIES[static_cast<std::size_t>(i)]->setGeometry(x, y, w, 14);
+  };
+  // Rows of 14 pixels; the print name's row (8) follows the kind (134, or
+  // 147 under the cooling row of the linear motor).
+  place(0, 60, 94, 100);   // "Amplifier series"
+  place(1, 164, 94, 184);  // the series
+  place(2, 60, 120, 100);  // "Motor series"
+  place(3, 164, 120, 184);
+  place(7, 164, 134, 184);  // cooling (linear motor)
+  place(8, 164, 134, 184);  // print name
+  place(4, 60, 148, 150);   // gear
+  place(5, 214, 148, 134);  // ratio
+  place(6, 60, 162, 150);   // brake
+  place(9, 214, 162, 134);  // torque-up
+  for (int i : {0, 2}) SetTextColour(lblSERIES[static_cast<std::size_t>(i)], kCaptionGrey);
+  for (int i : {1, 3}) {
+    QFont bold = lblSERIES[static_cast<std::size_t>(i)]->font();
+    bold.setBold(true);
+    lblSERIES[static_cast<std::size_t>(i)]->setFont(bold);
+  }
+  lblMESSET = MakeLabel(panel, QStringLiteral("lblMESSET"), QRect(60, 106, 288, 14));
+  SetTextColour(lblMESSET, QColor(0, 0, 0xC0));
+
+  // The pattern button in its frame, the acceleration controls, Calculate.
+  shpICHI = new uiqt::ColourFrame(panel, false, 2);
+  shpICHI->setObjectName(QStringLiteral("shpICHI"));
+  shpICHI->setGeometry(6, 193, 50, 46);
+  cmdICHI = picture("cmdICHI", QRect(9, 196, 44, 40));
+  shpICHI->raise();
+  chkICHI = new QCheckBox(panel);
+  chkICHI->setObjectName(QStringLiteral("chkICHI"));
+  chkICHI->setGeometry(62, 194, 130, 20);
+  txtICHI = new QLineEdit(panel);
+  txtICHI->setObjectName(QStringLiteral("txtICHI"));
+  txtICHI->setGeometry(64, 216, 86, 22);
+  txtICHI->setMaxLength(11);
+  txtICHI->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lblIchi[0] = MakeLabel(panel, QStringLiteral("lblIchi(0)"), QRect(154, 216, 60, 22));
+  lblIchi[1] = MakeLabel(panel, QStringLiteral("lblIchi(1)"), QRect(154, 196, 70, 16));
+  SetTextColour(lblIchi[1], kCaptionGrey);
+  cmdRES = new QPushButton(panel);
+  cmdRES->setObjectName(QStringLiteral("cmdRES"));
+  cmdRES->setGeometry(228, 194, 120, 44);
+}
+
+void frmMAIN::BuildParameterPanel() {
+  QWidget* panel = pnlFRAME[3];
+  lstDAT = new QTreeWidget(panel);
+  lstDAT->setObjectName(QStringLiteral("lstDAT"));
+  lstDAT->setColumnCount(4);
+  lstDAT->setRootIsDecorated(false);
+  lstDAT->setUniformRowHeights(true);
+  lstDAT->setSelectionMode(QAbstractItemView::SingleSelection);
+  lstDAT->setSelectionBehavior(QAbstractItemView::SelectRows);
+  lstDAT->setAllColumnsShowFocus(true);
+  lstDAT->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lstDAT->setHeaderLabels({QString(), QString(), QString(), QString()});
+  // Its column captions are empty: the rows speak for themselves.
+  lstDAT->setHeaderHidden(true);
+  lstDAT->header()->setSectionsMovable(false);
+  lstDAT->header()->setStretchLastSection(false);
+  lstDAT->header()->setDefaultAlignment(Qt::AlignLeft);
+  lstDAT->header()->setMinimumSectionSize(20);
+  lstDAT->setGeometry(0, 0, panel->width(), 198);
+
+  lblDAT = MakeLabel(panel, QStringLiteral("lblDAT"), QRect(8, 204, 150, 24));
+  txtDATSET = new QLineEdit(panel);
+  txtDATSET->setObjectName(QStringLiteral("txtDATSET"));
+  txtDATSET->setGeometry(160, 204, 96, 24);
+  txtDATSET->setMaxLength(13);
+  txtDATSET->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  cmbSETU = new QComboBox(panel);
+  cmbSETU->setObjectName(QStringLiteral("cmbSETU"));
+  cmbSETU->setGeometry(260, 204, 88, 24);
+}
+
+void frmMAIN::BuildPicturePanel() {
+  QWidget* panel = pnlFRAME[4];
+  pnlIMGVIEW = new app::PictureBox(panel);
+  pnlIMGVIEW->setObjectName(QStringLiteral("pnlIMGVIEW"));
+  pnlIMGVIEW->setGeometry(5, 2, panel->width() - 5, panel->height() - 4);
+  pnlIMGVIEW->setAutoFillBackground(true);
+  lblIMGMSG = MakeLabel(pnlIMGVIEW, QStringLiteral("lblIMGMSG"), QRect(0, 0, 0, 0),
+                        Qt::AlignLeft | Qt::AlignTop);
+  lblIMGMSG->setWordWrap(true);
+  lblIMGMSG->setAutoFillBackground(true);
+  lblIMGMSG->setMargin(4);
+  QPalette palette = lblIMGMSG->palette();
+  palette.setColor(QPalette::Window, QColor(255, 255, 255, 215));
+  palette.setColor(QPalette::WindowText, QColor(0x20, 0x24, 0x2C));
+  lblIMGMSG->setPalette(palette);
+  lblIMGMSG->installEventFilter(this);
+}
+
+void frmMAIN::PlaceComment() {
+  const int width = pnlIMGVIEW->width();
+  const int height = lblIMGMSG->text().isEmpty() ? 0 : lblIMGMSG->heightForWidth(width);
+  lblIMGMSG->setGeometry(0, pnlIMGVIEW->height() - height, width, height);
+}
+
+void frmMAIN::BuildResultPanel() {
+  QWidget* panel = pnlFRAME[5];
+  const auto right = Qt::AlignRight | Qt::AlignVCenter;
+  for (int i = 0; i < 25; ++i)
+    lblRESULT[static_cast<std::size_t>(i)] = MakeLabel(panel, Indexed("lblRESULT", i), QRect());
+  auto place = [this](int i, QRect r, Qt::Alignment a) {
+    QLabel* l = lblRESULT[static_cast<std::size_t>(i)];
+    l->setGeometry(r);
+    l->setAlignment(a);
+  };
+  place(0, QRect(0, Px(30), 124, 15), right);
+  place(1, QRect(Px(1935), Px(30), 290, 15), Qt::AlignLeft | Qt::AlignVCenter);
+  place(2, QRect(0, Px(480), 122, 15), right);
+  place(3, QRect(Px(1920), Px(480), 290, Px(495)), Qt::AlignLeft | Qt::AlignTop);
+  place(24, QRect(0, Px(675), 124, 15), right);
+  SetTextColour(lblRESULT[24], kCaptionGrey);
+  for (int r = 0; r < 5; ++r) {
+    const int y = Px(1410 + 225 * r);
+    place(4 * r + 4, QRect(Px(30), y, 154, 15), right);
+    place(4 * r + 5, QRect(Px(1770), y, 102, 15), right);
+    place(4 * r + 6, QRect(Px(3450), y, 84, 15), Qt::AlignLeft | Qt::AlignVCenter);
+    place(4 * r + 7, QRect(Px(4800), y, 86, 15), right);
+  }
+  for (int i : {1, 3}) {
+    QFont bold = lblRESULT[static_cast<std::size_t>(i)]->font();
+    bold.setBold(true);
+    lblRESULT[static_cast<std::size_t>(i)]->setFont(bold);
+  }
+  lblMotCmt = MakeLabel(panel, QStringLiteral("lblMotCmt"), QRect(Px(120), Px(255), Px(5940), 15));
+  lblAmpCmt = MakeLabel(panel, QStringLiteral("lblAmpCmt"),
+                        QRect(Px(120), Px(960), Px(5940), Px(420)), Qt::AlignLeft | Qt::AlignTop);
+  lblAmpCmt->setWordWrap(true);
+  linHR[0] = MakeRule(panel, QStringLiteral("linHR(0)"), Px(1365), panel->width());
+  linHR[1] = MakeRule(panel, QStringLiteral("linHR(1)"), Px(2550), panel->width());
+  linHR[2] = MakeRule(panel, QStringLiteral("linHR(2)"), Px(3210), panel->width());
+  pnlEXCL =
+      MakeLabel(panel, QStringLiteral("pnlEXCL"), QRect(Px(75), Px(2580), 36, 36), Qt::AlignCenter);
+  pnlEXCL->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(28, 28));
+  lblWARN = MakeLabel(panel, QStringLiteral("lblWARN"), QRect(Px(720), Px(2580), Px(5595), Px(690)),
+                      Qt::AlignLeft | Qt::AlignTop);
+  lblWARN->setWordWrap(true);
+  SetTextColour(lblWARN, kCaptionGrey);
+  cmdGRAPH = new QPushButton(panel);
+  cmdGRAPH->setObjectName(QStringLiteral("cmdGRAPH"));
+  cmdGRAPH->setGeometry(Px(300), Px(3225), 180, 24);
+  cmdPROCS = new QPushButton(panel);
+  cmdPROCS->setObjectName(QStringLiteral("cmdPROCS"));
+  cmdPROCS->setGeometry(Px(3525), Px(3225), 180, 24);
+
+  ChkIrms = new QCheckBox(pnlFRAME[6]);
+  ChkIrms->setObjectName(QStringLiteral("ChkIrms"));
+  ChkIrms->setGeometry(pnlFRAME[6]->width() - 130, 0, 126, pnlFRAME[6]->height());
+}
+
+void frmMAIN::BuildUnitPanel() {
+  pnlUCALPANEL = new uiqt::ColourFrame(pnlFRAME[4], true, 1);
+  pnlUCALPANEL->setObjectName(QStringLiteral("pnlUCALPANEL"));
+  pnlUCALPANEL->SetBack(rt::RGB(0xF4, 0xF5, 0xF7));
+  pnlUCALPANEL->SetBorder(rt::RGB(0x80, 0x80, 0x80));
+  pnlUCALPANEL->resize(360, 150);
+  pnlUCALPANEL->hide();
+  lblUCAL = MakeLabel(pnlUCALPANEL, QStringLiteral("lblUCAL"), QRect(8, 6, 344, 18));
+  for (int i = 0; i < 2; ++i) {
+    const int x = 8 + i * 176;
+    auto* frame = new uiqt::ColourFrame(pnlUCALPANEL, false, 1);
+    frame->setObjectName(Indexed("shpUCNVPANEL", i));
+    frame->setGeometry(x, 28, 168, 80);
+    frame->SetBorder(rt::RGB(0xC8, 0xCC, 0xD2));
+    shpUCNVPANEL[static_cast<std::size_t>(i)] = frame;
+    lblUCNV[static_cast<std::size_t>(i)] =
+        MakeLabel(pnlUCALPANEL, Indexed("lblUCNV", i), QRect(x + 6, 32, 150, 16));
+    auto* list = new QComboBox(pnlUCALPANEL);
+    list->setObjectName(Indexed("cmbUCNV", i));
+    list->setGeometry(x + 6, 52, 136, 22);
+    cmbUCNV[static_cast<std::size_t>(i)] = list;
+    auto* spin = new QScrollBar(Qt::Vertical, pnlUCALPANEL);
+    spin->setObjectName(Indexed("spnUCNV", i));
+    spin->setGeometry(x + 144, 52, 16, 22);
+    spnUCNV[static_cast<std::size_t>(i)] = spin;
+    auto* value = new QLineEdit(pnlUCALPANEL);
+    value->setObjectName(Indexed("txtUDAT", i));
+    value->setGeometry(x + 6, 78, 154, 22);
+    value->setMaxLength(15);
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtUDAT[static_cast<std::size_t>(i)] = value;
+  }
+  txtUDAT[1]->setReadOnly(true);
+  for (int i = 0; i < 3; ++i) {
+    auto* button = new QPushButton(pnlUCALPANEL);
+    button->setObjectName(Indexed("cmdUCNV", i));
+    button->setGeometry(8 + i * 120, 114, 112, 30);
+    cmdUCNV[static_cast<std::size_t>(i)] = button;
+  }
+}
+
+void frmMAIN::BuildStatusBar() {
+  pnlSTATUS = new StatusPanel(this);
+  lblSTARTUS = pnlSTATUS->Label();
+  statusBar()->setSizeGripEnabled(false);
+  statusBar()->setContentsMargins(0, 0, 0, 0);
+  statusBar()->addWidget(pnlSTATUS, 1);
+  statusBar()->setFixedHeight(kStatusHeight);
+}
+
+void frmMAIN::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  auto action = [this](QMenu* menu, const char* name) {
+    QAction* a = menu->addAction(QString());
+    a->setObjectName(QLatin1String(name));
+    a->setParent(this);
+    return a;
+  };
+  auto indexed = [this](QMenu* menu, const char* name, int i) {
+    QAction* a = menu->addAction(QString());
+    a->setObjectName(Indexed(name, i));
+    return a;
+  };
+  auto submenu = [this](QMenu* parent, const char* name, QMenu** out) {
+    QMenu* menu = parent->addMenu(QString());
+    menu->menuAction()->setObjectName(QLatin1String(name));
+    *out = menu;
+    return menu->menuAction();
+  };
+  auto top = [bar](const char* name, QMenu** out) {
+    QMenu* menu = bar->addMenu(QString());
+    menu->menuAction()->setObjectName(QLatin1String(name));
+    *out = menu;
+    return menu->menuAction();
+  };
+
+  QMenu *file = nullptr, *print = nullptr, *last = nullptr, *unit = nullptr, *sim = nullptr,
+        *tools = nullptr, *inertia = nullptr, *inertiaE = nullptr, *inertiaS = nullptr,
+        *unitex = nullptr, *option = nullptr, *option4 = nullptr, *option3 = nullptr,
+        *help = nullptr;
+  mnuFILE = top("mnuFILE", &file);
+  mnuNEWKDF = action(file, "mnuNEWKDF");
+  mnuTITLE = action(file, "mnuTITLE");
+  mnuLOADKDF = action(file, "mnuLOADKDF");
+  mnuSAVEKDF = action(file, "mnuSAVEKDF");
+  mnuINITKDF = action(file, "mnuINITKDF");
+  mnuPRINT = submenu(file, "mnuPRINT", &print);
+  mnuPRIMENU = action(print, "mnuPRIMENU");
+  mnuFAX = action(print, "mnuFAX");
+  mnuQUIT = action(file, "mnuQUIT");
+  mnuBAR = file->addSeparator();
+  mnuBAR->setObjectName(QStringLiteral("mnuBAR"));
+  mnuLASTMENU = submenu(file, "mnuLASTMENU", &last);
+  for (int i = 0; i < 4; ++i) mnuLAST[static_cast<std::size_t>(i)] = indexed(last, "mnuLAST", i);
+
+  mnuUnit = top("mnuUnit", &unit);
+  for (int i = 0; i < 3; ++i)
+    mnuSIInch[static_cast<std::size_t>(i)] = indexed(unit, "mnuSIInch", i);
+
+  mnuSIMULATOR = top("mnuSIMULATOR", &sim);
+  mnuSIMSTART = action(sim, "mnuSIMSTART");
+  mnuSIMULATOR->setVisible(false);
+
+  mnuTOOLS = top("mnuTOOLS", &tools);
+  mnuCALINERTIA = submenu(tools, "mnuCALINERTIA", &inertia);
+  for (int i = 0; i < 7; ++i) {
+    if (i == 0) {
+      mnuINERTIA[0] = submenu(inertia, "mnuINERTIA(0)", &inertiaE);
+    } else if (i == 1) {
+      mnuINERTIA[1] = submenu(inertia, "mnuINERTIA(1)", &inertiaS);
+    } else {
+      mnuINERTIA[static_cast<std::size_t>(i)] = indexed(inertia, "mnuINERTIA", i);
+    }
+  }
+  for (int i = 0; i < 2; ++i) {
+    mnuINERTIAE[static_cast<std::size_t>(i)] = indexed(inertiaE, "mnuINERTIAE", i);
+    mnuINERTIAS[static_cast<std::size_t>(i)] = indexed(inertiaS, "mnuINERTIAS", i);
+  }
+  mnuWEIGHT = action(tools, "mnuWEIGHT");
+  mnuEFFICIENCY = action(tools, "mnuEFFICIENCY");
+  mnuFRICTION = action(tools, "mnuFRICTION");
+  mnuDECELERATE = action(tools, "mnuDECELERATE");
+  mnuUNITEX = submenu(tools, "mnuUNITEX", &unitex);
+  for (int i = 0; i < 6; ++i)
+    mnuUnits[static_cast<std::size_t>(i)] = indexed(unitex, "mnuUnits", i);
+  mnuQSOPTION = submenu(tools, "mnuQSOPTION", &option);
+  mnuROPTION[0] = submenu(option, "mnuROPTION(0)", &option4);
+  mnuROPTION[1] = submenu(option, "mnuROPTION(1)", &option3);
+  mnuROPTION[2] = indexed(option, "mnuROPTION", 2);
+  for (int i = 0; i < 2; ++i) {
+    mnuROPTION4[static_cast<std::size_t>(i)] = indexed(option4, "mnuROPTION4", i);
+    mnuROPTION3[static_cast<std::size_t>(i)] = indexed(option3, "mnuROPTION3", i);
+  }
+  mnuCATALOG = action(tools, "mnuCATALOG");
+  mnuMIKI = action(tools, "mnuMIKI");
+  mnuDISTANCE = action(tools, "mnuDISTANCE");
+  mnuRESULTCOPY = action(tools, "mnuRESULTCOPY");
+
+  mnuHELP = top("mnuHELP", &help);
+  mnuSHOWHELP = action(help, "mnuSHOWHELP");
+  mnuWEBCONNECT = action(help, "mnuWEBCONNECT");
+  mnuABOUT = action(help, "mnuABOUT");
+}
+
+void frmMAIN::BindModel(MainLaunchers launchers, MainForm::ManagerFactory createManager) {
+  using uiqt::ButtonControl;
+  using uiqt::CheckControl;
+  using uiqt::EditControl;
+  using uiqt::FrameControl;
+  using uiqt::LabelControl;
+  using uiqt::ListBoxControl;
+  using uiqt::MenuEntryControl;
+  MainControls c;
+  for (int i = 0; i < 4; ++i)
+    c.lstMODE[static_cast<std::size_t>(i)] =
+        Adapt<ListBoxControl>(lstMODE[static_cast<std::size_t>(i)]);
+  c.optAUTO = Adapt<CheckControl>(optAUTO);
+  c.optMAN = Adapt<CheckControl>(optMAN);
+  c.chkDD = Adapt<CheckControl>(chkDD);
+  c.cmdAMP = Adapt<ButtonControl>(cmdAMP, false, 0);
+  c.cmdMOT = Adapt<ButtonControl>(cmdMOT, false, 0);
+  c.cmdICHI = Adapt<ButtonControl>(cmdICHI, false, 0);
+  c.cmdRES = Adapt<ButtonControl>(cmdRES, true, 0);
+  c.shpICHI = Adapt<FrameControl>(shpICHI);
+  for (int i = 0; i < 10; ++i)
+    c.lblSERIES[static_cast<std::size_t>(i)] =
+        Adapt<LabelControl>(lblSERIES[static_cast<std::size_t>(i)]);
+  c.lblMESSET = Adapt<LabelControl>(lblMESSET);
+  c.chkICHI = Adapt<CheckControl>(chkICHI);
+  c.txtICHI = Adapt<EditControl>(txtICHI);
+  for (int i = 0; i < 2; ++i)
+    c.lblIchi[static_cast<std::size_t>(i)] =
+        Adapt<LabelControl>(lblIchi[static_cast<std::size_t>(i)]);
+  c.lstDAT = Adapt<uiqt::ReportListControl>(lstDAT);
+  c.lblDAT = Adapt<LabelControl>(lblDAT);
+  c.txtDATSET = Adapt<EditControl>(txtDATSET);
+  c.cmbSETU = Adapt<ListBoxControl>(cmbSETU);
+  c.pnlIMGVIEW = Adapt<uiqt::PictureControl>(static_cast<QWidget*>(pnlIMGVIEW));
+  c.lblIMGMSG = Adapt<LabelControl>(lblIMGMSG);
+  for (int i = 0; i < 25; ++i)
+    c.lblRESULT[static_cast<std::size_t>(i)] =
+        Adapt<LabelControl>(lblRESULT[static_cast<std::size_t>(i)]);
+  c.lblAmpCmt = Adapt<LabelControl>(lblAmpCmt);
+  c.lblMotCmt = Adapt<LabelControl>(lblMotCmt);
+  c.lblWARN = Adapt<LabelControl>(lblWARN);
+  c.cmdGRAPH = Adapt<ButtonControl>(cmdGRAPH, true, 20);
+  c.cmdPROCS = Adapt<ButtonControl>(cmdPROCS, true, 20);
+  c.ChkIrms = Adapt<CheckControl>(ChkIrms);
+  for (int i = 0; i < 3; ++i)
+    c.lblMAIN[static_cast<std::size_t>(i)] =
+        Adapt<LabelControl>(lblMAIN[static_cast<std::size_t>(i)]);
+  c.lblLMShw = Adapt<LabelControl>(lblLMShw);
+  for (int i = 0; i < 7; ++i)
+    c.pnlFRAME[static_cast<std::size_t>(i)] =
+        Adapt<FrameControl>(pnlFRAME[static_cast<std::size_t>(i)]);
+  c.lblUCAL = Adapt<LabelControl>(lblUCAL);
+  for (int i = 0; i < 2; ++i)
+    c.lblUCNV[static_cast<std::size_t>(i)] =
+        Adapt<LabelControl>(lblUCNV[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < 3; ++i)
+    c.cmdUCNV[static_cast<std::size_t>(i)] =
+        Adapt<ButtonControl>(cmdUCNV[static_cast<std::size_t>(i)], true, 24);
+  c.pnlSTATUS = Adapt<FrameControl>(static_cast<uiqt::ColourFrame*>(pnlSTATUS));
+  c.lblSTARTUS = Adapt<LabelControl>(lblSTARTUS);
+
+  MainMenus m;
+  auto entry = [this](QAction* a) { return Adapt<MenuEntryControl>(a); };
+  m.mnuFILE = entry(mnuFILE);
+  m.mnuNEWKDF = entry(mnuNEWKDF);
+  m.mnuTITLE = entry(mnuTITLE);
+  m.mnuLOADKDF = entry(mnuLOADKDF);
+  m.mnuSAVEKDF = entry(mnuSAVEKDF);
+  m.mnuINITKDF = entry(mnuINITKDF);
+  m.mnuPRINT = entry(mnuPRINT);
+  m.mnuPRIMENU = entry(mnuPRIMENU);
+  m.mnuFAX = entry(mnuFAX);
+  m.mnuQUIT = entry(mnuQUIT);
+  m.mnuBAR = entry(mnuBAR);
+  m.mnuLASTMENU = entry(mnuLASTMENU);
+  for (std::size_t i = 0; i < 4; ++i) m.mnuLAST[i] = entry(mnuLAST[i]);
+  m.mnuUnit = entry(mnuUnit);
+  for (std::size_t i = 0; i < 3; ++i) m.mnuSIInch[i] = entry(mnuSIInch[i]);
+  m.mnuSIMULATOR = entry(mnuSIMULATOR);
+  m.mnuSIMSTART = entry(mnuSIMSTART);
+  m.mnuTOOLS = entry(mnuTOOLS);
+  m.mnuCALINERTIA = entry(mnuCALINERTIA);
+  for (std::size_t i = 0; i < 7; ++i) m.mnuINERTIA[i] = entry(mnuINERTIA[i]);
+  for (std::size_t i = 0; i < 2; ++i) {
+    m.mnuINERTIAE[i] = entry(mnuINERTIAE[i]);
+    m.mnuINERTIAS[i] = entry(mnuINERTIAS[i]);
+    m.mnuROPTION3[i] = entry(mnuROPTION3[i]);
+    m.mnuROPTION4[i] = entry(mnuROPTION4[i]);
+  }
+  m.mnuWEIGHT = entry(mnuWEIGHT);
+  m.mnuEFFICIENCY = entry(mnuEFFICIENCY);
+  m.mnuFRICTION = entry(mnuFRICTION);
+  m.mnuDECELERATE = entry(mnuDECELERATE);
+  m.mnuUNITEX = entry(mnuUNITEX);
+  for (std::size_t i = 0; i < 6; ++i) m.mnuUnits[i] = entry(mnuUnits[i]);
+  m.mnuQSOPTION = entry(mnuQSOPTION);
+  for (std::size_t i = 0; i < 3; ++i) m.mnuROPTION[i] = entry(mnuROPTION[i]);
+  m.mnuCATALOG = entry(mnuCATALOG);
+  m.mnuMIKI = entry(mnuMIKI);
+  m.mnuDISTANCE = entry(mnuDISTANCE);
+  m.mnuRESULTCOPY = entry(mnuRESULTCOPY);
+  m.mnuHELP = entry(mnuHELP);
+  m.mnuSHOWHELP = entry(mnuSHOWHELP);
+  m.mnuWEBCONNECT = entry(mnuWEBCONNECT);
+  m.mnuABOUT = entry(mnuABOUT);
+
+  model_ = std::make_unique<MainForm>(*this, c, m, std::move(launchers), std::move(createManager));
+}
+
+void frmMAIN::Connect() {
+  for (int i = 0; i < 4; ++i)
+    connect(lstMODE[static_cast<std::size_t>(i)], &QComboBox::activated, this, [this, i] {
+      if (UserAction()) Forward([this, i] { model_->lstMODE_Click(i); });
+    });
+  connect(optAUTO, &QRadioButton::toggled, this, [this](bool on) {
+    if (on && UserAction()) Forward([this] { model_->optAUTO_Click(); });
+  });
+  connect(optMAN, &QRadioButton::toggled, this, [this](bool on) {
+    if (on && UserAction()) Forward([this] { model_->optMAN_Click(); });
+  });
+  auto clicked = [this](QAbstractButton* button, void (MainForm::*handler)()) {
+    connect(button, &QAbstractButton::clicked, this, [this, handler] {
+      if (UserAction()) Forward([this, handler] { (model_.get()->*handler)(); });
+    });
+  };
+  clicked(chkDD, &MainForm::chkDD_Click);
+  clicked(chkICHI, &MainForm::chkICHI_Click);
+  clicked(ChkIrms, &MainForm::ChkIrms_Click);
+  clicked(cmdAMP, &MainForm::cmdAMP_Click);
+  clicked(cmdMOT, &MainForm::cmdMOT_Click);
+  clicked(cmdICHI, &MainForm::cmdICHI_Click);
+  clicked(cmdRES, &MainForm::cmdRES_Click);
+  clicked(cmdGRAPH, &MainForm::cmdGRAPH_Click);
+  clicked(cmdPROCS, &MainForm::cmdPROCS_Click);
+  auto itemClick = [this] {
+    if (UserAction()) Forward([this] { model_->lstDAT_ItemClick(); });
+  };
+  connect(lstDAT, &QTreeWidget::itemClicked, this, itemClick);
+  connect(lstDAT, &QTreeWidget::currentItemChanged, this, itemClick);
+
+  auto menu = [this](QAction* a, void (MainForm::*handler)()) {
+    connect(a, &QAction::triggered, this, [this, handler] {
+      if (UserAction()) Forward([this, handler] { (model_.get()->*handler)(); });
+    });
+  };
+  auto menuIndexed = [this](QAction* a, void (MainForm::*handler)(int), int i) {
+    connect(a, &QAction::triggered, this, [this, handler, i] {
+      if (UserAction()) Forward([this, handler, i] { (model_.get()->*handler)(i); });
+    });
+  };
+  menu(mnuNEWKDF, &MainForm::mnuNEWKDF_Click);
+  menu(mnuTITLE, &MainForm::mnuTITLE_Click);
+  menu(mnuLOADKDF, &MainForm::mnuLOADKDF_Click);
+  menu(mnuSAVEKDF, &MainForm::mnuSAVEKDF_Click);
+  menu(mnuPRIMENU, &MainForm::mnuPRIMENU_Click);
+  menu(mnuFAX, &MainForm::mnuFAX_Click);
+  menu(mnuQUIT, &MainForm::mnuQUIT_Click);
+  for (int i = 0; i < 4; ++i)
+    menuIndexed(mnuLAST[static_cast<std::size_t>(i)], &MainForm::mnuLAST_Click, i);
+  for (int i = 0; i < 3; ++i)
+    menuIndexed(mnuSIInch[static_cast<std::size_t>(i)], &MainForm::mnuSIInch_Click, i);
+  for (int i = 2; i < 7; ++i)
+    menuIndexed(mnuINERTIA[static_cast<std::size_t>(i)], &MainForm::mnuINERTIA_Click, i);
+  for (int i = 0; i < 2; ++i) {
+    menuIndexed(mnuINERTIAE[static_cast<std::size_t>(i)], &MainForm::mnuINERTIAE_Click, i);
+    menuIndexed(mnuINERTIAS[static_cast<std::size_t>(i)], &MainForm::mnuINERTIAS_Click, i);
+    menuIndexed(mnuROPTION3[static_cast<std::size_t>(i)], &MainForm::mnuROPTION3_Click, i);
+    menuIndexed(mnuROPTION4[static_cast<std::size_t>(i)], &MainForm::mnuROPTION4_Click, i);
+  }
+  menuIndexed(mnuROPTION[2], &MainForm::mnuROPTION_Click, 2);
+  menu(mnuWEIGHT, &MainForm::mnuWEIGHT_Click);
+  menu(mnuEFFICIENCY, &MainForm::mnuEFFICIENCY_Click);
+  menu(mnuFRICTION, &MainForm::mnuFRICTION_Click);
+  menu(mnuDECELERATE, &MainForm::mnuDECELERATE_Click);
+  for (int i = 0; i < 6; ++i)
+    menuIndexed(mnuUnits[static_cast<std::size_t>(i)], &MainForm::mnuUnits_Click, i);
+  menu(mnuCATALOG, &MainForm::mnuCATALOG_Click);
+  menu(mnuMIKI, &MainForm::mnuMIKI_Click);
+  menu(mnuDISTANCE, &MainForm::mnuDISTANCE_Click);
+  menu(mnuRESULTCOPY, &MainForm::mnuRESULTCOPY_Click);
+  menu(mnuSHOWHELP, &MainForm::mnuSHOWHELP_Click);
+  menu(mnuWEBCONNECT, &MainForm::mnuWEBCONNECT_Click);
+  menu(mnuABOUT, &MainForm::mnuABOUT_Click);
+}
+
+void frmMAIN::Activate() {
+  if (activated_) return;
+  activated_ = true;
+  Forward([this] { model_->Form_Activate(); });
+}
+
+void frmMAIN::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!activated_)
+    QMetaObject::invokeMethod(
+        this, [this] { Activate(); }, Qt::QueuedConnection);
+}
+
+void frmMAIN::closeEvent(QCloseEvent* event) {
+  if (unloaded_ || !model_) {
+    event->accept();
+    return;
+  }
+  bool cancel = false;
+  Forward([this, &cancel] { cancel = model_->Form_QueryUnload(); });
+  if (cancel) {
+    event->ignore();
+    return;
+  }
+  Forward([this] { model_->Form_Unload(); });
+  unloaded_ = true;
+  event->accept();
+}
+
+bool frmMAIN::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && !unloaded_) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const int code = KeyCode(key->key());
+    if (widget && widget->window() == this && code >= 0 && UserAction()) {
+      bool used = false;
+      Forward([&] { used = model_->Form_KeyDown(code, ShiftMask(key->modifiers())); });
+      if (used) return true;
+    }
+  }
+  for (int i = 0; i < 4; ++i) {
+    if (watched != lstMODE[static_cast<std::size_t>(i)] || !UserAction()) continue;
+    if (event->type() == QEvent::FocusIn)
+      Forward([this, i] { model_->lstMODE_GotFocus(i); });
+    else if (event->type() == QEvent::FocusOut)
+      Forward([this, i] { model_->lstMODE_LostFocus(i); });
+  }
+  if (watched == lblIMGMSG && event->type() == QEvent::Show) PlaceComment();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// --- MainWindowView -------------------------------------------------------------------------
+
+platform::WindowRef frmMAIN::Ref() {
+  return static_cast<QWidget*>(this);
+}
+
+void frmMAIN::SetCaption(const std::string& caption) {
+  setWindowTitle(QString::fromStdString(caption));
+}
+
+std::string frmMAIN::Caption() const {
+  return windowTitle().toStdString();
+}
+
+void frmMAIN::MoveOffScreen() {
+  const QRect screen = this->screen() ? this->screen()->geometry() : QRect(0, 0, 1024, 768);
+  move(screen.width(), screen.height());
+}
+
+void frmMAIN::CentreOnScreen() {
+  const QRect screen = this->screen() ? this->screen()->geometry() : QRect(0, 0, 1024, 768);
+  const QSize outer = frameGeometry().size();
+  move(screen.x() + (screen.width() - outer.width()) / 2,
+       screen.y() + (screen.height() - outer.height()) / 2);
+}
+
+void frmMAIN::ApplyFormFont() {
+  if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetFormFont(this, false);
+}
+
+void frmMAIN::FitToPanels() {
+  QWidget* results = pnlFRAME[5];
+  const int width = results->x() + results->width() + 5;
+  const int height = results->y() + results->height() + 2;
+  centralWidget()->setFixedSize(width, height);
+  setFixedSize(width, menuBar()->sizeHint().height() + height + kStatusHeight);
+  QWidget* params = pnlFRAME[3];
+  const int border = (params->width() - params->contentsRect().width()) / 2;
+  lstDAT->setGeometry(-border, -border, params->width(), lstDAT->height());
+  QWidget* pictures = pnlFRAME[4];
+  pnlUCALPANEL->move((pictures->width() - pnlUCALPANEL->width()) / 2,
+                     (pictures->height() - pnlUCALPANEL->height()) / 2);
+  // The list's columns share its width: name, symbol, value, unit.
+  const int inner = lstDAT->viewport()->width() > 0 ? lstDAT->width() - 4 : params->width() - 4;
+  const int columns[4] = {inner * 44 / 100, inner * 14 / 100, inner * 22 / 100, 0};
+  for (int i = 0; i < 3; ++i) lstDAT->setColumnWidth(i, columns[i]);
+  lstDAT->setColumnWidth(3, inner - columns[0] - columns[1] - columns[2]);
+}
+
+void frmMAIN::SetListToolTip(int index, const std::string& text) {
+  if (index >= 0 && index < 4)
+    lstMODE[static_cast<std::size_t>(index)]->setToolTip(QString::fromStdString(text));
+}
+
+void frmMAIN::SetDropTarget(bool on) {
+  pnlIMGVIEW->setAcceptDrops(on);
+}
+
+void frmMAIN::Unload() {
+  close();
+}
+
+void frmMAIN::UnloadOtherWindows() {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+    if (*it != this && (*it)->isVisible()) (*it)->close();
+}
+
+void frmMAIN::LetPendingPaint() {
+  if (!isVisible()) return;
+  pnlSTATUS->repaint();
+  cmdRES->repaint();
+}
+
+}  // namespace uimain

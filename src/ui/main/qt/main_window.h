@@ -1,0 +1,172 @@
+#pragma once
+// The main window: its widgets, by the names of their controls, laid out in
+// its seven panels. Every event goes to the window's model (MainForm), which
+// reaches the widgets back through the shared control adapters.
+#include <QMainWindow>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "ui/main/main_form.h"
+#include "ui/qt/window_controls.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTreeWidget;
+
+namespace app {
+class PictureBox;
+}
+
+namespace uimain {
+
+// The status bar's panel: two lines along its top and a box in its fill
+// colour, with the status text over it.
+class StatusPanel final : public uiqt::ColourFrame {
+ public:
+  explicit StatusPanel(QWidget* parent = nullptr);
+  QLabel* Label() const { return label_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QLabel* label_;
+};
+
+class frmMAIN final : public QMainWindow, public MainWindowView {
+  Q_OBJECT
+ public:
+  // Builds the widgets and runs the Load event; the first showing runs the
+  // first Activate event.
+  explicit frmMAIN(MainLaunchers launchers, MainForm::ManagerFactory createManager = {},
+                   QWidget* parent = nullptr);
+  ~frmMAIN() override;
+
+  MainForm& Model() { return *model_; }
+  // The first Activate event (later calls do nothing).
+  void Activate();
+
+  // --- MainWindowView ---
+  platform::WindowRef Ref() override;
+  void SetCaption(const std::string& caption) override;
+  std::string Caption() const override;
+  void MoveOffScreen() override;
+  void CentreOnScreen() override;
+  void ApplyFormFont() override;
+  void FitToPanels() override;
+  void SetListToolTip(int index, const std::string& text) override;
+  void SetDropTarget(bool on) override;
+  void Unload() override;
+  void UnloadOtherWindows() override;
+  void LetPendingPaint() override;
+
+  // --- Controls ---
+  std::array<uiqt::ColourFrame*, 7> pnlFRAME{};
+  std::array<QLabel*, 3> lblMAIN{};
+  QLabel* lblLMShw = nullptr;
+  std::array<QComboBox*, 4> lstMODE{};
+  QRadioButton* optAUTO = nullptr;
+  QRadioButton* optMAN = nullptr;
+  QCheckBox* chkDD = nullptr;
+  uiqt::ColourFrame* shpFRAME = nullptr;
+  QPushButton* cmdAMP = nullptr;
+  QPushButton* cmdMOT = nullptr;
+  QPushButton* cmdICHI = nullptr;
+  QPushButton* cmdRES = nullptr;
+  std::array<QLabel*, 10> lblSERIES{};
+  QLabel* lblMESSET = nullptr;
+  QCheckBox* chkICHI = nullptr;
+  QLineEdit* txtICHI = nullptr;
+  std::array<QLabel*, 2> lblIchi{};
+  uiqt::ColourFrame* shpICHI = nullptr;
+  QTreeWidget* lstDAT = nullptr;
+  QLabel* lblDAT = nullptr;
+  QLineEdit* txtDATSET = nullptr;
+  QComboBox* cmbSETU = nullptr;
+  app::PictureBox* pnlIMGVIEW = nullptr;
+  QLabel* lblIMGMSG = nullptr;
+  std::array<QLabel*, 25> lblRESULT{};
+  QLabel* lblAmpCmt = nullptr;
+  QLabel* lblMotCmt = nullptr;
+  QLabel* lblWARN = nullptr;
+  QLabel* pnlEXCL = nullptr;
+  std::array<QFrame*, 3> linHR{};
+  QPushButton* cmdGRAPH = nullptr;
+  QPushButton* cmdPROCS = nullptr;
+  QCheckBox* ChkIrms = nullptr;
+  uiqt::ColourFrame* pnlUCALPANEL = nullptr;
+  QLabel* lblUCAL = nullptr;
+  std::array<QLabel*, 2> lblUCNV{};
+  std::array<uiqt::ColourFrame*, 2> shpUCNVPANEL{};
+  std::array<QScrollBar*, 2> spnUCNV{};
+  std::array<QComboBox*, 2> cmbUCNV{};
+  std::array<QLineEdit*, 2> txtUDAT{};
+  std::array<QPushButton*, 3> cmdUCNV{};
+  StatusPanel* pnlSTATUS = nullptr;
+  QLabel* lblSTARTUS = nullptr;
+
+  // --- Menus ---
+  QAction *mnuFILE = nullptr, *mnuNEWKDF = nullptr, *mnuTITLE = nullptr, *mnuLOADKDF = nullptr,
+          *mnuSAVEKDF = nullptr, *mnuINITKDF = nullptr, *mnuPRINT = nullptr, *mnuPRIMENU = nullptr,
+          *mnuFAX = nullptr, *mnuQUIT = nullptr, *mnuBAR = nullptr, *mnuLASTMENU = nullptr;
+  std::array<QAction*, 4> mnuLAST{};
+  QAction* mnuUnit = nullptr;
+  std::array<QAction*, 3> mnuSIInch{};
+  QAction *mnuSIMULATOR = nullptr, *mnuSIMSTART = nullptr, *mnuTOOLS = nullptr,
+          *mnuCALINERTIA = nullptr;
+  std::array<QAction*, 7> mnuINERTIA{};
+  std::array<QAction*, 2> mnuINERTIAE{}, mnuINERTIAS{};
+  QAction *mnuWEIGHT = nullptr, *mnuEFFICIENCY = nullptr, *mnuFRICTION = nullptr,
+          *mnuDECELERATE = nullptr, *mnuUNITEX = nullptr;
+  std::array<QAction*, 6> mnuUnits{};
+  QAction* mnuQSOPTION = nullptr;
+  std::array<QAction*, 3> mnuROPTION{};
+  std::array<QAction*, 2> mnuROPTION3{}, mnuROPTION4{};
+  QAction *mnuCATALOG = nullptr, *mnuMIKI = nullptr, *mnuDISTANCE = nullptr,
+          *mnuRESULTCOPY = nullptr, *mnuHELP = nullptr, *mnuSHOWHELP = nullptr,
+          *mnuWEBCONNECT = nullptr, *mnuABOUT = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildPanels();
+  void BuildSetupPanel();
+  void BuildParameterPanel();
+  void BuildPicturePanel();
+  void BuildResultPanel();
+  void BuildUnitPanel();
+  void BuildStatusBar();
+  void BuildMenus();
+  void Connect();
+  void BindModel(MainLaunchers launchers, MainForm::ManagerFactory createManager);
+  void PlaceComment();
+  // Runs a model handler for a user's action; the model's own changes to
+  // the widgets come back here as signals and are not handlers' business.
+  template <typename F>
+  void Forward(F&& handler);
+  bool UserAction() const { return depth_ == 0 && !unloaded_; }
+
+  // An adapter kept for the life of the window.
+  template <typename A, typename W, typename... More>
+  A* Adapt(W* widget, More... more);
+
+  std::vector<std::shared_ptr<void>> adapters_;
+  std::unique_ptr<MainForm> model_;
+  int depth_ = 0;
+  bool unloaded_ = false;
+  bool activated_ = false;
+};
+
+}  // namespace uimain

@@ -1,0 +1,8 @@
+#include "ui/pattern/pattern_editor_state.h"
+
+namespace QTNMAIN {
+
+std::array<int16_t, 13> gRespSelect{};
+int16_t gSettleDlgState = 0;
+
+}  // namespace QTNMAIN

@@ -1,0 +1,348 @@
+#include "ui/qt/window_controls.h"
+
+#include <QPainter>
+
+#include "app/globals.h"
+#include "app/prj_manager.h"
+#include "app/qt/picture_box.h"
+#include "platform/qt/qt_user_interface.h"
+
+namespace uiqt {
+
+namespace {
+
+QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+using platform::ToQColor;
+
+}  // namespace
+
+QString ShownLines(const std::string& text) {
+  // CR LF (or LF) ends a line; a CR alone only separates the parts of a
+  // text that flows on, as the label wraps it: the fixed warning's four
+  // parts would not fit its four lines in every desktop font. Boxes keep
+  // every CR as a line end (platform::ToQText).
+  QString shown = Q(text);
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  shown.replace(QLatin1Char('\r'), QLatin1Char(' '));
+  return shown;
+}
+
+// --- ListBoxControl ------------------------------------------------------------
+
+void ListBoxControl::Clear() {
+  box_->clear();
+}
+void ListBoxControl::AddItem(const std::string& text, int32_t itemData) {
+  box_->addItem(Q(text), itemData);
+}
+void ListBoxControl::SetListIndex(int32_t index) {
+  box_->setCurrentIndex(index >= 0 && index < box_->count() ? index : -1);
+}
+int32_t ListBoxControl::ListCount() const {
+  return box_->count();
+}
+int32_t ListBoxControl::ListIndex() const {
+  return box_->currentIndex();
+}
+int32_t ListBoxControl::ItemData(int32_t index) const {
+  return index >= 0 && index < box_->count() ? box_->itemData(index).toInt() : 0;
+}
+std::string ListBoxControl::ItemText(int32_t index) const {
+  return index >= 0 && index < box_->count() ? box_->itemText(index).toStdString() : std::string();
+}
+void ListBoxControl::SetItemText(int32_t index, const std::string& text) {
+  if (index >= 0 && index < box_->count()) box_->setItemText(index, Q(text));
+}
+void ListBoxControl::SetEnabled(bool enabled) {
+  box_->setEnabled(enabled);
+}
+bool ListBoxControl::Enabled() const {
+  return box_->isEnabled();
+}
+void ListBoxControl::SetVisible(bool visible) {
+  box_->setVisible(visible);
+}
+bool ListBoxControl::Visible() const {
+  return !box_->isHidden();
+}
+
+// --- ReportListControl ------------------------------------------------------------
+
+void ReportListControl::Clear() {
+  tree_->clear();
+}
+void ReportListControl::AddItem(const std::string& text, const std::vector<std::string>& subItems) {
+  QStringList columns{Q(text)};
+  for (const std::string& sub : subItems) columns << Q(sub);
+  tree_->addTopLevelItem(new QTreeWidgetItem(columns));
+}
+int32_t ReportListControl::ItemCount() const {
+  return tree_->topLevelItemCount();
+}
+int32_t ReportListControl::SelectedIndex() const {
+  QTreeWidgetItem* item = tree_->currentItem();
+  if (!item || !item->isSelected()) return 0;
+  return tree_->indexOfTopLevelItem(item) + 1;
+}
+void ReportListControl::SetSelectedIndex(int32_t index) {
+  if (index < 1 || index > ItemCount()) {
+    tree_->clearSelection();
+    return;
+  }
+  QTreeWidgetItem* item = tree_->topLevelItem(index - 1);
+  tree_->setCurrentItem(item);
+  item->setSelected(true);
+}
+std::string ReportListControl::SubItem(int32_t index, int32_t column) const {
+  if (index < 1 || index > ItemCount() || column < 0 || column > 3) return {};
+  return tree_->topLevelItem(index - 1)->text(column).toStdString();
+}
+void ReportListControl::SetSubItem(int32_t index, int32_t column, const std::string& text) {
+  if (index < 1 || index > ItemCount() || column < 0 || column > 3) return;
+  tree_->topLevelItem(index - 1)->setText(column, Q(text));
+}
+void ReportListControl::SetEnabled(bool enabled) {
+  tree_->setEnabled(enabled);
+}
+bool ReportListControl::Enabled() const {
+  return tree_->isEnabled();
+}
+
+// --- ButtonControl --------------------------------------------------------------
+
+void ButtonControl::SetTextButtonCaption(const std::string& caption, const std::string& upImage,
+                                         const std::string& disabledImage) {
+  if (CPrjManager* pm = QTNMAIN::gPrjManager)
+    pm->SetTextButtonCaption(button_, caption, upImage, disabledImage);
+  else
+    button_->setText(Q(caption));
+  const bool picture = !button_->icon().isNull();
+  if (picture && iconLimit_ > 0) {
+    QSize size = button_->iconSize();
+    if (size.height() > iconLimit_)
+      button_->setIconSize(size.scaled(iconLimit_, iconLimit_, Qt::KeepAspectRatio));
+  }
+  if (picture && captionBeside_) button_->setText(Q(caption));
+}
+void ButtonControl::SetEnabled(bool enabled) {
+  button_->setEnabled(enabled);
+}
+bool ButtonControl::Enabled() const {
+  return button_->isEnabled();
+}
+void ButtonControl::SetVisible(bool visible) {
+  button_->setVisible(visible);
+}
+bool ButtonControl::Visible() const {
+  return !button_->isHidden();
+}
+void ButtonControl::SetFocus() {
+  button_->setFocus();
+}
+
+// --- LabelControl ---------------------------------------------------------------
+
+void LabelControl::SetText(const std::string& text) {
+  label_->setProperty("kalveText", Q(text));
+  label_->setText(ShownLines(text));
+}
+std::string LabelControl::Text() const {
+  const QVariant kept = label_->property("kalveText");
+  return kept.isValid() ? kept.toString().toStdString() : label_->text().toStdString();
+}
+void LabelControl::SetVisible(bool visible) {
+  label_->setVisible(visible);
+}
+bool LabelControl::Visible() const {
+  return !label_->isHidden();
+}
+void LabelControl::SetForeColor(rt::Colour colour) {
+  foreColor_ = colour;
+  QPalette palette = label_->palette();
+  palette.setColor(QPalette::WindowText, ToQColor(colour));
+  label_->setPalette(palette);
+}
+void LabelControl::SetFontSize(int points) {
+  QFont font = label_->font();
+  font.setPointSize(points);
+  label_->setFont(font);
+}
+int LabelControl::FontSize() const {
+  return label_->font().pointSize();
+}
+void LabelControl::SetBold(bool bold) {
+  QFont font = label_->font();
+  font.setBold(bold);
+  label_->setFont(font);
+}
+void LabelControl::SetTop(int top) {
+  label_->move(label_->x(), top);
+}
+int LabelControl::Top() const {
+  return label_->y();
+}
+
+// --- CheckControl ---------------------------------------------------------------
+
+void CheckControl::SetValue(int16_t value) {
+  const bool on = value != 0;
+  if (button_->isChecked() == on) return;
+  // An option button of a group cannot be cleared by itself: the group lets
+  // go of it for a moment.
+  const bool exclusive = button_->autoExclusive();
+  if (!on && exclusive) button_->setAutoExclusive(false);
+  button_->setChecked(on);
+  if (!on && exclusive) button_->setAutoExclusive(true);
+}
+int16_t CheckControl::Value() const {
+  return button_->isChecked() ? 1 : 0;
+}
+void CheckControl::SetEnabled(bool enabled) {
+  button_->setEnabled(enabled);
+}
+bool CheckControl::Enabled() const {
+  return button_->isEnabled();
+}
+void CheckControl::SetCaption(const std::string& caption) {
+  button_->setText(Q(caption));
+}
+std::string CheckControl::Caption() const {
+  return button_->text().toStdString();
+}
+void CheckControl::SetVisible(bool visible) {
+  button_->setVisible(visible);
+}
+bool CheckControl::Visible() const {
+  return !button_->isHidden();
+}
+void CheckControl::SetForeColor(rt::Colour colour) {
+  QPalette palette = button_->palette();
+  palette.setColor(QPalette::WindowText, ToQColor(colour));
+  palette.setColor(QPalette::ButtonText, ToQColor(colour));
+  button_->setPalette(palette);
+}
+void CheckControl::SetFocus() {
+  button_->setFocus();
+}
+
+// --- EditControl ----------------------------------------------------------------
+
+void EditControl::SetText(const std::string& text) {
+  edit_->setText(Q(text));
+}
+std::string EditControl::Text() const {
+  return edit_->text().toStdString();
+}
+void EditControl::SetVisible(bool visible) {
+  edit_->setVisible(visible);
+}
+bool EditControl::Visible() const {
+  return !edit_->isHidden();
+}
+void EditControl::SetEnabled(bool enabled) {
+  edit_->setEnabled(enabled);
+}
+bool EditControl::Enabled() const {
+  return edit_->isEnabled();
+}
+void EditControl::SetFocus() {
+  edit_->setFocus();
+}
+
+// --- ColourFrame and FrameControl -----------------------------------------------
+
+ColourFrame::ColourFrame(QWidget* parent, bool filled, int borderWidth)
+    : QWidget(parent), filled_(filled), borderWidth_(borderWidth) {
+  if (!filled_) setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ColourFrame::SetBack(rt::Colour colour) {
+  back_ = colour;
+}
+
+void ColourFrame::SetBorder(rt::Colour colour) {
+  border_ = colour;
+}
+
+void ColourFrame::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (filled_) painter.fillRect(rect(), ToQColor(back_));
+  if (borderWidth_ > 0) {
+    const QColor c = ToQColor(border_);
+    const int w = borderWidth_;
+    painter.fillRect(0, 0, width(), w, c);
+    painter.fillRect(0, height() - w, width(), w, c);
+    painter.fillRect(0, 0, w, height(), c);
+    painter.fillRect(width() - w, 0, w, height(), c);
+  }
+}
+
+void FrameControl::SetBackColor(rt::Colour colour) {
+  frame_->SetBack(colour);
+}
+rt::Colour FrameControl::BackColor() const {
+  return frame_->Back();
+}
+void FrameControl::SetBorderColor(rt::Colour colour) {
+  frame_->SetBorder(colour);
+}
+rt::Colour FrameControl::BorderColor() const {
+  return frame_->Border();
+}
+void FrameControl::SetEnabled(bool enabled) {
+  frame_->setEnabled(enabled);
+}
+bool FrameControl::Enabled() const {
+  return frame_->isEnabled();
+}
+void FrameControl::Refresh() {
+  if (frame_->isVisible())
+    frame_->repaint();
+  else
+    frame_->update();
+}
+
+// --- PictureControl -------------------------------------------------------------
+
+bool PictureControl::LoadPicture(const std::string& path) {
+  return FileCtrls::LoadPictureFile(box_, path) && !path.empty();
+}
+void PictureControl::SetVisible(bool visible) {
+  box_->setVisible(visible);
+}
+bool PictureControl::Visible() const {
+  return !box_->isHidden();
+}
+
+// --- MenuEntryControl -----------------------------------------------------------
+
+std::string MenuEntryControl::Caption() const {
+  return action_->text().toStdString();
+}
+void MenuEntryControl::SetCaption(const std::string& caption) {
+  action_->setText(Q(caption));
+}
+void MenuEntryControl::SetEnabled(bool enabled) {
+  action_->setEnabled(enabled);
+}
+bool MenuEntryControl::Enabled() const {
+  return action_->isEnabled();
+}
+void MenuEntryControl::SetVisible(bool visible) {
+  action_->setVisible(visible);
+}
+bool MenuEntryControl::Visible() const {
+  return action_->isVisible();
+}
+void MenuEntryControl::SetChecked(bool checked) {
+  action_->setCheckable(true);
+  action_->setChecked(checked);
+}
+bool MenuEntryControl::Checked() const {
+  return action_->isChecked();
+}
+
+}  // namespace uiqt

@@ -1,0 +1,204 @@
+#pragma once
+// The control ports over Qt widgets that the windows use.
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+
+namespace uiqt {
+
+// A combo box whose lines carry item-data numbers.
+class ListBoxControl final : public controls::ComboPort {
+ public:
+  explicit ListBoxControl(QComboBox* box) : box_(box) {}
+  void Clear() override;
+  void AddItem(const std::string& text, int32_t itemData) override;
+  void SetListIndex(int32_t index) override;
+  int32_t ListCount() const override;
+  int32_t ListIndex() const override;
+  int32_t ItemData(int32_t index) const override;
+  std::string ItemText(int32_t index) const override;
+  void SetItemText(int32_t index, const std::string& text) override;
+  void SetEnabled(bool enabled) override;
+  bool Enabled() const override;
+  void SetVisible(bool visible) override;
+  bool Visible() const override;
+  QComboBox* Widget() const { return box_; }
+
+ private:
+  QComboBox* box_;
+};
+
+// A tree widget of four columns used as a list view: items count from 1.
+class ReportListControl final : public controls::ListViewPort {
+ public:
+  explicit ReportListControl(QTreeWidget* tree) : tree_(tree) {}
+  void Clear() override;
+  void AddItem(const std::string& text, const std::vector<std::string>& subItems) override;
+  int32_t ItemCount() const override;
+  int32_t SelectedIndex() const override;
+  void SetSelectedIndex(int32_t index) override;
+  std::string SubItem(int32_t index, int32_t column) const override;
+  void SetSubItem(int32_t index, int32_t column, const std::string& text) override;
+  void SetEnabled(bool enabled) override;
+  bool Enabled() const override;
+
+ private:
+  QTreeWidget* tree_;
+};
+
+// A picture button, or a text button while its pictures are missing. With
+// `captionBeside` the caption is written beside the picture too.
+class ButtonControl final : public controls::ButtonPort {
+ public:
+  explicit ButtonControl(QAbstractButton* button, bool captionBeside = false, int iconLimit = 0)
+      : button_(button), captionBeside_(captionBeside), iconLimit_(iconLimit) {}
+  void SetTextButtonCaption(const std::string& caption, const std::string& upImage,
+                            const std::string& disabledImage) override;
+  void SetEnabled(bool enabled) override;
+  bool Enabled() const override;
+  void SetVisible(bool visible) override;
+  bool Visible() const override;
+  void SetFocus() override;
+
+ private:
+  QAbstractButton* button_;
+  bool captionBeside_;
+  int iconLimit_;
+};
+
+// A label. Its text keeps the line ends it was given; CR LF breaks the
+// shown lines.
+class LabelControl final : public controls::LabelPort {
+ public:
+  explicit LabelControl(QLabel* label) : label_(label) {}
+  void SetText(const std::string& text) override;
+  std::string Text() const override;
+  void SetVisible(bool visible) override;
+  bool Visible() const override;
+  void SetForeColor(rt::Colour colour) override;
+  rt::Colour ForeColor() const override { return foreColor_; }
+  void SetFontSize(int points) override;
+  int FontSize() const override;
+  void SetBold(bool bold) override;
+  void SetTop(int top) override;
+  int Top() const override;
+
+ private:
+  QLabel* label_;
+  rt::Colour foreColor_ = rt::kSysButtonText;
+};
+
+// An option button or a check box.
+class CheckControl final : public controls::CheckPort {
+ public:
+  explicit CheckControl(QAbstractButton* button) : button_(button) {}
+  void SetValue(int16_t value) override;
+  int16_t Value() const override;
+  void SetEnabled(bool enabled) override;
+  bool Enabled() const override;
+  void SetCaption(const std::string& caption) override;
+  std::string Caption() const override;
+  void SetVisible(bool visible) override;
+  bool Visible() const override;
+  void SetForeColor(rt::Colour colour) override;
+  void SetFocus() override;
+
+ private:
+  QAbstractButton* button_;
+};
+
+// A one-line text box.
+class EditControl final : public controls::EditPort {
+ public:
+  explicit EditControl(QLineEdit* edit) : edit_(edit) {}
+  void SetText(const std::string& text) override;
+  std::string Text() const override;
+  void SetVisible(bool visible) override;
+  bool Visible() const override;
+  void SetEnabled(bool enabled) override;
+  bool Enabled() const override;
+  void SetFocus() override;
+
+ private:
+  QLineEdit* edit_;
+};
+
+// A panel or frame shape drawn in its own colours (see ColourFrame).
+class ColourFrame;
+class FrameControl final : public controls::FramePort {
+ public:
+  explicit FrameControl(ColourFrame* frame) : frame_(frame) {}
+  void SetBackColor(rt::Colour colour) override;
+  rt::Colour BackColor() const override;
+  void SetBorderColor(rt::Colour colour) override;
+  rt::Colour BorderColor() const override;
+  void SetEnabled(bool enabled) override;
+  bool Enabled() const override;
+  void Refresh() override;
+
+ private:
+  ColourFrame* frame_;
+};
+
+// A widget that fills itself with a back colour and draws a border in a
+// border colour (none while the border colour equals the back colour of
+// what lies beneath, which the owner decides).
+class ColourFrame : public QWidget {
+ public:
+  explicit ColourFrame(QWidget* parent = nullptr, bool filled = true, int borderWidth = 0);
+  void SetBack(rt::Colour colour);
+  rt::Colour Back() const { return back_; }
+  void SetBorder(rt::Colour colour);
+  rt::Colour Border() const { return border_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  rt::Colour back_ = rt::RGB(255, 255, 255);
+  rt::Colour border_ = 0;
+  bool filled_;
+  int borderWidth_;
+};
+
+// A picture box (app::PictureBox).
+class PictureControl final : public controls::PicturePort {
+ public:
+  explicit PictureControl(QWidget* box) : box_(box) {}
+  bool LoadPicture(const std::string& path) override;
+  void SetVisible(bool visible) override;
+  bool Visible() const override;
+
+ private:
+  QWidget* box_;
+};
+
+// A menu entry (an action of a menu, or the action that opens a submenu).
+class MenuEntryControl final : public controls::MenuEntryPort {
+ public:
+  explicit MenuEntryControl(QAction* action) : action_(action) {}
+  std::string Caption() const override;
+  void SetCaption(const std::string& caption) override;
+  void SetEnabled(bool enabled) override;
+  bool Enabled() const override;
+  void SetVisible(bool visible) override;
+  bool Visible() const override;
+  void SetChecked(bool checked) override;
+  bool Checked() const override;
+
+ private:
+  QAction* action_;
+};
+
+// The text a label shows: CR LF breaks a line, a lone CR flows on.
+QString ShownLines(const std::string& text);
+
+}  // namespace uiqt

@@ -1,0 +1,217 @@
+// Start-up and shut-down of the main window's model.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/main_form_env.h"
+#include "ui/main/main_state.h"
+
+using testing_support::DataCopy;
+using testing_support::MainFormEnv;
+
+namespace {
+
+const char* const kFailureText =
+    "The necessary data for the program was not able to be read.\r"
+    "Could you please prepare all the data files and execute again.    ";
+
+}  // namespace
+
+TEST(MainFormStartup, BuildsOffScreenAndShowsTheDefaultMachineCentredOnFirstActivation) {
+  MainFormEnv env;
+  auto& form = env.Start(KALVE_SYSDATA, false);
+  auto& f = env.fakes;
+  EXPECT_TRUE(env.view.offScreen);
+  EXPECT_EQ(env.view.centred, 0);
+  EXPECT_EQ(form.mUpdating, -1);
+  EXPECT_EQ(form.mFirstActivate, -1);
+  EXPECT_EQ(env.launched, (std::vector<std::string>{"splash", "splash closed"}));
+  EXPECT_EQ(f.lblSTARTUS.text, " " + env.Text(2080));
+
+  form.Form_Activate();
+  EXPECT_EQ(env.view.centred, 1);
+  EXPECT_EQ(form.mDataReady, -1);
+  EXPECT_EQ(form.mUpdating, 0);
+  EXPECT_EQ(form.mFirstActivate, 0);
+  EXPECT_EQ(QTNMAIN::gMechKind, 0);
+  EXPECT_EQ(f.lstMODE[0].ListIndex(), 0);
+  EXPECT_TRUE(f.lstMODE[0].enabled);
+  EXPECT_GT(f.lstDAT.ItemCount(), 0);
+  EXPECT_NE(f.pnlIMGVIEW.picture.find("MCHPIC11.BMP"), std::string::npos);
+  EXPECT_TRUE(f.pnlIMGVIEW.visible);
+  EXPECT_NE(f.lblIMGMSG.text.find("ball screw"), std::string::npos);
+  EXPECT_EQ(f.lblSERIES[0].text, env.Text(62));
+  EXPECT_FALSE(f.lblSERIES[1].text.empty());
+  EXPECT_EQ(f.lblRESULT[0].text, env.Text(63));
+  EXPECT_EQ(f.lblSTARTUS.text, " " + env.Text(2080));
+  EXPECT_TRUE(env.ui.boxes.empty());
+  EXPECT_TRUE(f.mnuSIInch[env.Current().UnitSystem].checked);
+  EXPECT_EQ(form.mIchiMax, 999999.999);
+  EXPECT_TRUE(env.view.dropTarget);
+  EXPECT_EQ(env.Manager().User().Modify(), 0);
+
+  // Later activations do nothing.
+  form.Form_Activate();
+  EXPECT_EQ(env.view.centred, 1);
+}
+
+TEST(MainFormStartup, WorkingFolderBecomesTheDocumentsFolder) {
+  const auto before = std::filesystem::current_path();
+  testing_support::TempDir documents;
+  {
+    MainFormEnv env;
+    env.desktop.documents = documents.Path();
+    env.Start();
+    EXPECT_EQ(std::filesystem::current_path(),
+              std::filesystem::path(documents.Path()).parent_path());
+  }
+  std::filesystem::current_path(before);
+}
+
+// Each of the nine counted loads ends the program at the first activation.
+class MainFormMissingFile : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(MainFormMissingFile, EndsWithTheFixedEnglishBoxAndIsNeverCentred) {
+  DataCopy data({GetParam()});
+  MainFormEnv env;
+  auto& form = env.Start(data.Path());
+  EXPECT_EQ(form.mDataReady, 0);
+  ASSERT_EQ(env.ui.boxes.size(), 1u);
+  const auto& box = env.ui.boxes[0];
+  EXPECT_TRUE(box.plain);
+  EXPECT_EQ(box.text, kFailureText);
+  EXPECT_EQ(box.style, platform::MB_OK | platform::MB_ICONEXCLAMATION);
+  EXPECT_EQ(box.title, "PXTUD6-KALVE402R");
+  EXPECT_EQ(env.view.unloads, 1);
+  EXPECT_EQ(env.view.centred, 0);
+  EXPECT_TRUE(env.view.offScreen);
+}
+
+INSTANTIATE_TEST_SUITE_P(NineLoads, MainFormMissingFile,
+                         ::testing::Values("MAINFRM.CHR", "SUBFRM.CHR", "ERRMESG.CHR",
+                                           "MESGCHR.CHR", "MECHSET.TBL", "UNITCNV.DAT",
+                                           "AMPINDX.ADT", "MOTINDX.MDT", "PRISYMOPE.PDT"));
+
+TEST(MainFormStartup, UnitNamesOfTheThirdSystemMissingAreReportedAfterNew) {
+  DataCopy data({"UNITCHR2.CHR"});
+  MainFormEnv env;
+  auto& form = env.Start(data.Path());
+  EXPECT_EQ(form.mDataReady, -1);
+  EXPECT_EQ(env.view.centred, 1);
+  EXPECT_EQ(QTNMAIN::gMechKind, 0);
+  ASSERT_EQ(env.ui.boxes.size(), 1u);
+  const auto& box = env.ui.boxes[0];
+  EXPECT_FALSE(box.plain);
+  EXPECT_EQ(box.owner, env.view.Ref());
+  EXPECT_NE(box.text.find("UNITCHR2.CHR"), std::string::npos);
+  EXPECT_EQ(box.text, form.mLoadErrorText);
+  EXPECT_EQ(box.style, platform::MB_OK | platform::MB_SETFOREGROUND);
+  EXPECT_EQ(box.title, env.view.caption);
+}
+
+TEST(MainFormStartup, LanguageAndUnitSettingsShapeTheMenusAndTheResultPanel) {
+  struct Case {
+    const char* language;
+    const char* unit;
+    bool web;
+    int label24Top;
+    bool unitMenu;
+  };
+  for (const Case& c : {Case{"US", "1", false, 2, true}, Case{"EN", "0", true, 0, false},
+                        Case{"", "", true, 0, false}}) {
+    MainFormEnv env;
+    env.Setting("Language", c.language);
+    env.Setting("Unit", c.unit);
+    env.Start();
+    SCOPED_TRACE(c.language);
+    EXPECT_EQ(env.fakes.mnuWEBCONNECT.visible, c.web);
+    EXPECT_EQ(env.fakes.lblRESULT[24].top, c.label24Top);
+    EXPECT_EQ(env.fakes.mnuUnit.visible, c.unitMenu);
+    EXPECT_FALSE(env.fakes.mnuSIInch[1].visible);
+    EXPECT_FALSE(env.fakes.mnuRESULTCOPY.visible);
+    if (c.unitMenu) {
+      EXPECT_EQ(env.fakes.mnuUnit.caption, env.Text(98));
+      EXPECT_EQ(env.fakes.mnuSIInch[0].caption, env.Text(99));
+      EXPECT_EQ(env.fakes.mnuSIInch[2].caption, env.Text(100));
+    }
+  }
+}
+
+TEST(MainFormStartup, CaptionsAndPicturesComeFromTheLanguageFiles) {
+  MainFormEnv env;
+  env.Start();
+  auto& f = env.fakes;
+  EXPECT_EQ(f.mnuFILE.caption, env.Text(9));
+  EXPECT_EQ(f.mnuLASTMENU.caption, env.Text(143));
+  EXPECT_EQ(f.mnuINERTIA[6].caption, env.Text(37));
+  EXPECT_EQ(f.mnuUnits[5].caption, env.Text(43));
+  EXPECT_EQ(f.mnuROPTION4[1].caption, env.Text(157));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(f.lblMAIN[static_cast<std::size_t>(i)].text, env.Text(46 + i));
+    EXPECT_EQ(f.lblMAIN[static_cast<std::size_t>(i)].fontSize, 10);
+  }
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(env.view.toolTips[static_cast<std::size_t>(i)], env.Text(49 + i));
+  EXPECT_EQ(f.optAUTO.caption, env.Text(53));
+  EXPECT_EQ(f.optMAN.caption, env.Text(54));
+  EXPECT_EQ(f.chkDD.caption, env.Text(147));
+  EXPECT_EQ(f.chkICHI.caption, env.Text(122));
+  EXPECT_EQ(f.ChkIrms.caption, env.Text(140));
+  EXPECT_FALSE(f.ChkIrms.visible);
+  EXPECT_EQ(f.cmdAMP.caption, env.Text(55));
+  EXPECT_EQ(f.cmdAMP.upImage, "60001");
+  EXPECT_EQ(f.cmdAMP.disabledImage, "60003");
+  EXPECT_EQ(f.cmdPROCS.upImage, "60017");
+  EXPECT_EQ(f.cmdICHI.caption, env.Text(57));
+  EXPECT_EQ(f.cmdUCNV[2].upImage, "60048");
+  EXPECT_EQ(f.cmdUCNV[2].disabledImage, "");
+  EXPECT_EQ(f.lblWARN.text, env.Manager().ResultWarningMessage());
+  EXPECT_EQ(f.lblWARN.fontSize, 8);
+  EXPECT_FALSE(f.lblLMShw.visible);
+  EXPECT_FALSE(f.mnuINITKDF.visible);
+  EXPECT_FALSE(f.mnuSIMSTART.enabled);
+}
+
+TEST(MainFormShutdown, ClosingAsksAboutModifiedDataAndCancelKeepsTheProgram) {
+  MainFormEnv env;
+  auto& form = env.Start();
+  EXPECT_FALSE(form.Form_QueryUnload());  // nothing modified: no question
+  EXPECT_TRUE(env.ui.boxes.empty());
+
+  form.SetModified();
+  const std::string title = env.Current().Title;
+  env.ui.Answer(platform::IDCANCEL);
+  EXPECT_TRUE(form.Form_QueryUnload());
+  ASSERT_EQ(env.ui.boxes.size(), 1u);
+  EXPECT_EQ(env.ui.boxes[0].text, env.Text(3019));
+  EXPECT_EQ(env.ui.boxes[0].title, env.Text(3020));
+  EXPECT_EQ(env.ui.boxes[0].style,
+            platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION | platform::MB_SETFOREGROUND);
+  EXPECT_NE(env.Manager().User().Modify(), 0);
+  EXPECT_EQ(env.Current().Title, title);
+
+  env.ui.Answer(platform::IDNO);
+  EXPECT_FALSE(form.Form_QueryUnload());
+  EXPECT_TRUE(env.dialogs.shown.empty());
+
+  form.Form_Unload();
+  EXPECT_EQ(QTNMAIN::gPrjManager, nullptr);
+  EXPECT_EQ(app::MainWindow(), nullptr);
+  EXPECT_EQ(env.view.othersUnloaded, 1);
+}
+
+TEST(MainFormShutdown, ClosingIsRefusedSilentlyWhileAValueWaitsForItsTransfer) {
+  MainFormEnv env;
+  auto& form = env.Start();
+  form.SetModified();
+  form.mUnitCnvMode = 2;
+  EXPECT_TRUE(form.Form_QueryUnload());
+  EXPECT_TRUE(env.ui.boxes.empty());
+}
+
+TEST(MainFormShutdown, QuitClosesTheWindowThroughItsCloseRules) {
+  MainFormEnv env;
+  auto& form = env.Start();
+  form.mnuQUIT_Click();
+  EXPECT_EQ(env.view.unloads, 1);
+}

@@ -1,0 +1,250 @@
+// The main window's wiring: widgets named as their controls, the model's
+// rules reaching them, user actions reaching the model, closing, the hidden
+// keys, and grabs of its states.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "app/globals.h"
+#include "app/prj_manager.h"
+#include "app/qt/picture_box.h"
+#include "data/catalog_globals.h"
+#include "data/mech_record.h"
+#include "runtime/number_text.h"
+#include "support/fake_desktop.h"
+#include "support/fake_file_dialogs.h"
+#include "support/fake_settings.h"
+#include "support/fake_ui.h"
+#include "support/main_form_env.h"
+#include "support/screenshots_qt.h"
+#include "ui/main/main_state.h"
+#include "ui/main/qt/main_window.h"
+
+namespace {
+
+using testing_support::DataCopy;
+using testing_support::FakeDesktop;
+using testing_support::FakeFileDialogs;
+using testing_support::FakeSettings;
+using testing_support::FakeUi;
+using testing_support::SaveGrab;
+using uimain::frmMAIN;
+
+class MainWindow : public ::testing::Test {
+ protected:
+  MainWindow() { testing_support::ProgramStartState(); }
+
+  void Setting(const std::string& name, const std::string& value) {
+    settings.Put(platform::SettingsRoot::MachineWide, app::kSettingsKey, name, value);
+  }
+
+  // Builds the window on a data folder (its Load event runs) and shows it;
+  // the first activation follows when asked.
+  frmMAIN& Open(const std::string& folder = KALVE_SYSDATA, bool activate = true) {
+    uimain::MainLaunchers launchers = uimain::StandInLaunchers();
+    launchers.ShowVersionForm = [this](platform::WindowRef) { ++versionShown; };
+    window = std::make_unique<frmMAIN>(std::move(launchers), testing_support::ManagerOn(folder));
+    window->show();
+    if (activate) window->Activate();
+    return *window;
+  }
+
+  std::string Text(int n) { return QTNMAIN::gPrjManager->Langs(n); }
+
+  void Choose(QComboBox* box, int position) {
+    box->setCurrentIndex(position);
+    emit box->activated(position);
+  }
+
+  int PositionOfKind(frmMAIN& w, int kind) {
+    QComboBox* kinds = w.lstMODE[0];
+    for (int i = 0; i < kinds->count(); ++i)
+      if (kinds->itemData(i).toInt() == kind) return i;
+    return -1;
+  }
+
+  FakeSettings settings;
+  FakeUi ui;
+  FakeDesktop desktop;
+  FakeFileDialogs dialogs;
+  std::unique_ptr<frmMAIN> window;
+  int versionShown = 0;
+};
+
+TEST_F(MainWindow, OpensCentredOnTheDefaultMachine) {
+  frmMAIN& w = Open(KALVE_SYSDATA, false);
+  const QRect screen = w.screen()->geometry();
+  EXPECT_EQ(w.pos(), QPoint(screen.width(), screen.height()));
+  w.Activate();
+  EXPECT_EQ(w.objectName(), QStringLiteral("frmMAIN"));
+  EXPECT_NE(w.pos(), QPoint(screen.width(), screen.height()));
+  EXPECT_NEAR(w.frameGeometry().center().x(), screen.center().x(), 2);
+  EXPECT_EQ(w.minimumSize(), w.maximumSize());
+  EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(w.centralWidget()->size(), QSize(790, 528));
+
+  EXPECT_EQ(w.lstMODE[0]->currentText().toStdString(), Text(74));
+  EXPECT_GT(w.lstDAT->topLevelItemCount(), 0);
+  EXPECT_FALSE(w.pnlIMGVIEW->pixmap().isNull());
+  EXPECT_FALSE(w.lblIMGMSG->text().isEmpty());
+  EXPECT_FALSE(w.lblSERIES[1]->text().isEmpty());
+  EXPECT_EQ(w.lblRESULT[0]->text().toStdString(), Text(63));
+  EXPECT_EQ(w.lblSTARTUS->text().toStdString(), " " + Text(2080));
+  EXPECT_EQ(w.lblMAIN[0]->text().toStdString(), Text(46));
+  EXPECT_FALSE(w.cmdAMP->icon().isNull());
+  EXPECT_EQ(w.cmdAMP->toolTip().toStdString(), Text(55));
+  EXPECT_TRUE(w.cmdRES->isEnabled());
+  EXPECT_EQ(w.findChild<QComboBox*>(QStringLiteral("lstMODE(2)")), w.lstMODE[2]);
+  EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("lblRESULT(19)")), w.lblRESULT[19]);
+  EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("mnuRESULTCOPY")), w.mnuRESULTCOPY);
+  EXPECT_TRUE(ui.boxes.empty());
+  SaveGrab(w, "main_default");
+}
+
+TEST_F(MainWindow, ChoosingTheVerticalBallScrewShowsItsParametersAndPicture) {
+  frmMAIN& w = Open();
+  const QImage before = w.pnlIMGVIEW->pixmap().toImage();
+  Choose(w.lstMODE[0], PositionOfKind(w, 1));
+  EXPECT_EQ(QTNMAIN::gMechKind, 1);
+  EXPECT_NE(w.pnlIMGVIEW->pixmap().toImage(), before);
+  EXPECT_NE(w.lblIMGMSG->text().indexOf(QStringLiteral("Vertical")), -1);
+  bool counterweight = false;
+  for (int i = 0; i < w.lstDAT->topLevelItemCount(); ++i)
+    counterweight |= w.lstDAT->topLevelItem(i)->text(0).contains(QStringLiteral("Counterweight"));
+  EXPECT_TRUE(counterweight);
+  SaveGrab(w, "main_vertical_ball_screw");
+}
+
+TEST_F(MainWindow, TheLinearMotorHidesTheTransmissionList) {
+  frmMAIN& w = Open();
+  Choose(w.lstMODE[0], PositionOfKind(w, 11));
+  EXPECT_TRUE(w.lstMODE[1]->isHidden());
+  EXPECT_EQ(w.lstMODE[1]->currentIndex(), w.lstMODE[1]->count() - 1);
+  SaveGrab(w, "main_linear_motor");
+  Choose(w.lstMODE[0], PositionOfKind(w, 0));
+  EXPECT_FALSE(w.lstMODE[1]->isHidden());
+}
+
+TEST_F(MainWindow, ManualOutputThroughTheOptionButtons) {
+  frmMAIN& w = Open();
+  EXPECT_FALSE(w.lstMODE[3]->isEnabled());
+  w.optMAN->click();
+  EXPECT_TRUE(w.optMAN->isChecked());
+  EXPECT_FALSE(w.optAUTO->isChecked());
+  EXPECT_TRUE(w.lstMODE[3]->isEnabled());
+  EXPECT_TRUE(w.chkDD->isEnabled());
+  EXPECT_NE(QTNMAIN::gPrjManager->User().Modify(), 0);
+  EXPECT_FALSE(w.lstMODE[3]->currentText().startsWith(QLatin1Char(' ')));
+  SaveGrab(w, "main_manual_output");
+  w.optAUTO->click();
+  EXPECT_TRUE(w.optAUTO->isChecked());
+  EXPECT_FALSE(w.lstMODE[3]->isEnabled());
+}
+
+TEST_F(MainWindow, ClosingAfterAChangeAsksAndCancelKeepsTheProgram) {
+  frmMAIN& w = Open();
+  Choose(w.lstMODE[1], 1);
+  ASSERT_NE(QTNMAIN::gPrjManager->User().Modify(), 0);
+  ui.Answer(platform::IDCANCEL);
+  EXPECT_FALSE(w.close());
+  EXPECT_TRUE(w.isVisible());
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, Text(3019));
+  ui.Answer(platform::IDNO);
+  EXPECT_TRUE(w.close());
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(QTNMAIN::gPrjManager, nullptr);
+}
+
+TEST_F(MainWindow, QuitFromTheFileMenuClosesThroughTheSameQuestion) {
+  frmMAIN& w = Open();
+  w.mnuQUIT->trigger();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(ui.boxes.empty());
+}
+
+TEST_F(MainWindow, WithoutTheMainTextsTheProgramEndsWithTheEnglishBoxNeverCentred) {
+  DataCopy data({"MAINFRM.CHR"});
+  frmMAIN& w = Open(data.Path(), false);
+  const QRect screen = w.screen()->geometry();
+  w.Activate();
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_TRUE(ui.boxes[0].plain);
+  EXPECT_EQ(ui.boxes[0].title, "PXTUD6-KALVE402R");
+  EXPECT_EQ(ui.boxes[0].style, platform::MB_OK | platform::MB_ICONEXCLAMATION);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(w.pos(), QPoint(screen.width(), screen.height()));
+}
+
+TEST_F(MainWindow, WithoutTheThirdUnitNamesTheirErrorFollowsTheDefaultMachine) {
+  DataCopy data({"UNITCHR2.CHR"});
+  frmMAIN& w = Open(data.Path());
+  EXPECT_TRUE(w.isVisible());
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_NE(ui.boxes[0].text.find("UNITCHR2.CHR"), std::string::npos);
+  EXPECT_EQ(ui.boxes[0].owner, w.Ref());
+  EXPECT_EQ(ui.boxes[0].title, w.windowTitle().toStdString());
+  EXPECT_EQ(QTNMAIN::gMechKind, 0);
+}
+
+TEST_F(MainWindow, TheUsLanguageHidesTheWebCommandAndLowersLabel24) {
+  frmMAIN& plain = Open();
+  const int top = plain.lblRESULT[24]->y();
+  EXPECT_TRUE(plain.mnuWEBCONNECT->isVisible());
+  EXPECT_FALSE(plain.mnuUnit->isVisible());
+  window.reset();
+
+  Setting("Language", "US");
+  Setting("Unit", "1");
+  frmMAIN& us = Open();
+  EXPECT_FALSE(us.mnuWEBCONNECT->isVisible());
+  EXPECT_EQ(us.lblRESULT[24]->y(), top + 2);
+  EXPECT_TRUE(us.mnuUnit->isVisible());
+  EXPECT_FALSE(us.mnuSIInch[1]->isVisible());
+  EXPECT_TRUE(us.mnuSIInch[0]->isChecked());
+}
+
+TEST_F(MainWindow, HiddenKeysShowTheCopyCommandWithOrWithoutCtrl) {
+  frmMAIN& w = Open();
+  EXPECT_FALSE(w.mnuRESULTCOPY->isVisible());
+  QTest::keyClick(w.lstMODE[0], Qt::Key_F9, Qt::ShiftModifier);
+  EXPECT_FALSE(w.mnuRESULTCOPY->isVisible());
+  QTest::keyClick(w.lstMODE[0], Qt::Key_F9,
+                  Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier);
+  EXPECT_TRUE(w.mnuRESULTCOPY->isVisible());
+  EXPECT_FALSE(w.mnuRESULTCOPY->isEnabled());
+  // F5 asks for the rms-current box, which stays hidden without its
+  // conditions.
+  QTest::keyClick(w.lstDAT, Qt::Key_F5, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_TRUE(w.ChkIrms->isHidden());
+}
+
+TEST_F(MainWindow, AMissingPatternMarksThePatternButton) {
+  frmMAIN& w = Open();
+  QTNMAIN::gMechData[0].PosPatternDone = 0;
+  w.Model().UpdateFormStatus();
+  EXPECT_FALSE(w.cmdRES->isEnabled());
+  EXPECT_EQ(w.lblSTARTUS->text().toStdString(), " " + Text(3095));
+  SaveGrab(w, "main_pattern_missing");
+}
+
+TEST_F(MainWindow, MenuCommandsReachTheirLaunchers) {
+  frmMAIN& w = Open();
+  w.mnuABOUT->trigger();
+  EXPECT_EQ(versionShown, 1);
+  w.cmdGRAPH->setEnabled(true);
+  w.cmdGRAPH->click();
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_NE(ui.boxes[0].text.find("not available yet"), std::string::npos);
+}
+
+}  // namespace
