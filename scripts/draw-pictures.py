@@ -63,6 +63,46 @@ class Canvas:
                 if cover > 0:
                     self.put(x, y, colour, cover)
 
+    def save_rle8(self, path):
+        """An 8-bit BMP with run-length coding: line drawings on white stay small."""
+        levels = [0, 51, 102, 153, 204, 255]
+        greys = [round(i * 255 / 39) for i in range(40)]
+        palette = [(r, g, b) for r in levels for g in levels for b in levels]
+        palette += [(v, v, v) for v in greys]
+
+        def index(colour):
+            r, g, b = colour
+            cube = tuple(min(range(6), key=lambda i: abs(levels[i] - v)) for v in (r, g, b))
+            c = cube[0] * 36 + cube[1] * 6 + cube[2]
+            grey = min(range(40), key=lambda i: abs(greys[i] - (r + g + b) / 3))
+            err_c = sum((palette[c][k] - colour[k]) ** 2 for k in range(3))
+            err_g = sum((greys[grey] - colour[k]) ** 2 for k in range(3))
+            return c if err_c <= err_g else 216 + grey
+
+        cache = {}
+        data = bytearray()
+        for y in range(self.h - 1, -1, -1):
+            row = []
+            for colour in self.px[y]:
+                if colour not in cache:
+                    cache[colour] = index(colour)
+                row.append(cache[colour])
+            x = 0
+            while x < len(row):
+                run = 1
+                while x + run < len(row) and run < 255 and row[x + run] == row[x]:
+                    run += 1
+                data += bytes((run, row[x]))
+                x += run
+            data += b"\0\0"
+        data += b"\0\1"
+        table = b"".join(bytes((b, g, r, 0)) for r, g, b in palette)
+        offset = 14 + 40 + len(table)
+        header = struct.pack("<2sIHHI", b"BM", offset + len(data), 0, 0, offset)
+        info = struct.pack("<IiiHHIIiiII", 40, self.w, self.h, 1, 8, 1, len(data), 3780, 3780,
+                           256, 0)
+        Path(path).write_bytes(header + info + table + data)
+
     def save(self, path):
         row = (self.w * 3 + 3) & ~3
         data = bytearray()
@@ -1006,6 +1046,67 @@ def calculator_pictures(out):
     icon(out / "60067.BMP", print_icon)
 
 
+# Print pictures of the mechanisms: the machine pictures above, centred on a
+# white sheet of the printed picture box's proportions (5295 x 3675 twips),
+# kept as 8-bit run-length BMPs. Named "mchpic" + (kind + 1) + (transmission
+# + 1) + "p.bmp". The winding machines, which the main window does not offer,
+# have print pictures only.
+PRINT_W, PRINT_H = 410, 285
+
+
+def winding(t, take_up):
+    c = machine_canvas()
+    ground(c, 214)
+    f = Frame(c, 0, 120)
+    end = drive(f, 14, 30, t)
+    rx, ry = end + 96, 120
+    c.line(end, ry, rx, ry, 5.0, STEEL)
+    fill_ellipse(c, rx, ry, 74, 74, shade(WORK, -0.25))
+    fill_ellipse(c, rx, ry, 68, 68, WORK)
+    fill_ellipse(c, rx, ry, 22, 22, STEEL)
+    # The web runs over a guide roll to the top of the roll.
+    c.rect(int(rx), int(ry - 74), 396, int(ry - 70), (96, 100, 108))
+    pulley(c, 370, ry - 50, 18)
+    if take_up:
+        arrow(c, 396, ry - 92, 330, ry - 92, both=False)
+        turn_arrow(c, rx, ry, 86, 200, 250)
+    else:
+        arrow(c, 330, ry - 92, 396, ry - 92, both=False)
+        turn_arrow(c, rx, ry, 86, 250, 200)
+    return c
+
+
+def on_print_sheet(picture):
+    c = Canvas(PRINT_W, PRINT_H, (255, 255, 255))
+    top = (PRINT_H - picture.h) // 2
+    left = (PRINT_W - picture.w) // 2
+    for y in range(picture.h):
+        c.px[top + y][left:left + picture.w] = picture.px[y]
+    return c
+
+
+def print_pictures(out):
+    kinds = dict(MACHINES)
+    kinds[8] = lambda t: winding(t, True)
+    kinds[9] = lambda t: winding(t, False)
+    for kind, draw in sorted(kinds.items()):
+        # A record of the linear servo motor may carry any transmission: each
+        # shows its direct drive.
+        offered = [0, 1, 2, 3] if kind == 11 else offered_transmissions(kind)
+        for t in offered:
+            picture = draw(3 if kind == 11 else t)
+            on_print_sheet(picture).save_rle8(out / "mchpic{}{}p.bmp".format(kind + 1, t + 1))
+
+
+def sheet_icon(c, grey):
+    col = grey or (30, 70, 160)
+    c.rect(5, 2, 18, 22, col)
+    c.rect(6, 3, 17, 21, (250, 250, 250))
+    for y in (7, 11, 15):
+        c.line(8, y, 15, y, 1, col)
+    c.line(13, 20, 21, 8, 2.4, col)
+
+
 def main():
     out = Path(sys.argv[1] if len(sys.argv) > 1 else "sysdata")
     splash(out / "KALVE40.BMP")
@@ -1015,6 +1116,10 @@ def main():
     calculator_pictures(out)
     buttons(out)
     machines(out)
+    print_pictures(out)
+    icon(out / "60056.BMP", sheet_icon)
+    icon(out / "60058.BMP", sheet_icon, True)
+    icon(out / "60059.BMP", print_icon)
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_file_dialogs.h"
+#include "platform/qt/qt_print_service.h"
 #include "platform/qt/qt_settings_store.h"
 #include "platform/qt/qt_user_interface.h"
 #include "runtime/number_text.h"
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
   platform::InstallFileDialogs(&fileDialogs);
   platform::QtDesktop desktop;
   platform::InstallDesktop(&desktop);
+  platform::QtPrintService printer;
+  platform::InstallPrintService(&printer);
   const QString point = QLocale::system().decimalPoint();
   rt::SetDecimalSeparator(point.isEmpty() ? '.' : point.at(0).toLatin1());
 
@@ -32,6 +35,7 @@ int main(int argc, char** argv) {
     window.show();
     rc = application.exec();
   }
+  platform::InstallPrintService(nullptr);
   platform::InstallDesktop(nullptr);
   platform::InstallFileDialogs(nullptr);
   platform::InstallUi(nullptr);

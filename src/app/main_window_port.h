@@ -33,6 +33,10 @@ class MainWindowPort {
   // (lblAmpCmt, lblMotCmt).
   virtual void SetAmpCommentStyle(rt::Colour /*colour*/, bool /*bold*/) {}
   virtual void SetMotCommentStyle(rt::Colour /*colour*/, bool /*bold*/) {}
+  // Whether the direct-drive box (chkDD) is ticked.
+  virtual bool DirectDriveTicked() const { return false; }
+  // Caption of element `index` (0 to 9) of the series labels (lblSERIES).
+  virtual std::string SeriesLabelCaption(int /*index*/) const { return {}; }
 };
 
 // The installed main window, or nullptr while there is none.

@@ -7,5 +7,6 @@ double gGraphXStart = 0;
 double gGraphSavedStep = 0;
 int16_t gGraphAxisChoice = 0;
 double gGraphUserStep = 0;
+int16_t gGraphSpeedUnit = 0;
 
 }  // namespace QTNMAIN

@@ -15,5 +15,7 @@ extern double gGraphSavedStep;
 extern int16_t gGraphAxisChoice;
 // Time per division chosen in the graph window; 0 automatic.
 extern double gGraphUserStep;
+// Speed-unit code of the graph axis: 0 to 4 the machine's speed units, 5 r/min.
+extern int16_t gGraphSpeedUnit;
 
 }  // namespace QTNMAIN

@@ -4,6 +4,7 @@
 #include "app/prj_manager.h"
 #include "platform/page_canvas.h"
 #include "support/fake_settings.h"
+#include "support/recording_canvas.h"
 
 namespace {
 
@@ -100,50 +101,25 @@ TEST(PrtTextRectOrigin, LeavesOnePercentOfTheFreeSpace) {
   EXPECT_EQ(p.y, 600 - 200);
 }
 
-// A page that records where each text went.
-class RecordingPage final : public platform::PageCanvas {
- public:
-  void SetFont(const std::string& n, double p) override {
-    font = n;
-    points = p;
-  }
-  double TextWidth(const std::string& t) override { return 100.0 * static_cast<double>(t.size()); }
-  double TextHeight(const std::string&) override { return 240; }
-  double ScaleWidth() const override { return 16000; }
-  double ScaleHeight() const override { return 11000; }
-  void Line(double, double, double, double, rt::Colour) override {}
-  void Box(double, double, double, double, rt::Colour, bool) override {}
-  bool Picture(const std::string&, double, double, double, double) override { return false; }
-  void NewPage() override {}
-  void EndDoc() override {}
-  struct Text {
-    double x, y;
-    std::string text;
-  };
-  std::vector<Text> texts;
-  std::string font;
-  double points = 0;
-
- protected:
-  void DrawText(double x, double y, const std::string& t) override { texts.push_back({x, y, t}); }
-};
-
 TEST(PrtDrawText, PrintsOnThePageBeingPrinted) {
   testing_support::FakeSettings settings;
   CPrjManager manager;
-  RecordingPage page;
+  testing_support::RecordingCanvas page(16000, 11000);
+  page.metrics.charWidth = 100;
+  page.metrics.lineHeight = 240;
   manager.PrtDrawText(0, 0, "nothing", 0);  // no print job: nothing happens
   platform::InstallPrinter(&page);
   manager.SetPrinterFont(false);
-  EXPECT_EQ(page.points, 9);
+  EXPECT_EQ(page.Font().points, 9);
   manager.PrtDrawText(5000, 3000, "ABCD", 4);
   manager.PrtDrawTextRect(1000, 0, 11000, 1000, std::string(20, 'x'), 8);
   platform::InstallPrinter(nullptr);
-  ASSERT_EQ(page.texts.size(), 2u);
-  EXPECT_EQ(page.texts[0].x, 5000 - 200);
-  EXPECT_EQ(page.texts[0].y, 3000 - 120);
-  EXPECT_EQ(page.texts[1].x, 11000 - 2000 - 80);
-  EXPECT_EQ(page.texts[1].y, 1000 - 240 - 8);  // 1 % of 760, rounded
+  const auto texts = testing_support::TextsOf(page.Pages().at(0));
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].x, 5000 - 200);
+  EXPECT_EQ(texts[0].y, 3000 - 120);
+  EXPECT_EQ(texts[1].x, 11000 - 2000 - 80);
+  EXPECT_EQ(texts[1].y, 1000 - 240 - 8);  // 1 % of 760, rounded
   // After a text the position is at the start of the next line.
   EXPECT_EQ(page.CurrentX(), 0);
   EXPECT_EQ(page.CurrentY(), 1000 - 8);

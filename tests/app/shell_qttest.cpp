@@ -25,27 +25,16 @@
 #include "support/fake_ui.h"
 #include "support/shipped_manager.h"
 #include "support/temp_dir.h"
+#include "support/when_modal.h"
 
 namespace {
+
+using testing_support::WhenModal;
 
 using testing_support::FakeDesktop;
 using testing_support::FakeUi;
 using testing_support::ShippedManager;
 using testing_support::TempDir;
-
-// Runs `act` on the next modal window once it is up.
-void WhenModal(std::function<void(QWidget*)> act) {
-  auto* timer = new QTimer;
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [timer, act] {
-    QWidget* w = QApplication::activeModalWidget();
-    if (!w || !w->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    act(w);
-  });
-  timer->start();
-}
 
 QRect ScreenRect() {
   return QGuiApplication::primaryScreen()->geometry();

@@ -13,45 +13,25 @@
 #include "runtime/text.h"
 #include "support/fake_setup_controls.h"
 #include "support/fake_ui.h"
+#include "support/recording_canvas.h"
 #include "support/shipped_manager.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-// A page of fixed metrics (100 twips a character, 240 a line) that records
-// every text with the page it is on.
-class RecordingPage final : public platform::PageCanvas {
- public:
-  void SetFont(const std::string& n, double p) override {
-    font = n;
-    points = p;
-  }
-  double TextWidth(const std::string& t) override {
-    return 100.0 * static_cast<double>(rt::CharCount(t));
-  }
-  double TextHeight(const std::string&) override { return 240; }
-  double ScaleWidth() const override { return 11000; }
-  double ScaleHeight() const override { return 15000; }
-  void Line(double, double, double, double, rt::Colour) override {}
-  void Box(double, double, double, double, rt::Colour, bool) override {}
-  bool Picture(const std::string&, double, double, double, double) override { return false; }
-  void NewPage() override { ++page; }
-  void EndDoc() override { ++ended; }
+// What a printout put on its pages, with fixed metrics (100 twips a
+// character, 240 a line): every text with the page it is on.
+struct Printed {
   struct Text {
     int page;
     double x, y;
     std::string text;
   };
   std::vector<Text> texts;
-  std::string font;
+  int page = 0;  // the last page's index
+  bool ended = false;
   double points = 0;
-  int page = 0;
-  int ended = 0;
-
- protected:
-  void DrawText(double x, double y, const std::string& t) override {
-    texts.push_back({page, x, y, t});
-  }
+  double ScaleHeight() const { return 15000; }
 };
 
 class DensityListTest : public ::testing::Test {
@@ -66,11 +46,21 @@ class DensityListTest : public ::testing::Test {
     list.Load();
   }
   void TearDown() override { platform::InstallPrinter(nullptr); }
-  RecordingPage& Print() {
+  Printed Print() {
+    testing_support::RecordingCanvas page(11000, 15000);
+    page.metrics.charWidth = 100;
+    page.metrics.lineHeight = 240;
     platform::InstallPrinter(&page);
     EXPECT_TRUE(list.PrintList());
     platform::InstallPrinter(nullptr);
-    return page;
+    Printed p;
+    p.page = static_cast<int>(page.Pages().size()) - 1;
+    p.ended = page.Ended();
+    p.points = page.Font().points;
+    for (std::size_t i = 0; i < page.Pages().size(); ++i)
+      for (const auto& t : testing_support::TextsOf(page.Pages()[i]))
+        p.texts.push_back({static_cast<int>(i), t.x, t.y, t.text});
+    return p;
   }
   std::string Text(int n) { return (*manager)->Langs(n); }
 
@@ -78,7 +68,6 @@ class DensityListTest : public ::testing::Test {
   testing_support::FakeUi ui;
   testing_support::FakeListView view;
   tools::DensityList list{view};
-  RecordingPage page;
   std::unique_ptr<testing_support::ShippedManager> manager;
 };
 
@@ -131,9 +120,9 @@ TEST_F(DensityListTest, PrintedColumnsFitTheirLongestTexts) {
   const std::string density = "0.000012345678901234";
   EXPECT_EQ(list.Longest(1), name);
   EXPECT_EQ(list.Longest(2), density);
-  const RecordingPage& p = Print();
+  const Printed p = Print();
   EXPECT_EQ(p.points, 9);
-  EXPECT_EQ(p.ended, 1);
+  EXPECT_TRUE(p.ended);
   const double m = 600, h = 264;
   const double w1 = 100.0 * static_cast<double>(name.size() + 5);
   const double w2 = 100.0 * static_cast<double>(density.size() + 5);
@@ -159,14 +148,14 @@ TEST_F(DensityListTest, ALongListGoesOnOverNewPagesUnderTheHeading) {
     table += "\"Material " + std::to_string(i) + "\",\"0.00" + std::to_string(100 + i) +
              "\",\"0.0" + std::to_string(300 + i) + "\",\"m\"\r\n";
   Load(table);
-  const RecordingPage& p = Print();
+  const Printed p = Print();
   EXPECT_GE(p.page, 2);
-  EXPECT_EQ(p.ended, 1);
+  EXPECT_TRUE(p.ended);
   int rows = 0;
   for (int pg = 0; pg <= p.page; ++pg) {
-    std::vector<RecordingPage::Text> on;
+    std::vector<Printed::Text> on;
     std::copy_if(p.texts.begin(), p.texts.end(), std::back_inserter(on),
-                 [&](const RecordingPage::Text& t) { return t.page == pg; });
+                 [&](const Printed::Text& t) { return t.page == pg; });
     ASSERT_FALSE(on.empty());
     EXPECT_EQ(on[0].text, Text(1062)) << "page " << pg;
     for (const auto& t : on) EXPECT_LE(t.y + 240, p.ScaleHeight()) << t.text;

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -15,12 +13,16 @@
 
 #include "app/qt/form_ctrls.h"
 #include "data/setup_env.h"
+#include "platform/qt/qt_print_service.h"
+#include "support/main_form_env.h"
+#include "support/screenshots_qt.h"
 #include "support/shipped_manager.h"
 #include "support/temp_dir.h"
 #include "tools/qt/calc_list_form.h"
 #include "tools/qt/density_list_form.h"
 #include "tools/qt/inertia_form.h"
-#include "tools/qt/tool_printing.h"
+#include "ui/main/qt/main_launchers_qt.h"
+#include "ui/main/qt/main_window.h"
 
 namespace {
 
@@ -40,9 +42,7 @@ void WhenModal(std::function<void(W*)> act) {
 }
 
 void SaveGrab(QWidget* w, const char* name) {
-  const QString dir = QCoreApplication::applicationDirPath() + "/../screenshots";
-  QDir().mkpath(dir);
-  w->grab().save(dir + "/" + name + ".png");
+  testing_support::SaveGrab(*w, name);
 }
 
 void ClickRow(QTreeWidget* list, int row) {
@@ -61,23 +61,25 @@ class InertiaWindows : public testing_support::SetupEnv {
   QWidget owner;
 };
 
-TEST_F(InertiaWindows, FromTheParameterRowToTheValueInTheRow) {
-  // Machine 0 in SI; list row 11 is the coupling inertia ("&H0217"), which
-  // calculators 0 and 1 may fill.
-  ASSERT_TRUE(Show(0));
-  list.selected = 12;
-  const int16_t item = User().MechListIndexToItemNo(11);
-  ASSERT_EQ(User().MechListEntry(item).UnitCode, "&H0217");
-  InertiaCalcRequest request;
-  request.InasyaKind = 0;
-  request.UnitFlag = Record(0).UnitSystem;
-  request.SubStitute = -1;
-  request.SelItemIndex = Record(0).ParamUnit[static_cast<std::size_t>(item)];
-  for (std::size_t i = 0; i < 6; ++i) request.Memo[i] = Record(0).InertiaMemo[0][i];
+TEST(InertiaFromTheMainWindow, FromTheParameterRowToTheValueInTheRow) {
+  testing_support::FakeSettings settings;
+  testing_support::FakeUi ui;
+  testing_support::ProgramStartState();
+  uimain::frmMAIN window(uimain::WindowLaunchers(0), testing_support::ManagerOn(KALVE_SYSDATA));
+  window.show();
+  window.Activate();
+  ASSERT_EQ(QTNMAIN::gMechKind, 0);
+  // Row 11 of the default machine is the coupling inertia ("&H0217"), which
+  // calculators 0 and 1 may fill; its popup sets the write-back.
+  CUserMaster& user = QTNMAIN::gPrjManager->User();
+  const int16_t item = user.MechListIndexToItemNo(11);
+  ASSERT_EQ(user.MechListEntry(item).UnitCode, "&H0217");
+  ClickRow(window.lstDAT, 11);
+  window.Model().mToolFromList = -1;
 
   bool grabbed = false;
   WhenModal<tools::frmINASYA>([&](tools::frmINASYA* f) {
-    EXPECT_EQ(f->windowTitle().toStdString(), manager->Langs(107));
+    EXPECT_EQ(f->windowTitle().toStdString(), QTNMAIN::gPrjManager->Langs(107));
     EXPECT_FALSE(f->cmdINPUT->isEnabled());
     // The first value typed straight into the list goes to the entry box.
     ClickRow(f->lstINADAT, 0);
@@ -104,18 +106,15 @@ TEST_F(InertiaWindows, FromTheParameterRowToTheValueInTheRow) {
     grabbed = true;
     QTest::mouseClick(f->cmdINPUT, Qt::LeftButton);
   });
-  double value = 0;
-  ASSERT_TRUE(FormCtrls::ShowInertiaForm(&owner, request, value));
+  window.mnuINERTIAE[0]->trigger();
   EXPECT_TRUE(grabbed);
-  EXPECT_DOUBLE_EQ(value, 144.501328125);
-  EXPECT_EQ(request.Memo[0], "100.000");
-  EXPECT_EQ(request.Memo[3], "0.00785");
-
-  // What the main window then does with it.
-  for (std::size_t i = 0; i < 6; ++i) Record(0).InertiaMemo[0][i] = request.Memo[i];
-  ASSERT_EQ(User().SetListItemsValue(list, 11, value), -1);
-  EXPECT_EQ(Record(0).ParamText[static_cast<std::size_t>(item)], "144.501328125");
-  EXPECT_EQ(list.rows[11][2], "144.501");
+  MechRecord& record = QTNMAIN::gMechData[0];
+  EXPECT_EQ(record.ParamText[static_cast<std::size_t>(item)], "144.501328125");
+  EXPECT_EQ(window.lstDAT->topLevelItem(11)->text(2).toStdString(), "144.501");
+  EXPECT_EQ(record.InertiaMemo[0][0], "100.000");
+  EXPECT_EQ(record.InertiaMemo[0][3], "0.00785");
+  SaveGrab(&window, "main_window_coupling_inertia_from_calculator");
+  window.Model().mToolFromList = 0;
 }
 
 TEST_F(InertiaWindows, ClosingKeepsTheInputsAndHandsBackNothing) {
@@ -226,11 +225,14 @@ TEST_F(DensityPrint, ALongListPrintsToPdfOverSeveralPages) {
              "\",\"0.0" + std::to_string(300 + i) + "\",\"m\"\r\n";
   folder.Write("DENCTBL.DAT", table);
   testing_support::ShippedManager m(folder.Path());
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
   const QString pdf = QString::fromStdString(folder.Path() + "densities.pdf");
-  printer.setOutputFileName(pdf);
-  tools::UsePrinterWithoutChoice(&printer);
+  platform::QtPrintService service;
+  service.SetChooser([&pdf](QPrinter& printer, QWidget*, int32_t) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    return platform::PrinterChoice::Confirmed;
+  });
+  platform::InstallPrintService(&service);
   WhenModal<tools::frmLIST>([&](tools::frmLIST* l) {
     EXPECT_TRUE(l->cmdPRINT->isEnabled());
     QTest::mouseClick(l->cmdPRINT, Qt::LeftButton);
@@ -238,7 +240,7 @@ TEST_F(DensityPrint, ALongListPrintsToPdfOverSeveralPages) {
     l->CloseForm();
   });
   FormCtrls::ShowDensityListForm(&owner);
-  tools::UsePrinterWithoutChoice(nullptr);
+  platform::InstallPrintService(nullptr);
   EXPECT_GE(PdfPages(pdf), 2);
   EXPECT_TRUE(ui.boxes.empty());
 }

@@ -1011,6 +1011,15 @@ std::string MainForm::ResultLabelCaption(int index) const {
   return index >= 0 && index < 25 ? c_.lblRESULT[U(index)]->Text() : std::string();
 }
 
+bool MainForm::DirectDriveTicked() const {
+  return c_.chkDD && c_.chkDD->Value() == 1;
+}
+
+std::string MainForm::SeriesLabelCaption(int index) const {
+  return index >= 0 && index < 10 && c_.lblSERIES[U(index)] ? c_.lblSERIES[U(index)]->Text()
+                                                            : std::string();
+}
+
 void MainForm::PrjManager_OnStatusMessage(const std::string& MsgStr, rt::Colour bkColor,
                                           rt::Colour frColor) {
   c_.lblSTARTUS->SetText(" " + MsgStr);
@@ -1231,14 +1240,47 @@ void MainForm::mnuFAX_Click() {
     UpdateFormStatus();
   }
 }
-void MainForm::mnuINERTIAE_Click(int) {
-  NotAvailableYet("The load-inertia calculator");
+void MainForm::mnuINERTIAE_Click(int index) {
+  OpenInertiaCalc(static_cast<int16_t>(index), mToolFromList);
 }
-void MainForm::mnuINERTIAS_Click(int) {
-  NotAvailableYet("The load-inertia calculator");
+void MainForm::mnuINERTIAS_Click(int index) {
+  OpenInertiaCalc(static_cast<int16_t>(index + 2), mToolFromList);
 }
-void MainForm::mnuINERTIA_Click(int) {
-  NotAvailableYet("The load-inertia calculator");
+void MainForm::mnuINERTIA_Click(int index) {
+  // Entries 0 and 1 only open the submenus of calculators 0 and 1 and 2 and 3.
+  if (index < 2) return;
+  OpenInertiaCalc(static_cast<int16_t>(index + 2), mToolFromList);
+}
+
+void MainForm::OpenInertiaCalc(int16_t n, int16_t fromList) {
+  InertiaCalcRequest request;
+  request.InasyaKind = n;
+  const std::size_t group = U(tools::InertiaGroup(n));
+  CUserMaster& user = manager_->User();
+  MechRecord* record = user.Loaded() != 0 ? Record() : nullptr;
+  int16_t row = -1;
+  if (record) {
+    if (c_.lstDAT->ItemCount() > 0 && c_.lstDAT->SelectedIndex() > 0)
+      row = static_cast<int16_t>(c_.lstDAT->SelectedIndex() - 1);
+    request.UnitFlag = record->UnitSystem;
+    for (std::size_t i = 0; i < 6; ++i) request.Memo[i] = record->InertiaMemo[group][i];
+  }
+  const bool fits = row >= 0 && user.GetInertiaUnitCnv(n, row) >= 0;
+  const int16_t item = fits ? user.MechListIndexToItemNo(row) : int16_t{-1};
+  if (fits && item >= 0) {
+    request.SubStitute = fromList;
+    if (fromList != 0) request.SelItemIndex = record->ParamUnit[U(item)];
+  }
+  double value = 0;
+  const bool taken = launchers_.ShowInertiaForm(view_.Ref(), request, value);
+  if (!record) return;
+  SetModified();
+  UpdateFormStatus();
+  for (std::size_t i = 0; i < 6; ++i) record->InertiaMemo[group][i] = request.Memo[i];
+  if (!taken || !fits) return;
+  user.SetListItemsValue(*c_.lstDAT, row, value);
+  UpdateFormStatus();
+  if (c_.lstDAT->SelectedIndex() > 0) lstDAT_ItemClick();
 }
 void MainForm::mnuWEIGHT_Click() {
   launchers_.ShowDensityListForm(view_.Ref());

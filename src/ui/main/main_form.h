@@ -198,6 +198,8 @@ class MainForm final : public app::MainWindowPort {
   void mnuLAST_Click(int index);
   void mnuPRIMENU_Click();
   void mnuFAX_Click();
+  // The load-inertia calculators of the Tools menu: entries i of mnuINERTIAE
+  // open calculator i, of mnuINERTIAS and mnuINERTIA calculator i + 2.
   void mnuINERTIAE_Click(int index);
   void mnuINERTIAS_Click(int index);
   void mnuINERTIA_Click(int index);
@@ -242,6 +244,10 @@ class MainForm final : public app::MainWindowPort {
   void CheckManualOutPower();
   // Validates the values of a file just read (the parameter-list issue).
   void CheckLoadedValues();
+  // Opens load-inertia calculator n with the saved inputs of its group; with
+  // fromList -1 and a selected parameter row that fits the calculator, a
+  // transferred result is written into that row.
+  void OpenInertiaCalc(int16_t n, int16_t fromList);
 
   // --- app::MainWindowPort -----------------------------------------------------
   std::string ResultLabelCaption(int index) const override;
@@ -255,6 +261,8 @@ class MainForm final : public app::MainWindowPort {
   void SetSeriesNoteCaption(const std::string& caption) override;
   void SetAmpCommentStyle(rt::Colour colour, bool bold) override;
   void SetMotCommentStyle(rt::Colour colour, bool bold) override;
+  bool DirectDriveTicked() const override;
+  std::string SeriesLabelCaption(int index) const override;
 
   // --- Window state --------------------------------------------------------------
   int16_t mFirstActivate = -1;

@@ -51,6 +51,11 @@ MainLaunchers StandInLaunchers() {
     ShowNotAvailable(owner, "The series selection");
     return 0;
   };
+  l.ShowInertiaForm = [](platform::WindowRef owner, InertiaCalcRequest&, double& value) {
+    value = 0;
+    ShowNotAvailable(owner, "The load-inertia calculator");
+    return false;
+  };
   l.CopyResultXml = [](const std::string&, const std::string&, const std::string&) {
     ShowNotAvailable(nullptr, "The result copy as XML");
   };

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "app/inertia_request.h"
 #include "app/series_exchange.h"
 #include "platform/message_box.h"
 
@@ -48,9 +49,15 @@ struct MainLaunchers {
   std::function<void(const std::string& model, const std::string& motor, const std::string& option)>
       CopyResultXml;
 
-  // The engineering tools that hand a value back (the load-inertia
-  // calculator, the friction and efficiency tables, the reduction-ratio
-  // calculator) and the load-check dialog join here with their issues.
+  // The load-inertia calculator: True, with the result in the display unit,
+  // when the user transferred one; the request's memo texts come back as the
+  // calculator left them, also when it was closed.
+  std::function<bool(platform::WindowRef, InertiaCalcRequest& request, double& value)>
+      ShowInertiaForm;
+
+  // The other engineering tools that hand a value back (the friction and
+  // efficiency tables, the reduction-ratio calculator) and the load-check
+  // dialog join here with their issues.
 };
 
 // A table in which every launcher shows the "not available yet" box over its

@@ -275,3 +275,14 @@ TEST(MainFormSetup, AMissingPictureLeavesTheViewEmptyWithoutAMessage) {
   EXPECT_EQ(env.fakes.pnlIMGVIEW.loads.back(), "/nowhere/MCHPIC99.BMP");
   EXPECT_TRUE(env.ui.boxes.empty());
 }
+
+TEST(MainFormSetup, PrintedPagesReadTheDirectDriveBoxAndSeriesLabelEight) {
+  MainFormEnv env;
+  env.Start();
+  env.fakes.chkDD.value = 1;
+  EXPECT_TRUE(env.form->DirectDriveTicked());
+  env.fakes.chkDD.value = 0;
+  EXPECT_FALSE(env.form->DirectDriveTicked());
+  EXPECT_EQ(env.form->SeriesLabelCaption(8), env.fakes.lblSERIES[8].text);
+  EXPECT_EQ(env.form->SeriesLabelCaption(10), "");
+}

@@ -3,6 +3,7 @@
 
 #include "app/qt/form_ctrls.h"
 #include "platform/qt/qt_user_interface.h"
+#include "print/qt/frm_print.h"
 
 namespace uimain {
 
@@ -22,8 +23,14 @@ MainLaunchers WindowLaunchers(int splashTimeMs) {
   l.ShowCatalogForm = [](platform::WindowRef owner) {
     FormCtrls::ShowCatalogForm(platform::ToWidget(owner));
   };
+  l.ShowInertiaForm = [](platform::WindowRef owner, InertiaCalcRequest& request, double& value) {
+    return FormCtrls::ShowInertiaForm(platform::ToWidget(owner), request, value);
+  };
   l.ShowTitleForm = [](platform::WindowRef owner, std::string& title) {
     return FormCtrls::ShowTitleForm(platform::ToWidget(owner), title);
+  };
+  l.ShowPrintForm = [](platform::WindowRef owner) -> int16_t {
+    return FormCtrls::ShowPrintForm(platform::ToWidget(owner)) ? -1 : 0;
   };
   return l;
 }

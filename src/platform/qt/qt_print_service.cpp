@@ -1,0 +1,102 @@
+#include "platform/qt/qt_print_service.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QTemporaryFile>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/qt/qt_user_interface.h"
+
+namespace platform {
+namespace {
+
+QPageLayout::Orientation ToQt(PageOrientation o) {
+  return o == PageOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+}  // namespace
+
+PrinterChoice ShowPrintDialog(QPrinter& printer, QWidget* owner, int32_t flags) {
+  QPrintDialog dialog(&printer, owner);
+  // The set-up form chooses printer, paper and copies; the pages to print are
+  // the program's own choice.
+  QAbstractPrintDialog::PrintDialogOptions options =
+      QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize;
+  if ((flags & kPrintSetupFlag) == 0) options |= QAbstractPrintDialog::PrintCollateCopies;
+  dialog.setOptions(options);
+  OwnerCentring centring(owner);
+  return dialog.exec() == QDialog::Accepted ? PrinterChoice::Confirmed : PrinterChoice::Cancelled;
+}
+
+QtPrintService::QtPrintService() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+  // The margins most printers can print within; the page layouts of the
+  // program leave their own margins inside them.
+  printer_->setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+}
+
+QtPrintService::~QtPrintService() = default;
+
+PrinterChoice QtPrintService::ChoosePrinter(WindowRef owner, int32_t flags) {
+  QWidget* widget = ToWidget(owner);
+  return chooser_ ? chooser_(*printer_, widget, flags) : ShowPrintDialog(*printer_, widget, flags);
+}
+
+std::string QtPrintService::PrinterName() const {
+  if (printer_->outputFormat() == QPrinter::PdfFormat)
+    return printer_->outputFileName().toStdString();
+  return printer_->printerName().toStdString();
+}
+
+void QtPrintService::PageSize(double& width, double& height) {
+  QPageLayout layout = printer_->pageLayout();
+  layout.setOrientation(QPageLayout::Portrait);
+  const QRectF paint = layout.paintRect(QPageLayout::Point);
+  width = paint.width() * 20;
+  height = paint.height() * 20;
+}
+
+bool QtPrintService::Output(const std::string& title, const std::vector<RecordedPage>& pages) {
+  if (pages.empty()) return true;
+  if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty())
+    return PaintToFile(title, pages);
+  return Paint(title, pages);
+}
+
+bool QtPrintService::Paint(const std::string& title, const std::vector<RecordedPage>& pages) {
+  printer_->setDocName(ToQ(title));
+  printer_->setPageOrientation(ToQt(pages.front().orientation));
+  QtPageCanvas canvas(printer_.get());
+  if (!canvas.IsActive()) return false;
+  Replay(pages, canvas);
+  return printer_->printerState() != QPrinter::Error;
+}
+
+bool QtPrintService::PaintToFile(const std::string& title, const std::vector<RecordedPage>& pages) {
+  const QString target = printer_->outputFileName();
+  const QFileInfo info(target);
+  // A unique name beside the target, so that the finished file can take the
+  // target's name in one step.
+  QString partial;
+  {
+    QTemporaryFile file(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+                        QStringLiteral(".XXXXXX.pdf"));
+    file.setAutoRemove(false);
+    if (!file.open()) return false;
+    partial = file.fileName();
+  }
+  printer_->setOutputFileName(partial);
+  const bool painted = Paint(title, pages);
+  printer_->setOutputFileName(target);
+  std::error_code error;
+  if (painted) std::filesystem::rename(partial.toStdString(), target.toStdString(), error);
+  if (!painted || error) {
+    QFile::remove(partial);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace platform

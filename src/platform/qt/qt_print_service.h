@@ -1,0 +1,52 @@
+#pragma once
+// The program's one printer as a QPrinter: the printer choice is the
+// desktop's print dialog (its CUPS printers and "Print to file (PDF)"), and
+// finished jobs are painted on the printer. A PDF file is written under a
+// temporary name and takes its own name only once it is complete.
+#include <QPrinter>
+#include <functional>
+#include <memory>
+
+#include "platform/print_service.h"
+#include "platform/qt/qt_page_canvas.h"
+
+class QWidget;
+
+namespace platform {
+
+class QtPrintService final : public PrintService {
+ public:
+  QtPrintService();
+  ~QtPrintService() override;
+  QtPrintService(const QtPrintService&) = delete;
+  QtPrintService& operator=(const QtPrintService&) = delete;
+
+  // The shared printer, for printouts that need more than the page canvas.
+  QPrinter& Device() { return *printer_; }
+
+  // What stands in for the dialog (tests answer it without a screen); an
+  // empty one restores the print dialog.
+  using Chooser = std::function<PrinterChoice(QPrinter& printer, QWidget* owner, int32_t flags)>;
+  void SetChooser(Chooser chooser) { chooser_ = std::move(chooser); }
+
+  PrinterChoice ChoosePrinter(WindowRef owner, int32_t flags) override;
+  std::string PrinterName() const override;
+
+ protected:
+  PageMetrics& Metrics() override { return metrics_; }
+  void PageSize(double& width, double& height) override;
+  bool Output(const std::string& title, const std::vector<RecordedPage>& pages) override;
+
+ private:
+  bool Paint(const std::string& title, const std::vector<RecordedPage>& pages);
+  bool PaintToFile(const std::string& title, const std::vector<RecordedPage>& pages);
+
+  std::unique_ptr<QPrinter> printer_;
+  Chooser chooser_;
+  QtPageMetrics metrics_;
+};
+
+// The desktop's print dialog on the printer, owned by `owner`.
+PrinterChoice ShowPrintDialog(QPrinter& printer, QWidget* owner, int32_t flags);
+
+}  // namespace platform

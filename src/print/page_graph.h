@@ -1,0 +1,38 @@
+#pragma once
+// The graph of a printed page and what the page asks of the graph module.
+// The graph module draws into the page's drawing area (a display list), writes
+// the scale labels and colours the torque legend line; the page replays the
+// list into its graph rectangle when it is printed.
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "print/page_model.h"
+
+namespace printing {
+
+// The printed pages that carry a graph.
+enum class GraphPage { Standard, InquirySecond, PositioningPattern, SpeedPattern };
+
+// The graph host of a printed page. Labels the page does not have are null.
+struct PageGraph {
+  GraphPage page = GraphPage::Standard;
+  GraphArea* area = nullptr;             // PicGra: the drawing and its scale W x H
+  std::array<Label*, 6> timeLabels{};    // lblWScal(0) to (5)
+  std::array<Label*, 15> valueLabels{};  // lblHSCAL(0) to (14)
+  PageLine* torqueLegend = nullptr;      // the legend line the torque colour goes to
+};
+
+// The graph module's drawing on printed pages. Until the graph module installs
+// it, a page's graph area stays empty.
+struct GraphServices {
+  // Clears the page's graph and draws the pattern of the current record in
+  // print mode (positioning pattern for pattern kind 0, speed pattern for 1,
+  // nothing for any other), the graph's own data built from the result.
+  std::function<void(PageGraph& graph, int16_t patternKind)> draw;
+};
+
+void InstallGraphServices(GraphServices services);
+const GraphServices& Graph();
+
+}  // namespace printing

@@ -1,0 +1,204 @@
+#include "print/page_model.h"
+
+#include <algorithm>
+
+#include "platform/page_text.h"
+#include "runtime/text.h"
+
+namespace printing {
+namespace {
+
+// Insets of a label's text: a bordered label keeps its text off the border.
+constexpr double kBorderInsetX = 45;
+constexpr double kBorderInsetY = 15;
+// A right-aligned text keeps off the edge that the next column starts at.
+constexpr double kRightInset = 30;
+
+// Breaks one word that is wider than the line into pieces that fit.
+void BreakWord(const std::string& word, double width,
+               const std::function<double(const std::string&)>& measure,
+               std::vector<std::string>& lines, std::string& current) {
+  for (std::string_view ch : rt::Characters(word)) {
+    std::string next = current + std::string(ch);
+    if (!current.empty() && measure(next) > width) {
+      lines.push_back(current);
+      current = std::string(ch);
+    } else {
+      current = std::move(next);
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> WrapText(const std::string& text, double width,
+                                  const std::function<double(const std::string&)>& measure) {
+  std::vector<std::string> lines;
+  for (const std::string& paragraph : platform::PageTextLines(text)) {
+    if (width <= 0 || measure(paragraph) <= width) {
+      lines.push_back(paragraph);
+      continue;
+    }
+    std::string current;
+    std::size_t pos = 0;
+    while (pos <= paragraph.size()) {
+      std::size_t end = paragraph.find(' ', pos);
+      if (end == std::string::npos) end = paragraph.size();
+      const std::string word = paragraph.substr(pos, end - pos);
+      const std::string joined = current.empty() ? word : current + " " + word;
+      if (measure(joined) <= width) {
+        current = joined;
+      } else {
+        if (!current.empty()) lines.push_back(current);
+        current.clear();
+        if (measure(word) <= width)
+          current = word;
+        else
+          BreakWord(word, width, measure, lines, current);
+      }
+      pos = end + 1;
+    }
+    lines.push_back(current);
+  }
+  return lines;
+}
+
+void Label::SetCaption(std::string text) {
+  caption_ = std::move(text);
+  if (autoSize_) Fit();
+}
+
+void Label::SetAutoSize(bool on) {
+  autoSize_ = on;
+  if (autoSize_) Fit();
+}
+
+void Label::SetFont(double size, bool isBold, bool isItalic) {
+  points = size;
+  bold = isBold;
+  italic = isItalic;
+  if (autoSize_) Fit();
+}
+
+void Label::Fit() {
+  if (!page_) return;
+  const double inset = border ? 2 * kBorderInsetX : 0;
+  rect.width = caption_.empty() ? inset : page_->TextWidth(*this, caption_) + inset;
+  rect.height = page_->TextHeight(*this, caption_) + (border ? 2 * kBorderInsetY : 0);
+}
+
+Page::Page(platform::PageCanvas& measure) : measure_(measure), font_(measure.Font()) {}
+
+void Page::SetFont(const std::string& name, double points) {
+  font_.name = name;
+  if (points > 0) font_.points = points;
+  for (Label& l : labels_)
+    if (l.autoSize_) l.Fit();
+}
+
+platform::PageFont Page::FontOf(const Label& label) const {
+  platform::PageFont f = font_;
+  if (label.points > 0) f.points = label.points;
+  f.bold = label.bold;
+  f.italic = label.italic;
+  f.colour = label.colour;
+  return f;
+}
+
+double Page::Measure(const Label& label, const std::function<double()>& measure) const {
+  const platform::PageFont saved = measure_.Font();
+  measure_.SetPageFont(FontOf(label));
+  const double size = measure();
+  measure_.SetPageFont(saved);
+  return size;
+}
+
+double Page::TextWidth(const Label& label, const std::string& text) const {
+  return Measure(label, [&] { return measure_.TextWidth(text); });
+}
+
+double Page::TextHeight(const Label& label, const std::string& text) const {
+  return Measure(label, [&] { return measure_.TextHeight(text); });
+}
+
+Label& Page::AddLabel(Rect rect, Align align) {
+  Label& l = labels_.emplace_back();
+  l.page_ = this;
+  l.rect = rect;
+  l.align = align;
+  return l;
+}
+
+PageLine& Page::AddLine(double x1, double y1, double x2, double y2, double width,
+                        rt::Colour colour) {
+  return lines_.emplace_back(PageLine{x1, y1, x2, y2, width, colour, false, true});
+}
+
+PageBox& Page::AddBox(Rect rect, double width, rt::Colour colour) {
+  return boxes_.emplace_back(PageBox{rect, width, colour, false, true});
+}
+
+PagePicture& Page::AddPicture(Rect rect) {
+  PagePicture& p = pictures_.emplace_back();
+  p.rect = rect;
+  return p;
+}
+
+GraphArea& Page::AddGraphArea(Rect rect, double scaleWidth, double scaleHeight) {
+  GraphArea& g = graphs_.emplace_back();
+  g.rect = rect;
+  g.list.SetScale(scaleWidth, scaleHeight);
+  return g;
+}
+
+void Page::Draw(platform::PageCanvas& canvas) const {
+  const platform::PageFont saved = canvas.Font();
+  for (const PagePicture& p : pictures_) {
+    if (!p.visible) continue;
+    if (!p.path.empty()) canvas.Picture(p.path, p.rect.x, p.rect.y, p.rect.width, p.rect.height);
+    if (p.border)
+      canvas.Box(p.rect.x, p.rect.y, p.rect.x + p.rect.width, p.rect.y + p.rect.height, 0, false,
+                 {15, false});
+  }
+  for (const GraphArea& g : graphs_)
+    if (g.visible) gfx::Replay(g.list, canvas, g.rect.x, g.rect.y, g.rect.width, g.rect.height);
+  for (const PageBox& b : boxes_) {
+    if (!b.visible) continue;
+    canvas.Box(b.rect.x, b.rect.y, b.rect.x + b.rect.width, b.rect.y + b.rect.height, b.colour,
+               b.filled, {b.width, false});
+  }
+  for (const PageLine& l : lines_)
+    if (l.visible) canvas.Line(l.x1, l.y1, l.x2, l.y2, l.colour, {l.width, l.dotted});
+  for (const Label& l : labels_)
+    if (l.visible) DrawLabel(canvas, l);
+  canvas.SetPageFont(saved);
+}
+
+void Page::DrawLabel(platform::PageCanvas& canvas, const Label& label) const {
+  const Rect& r = label.rect;
+  if (label.border) canvas.Box(r.x, r.y, r.x + r.width, r.y + r.height, 0, false, {15, false});
+  if (label.caption_.empty()) return;
+  canvas.SetPageFont(FontOf(label));
+  const double insetX = label.border ? kBorderInsetX : 0;
+  const double insetY = label.border ? kBorderInsetY : 0;
+  const double inner = r.width - 2 * insetX;
+  const std::vector<std::string> lines =
+      WrapText(label.caption_, label.autoSize_ ? 0 : inner,
+               [&canvas](const std::string& t) { return canvas.TextWidth(t); });
+  // An auto-size label fits its text by construction; any other keeps its
+  // text inside its rectangle.
+  if (!label.autoSize_) canvas.PushArea(r.x, r.y, r.width, r.height);
+  const double ox = label.autoSize_ ? r.x : 0;
+  double y = (label.autoSize_ ? r.y : 0) + insetY;
+  for (const std::string& line : lines) {
+    const double w = canvas.TextWidth(line);
+    double x = insetX;
+    if (label.align == Align::Right) x = r.width - std::max(insetX, kRightInset) - w;
+    if (label.align == Align::Center) x = (r.width - w) / 2;
+    if (!line.empty()) canvas.TextAt(ox + x, y, line);
+    y += canvas.TextHeight(line.empty() ? std::string(" ") : line);
+  }
+  if (!label.autoSize_) canvas.PopArea();
+}
+
+}  // namespace printing

@@ -1,0 +1,112 @@
+#include "print/print_pages.h"
+
+#include <array>
+#include <cstdlib>
+
+#include "app/com_dialogs.h"
+#include "app/globals.h"
+#include "app/lang_texts.h"
+#include "app/prj_manager.h"
+#include "platform/message_box.h"
+#include "print/print_state.h"
+#include "print/printer_module.h"
+#include "print/standard_page.h"
+#include "runtime/colour.h"
+
+namespace printing {
+namespace {
+
+constexpr std::size_t kPageKinds = 5;
+
+std::unique_ptr<PrintPage> MakeStandardPage(platform::PageCanvas& measure,
+                                            platform::WindowRef owner) {
+  return std::make_unique<frmprifrm1>(measure, owner);
+}
+
+std::array<PageFactory, kPageKinds>& Factories() {
+  static std::array<PageFactory, kPageKinds> factories = [] {
+    std::array<PageFactory, kPageKinds> f;
+    f[static_cast<std::size_t>(PageId::Standard)] = MakeStandardPage;
+    return f;
+  }();
+  return factories;
+}
+
+ReportPrinter& Report() {
+  static ReportPrinter report;
+  return report;
+}
+
+}  // namespace
+
+void InstallPage(PageId id, PageFactory factory) {
+  Factories()[static_cast<std::size_t>(id)] = std::move(factory);
+}
+
+bool PageAvailable(PageId id) {
+  return static_cast<bool>(Factories()[static_cast<std::size_t>(id)]);
+}
+
+std::unique_ptr<PrintPage> MakePage(PageId id, platform::PageCanvas& measure,
+                                    platform::WindowRef owner) {
+  const PageFactory& f = Factories()[static_cast<std::size_t>(id)];
+  return f ? f(measure, owner) : nullptr;
+}
+
+void ResetPages() {
+  for (PageFactory& f : Factories()) f = nullptr;
+  InstallPage(PageId::Standard, MakeStandardPage);
+  Report() = nullptr;
+}
+
+void InstallDetailedReport(ReportPrinter report) {
+  Report() = std::move(report);
+}
+
+bool DetailedReportAvailable() {
+  return static_cast<bool>(Report());
+}
+
+const ReportPrinter& DetailedReport() {
+  return Report();
+}
+
+platform::PageFont PrintFont(bool fixedPitch) {
+  platform::PageFont font;
+  const CPrjManager* manager = QTNMAIN::gPrjManager;
+  if (!manager) return font;
+  font.name = fixedPitch ? manager->FixFontName() : manager->FontName();
+  const int size = std::atoi(manager->FontSize().c_str());
+  if (size > 0) font.points = size;
+  return font;
+}
+
+std::string PageNumberText(int16_t number) {
+  // The number as the runtime's Str writes it: a blank for the sign of a
+  // number that is not negative.
+  return "Page." + std::string(number < 0 ? "" : " ") + std::to_string(number);
+}
+
+void TakePageNumber(Label& lblPageNo) {
+  if (QTNMAIN::gPrintPageNumbers != 1) return;
+  lblPageNo.SetCaption(PageNumberText(QTNMAIN::gPrintPageNo));
+  ++QTNMAIN::gPrintPageNo;
+}
+
+void ReportFillFault(platform::WindowRef owner) {
+  if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
+  platform::Ui().SetBusyCursor(false);
+  ComDialogs::ShowMessage(owner, QTNMAIN::GetMsgText(452), platform::MB_ICONINFORMATION,
+                          QTNMAIN::GetMsgText(435));
+}
+
+void PrintOnePage(PrintPage& page, platform::PageCanvas& canvas, int& printed) {
+  page.Load();
+  const Page& sheet = page.Sheet();
+  canvas.SetOrientation(sheet.Orientation());
+  if (printed > 0) canvas.NewPage();
+  sheet.Draw(canvas);
+  ++printed;
+}
+
+}  // namespace printing

@@ -1,0 +1,13 @@
+#pragma once
+// The printer choice that every printout of the program asks for first.
+#include "platform/message_box.h"
+
+namespace QTNMAIN {
+
+// Lets the user choose and set up the printer in a dialog owned by `form`:
+// True when the user confirmed one, which is then the printer of the jobs
+// that follow; False when the user cancelled or the dialog failed (a failure
+// of the print dialog is reported in a box owned by `form`).
+bool SelectPrinter(platform::WindowRef form);
+
+}  // namespace QTNMAIN

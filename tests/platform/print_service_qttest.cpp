@@ -1,0 +1,139 @@
+// The Qt printer: jobs into PDF files under the printer choice, pages of both
+// orientations in one document, and display lists painted on widgets.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <stdexcept>
+
+#include "platform/qt/qt_display_list.h"
+#include "platform/qt/qt_print_service.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+// The media boxes of a PDF's pages in order, as "width x height" in points.
+QStringList MediaBoxes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QString pdf = QString::fromLatin1(file.readAll());
+  QStringList boxes;
+  static const QRegularExpression box(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+  auto it = box.globalMatch(pdf);
+  while (it.hasNext()) {
+    const auto m = it.next();
+    boxes << QString::number(qRound(m.captured(1).toDouble())) + "x" +
+                 QString::number(qRound(m.captured(2).toDouble()));
+  }
+  return boxes;
+}
+
+class PdfPrinter : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    path = QString::fromStdString(dir.Path() + "job.pdf");
+    service.SetChooser([this](QPrinter& printer, QWidget*, int32_t flags) {
+      lastFlags = flags;
+      if (cancel) return platform::PrinterChoice::Cancelled;
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(path);
+      printer.setPageSize(QPageSize(QPageSize::A4));
+      return platform::PrinterChoice::Confirmed;
+    });
+    platform::InstallPrintService(&service);
+  }
+  void TearDown() override { platform::InstallPrintService(nullptr); }
+
+  // Files of the folder other than the finished PDF.
+  QStringList Leftovers() const {
+    QDir folder(QString::fromStdString(dir.Path()));
+    QStringList names = folder.entryList(QDir::Files | QDir::Hidden);
+    names.removeAll(QStringLiteral("job.pdf"));
+    return names;
+  }
+
+  testing_support::TempDir dir;
+  platform::QtPrintService service;
+  QString path;
+  bool cancel = false;
+  int32_t lastFlags = -1;
+};
+
+TEST_F(PdfPrinter, ACancelledChoiceKeepsThePrinter) {
+  cancel = true;
+  EXPECT_EQ(platform::Printing().ChoosePrinter(nullptr, 64), platform::PrinterChoice::Cancelled);
+  EXPECT_EQ(lastFlags, 64);
+  EXPECT_NE(service.PrinterName(), path.toStdString());
+}
+
+TEST_F(PdfPrinter, PagesOfBothOrientationsInOneFile) {
+  ASSERT_EQ(platform::Printing().ChoosePrinter(nullptr, 64), platform::PrinterChoice::Confirmed);
+  EXPECT_EQ(service.PrinterName(), path.toStdString());
+  const auto result = platform::Printing().RunJob("two pages", [](platform::PageCanvas& c) {
+    c.TextAt(1000, 1000, "portrait");
+    c.SetOrientation(platform::PageOrientation::Landscape);
+    c.NewPage();
+    EXPECT_GT(c.ScaleWidth(), c.ScaleHeight());
+    c.TextAt(1000, 1000, "landscape");
+    c.Line(0, 0, 5000, 0, 0, {30, true});
+    return true;
+  });
+  EXPECT_EQ(result, platform::JobResult::Printed);
+  EXPECT_EQ(MediaBoxes(path), (QStringList{"595x842", "842x595"}));
+  EXPECT_TRUE(Leftovers().isEmpty()) << Leftovers().join(",").toStdString();
+}
+
+TEST_F(PdfPrinter, AJobThatFailsOnItsSecondPageLeavesNoFileAndTheNextPrintsWhole) {
+  ASSERT_EQ(platform::Printing().ChoosePrinter(nullptr, 64), platform::PrinterChoice::Confirmed);
+  EXPECT_THROW(platform::Printing().RunJob("failing",
+                                           [](platform::PageCanvas& c) -> bool {
+                                             c.TextAt(1000, 1000, "page 1");
+                                             c.NewPage();
+                                             c.TextAt(1000, 1000, "page 2");
+                                             throw std::runtime_error("fault on page 2");
+                                           }),
+               std::runtime_error);
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_TRUE(Leftovers().isEmpty());
+  const auto result = platform::Printing().RunJob("whole", [](platform::PageCanvas& c) {
+    c.TextAt(1000, 1000, "page 1");
+    c.NewPage();
+    c.TextAt(1000, 1000, "page 2");
+    return true;
+  });
+  EXPECT_EQ(result, platform::JobResult::Printed);
+  EXPECT_EQ(MediaBoxes(path).size(), 2);
+  EXPECT_TRUE(Leftovers().isEmpty());
+}
+
+TEST_F(PdfPrinter, AFileThatCannotBeWrittenFailsTheJob) {
+  path = QString::fromStdString(dir.Path() + "missing/folder/job.pdf");
+  ASSERT_EQ(platform::Printing().ChoosePrinter(nullptr, 64), platform::PrinterChoice::Confirmed);
+  const auto result = platform::Printing().RunJob("x", [](platform::PageCanvas& c) {
+    c.TextAt(0, 0, "x");
+    return true;
+  });
+  EXPECT_EQ(result, platform::JobResult::Failed);
+}
+
+TEST(DisplayListOnScreen, LinesAreStretchedOntoTheTargetAndClipped) {
+  QImage image(200, 100, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  gfx::DisplayList list(5, 4);
+  list.Line(0, 2, 5, 2, rt::RGB(255, 0, 0), gfx::LineStyle::Solid, 2);  // zero line
+  list.Line(2.5, 0, 2.5, 8, 0);                                         // runs past the bottom
+  {
+    QPainter painter(&image);
+    platform::PaintDisplayList(painter, list, QRectF(50, 20, 100, 40));
+  }
+  EXPECT_EQ(image.pixelColor(100, 40), QColor(Qt::black));  // the crossing: black drawn last
+  EXPECT_EQ(image.pixelColor(60, 40), QColor(Qt::red));     // the red line at y = 20 + 40 / 2
+  EXPECT_EQ(image.pixelColor(40, 40), QColor(Qt::white));   // left of the target
+  EXPECT_EQ(image.pixelColor(100, 70), QColor(Qt::white));  // below the target: clipped
+  EXPECT_EQ(image.pixelColor(100, 30), QColor(Qt::black));  // the vertical line inside
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+// The print dialog's widgets over its rules, and the standard page printed to
+// a PDF file through the Qt printer.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTimer>
+#include <functional>
+
+#include "platform/qt/qt_page_canvas.h"
+#include "platform/qt/qt_print_service.h"
+#include "print/print_env.h"
+#include "print/qt/frm_print.h"
+#include "print/standard_page.h"
+#include "support/screenshots_qt.h"
+#include "support/temp_dir.h"
+#include "support/when_modal.h"
+
+namespace {
+
+using testing_support::WhenModal;
+
+int PdfPages(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return -1;
+  static const QRegularExpression box(QStringLiteral("/MediaBox \\["));
+  return static_cast<int>(QString::fromLatin1(file.readAll()).count(box));
+}
+
+class PrintDialog : public testing_support::PrintEnv {
+ protected:
+  void SetUp() override {
+    PrintEnv::SetUp();
+    owner.setGeometry(40, 40, 800, 600);
+    owner.show();
+  }
+  QWidget owner;
+};
+
+TEST_F(PrintDialog, OffersThePagesThatCanBePrintedAndClosesWithoutPrinting) {
+  bool checked = false;
+  WhenModal([&](QWidget* w) {
+    auto* form = qobject_cast<printing::frmPRINT*>(w);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle().toStdString(), Text(1011));
+    EXPECT_EQ(form->chkPRISEL[1]->text().toStdString(), Text(1013));
+    // The inquiry sheet, the pattern pages and the report come with their
+    // own pages: until then they cannot be chosen.
+    EXPECT_FALSE(form->chkPRISEL[0]->isEnabled());
+    EXPECT_FALSE(form->chkPRISEL[0]->isChecked());
+    EXPECT_TRUE(form->chkPRISEL[1]->isEnabled());
+    EXPECT_FALSE(form->cmdFAX->isEnabled());
+    EXPECT_TRUE(form->chkPAGE->isChecked());
+    EXPECT_EQ(form->y(), 200);
+    form->chkPRISEL[1]->click();
+    EXPECT_EQ(form->logic.chkPRISEL[1], 1);
+    testing_support::SaveGrab(*form, "frmPRINT");
+    checked = true;
+    form->cmdQUIT->click();
+  });
+  EXPECT_FALSE(FormCtrls::ShowPrintForm(&owner));
+  EXPECT_TRUE(checked);
+  EXPECT_TRUE(printer.choices.empty());
+}
+
+TEST_F(PrintDialog, NothingChosenKeepsTheDialogOpen) {
+  int beeps = -1;
+  WhenModal([&](QWidget* w) {
+    auto* form = qobject_cast<printing::frmPRINT*>(w);
+    ASSERT_NE(form, nullptr);
+    form->cmdOK->click();
+    EXPECT_TRUE(form->isVisible());
+    beeps = ui.beeps;
+    form->cmdQUIT->click();
+  });
+  FormCtrls::ShowPrintForm(&owner);
+  EXPECT_EQ(beeps, 1);
+}
+
+TEST_F(PrintDialog, PrintToPdfGivesTheStandardPageOnOneSheet) {
+  Calculate(0);
+  testing_support::TempDir dir;
+  const QString path = QString::fromStdString(dir.Path() + "standard.pdf");
+  platform::QtPrintService service;
+  service.SetChooser([&](QPrinter& p, QWidget* dialogOwner, int32_t flags) {
+    EXPECT_EQ(flags, 64);
+    EXPECT_NE(dialogOwner, nullptr);
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(path);
+    p.setPageSize(QPageSize(QPageSize::A4));
+    return platform::PrinterChoice::Confirmed;
+  });
+  platform::InstallPrintService(&service);
+  WhenModal([](QWidget* w) {
+    auto* form = qobject_cast<printing::frmPRINT*>(w);
+    ASSERT_NE(form, nullptr);
+    form->chkPRISEL[1]->click();
+    form->cmdOK->click();
+  });
+  EXPECT_FALSE(FormCtrls::ShowPrintForm(&owner));
+  platform::InstallPrintService(&printer);
+  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_EQ(PdfPages(path), 1);
+}
+
+TEST_F(PrintDialog, TheStandardPageAsItLooksOnPaper) {
+  Calculate(0);
+  Record(0).ResultPeakColor = "255";
+  User().UpdateResultStatus(1);
+  // Pages laid out with the metrics of the Qt printer.
+  platform::QtPageMetrics qtMetrics;
+  platform::RecordingCanvas recording(qtMetrics, 11906 - 720, 16838 - 720);
+  {
+    printing::frmprifrm1 page(recording, &owner);
+    page.Load();
+    page.Sheet().Draw(recording);
+  }
+  QImage sheet(2480, 3508, QImage::Format_RGB32);  // A4 at 300 dpi
+  sheet.setDotsPerMeterX(11811);
+  sheet.setDotsPerMeterY(11811);
+  sheet.fill(Qt::white);
+  {
+    platform::QtPageCanvas canvas(&sheet);
+    platform::Replay(recording.Pages(), canvas);
+  }
+  testing_support::SaveImage(sheet, "standard_page");
+  // The red torque steps lie inside the graph rectangle (3000, 8610, 5385 x
+  // 2625 twips), the legend line took their colour, and the mechanism picture
+  // is not blank.
+  const auto px = [](double twips) { return static_cast<int>(twips * 300 / 1440); };
+  int red = 0, outside = 0;
+  for (int y = 0; y < sheet.height(); ++y)
+    for (int x = 0; x < sheet.width(); ++x) {
+      const QColor c = sheet.pixelColor(x, y);
+      if (c.red() > 200 && c.green() < 80 && c.blue() < 80) {
+        const bool in = x >= px(3000) && x <= px(8385) && y >= px(8610) && y <= px(11235);
+        const bool legend = x >= px(840) && x <= px(1440) && y >= px(11800) && y <= px(11900);
+        if (!legend) ++(in ? red : outside);
+      }
+    }
+  EXPECT_GT(red, 50);
+  EXPECT_EQ(outside, 0);
+  int coloured = 0;
+  for (int y = px(480 + 270); y < px(480 + 270 + 3675); ++y)
+    for (int x = px(720 + 5190); x < px(720 + 5190 + 5295); ++x)
+      if (sheet.pixelColor(x, y) != QColor(Qt::white)) ++coloured;
+  EXPECT_GT(coloured, 1000);
+}
+
+}  // namespace
