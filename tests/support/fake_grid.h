@@ -9,7 +9,7 @@
 
 namespace testing_support {
 
-class FakeGrid final : public controls::GridPort {
+class FakeGrid : public controls::GridPort {
  public:
   static constexpr int32_t kDefaultHeight = 240;
   static constexpr int32_t kDefaultWidth = 960;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "ui/select/catalog_form.h"
 
 namespace platform {
 class PageCanvas;
@@ -49,5 +50,13 @@ std::vector<CatalogPage> PlanCatalogPages(const controls::GridPort& grid,
 // are not printed.
 void DrawCatalogPages(platform::PageCanvas& canvas, const controls::GridPort& grid,
                       const CatalogPrintView& view);
+
+// What the printout reads of the viewer: its view, title, note and status.
+CatalogPrintView ReadPrintView(const CatalogFormView& view);
+
+// The Click of the print button: asks for the printer, prints what the viewer
+// shows, with its controls disabled meanwhile, and reports a printout that
+// failed (nothing of it is printed then).
+void PrintCatalog(CatalogFormView& view, const controls::GridPort& grid);
 
 }  // namespace uiselect

@@ -4,14 +4,18 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
 #include <QHeaderView>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include "app/qt/form_ctrls.h"
+#include "platform/qt/qt_page_canvas.h"
 #include "support/catalog_env.h"
+#include "support/fake_ui.h"
+#include "support/recording_canvas.h"
+#include "support/screenshots_qt.h"
+#include "support/when_modal.h"
+#include "ui/select/catalog_print.h"
 #include "ui/select/qt/catalog_window.h"
 
 namespace {
@@ -20,23 +24,20 @@ using uiselect::frmCATL;
 
 // Runs `act` on the viewer once it is up, then closes it.
 void WhenOpen(std::function<void(frmCATL*)> act) {
-  auto* timer = new QTimer;
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [timer, act] {
-    auto* w = qobject_cast<frmCATL*>(QApplication::activeModalWidget());
-    if (!w || !w->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    act(w);
-    w->cmdCLOSE->click();
+  testing_support::WhenModal([act](QWidget* w) {
+    auto* f = qobject_cast<frmCATL*>(w);
+    if (!f) {
+      ADD_FAILURE() << "another window came up";
+      w->close();
+      return;
+    }
+    act(f);
+    f->cmdCLOSE->click();
   });
-  timer->start();
 }
 
-void SaveGrab(QWidget* w, const char* name) {
-  const QString dir = QCoreApplication::applicationDirPath() + "/../screenshots";
-  QDir().mkpath(dir);
-  w->grab().save(dir + "/" + name + ".png");
+void SaveGrab(frmCATL* f, const char* name) {
+  testing_support::SaveGrab(*f, name);
 }
 
 void Choose(frmCATL* f, const std::string& item) {
@@ -44,6 +45,31 @@ void Choose(frmCATL* f, const std::string& item) {
   ASSERT_GE(i, 0) << item;
   f->cmbMOTAS->setCurrentIndex(i);
   emit f->cmbMOTAS->activated(i);
+}
+
+// The printout of what the viewer shows, laid out with the Qt printer's text
+// metrics on landscape A4 and saved page by page as pictures at 150 dpi.
+void SavePrintedPages(frmCATL* f, const std::string& name) {
+  platform::QtPageMetrics metrics;
+  platform::RecordingCanvas recording(metrics, 11906 - 720, 16838 - 720,
+                                      platform::PageOrientation::Landscape);
+  platform::InstallPrinter(&recording);
+  QTNMAIN::gPrjManager->SetPrinterFont(false);
+  platform::InstallPrinter(nullptr);
+  recording.SetFont("", recording.Font().points / 1.5);
+  uiselect::DrawCatalogPages(recording, f->Grid(), uiselect::ReadPrintView(*f));
+  recording.EndDoc();
+  for (std::size_t i = 0; i < recording.Pages().size() && i < 2; ++i) {
+    QImage sheet(1754, 1240, QImage::Format_RGB32);
+    sheet.setDotsPerMeterX(5906);
+    sheet.setDotsPerMeterY(5906);
+    sheet.fill(Qt::white);
+    {
+      platform::QtPageCanvas canvas(&sheet);
+      platform::Replay({recording.Pages()[i]}, canvas);
+    }
+    testing_support::SaveImage(sheet, name + "_page" + std::to_string(i + 1));
+  }
 }
 
 std::string RowTitle(frmCATL* f, int row) {
@@ -85,6 +111,7 @@ TEST_F(CatalogWindow, MotorViewOfTheFirstSeriesType) {
     EXPECT_TRUE(f->gridCAT->isRowHidden(2));
     EXPECT_FALSE(f->gridCAT->isRowHidden(0));
     SaveGrab(f, "catalog_motors");
+    SavePrintedPages(f, "catalog_print_motors");
   });
   EXPECT_EQ(status.text, "");
 }
@@ -100,6 +127,7 @@ TEST_F(CatalogWindow, LinearCatalogWhileKindElevenIsCurrent) {
       EXPECT_EQ(f->gridCAT->columnWidth(c), 1800 / 15);
     EXPECT_EQ(f->gridCAT->item(3, 0)->text().toStdString(), "QS-VL-10A\n20A");
     SaveGrab(f, "catalog_linear");
+    SavePrintedPages(f, "catalog_print_linear");
   });
 }
 
@@ -140,12 +168,38 @@ TEST_F(CatalogWindow, GearViewGreysTheListAndSwitchingBackRestoresIt) {
     EXPECT_EQ(f->gridCAT->rowSpan(0, 9), 18);
     EXPECT_EQ(f->gridCAT->rowSpan(0, 0), 1);
     SaveGrab(f, "catalog_gears");
+    SavePrintedPages(f, "catalog_print_gears");
     f->optVIEWMODE[0]->click();
     EXPECT_TRUE(f->cmbMOTAS->isEnabled());
     EXPECT_EQ(f->cmbMOTAS->currentIndex(), chosen);
     EXPECT_FALSE(header->Merging());
     EXPECT_EQ(f->gridCAT->rowSpan(0, 9), 1);
     EXPECT_EQ(f->gridCAT->rowCount(), 25);
+  });
+}
+
+TEST_F(CatalogWindow, PrintButtonPrintsTheViewAndGivesTheControlsBack) {
+  Start();
+  testing_support::FakeUi ui;
+  testing_support::FakePrintService printer;
+  Open([&](frmCATL* f) {
+    Choose(f, "RN-YU [3000r/min] ");
+    f->cmdPRINT->click();
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    const auto texts = testing_support::TextsOf(printer.jobs[0].pages.at(0));
+    EXPECT_NE(testing_support::FindText(texts, "RN-YU [3000r/min] "), nullptr);
+    EXPECT_NE(testing_support::FindText(texts, "   " + Text(1549)), nullptr);
+    EXPECT_EQ(printer.choices.at(0).owner, f->Window());
+    EXPECT_TRUE(f->cmdPRINT->isEnabled());
+    EXPECT_TRUE(f->cmbMOTAS->isEnabled());
+    EXPECT_TRUE(f->optVIEWMODE[0]->isEnabled());
+    EXPECT_TRUE(f->optVIEWMODE[1]->isEnabled());
+    EXPECT_TRUE(ui.boxes.empty());
+    // A cancelled choice prints nothing.
+    printer.answers.push_back(platform::PrinterChoice::Cancelled);
+    f->cmdPRINT->click();
+    EXPECT_EQ(printer.jobs.size(), 1u);
+    EXPECT_TRUE(f->cmdPRINT->isEnabled());
   });
 }
 

@@ -7,6 +7,7 @@
 #include "app/globals.h"
 #include "app/prj_manager.h"
 #include "platform/qt/qt_user_interface.h"
+#include "ui/select/catalog_print.h"
 
 namespace uiselect {
 namespace {
@@ -257,6 +258,8 @@ void frmCATL::LetPendingPaint() {
   repaint();
 }
 
-void frmCATL::PrintClicked() {}
+void frmCATL::PrintClicked() {
+  PrintCatalog(*this, grid_);
+}
 
 }  // namespace uiselect
