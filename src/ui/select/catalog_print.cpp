@@ -18,10 +18,10 @@
 namespace uiselect {
 namespace {
 
-// Line widths of the frame and of the rules inside it (4 and 2 pixels on
-// screen).
-constexpr platform::Stroke kFrame{60};
-constexpr platform::Stroke kRule{30};
+// Line widths of the frame and of the rules inside it: 4 and 2 dots of a
+// 300-dpi printer (a screen's 15 twips a pixel would make a heavy grid).
+constexpr platform::Stroke kFrame{20};
+constexpr platform::Stroke kRule{10};
 
 double Whole(double twips) {
   return std::floor(twips);

@@ -94,7 +94,7 @@ TEST_F(CatalogPrint, MotorViewIsOneLandscapePageOfTheVisibleRows) {
   ASSERT_EQ(boxes.size(), 1u);
   const double line = 2 * printer.metrics.TextHeight(title->font, "Hg");
   EXPECT_NEAR(boxes[0].y2 - boxes[0].y1, (VisibleRows() + 1) * line, 1);
-  EXPECT_EQ(boxes[0].stroke.width, 60);
+  EXPECT_EQ(boxes[0].stroke.width, 20);
   // Every model's name is printed.
   for (int32_t c = 1; c < grid.Cols(); ++c)
     EXPECT_NE(FindText(texts, grid.Text(1, c)), nullptr) << grid.Text(1, c);
