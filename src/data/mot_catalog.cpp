@@ -122,6 +122,11 @@ int16_t CMotMaster::ReadCatalogType(int16_t typeIndex, std::vector<MotorRecord>&
   return n > 0 ? n : int16_t{0};
 }
 
+const MotSeriesRecord& CMotMaster::CatalogTypeSeries(int16_t typeIndex) const {
+  return mIndexRows[static_cast<std::size_t>(
+      mCatalogTypes[static_cast<std::size_t>(typeIndex)].SeriesPos)];
+}
+
 int16_t CMotMaster::OpenCatalogGrid(int16_t typeIndex, controls::GridPort& grid, int32_t colWidth,
                                     std::vector<MotorRecord>& models, std::string& stem) const {
   grid.SetCols(1);
@@ -146,8 +151,7 @@ int16_t CMotMaster::SetMotorCatalogGrid(int16_t typeIndex, controls::GridPort& g
   std::string stem;
   const int16_t n = OpenCatalogGrid(typeIndex, grid, colWidth, models, stem);
   if (n <= 0) return 0;
-  const MotSeriesRecord& series = mIndexRows[static_cast<std::size_t>(
-      mCatalogTypes[static_cast<std::size_t>(typeIndex)].SeriesPos)];
+  const MotSeriesRecord& series = CatalogTypeSeries(typeIndex);
   const int16_t torqueUp = EndsWith(stem, "UP") ? 1 : 0;
   for (int16_t i = 0; i < n; ++i) {
     const MotorRecord& m = models[static_cast<std::size_t>(i)];
@@ -185,8 +189,7 @@ int16_t CMotMaster::SetMotorCatalogGrid_LM(int16_t typeIndex, controls::GridPort
   std::string stem;
   const int16_t n = OpenCatalogGrid(typeIndex, grid, colWidth, models, stem);
   if (n <= 0) return 0;
-  const MotSeriesRecord& series = mIndexRows[static_cast<std::size_t>(
-      mCatalogTypes[static_cast<std::size_t>(typeIndex)].SeriesPos)];
+  const MotSeriesRecord& series = CatalogTypeSeries(typeIndex);
   for (int16_t i = 0; i < n; ++i) {
     const MotorRecord& m = models[static_cast<std::size_t>(i)];
     const ModelColumn col(grid, i + 1);

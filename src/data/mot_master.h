@@ -196,6 +196,8 @@ class CMotMaster {
   // cell and the model names in the title row. Returns the model count.
   int16_t OpenCatalogGrid(int16_t typeIndex, controls::GridPort& grid, int32_t colWidth,
                           std::vector<MotorRecord>& models, std::string& stem) const;
+  // The motor series a catalog type (in range) belongs to.
+  const MotSeriesRecord& CatalogTypeSeries(int16_t typeIndex) const;
   bool BuildOutPowerTable(int16_t ddFlag);
   void MergeModel(const MotSeriesRecord& series, const std::string& speedCode,
                   const MotorRecord& model);
