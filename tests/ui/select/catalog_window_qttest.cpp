@@ -24,13 +24,7 @@ using uiselect::frmCATL;
 
 // Runs `act` on the viewer once it is up, then closes it.
 void WhenOpen(std::function<void(frmCATL*)> act) {
-  testing_support::WhenModal([act](QWidget* w) {
-    auto* f = qobject_cast<frmCATL*>(w);
-    if (!f) {
-      ADD_FAILURE() << "another window came up";
-      w->close();
-      return;
-    }
+  testing_support::WhenModalOf<frmCATL>([act](frmCATL* f) {
     act(f);
     f->cmdCLOSE->click();
   });
