@@ -41,9 +41,9 @@ std::string ReplaceChar(const std::string& s, char what, const std::string& with
 // alone.
 class ModelColumn {
  public:
-  ModelColumn(controls::GridPort& grid, int32_t col) : grid_(grid), col_(col) {}
+  ModelColumn(controls::GridControlPort& grid, int32_t col) : grid_(grid), col_(col) {}
   void Put(int32_t row, const std::string& text) const {
-    if (row < grid_.Rows()) grid_.SetText(row, col_, text);
+    if (row < grid_.Rows()) grid_.SetTextMatrix(row, col_, text);
   }
   // A text row: the trimmed text, when there is one.
   void PutText(int32_t row, const std::string& text) const {
@@ -59,18 +59,18 @@ class ModelColumn {
   }
 
  private:
-  controls::GridPort& grid_;
+  controls::GridControlPort& grid_;
   int32_t col_;
 };
 
 // Hides every row below the title row in which no model has a value, and,
 // when `needsTitle`, every row without a title.
-void HideEmptyRows(controls::GridPort& grid, bool needsTitle) {
+void HideEmptyRows(controls::GridControlPort& grid, bool needsTitle) {
   for (int32_t r = 1; r < grid.Rows(); ++r) {
-    bool shown = !needsTitle || !grid.Text(r, 0).empty();
+    bool shown = !needsTitle || !grid.TextMatrix(r, 0).empty();
     if (shown) {
       shown = false;
-      for (int32_t c = 1; c < grid.Cols() && !shown; ++c) shown = grid.Text(r, c) != kNoValue;
+      for (int32_t c = 1; c < grid.Cols() && !shown; ++c) shown = grid.TextMatrix(r, c) != kNoValue;
     }
     if (!shown) grid.SetRowHeight(r, 0);
   }
@@ -127,24 +127,25 @@ const MotSeriesRecord& CMotMaster::CatalogTypeSeries(int16_t typeIndex) const {
       mCatalogTypes[static_cast<std::size_t>(typeIndex)].SeriesPos)];
 }
 
-int16_t CMotMaster::OpenCatalogGrid(int16_t typeIndex, controls::GridPort& grid, int32_t colWidth,
-                                    std::vector<MotorRecord>& models, std::string& stem) const {
+int16_t CMotMaster::OpenCatalogGrid(int16_t typeIndex, controls::GridControlPort& grid,
+                                    int32_t colWidth, std::vector<MotorRecord>& models,
+                                    std::string& stem) const {
   grid.SetCols(1);
   const int16_t n = ReadCatalogType(typeIndex, models, stem);
   if (n <= 0) return 0;
   grid.SetCols(n + 1);
   for (int32_t r = 1; r < grid.Rows(); ++r)
-    for (int32_t c = 1; c <= n; ++c) grid.SetText(r, c, kNoValue);
+    for (int32_t c = 1; c <= n; ++c) grid.SetTextMatrix(r, c, kNoValue);
   for (int32_t c = 1; c <= n; ++c) {
     grid.SetMergeCol(c, false);
     grid.SetColWidth(c, colWidth);
-    grid.SetColAlignment(c, controls::GridPort::Align::Centre);
-    grid.SetText(0, c, models[static_cast<std::size_t>(c - 1)].ModelName);
+    grid.SetColAlignment(c, controls::GridControlPort::Align::CenterCenter);
+    grid.SetTextMatrix(0, c, models[static_cast<std::size_t>(c - 1)].ModelName);
   }
   return n;
 }
 
-int16_t CMotMaster::SetMotorCatalogGrid(int16_t typeIndex, controls::GridPort& grid,
+int16_t CMotMaster::SetMotorCatalogGrid(int16_t typeIndex, controls::GridControlPort& grid,
                                         int32_t colWidth, const CatalogMarks& marks,
                                         const std::string& vrName) const {
   std::vector<MotorRecord> models;
@@ -183,7 +184,7 @@ int16_t CMotMaster::SetMotorCatalogGrid(int16_t typeIndex, controls::GridPort& g
   return 0;
 }
 
-int16_t CMotMaster::SetMotorCatalogGrid_LM(int16_t typeIndex, controls::GridPort& grid,
+int16_t CMotMaster::SetMotorCatalogGrid_LM(int16_t typeIndex, controls::GridControlPort& grid,
                                            int32_t colWidth, const CatalogMarks& marks) const {
   std::vector<MotorRecord> models;
   std::string stem;
@@ -219,7 +220,7 @@ int16_t CMotMaster::SetMotorCatalogGrid_LM(int16_t typeIndex, controls::GridPort
   return 0;
 }
 
-int16_t CMotMaster::SetGensokuCatalogGrid(controls::GridPort& grid) const {
+int16_t CMotMaster::SetGensokuCatalogGrid(controls::GridControlPort& grid) const {
   const std::string starWord = Text(1544);
   int32_t next = 1;
   std::vector<MotorRecord> models;
@@ -244,7 +245,7 @@ int16_t CMotMaster::SetGensokuCatalogGrid(controls::GridPort& grid) const {
         grid.SetRows(next + 1);
         grid.SetMergeRow(next, false);
         grid.SetMergeCol(0, false);
-        grid.SetText(next, 0, m.ModelName);
+        grid.SetTextMatrix(next, 0, m.ModelName);
         std::size_t first = 0;
         for (int16_t k = 1; k <= QTNMAIN::GearKindFlagCount(); ++k) {
           const auto count = static_cast<std::size_t>(
@@ -258,7 +259,7 @@ int16_t CMotMaster::SetGensokuCatalogGrid(controls::GridPort& grid) const {
             const std::string rate = ReplaceChar(g.RateText, '*', starWord);
             if (rate.empty() || rate == "0" || col >= end) continue;
             grid.SetMergeCol(col, false);
-            grid.SetText(next, col, rt::Trim(rate) + rt::Trim(g.Note));
+            grid.SetTextMatrix(next, col, rt::Trim(rate) + rt::Trim(g.Note));
             ++col;
           }
           first += count;

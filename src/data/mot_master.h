@@ -15,7 +15,7 @@
 
 class CAmpMaster;
 namespace controls {
-class GridPort;
+class GridControlPort;
 class ListPort;
 class PictureButtonPort;
 class TextBoxPort;
@@ -128,14 +128,14 @@ class CMotMaster {
   // rows without any value are hidden. The rotary grid shows catalog text 6
   // only when the compact line exists (vrName not empty). An index out of
   // range or an unreadable file leaves the title column alone. Return 0.
-  int16_t SetMotorCatalogGrid(int16_t typeIndex, controls::GridPort& grid, int32_t colWidth,
+  int16_t SetMotorCatalogGrid(int16_t typeIndex, controls::GridControlPort& grid, int32_t colWidth,
                               const CatalogMarks& marks, const std::string& vrName) const;
-  int16_t SetMotorCatalogGrid_LM(int16_t typeIndex, controls::GridPort& grid, int32_t colWidth,
-                                 const CatalogMarks& marks) const;
+  int16_t SetMotorCatalogGrid_LM(int16_t typeIndex, controls::GridControlPort& grid,
+                                 int32_t colWidth, const CatalogMarks& marks) const;
   // One row per geared model of every rated-speed file of every geared
   // series, below the kind headers the viewer wrote (ten columns a kind).
   // Returns the row after the last one written.
-  int16_t SetGensokuCatalogGrid(controls::GridPort& grid) const;
+  int16_t SetGensokuCatalogGrid(controls::GridControlPort& grid) const;
 
   // Row of the output-power table whose output equals the given one exactly;
   // -1 for output 0, an empty table or no match.
@@ -194,7 +194,7 @@ class CMotMaster {
                           std::string& stem) const;
   // Steps shared by both motor grids: the model columns with "---" in every
   // cell and the model names in the title row. Returns the model count.
-  int16_t OpenCatalogGrid(int16_t typeIndex, controls::GridPort& grid, int32_t colWidth,
+  int16_t OpenCatalogGrid(int16_t typeIndex, controls::GridControlPort& grid, int32_t colWidth,
                           std::vector<MotorRecord>& models, std::string& stem) const;
   // The motor series a catalog type (in range) belongs to.
   const MotSeriesRecord& CatalogTypeSeries(int16_t typeIndex) const;

@@ -64,6 +64,25 @@ class TextBoxPort {
   virtual void SetSelStart(int32_t position) = 0;
 };
 
+// A grid of text cells whose row 0 holds the column headings. Rows and
+// columns count from 0; widths are in twips.
+class GridPort {
+ public:
+  enum class Align { LeftCenter, CenterCenter, RightCenter };
+  virtual ~GridPort() = default;
+  virtual void SetCols(int32_t cols) = 0;
+  virtual int32_t Cols() const = 0;
+  // Grows or cuts the grid to `rows` rows, the heading row included; new
+  // cells are empty.
+  virtual void SetRows(int32_t rows) = 0;
+  virtual int32_t Rows() const = 0;
+  virtual void SetColWidth(int32_t col, int32_t twips) = 0;
+  // Alignment of the data cells of a column; headings are always centred.
+  virtual void SetColAlignment(int32_t col, Align align) = 0;
+  virtual void SetTextMatrix(int32_t row, int32_t col, const std::string& text) = 0;
+  virtual std::string TextMatrix(int32_t row, int32_t col) const = 0;
+};
+
 // A list view of items with a text and three sub-items (symbol, value, unit).
 // Item indexes count from 1, as the window's list view does.
 class ListViewPort {
@@ -182,32 +201,20 @@ class MenuEntryPort : public CaptionTarget {
   virtual bool Checked() const = 0;
 };
 
-// A grid of text cells whose row 0 and column 0 are fixed (titles). Sizes are
-// in twips; a row of height 0 is hidden. A cell text may hold carriage
-// returns: it then shows as several lines where the grid wraps words.
-// Merging: with merging on, equal neighbouring cells of a row whose row switch
-// is on merge across, and equal neighbouring cells of a column whose column
-// switch is on merge down.
-class GridPort {
+// The whole grid control: a grid whose row 0 and column 0 are fixed
+// (titles), with row heights (a row of height 0 is hidden), merging, word
+// wrap, the current cell, visibility and enabling. Sizes are in twips. A cell
+// text may hold carriage returns: it then shows as several lines where the
+// grid wraps words. Merging: with merging on, equal neighbouring cells of a
+// row whose row switch is on merge across, and equal neighbouring cells of a
+// column whose column switch is on merge down.
+class GridControlPort : public GridPort {
  public:
-  enum class Align { Left, Centre };
-  virtual ~GridPort() = default;
   // Empties every cell; the rows, columns and their sizes stay.
   virtual void Clear() = 0;
-  // New rows and columns come empty, at the default size; removed ones are
-  // gone with their texts.
-  virtual void SetRows(int32_t rows) = 0;
-  virtual int32_t Rows() const = 0;
-  virtual void SetCols(int32_t cols) = 0;
-  virtual int32_t Cols() const = 0;
-  virtual void SetText(int32_t row, int32_t col, const std::string& text) = 0;
-  virtual std::string Text(int32_t row, int32_t col) const = 0;
-  virtual void SetRowHeight(int32_t row, int32_t twips) = 0;
   virtual int32_t RowHeight(int32_t row) const = 0;
-  virtual void SetColWidth(int32_t col, int32_t twips) = 0;
+  virtual void SetRowHeight(int32_t row, int32_t twips) = 0;
   virtual int32_t ColWidth(int32_t col) const = 0;
-  // Horizontal alignment of a column; cells are centred vertically.
-  virtual void SetColAlignment(int32_t col, Align align) = 0;
   virtual void SetMergeCells(bool on) = 0;
   virtual void SetMergeRow(int32_t row, bool on) = 0;
   virtual void SetMergeCol(int32_t col, bool on) = 0;

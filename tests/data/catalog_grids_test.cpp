@@ -27,7 +27,7 @@ class CatalogGrids : public testing_support::CatalogEnv {
     grid.SetCols(1);
     for (int32_t r = 0; r < rows; ++r) {
       grid.SetRowHeight(r, 280);
-      grid.SetText(r, 0, "title " + std::to_string(r));
+      grid.SetTextMatrix(r, 0, "title " + std::to_string(r));
     }
     return grid;
   }
@@ -38,7 +38,7 @@ class CatalogGrids : public testing_support::CatalogEnv {
   }
   static int32_t ColumnOf(const FakeGrid& grid, const std::string& model) {
     for (int32_t c = 1; c < grid.Cols(); ++c)
-      if (grid.Text(0, c) == model) return c;
+      if (grid.TextMatrix(0, c) == model) return c;
     ADD_FAILURE() << "no column " << model;
     return 0;
   }
@@ -93,25 +93,26 @@ TEST_F(CatalogGrids, RotaryGridShowsEveryModelUnderItsRows) {
   const FakeGrid grid = Rotary(TypeOf("RW-ZL", "3000"));
   ASSERT_EQ(grid.Cols(), 7);  // six models
   const int32_t c = ColumnOf(grid, "RW-ZL0053");
-  EXPECT_EQ(grid.Text(1, c), "QS-V8-10AN");  // Id 15
-  EXPECT_EQ(grid.Text(3, c), "---");         // Id 17 does not drive it
-  EXPECT_EQ(grid.Text(4, c), "QS-V6-10A");   // the series row 4 names
-  EXPECT_EQ(grid.Text(7, c), "QS-VR-A-10A");
-  EXPECT_EQ(grid.Text(8, c), "IP65");
-  EXPECT_EQ(grid.Text(9, c), "0.4 kVA");
-  EXPECT_EQ(grid.Text(12, c), "50");
-  EXPECT_EQ(grid.Text(13, c), "0.1592");
-  EXPECT_EQ(grid.Text(14, c), "0.48");  // "0.00"
-  EXPECT_EQ(grid.Text(15, c), "3000");
-  EXPECT_EQ(grid.Text(16, c), "6000");
-  EXPECT_EQ(grid.Text(18, c), "0.028");  // "0.00#": three places at most
-  EXPECT_EQ(grid.Text(20, c), "4194304");
-  EXPECT_EQ(grid.Text(21, c), "yes");
-  EXPECT_EQ(grid.Text(22, c), "no");
-  EXPECT_EQ(grid.Text(23, c), "15 x");
+  EXPECT_EQ(grid.TextMatrix(1, c), "QS-V8-10AN");  // Id 15
+  EXPECT_EQ(grid.TextMatrix(3, c), "---");         // Id 17 does not drive it
+  EXPECT_EQ(grid.TextMatrix(4, c), "QS-V6-10A");   // the series row 4 names
+  EXPECT_EQ(grid.TextMatrix(7, c), "QS-VR-A-10A");
+  EXPECT_EQ(grid.TextMatrix(8, c), "IP65");
+  EXPECT_EQ(grid.TextMatrix(9, c), "0.4 kVA");
+  EXPECT_EQ(grid.TextMatrix(12, c), "50");
+  EXPECT_EQ(grid.TextMatrix(13, c), "0.1592");
+  EXPECT_EQ(grid.TextMatrix(14, c), "0.48");  // "0.00"
+  EXPECT_EQ(grid.TextMatrix(15, c), "3000");
+  EXPECT_EQ(grid.TextMatrix(16, c), "6000");
+  EXPECT_EQ(grid.TextMatrix(18, c), "0.028");  // "0.00#": three places at most
+  EXPECT_EQ(grid.TextMatrix(20, c), "4194304");
+  EXPECT_EQ(grid.TextMatrix(21, c), "yes");
+  EXPECT_EQ(grid.TextMatrix(22, c), "no");
+  EXPECT_EQ(grid.TextMatrix(23, c), "15 x");
   for (int32_t col = 1; col < grid.Cols(); ++col) {
     EXPECT_EQ(grid.widths[static_cast<std::size_t>(col)], 1800);
-    EXPECT_EQ(grid.align[static_cast<std::size_t>(col)], controls::GridPort::Align::Centre);
+    EXPECT_EQ(grid.align[static_cast<std::size_t>(col)],
+              controls::GridControlPort::Align::CenterCenter);
   }
   // Id 17 drives none of these models: its row goes.
   EXPECT_TRUE(grid.Hidden(3));
@@ -122,13 +123,13 @@ TEST_F(CatalogGrids, RotaryGridShowsEveryModelUnderItsRows) {
 TEST_F(CatalogGrids, RowsWithoutTitleOrValueAreHidden) {
   Start();
   FakeGrid grid = Prepared(26);
-  grid.SetText(8, 0, "");  // the protection class has values for every model
+  grid.SetTextMatrix(8, 0, "");  // the protection class has values for every model
   Mot().SetMotorCatalogGrid(TypeOf("RJ-XGD", "2000"), grid, 1800, kMarks, "compact");
   EXPECT_TRUE(grid.Hidden(8));
   // No multi-axis unit or compact amplifier drives the large motors.
   for (int32_t r : {5, 6, 7}) {
     EXPECT_TRUE(grid.Hidden(r)) << r;
-    for (int32_t c = 1; c < grid.Cols(); ++c) EXPECT_EQ(grid.Text(r, c), "---");
+    for (int32_t c = 1; c < grid.Cols(); ++c) EXPECT_EQ(grid.TextMatrix(r, c), "---");
   }
   EXPECT_FALSE(grid.Hidden(9));
   EXPECT_EQ(grid.RowHeight(9), 280);
@@ -139,7 +140,7 @@ TEST_F(CatalogGrids, WithoutTheCompactLineItsRowKeepsDashes) {
   const int16_t type = TypeOf("RW-ZL", "3000");
   const FakeGrid with = Rotary(type, "compact");
   const FakeGrid without = Rotary(type, "");
-  for (int32_t c = 1; c < without.Cols(); ++c) EXPECT_EQ(without.Text(7, c), "---");
+  for (int32_t c = 1; c < without.Cols(); ++c) EXPECT_EQ(without.TextMatrix(7, c), "---");
   EXPECT_TRUE(without.Hidden(7));
   for (int32_t r = 0; r < 26; ++r)
     if (r != 7) {
@@ -156,10 +157,10 @@ TEST_F(CatalogGrids, ZeroValuesKeepDashesOrShowEmpty) {
   Start(copy);
   const FakeGrid grid = Rotary(TypeOf("RW-ZL", "3000"));
   const int32_t c = ColumnOf(grid, "RW-ZL0053");
-  EXPECT_EQ(grid.Text(11, c), "---");  // rated current shown only when not 0
-  EXPECT_EQ(grid.Text(19, c), "---");  // mass too
-  EXPECT_EQ(grid.Text(15, c), "");     // "####" gives nothing for 0
-  EXPECT_EQ(grid.Text(11, c + 1), "1.45");
+  EXPECT_EQ(grid.TextMatrix(11, c), "---");  // rated current shown only when not 0
+  EXPECT_EQ(grid.TextMatrix(19, c), "---");  // mass too
+  EXPECT_EQ(grid.TextMatrix(15, c), "");     // "####" gives nothing for 0
+  EXPECT_EQ(grid.TextMatrix(11, c + 1), "1.45");
   EXPECT_FALSE(grid.Hidden(15));
 }
 
@@ -169,7 +170,7 @@ TEST_F(CatalogGrids, RatedSpeedZeroAloneKeepsItsRow) {
   Start(copy);
   FakeGrid grid = Prepared(26);
   Mot().SetMotorCatalogGrid(TypeOf("RM-PWV"), grid, 1800, kMarks, "compact");
-  EXPECT_EQ(grid.Text(15, 1), "");
+  EXPECT_EQ(grid.TextMatrix(15, 1), "");
   EXPECT_FALSE(grid.Hidden(15));  // an empty cell is a value, not "---"
 }
 
@@ -181,9 +182,9 @@ TEST_F(CatalogGrids, TorqueUpFileShowsTheDirectDriveOutputOfItsOwn) {
   Start(copy);
   const FakeGrid up = Rotary(TypeOf("DQ-NGW", "300U"));
   const FakeGrid plain = Rotary(TypeOf("DQ-NGW", "300"));
-  EXPECT_EQ(up.Text(12, ColumnOf(up, "DQ-NGW004E30")), "188");
-  EXPECT_EQ(plain.Text(12, ColumnOf(plain, "DQ-NGW004E30")), "126");
-  EXPECT_EQ(up.Text(12, ColumnOf(up, "DQ-NGW002E30")), "63");
+  EXPECT_EQ(up.TextMatrix(12, ColumnOf(up, "DQ-NGW004E30")), "188");
+  EXPECT_EQ(plain.TextMatrix(12, ColumnOf(plain, "DQ-NGW004E30")), "126");
+  EXPECT_EQ(up.TextMatrix(12, ColumnOf(up, "DQ-NGW002E30")), "63");
 }
 
 TEST_F(CatalogGrids, TypeOutOfRangeOrFileGoneLeavesTheTitlesAlone) {
@@ -200,7 +201,7 @@ TEST_F(CatalogGrids, TypeOutOfRangeOrFileGoneLeavesTheTitlesAlone) {
   grid.SetCols(4);
   Mot().SetMotorCatalogGrid(TypeOf("RW-ZH", "6000"), grid, 1800, kMarks, "");
   EXPECT_EQ(grid.Cols(), 1);
-  EXPECT_EQ(grid.Text(5, 0), "title 5");
+  EXPECT_EQ(grid.TextMatrix(5, 0), "title 5");
   for (int32_t r = 0; r < 26; ++r) EXPECT_EQ(grid.RowHeight(r), 280);
 }
 
@@ -213,16 +214,16 @@ TEST_F(CatalogGrids, LinearGridSplitsLongAmplifierListsIntoLines) {
   FakeGrid grid = Prepared(17);
   ASSERT_EQ(Mot().SetMotorCatalogGrid_LM(TypeOf("LM-RG", "2 m/s"), grid, 1800, kMarks), 0);
   const int32_t c = ColumnOf(grid, "LM-RGNS-100M");
-  EXPECT_EQ(grid.Text(4, c), "QS-VL-10A\r20A");
-  EXPECT_EQ(grid.Text(4, ColumnOf(grid, "LM-RGNL-100M")), "QS-VL-1A/20A");
-  EXPECT_EQ(grid.Text(5, c), "QSV6W-L-11");
-  EXPECT_EQ(grid.Text(6, c), "IP54");
-  EXPECT_EQ(grid.Text(10, c), "Natural cooling");
-  EXPECT_EQ(grid.Text(10, ColumnOf(grid, "LM-RGWS-100M")), "Liquid cooling");
-  EXPECT_EQ(grid.Text(11, c), "100.00");
-  EXPECT_EQ(grid.Text(12, c), "300.00");
-  EXPECT_EQ(grid.Text(15, c), "600.00");
-  EXPECT_EQ(grid.Text(16, c), "30 x");
+  EXPECT_EQ(grid.TextMatrix(4, c), "QS-VL-10A\r20A");
+  EXPECT_EQ(grid.TextMatrix(4, ColumnOf(grid, "LM-RGNL-100M")), "QS-VL-1A/20A");
+  EXPECT_EQ(grid.TextMatrix(5, c), "QSV6W-L-11");
+  EXPECT_EQ(grid.TextMatrix(6, c), "IP54");
+  EXPECT_EQ(grid.TextMatrix(10, c), "Natural cooling");
+  EXPECT_EQ(grid.TextMatrix(10, ColumnOf(grid, "LM-RGWS-100M")), "Liquid cooling");
+  EXPECT_EQ(grid.TextMatrix(11, c), "100.00");
+  EXPECT_EQ(grid.TextMatrix(12, c), "300.00");
+  EXPECT_EQ(grid.TextMatrix(15, c), "600.00");
+  EXPECT_EQ(grid.TextMatrix(16, c), "30 x");
   // Catalog texts 0 to 2 are empty for every linear model; hidden whatever
   // their titles.
   for (int32_t r : {1, 2, 3}) EXPECT_TRUE(grid.Hidden(r)) << r;
@@ -235,10 +236,10 @@ TEST_F(CatalogGrids, LinearRowsWithoutTitleStayWhileTheyHaveValues) {
   Patch(copy + "/LMRG2.MDT", "0,1,\"LM-RGNS-100M\"", "2,1,\"LM-RGNS-100M\"");
   Start(copy, 11);
   FakeGrid grid = Prepared(17);
-  grid.SetText(6, 0, "");
+  grid.SetTextMatrix(6, 0, "");
   Mot().SetMotorCatalogGrid_LM(TypeOf("LM-RG", "2 m/s"), grid, 1800, kMarks);
   EXPECT_FALSE(grid.Hidden(6));
-  EXPECT_EQ(grid.Text(10, ColumnOf(grid, "LM-RGNS-100M")), "---");
+  EXPECT_EQ(grid.TextMatrix(10, ColumnOf(grid, "LM-RGNS-100M")), "---");
 }
 
 // The gear view as the viewer prepares it: four kinds of ten columns.
@@ -247,7 +248,7 @@ FakeGrid GearGrid(int32_t kinds) {
   grid.SetRows(1);
   grid.SetCols(10 * kinds + 1);
   for (int32_t c = 1; c < grid.Cols(); ++c) {
-    grid.SetText(0, c, "kind " + std::to_string((c - 1) / 10 + 1));
+    grid.SetTextMatrix(0, c, "kind " + std::to_string((c - 1) / 10 + 1));
     grid.SetMergeCol(c, (c - 1) % 10 != 0);
   }
   grid.SetMergeRow(0, true);
@@ -262,7 +263,7 @@ TEST_F(CatalogGrids, GearGridHasOneRowPerGearedModelOfEveryFile) {
   EXPECT_EQ(next, grid.Rows());
   // RW-ZG: five models at 3000, three at 2000 r/min; RG-PX: 4 + 3 + 3.
   std::vector<std::string> models;
-  for (int32_t r = 1; r < grid.Rows(); ++r) models.push_back(grid.Text(r, 0));
+  for (int32_t r = 1; r < grid.Rows(); ++r) models.push_back(grid.TextMatrix(r, 0));
   ASSERT_EQ(models.size(), 18u);
   EXPECT_EQ(models.front(), "RW-ZG0053");
   // The first RW-ZG model at 3000 r/min: kinds 1 to 4 with 5, 4, 3 and 4
@@ -302,13 +303,13 @@ TEST_F(CatalogGrids, GearGridDropsWhatItsColumnsCannotHold) {
   EXPECT_EQ(first[11], "1/10(1/10)");  // kind 2 from its own first column
   EXPECT_EQ(first[14], "1/50(1/50)");
   EXPECT_EQ(first[21], "");
-  EXPECT_EQ(grid.Text(2, 0), "RW-ZG0203");
+  EXPECT_EQ(grid.TextMatrix(2, 0), "RW-ZG0203");
 
   // Two kinds only: the ratios of kinds 3 and 4 have no columns.
   FakeGrid narrow = GearGrid(2);
   Mot().SetGensokuCatalogGrid(narrow);
   EXPECT_EQ(narrow.Cols(), 21);
-  EXPECT_EQ(narrow.Text(2, 11), "1/5(G205)");
+  EXPECT_EQ(narrow.TextMatrix(2, 11), "1/5(G205)");
 }
 
 }  // namespace

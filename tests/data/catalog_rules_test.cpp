@@ -252,7 +252,7 @@ class CatalogRules : public testing_support::RunsEnv, public ::testing::WithPara
     uiselect::CatalogForm form{view, grid};
     int32_t Column(const std::string& model) const {
       for (int32_t c = 1; c < grid.Cols(); ++c)
-        if (grid.Text(0, c) == model) return c;
+        if (grid.TextMatrix(0, c) == model) return c;
       ADD_FAILURE() << "no column " << model;
       return 0;
     }
@@ -286,11 +286,11 @@ class CatalogRules : public testing_support::RunsEnv, public ::testing::WithPara
   // model's catalog text k, and its title names the series.
   void RowShowsModelsOf(const Viewer& v, int32_t row, std::size_t k, int16_t id,
                         const std::vector<MotorRecord>& models) {
-    EXPECT_EQ(v.grid.Text(row, 0), Amp().GetCATLDispName(Text(1394), id));
+    EXPECT_EQ(v.grid.TextMatrix(row, 0), Amp().GetCATLDispName(Text(1394), id));
     EXPECT_FALSE(v.grid.Hidden(row)) << row;
     for (const MotorRecord& m : models) {
       const std::string text = m.CatalogText[k].empty() ? "---" : m.CatalogText[k];
-      EXPECT_EQ(v.grid.Text(row, v.Column(m.ModelName)), text) << m.ModelName;
+      EXPECT_EQ(v.grid.TextMatrix(row, v.Column(m.ModelName)), text) << m.ModelName;
     }
   }
   // Loads a multi-axis line as the option calculator does.
@@ -892,8 +892,8 @@ const Rule kRules[] = {
      [](CatalogRules& t) {
        CatalogRules::Viewer v;
        t.Show(v, "RW-ZL", "3000");
-       EXPECT_EQ(v.grid.Text(4, 0), t.Text(1394) + "QS-V6 series (200 V)");
-       EXPECT_EQ(v.grid.Text(9, 0), t.Text(1390) + "  " + t.Text(1552));
+       EXPECT_EQ(v.grid.TextMatrix(4, 0), t.Text(1394) + "QS-V6 series (200 V)");
+       EXPECT_EQ(v.grid.TextMatrix(9, 0), t.Text(1390) + "  " + t.Text(1552));
        EXPECT_TRUE(Has(t.Amp().MotSerchAmp("RW-ZL"), "QS-V8"));
        EXPECT_EQ(t.Amp().MotSerchAmp("RW-ZJ").rfind("QS-V6", 0), 0u);
        EXPECT_FALSE(Has(t.Amp().MotSerchAmp("RW-ZLA"), "QS-V8"));
@@ -1118,7 +1118,7 @@ const Rule kRules[] = {
        EXPECT_EQ(v.grid.widths[1], 1650);
        t.Show(v, "RN-YU", "3000U");
        EXPECT_EQ(v.view.status, t.Text(1547));
-       EXPECT_EQ(v.grid.Text(10, 0), t.Text(1548));
+       EXPECT_EQ(v.grid.TextMatrix(10, 0), t.Text(1548));
      }},
     {"F7", Reach::NotBuiltYet, kResults,
      [](CatalogRules& t) {

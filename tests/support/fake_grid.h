@@ -9,7 +9,7 @@
 
 namespace testing_support {
 
-class FakeGrid : public controls::GridPort {
+class FakeGrid : public controls::GridControlPort {
  public:
   static constexpr int32_t kDefaultHeight = 240;
   static constexpr int32_t kDefaultWidth = 960;
@@ -28,15 +28,15 @@ class FakeGrid : public controls::GridPort {
     cols_ = static_cast<std::size_t>(cols);
     for (auto& row : cells) row.resize(cols_);
     widths.resize(cols_, kDefaultWidth);
-    align.resize(cols_, Align::Left);
+    align.resize(cols_, Align::LeftCenter);
     mergeCol.resize(cols_, false);
   }
   int32_t Cols() const override { return static_cast<int32_t>(cols_); }
-  void SetText(int32_t row, int32_t col, const std::string& text) override {
+  void SetTextMatrix(int32_t row, int32_t col, const std::string& text) override {
     At(row, col) = text;
     ++writes;
   }
-  std::string Text(int32_t row, int32_t col) const override {
+  std::string TextMatrix(int32_t row, int32_t col) const override {
     return cells.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(col));
   }
   void SetRowHeight(int32_t row, int32_t twips) override {

@@ -90,7 +90,7 @@ GridControl::GridControl(QTableWidget* table)
   corner_->setAutoFillBackground(true);
   corner_->setBackgroundRole(QPalette::Button);
   texts_.assign(1, std::vector<std::string>(1));
-  align_.assign(1, Align::Left);
+  align_.assign(1, Align::LeftCenter);
   mergeRow_.assign(1, false);
   mergeCol_.assign(1, false);
   table_->setRowCount(0);
@@ -135,8 +135,11 @@ QTableWidgetItem* GridControl::Item(int32_t row, int32_t col) {
 
 Qt::Alignment GridControl::AlignmentOf(int32_t col) const {
   const Align a = col < static_cast<int32_t>(align_.size()) ? align_[static_cast<std::size_t>(col)]
-                                                            : Align::Left;
-  return (a == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+                                                            : Align::LeftCenter;
+  const Qt::Alignment across = a == Align::CenterCenter  ? Qt::AlignHCenter
+                               : a == Align::RightCenter ? Qt::AlignRight
+                                                         : Qt::AlignLeft;
+  return across | Qt::AlignVCenter;
 }
 
 void GridControl::Clear() {
@@ -174,7 +177,7 @@ void GridControl::SetCols(int32_t cols) {
   cols = std::max(cols, 1);
   const int old = table_->columnCount();
   for (auto& row : texts_) row.resize(static_cast<std::size_t>(cols));
-  align_.resize(static_cast<std::size_t>(cols), Align::Left);
+  align_.resize(static_cast<std::size_t>(cols), Align::LeftCenter);
   mergeCol_.resize(static_cast<std::size_t>(cols), false);
   table_->clearSpans();
   table_->setColumnCount(cols - 1);
@@ -185,7 +188,7 @@ int32_t GridControl::Cols() const {
   return static_cast<int32_t>(texts_[0].size());
 }
 
-void GridControl::SetText(int32_t row, int32_t col, const std::string& text) {
+void GridControl::SetTextMatrix(int32_t row, int32_t col, const std::string& text) {
   if (row < 0 || col < 0 || row >= Rows() || col >= Cols()) return;
   texts_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = text;
   if (row == 0 && col == 0) {
@@ -198,7 +201,7 @@ void GridControl::SetText(int32_t row, int32_t col, const std::string& text) {
   item->setToolTip(Shown(text));
 }
 
-std::string GridControl::Text(int32_t row, int32_t col) const {
+std::string GridControl::TextMatrix(int32_t row, int32_t col) const {
   if (row < 0 || col < 0 || row >= Rows() || col >= Cols()) return std::string();
   return texts_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
 }
@@ -244,7 +247,7 @@ void GridControl::SetColAlignment(int32_t col, Align align) {
   if (col < 0 || col >= Cols()) return;
   align_[static_cast<std::size_t>(col)] = align;
   if (col == 0) {
-    corner_->setAlignment((align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
+    corner_->setAlignment((align == Align::CenterCenter ? Qt::AlignHCenter : Qt::AlignLeft) |
                           Qt::AlignVCenter);
     return;
   }

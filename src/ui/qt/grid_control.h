@@ -31,7 +31,7 @@ class MergingHeader final : public QHeaderView {
   bool merging_ = false;
 };
 
-class GridControl final : public controls::GridPort {
+class GridControl final : public controls::GridControlPort {
  public:
   explicit GridControl(QTableWidget* table);
   QTableWidget* Table() const { return table_; }
@@ -41,8 +41,8 @@ class GridControl final : public controls::GridPort {
   int32_t Rows() const override;
   void SetCols(int32_t cols) override;
   int32_t Cols() const override;
-  void SetText(int32_t row, int32_t col, const std::string& text) override;
-  std::string Text(int32_t row, int32_t col) const override;
+  void SetTextMatrix(int32_t row, int32_t col, const std::string& text) override;
+  std::string TextMatrix(int32_t row, int32_t col) const override;
   void SetRowHeight(int32_t row, int32_t twips) override;
   int32_t RowHeight(int32_t row) const override;
   void SetColWidth(int32_t col, int32_t twips) override;

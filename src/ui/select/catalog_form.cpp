@@ -69,7 +69,7 @@ int32_t CatalogMinHeight(int32_t statusBar, int32_t topPanel, int32_t titlePanel
   return (statusBar + 2 * topPanel + titlePanel) * k + frame;
 }
 
-CatalogForm::CatalogForm(CatalogFormView& view, controls::GridPort& grid)
+CatalogForm::CatalogForm(CatalogFormView& view, controls::GridControlPort& grid)
     : view_(view), gridCAT(grid) {}
 
 void CatalogForm::Load() {
@@ -124,7 +124,7 @@ void CatalogForm::ViewClicked() {
 
 void CatalogForm::SetGridRowText(int32_t row, const std::string& text) {
   gridCAT.SetCurrentCell(row, currentCol_);
-  gridCAT.SetText(row, currentCol_, text);
+  gridCAT.SetTextMatrix(row, currentCol_, text);
 }
 
 void CatalogForm::BuildView() {
@@ -150,8 +150,8 @@ void CatalogForm::BuildGearView() {
   currentCol_ = 0;
   gridCAT.SetMergeCells(true);
   gridCAT.SetColWidth(0, kGearTitleWidth);
-  gridCAT.SetColAlignment(0, controls::GridPort::Align::Left);
-  gridCAT.SetText(0, 0, Text(1393));
+  gridCAT.SetColAlignment(0, controls::GridControlPort::Align::LeftCenter);
+  gridCAT.SetTextMatrix(0, 0, Text(1393));
   gridCAT.SetMergeCol(0, false);
   gridCAT.SetMergeRow(0, true);
 
@@ -163,8 +163,8 @@ void CatalogForm::BuildGearView() {
     for (int32_t j = 1; j <= 10; ++j) {
       const int32_t c = 10 * i + j;
       gridCAT.SetColWidth(c, kGearWidth);
-      gridCAT.SetColAlignment(c, controls::GridPort::Align::Centre);
-      gridCAT.SetText(0, c, name);
+      gridCAT.SetColAlignment(c, controls::GridControlPort::Align::CenterCenter);
+      gridCAT.SetTextMatrix(0, c, name);
       gridCAT.SetMergeCol(c, j >= 2);
     }
   }
@@ -183,8 +183,8 @@ void CatalogForm::BuildMotorView() {
   gridCAT.SetRows(26);
   for (int32_t r = 0; r < 26; ++r) gridCAT.SetRowHeight(r, kRowHeight);
   gridCAT.SetColWidth(0, kTitleWidth);
-  gridCAT.SetColAlignment(0, controls::GridPort::Align::Left);
-  gridCAT.SetText(0, 0, Text(1393));
+  gridCAT.SetColAlignment(0, controls::GridControlPort::Align::LeftCenter);
+  gridCAT.SetTextMatrix(0, 0, Text(1393));
   currentCol_ = 0;
 
   const int32_t type = view_.SeriesIndex();

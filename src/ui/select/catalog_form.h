@@ -84,7 +84,7 @@ int32_t CatalogMinHeight(int32_t statusBar, int32_t topPanel, int32_t titlePanel
 
 class CatalogForm {
  public:
-  CatalogForm(CatalogFormView& view, controls::GridPort& grid);
+  CatalogForm(CatalogFormView& view, controls::GridControlPort& grid);
 
   // The Load event: the controls and the first view.
   void Load();
@@ -115,7 +115,7 @@ class CatalogForm {
   void BuildMotorView();
 
   CatalogFormView& view_;
-  controls::GridPort& gridCAT;
+  controls::GridControlPort& gridCAT;
   int32_t currentCol_ = 0;
   bool mFirstActivate = true;
   bool mUpdating = true;

@@ -16,19 +16,20 @@ std::string Label(int32_t n, int32_t m) {
 
 // Row 6 of the linear layout holds the protection class: a catalog type whose
 // models come in two kinds of as many models each prints one kind a page.
-int32_t LinearModelsPerPage(const controls::GridPort& grid, int32_t models, int32_t perPage) {
+int32_t LinearModelsPerPage(const controls::GridControlPort& grid, int32_t models,
+                            int32_t perPage) {
   if (grid.Rows() <= 6) return perPage;
-  const std::string first = grid.Text(6, 1);
+  const std::string first = grid.TextMatrix(6, 1);
   int32_t differ = 0;
   for (int32_t c = 1; c <= models; ++c)
-    if (grid.Text(6, c) != first) ++differ;
+    if (grid.TextMatrix(6, c) != first) ++differ;
   const int32_t same = models - differ;
   return differ <= perPage && differ == same ? differ : perPage;
 }
 
 }  // namespace
 
-std::vector<CatalogPage> PlanCatalogPages(const controls::GridPort& grid,
+std::vector<CatalogPage> PlanCatalogPages(const controls::GridControlPort& grid,
                                           const CatalogPrintView& view) {
   const int32_t R = grid.Rows() - 1;
   const int32_t C = grid.Cols() - 1;

@@ -33,7 +33,7 @@ std::string FirstLine(const std::string& text) {
 
 class PageDrawer {
  public:
-  PageDrawer(platform::PageCanvas& canvas, const controls::GridPort& grid,
+  PageDrawer(platform::PageCanvas& canvas, const controls::GridControlPort& grid,
              const CatalogPrintView& view, const CatalogPage& page)
       : c_(canvas), grid_(grid), view_(view), page_(page) {}
 
@@ -74,7 +74,7 @@ class PageDrawer {
       double headingLeft = left;
       for (int32_t p = 0; p <= last; ++p) {
         const double w = widths_[p + 1];
-        const std::string text = grid_.Text(r, GridCol(p));
+        const std::string text = grid_.TextMatrix(r, GridCol(p));
         if (p == 0) {
           TextInRect(left, y, left + w, y + lineH_, " " + text, kLeftMiddle);
         } else if (r == 0 && view_.gearView) {
@@ -116,7 +116,7 @@ class PageDrawer {
     bool twoLines = false;
     for (const int32_t r : PrintedRows())
       for (int32_t p = 0; p <= page_.colCount; ++p) {
-        const std::string text = grid_.Text(r, GridCol(p));
+        const std::string text = grid_.TextMatrix(r, GridCol(p));
         double w = 0;
         if (r == 0) {
           if (!view_.gearView || p == 0) w = Whole(c_.TextWidth(text + "WWW"));
@@ -150,7 +150,7 @@ class PageDrawer {
   }
 
   platform::PageCanvas& c_;
-  const controls::GridPort& grid_;
+  const controls::GridControlPort& grid_;
   const CatalogPrintView& view_;
   const CatalogPage& page_;
   std::vector<double> widths_;
@@ -168,7 +168,7 @@ void RestoreControls(CatalogFormView& view) {
 
 }  // namespace
 
-void DrawCatalogPages(platform::PageCanvas& canvas, const controls::GridPort& grid,
+void DrawCatalogPages(platform::PageCanvas& canvas, const controls::GridControlPort& grid,
                       const CatalogPrintView& view) {
   const std::vector<CatalogPage> pages = PlanCatalogPages(grid, view);
   for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -191,7 +191,7 @@ CatalogPrintView ReadPrintView(const CatalogFormView& view) {
   return v;
 }
 
-void PrintCatalog(CatalogFormView& view, const controls::GridPort& grid) {
+void PrintCatalog(CatalogFormView& view, const controls::GridControlPort& grid) {
   const int32_t item = view.SeriesIndex();
   if (item < 0 || item >= view.SeriesCount()) return;
   if (!QTNMAIN::SelectPrinter(view.Window())) return;

@@ -42,13 +42,13 @@ struct CatalogPage {
 // or 34 rows a page; the linear layout 14 ("JP") or 10 models a page, or two
 // halves when half the models differ from the first in row 6; the rotary
 // motor view 10 models a page. A page never names a column the grid lacks.
-std::vector<CatalogPage> PlanCatalogPages(const controls::GridPort& grid,
+std::vector<CatalogPage> PlanCatalogPages(const controls::GridControlPort& grid,
                                           const CatalogPrintView& view);
 
 // Draws the pages on the canvas in landscape, with the printer font already
 // set there; the document is left open for the job to end. Rows of height 0
 // are not printed.
-void DrawCatalogPages(platform::PageCanvas& canvas, const controls::GridPort& grid,
+void DrawCatalogPages(platform::PageCanvas& canvas, const controls::GridControlPort& grid,
                       const CatalogPrintView& view);
 
 // What the printout reads of the viewer: its view, title, note and status.
@@ -57,6 +57,6 @@ CatalogPrintView ReadPrintView(const CatalogFormView& view);
 // The Click of the print button: asks for the printer, prints what the viewer
 // shows, with its controls disabled meanwhile, and reports a printout that
 // failed (nothing of it is printed then).
-void PrintCatalog(CatalogFormView& view, const controls::GridPort& grid);
+void PrintCatalog(CatalogFormView& view, const controls::GridControlPort& grid);
 
 }  // namespace uiselect

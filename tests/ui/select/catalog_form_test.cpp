@@ -32,7 +32,7 @@ class CatalogViewer : public testing_support::CatalogEnv {
   }
   bool AnyValue(int32_t row) const {
     for (int32_t c = 1; c < grid.Cols(); ++c)
-      if (grid.Text(row, c) != "---") return true;
+      if (grid.TextMatrix(row, c) != "---") return true;
     return false;
   }
 
@@ -60,9 +60,9 @@ TEST_F(CatalogViewer, OpensOnTheFirstSeriesTypeInTheMotorView) {
   EXPECT_TRUE(grid.Visible());
   EXPECT_EQ(grid.Rows(), 26);
   EXPECT_EQ(grid.widths[0], 3800);
-  EXPECT_EQ(grid.Text(0, 0), Text(1393));
-  EXPECT_EQ(grid.Text(12, 0), Text(1398));
-  EXPECT_EQ(grid.Text(25, 0), Text(1411));
+  EXPECT_EQ(grid.TextMatrix(0, 0), Text(1393));
+  EXPECT_EQ(grid.TextMatrix(12, 0), Text(1398));
+  EXPECT_EQ(grid.TextMatrix(25, 0), Text(1411));
   EXPECT_EQ(grid.currentRow, 1);
   EXPECT_EQ(grid.currentCol, 1);
   EXPECT_FALSE(grid.wordWrap);
@@ -89,11 +89,11 @@ TEST_F(CatalogViewer, LinearCatalogHasSeventeenRowsAndNoGearView) {
   ASSERT_GT(grid.Cols(), 1);
   for (int32_t c = 1; c < grid.Cols(); ++c)
     EXPECT_EQ(grid.widths[static_cast<std::size_t>(c)], 1800);
-  EXPECT_EQ(grid.Text(10, 0), Text(1511));
-  EXPECT_EQ(grid.Text(16, 0), Text(1517));
-  EXPECT_EQ(grid.Text(4, 1), "QS-VL-10A\r20A");
+  EXPECT_EQ(grid.TextMatrix(10, 0), Text(1511));
+  EXPECT_EQ(grid.TextMatrix(16, 0), Text(1517));
+  EXPECT_EQ(grid.TextMatrix(4, 1), "QS-VL-10A\r20A");
   // Id 11 titles row 5 in the linear layout.
-  EXPECT_EQ(grid.Text(5, 0),
+  EXPECT_EQ(grid.TextMatrix(5, 0),
             Text(1394) +
                 Amp().IndexRows()[static_cast<std::size_t>(Amp().GetAmpIdToDsp(11))].CatalogName);
 }
@@ -105,22 +105,22 @@ TEST_F(CatalogViewer, MarkedSeriesCarryTheirNotes) {
   EXPECT_TRUE(view.noteVisible);
   EXPECT_EQ(view.note, Text(1549));
   EXPECT_EQ(view.status, Text(1547));
-  EXPECT_EQ(grid.Text(10, 0), Text(1548));
-  EXPECT_EQ(grid.Text(16, 0), Text(1402) + " " + Text(1550));
-  EXPECT_EQ(grid.Text(17, 0), Text(1403) + " " + Text(1550));
+  EXPECT_EQ(grid.TextMatrix(10, 0), Text(1548));
+  EXPECT_EQ(grid.TextMatrix(16, 0), Text(1402) + " " + Text(1550));
+  EXPECT_EQ(grid.TextMatrix(17, 0), Text(1403) + " " + Text(1550));
 
   Choose("RW-ZL", "3000");
   EXPECT_TRUE(view.noteVisible);
   EXPECT_EQ(view.note, Text(1412));
   EXPECT_EQ(view.status, Text(1529));
-  EXPECT_EQ(grid.Text(10, 0), Text(1396));
-  EXPECT_EQ(grid.Text(16, 0), Text(1402) + " " + Text(1550));
+  EXPECT_EQ(grid.TextMatrix(10, 0), Text(1396));
+  EXPECT_EQ(grid.TextMatrix(16, 0), Text(1402) + " " + Text(1550));
 
   Choose("RM-ZWV", "6000");
   EXPECT_FALSE(view.noteVisible);
   EXPECT_EQ(view.status, Text(1412));
-  EXPECT_EQ(grid.Text(16, 0), Text(1402));
-  EXPECT_EQ(grid.Text(17, 0), Text(1403));
+  EXPECT_EQ(grid.TextMatrix(16, 0), Text(1402));
+  EXPECT_EQ(grid.TextMatrix(17, 0), Text(1403));
 }
 
 TEST_F(CatalogViewer, ModelColumnsAreNarrowerForOneSeries) {
@@ -150,21 +150,21 @@ TEST_F(CatalogViewer, GearViewGreysTheListAndSwitchingBackRestoresIt) {
   EXPECT_EQ(grid.Cols(), 41);  // four gear kinds
   EXPECT_EQ(grid.widths[0], 1800);
   EXPECT_EQ(grid.widths[1], 1600);
-  EXPECT_EQ(grid.Text(0, 1), Text(1419));
-  EXPECT_EQ(grid.Text(0, 10), Text(1419));
-  EXPECT_EQ(grid.Text(0, 11), Text(1420));
-  EXPECT_EQ(grid.Text(0, 21), Text(1518));
-  EXPECT_EQ(grid.Text(0, 40), Text(1519));
+  EXPECT_EQ(grid.TextMatrix(0, 1), Text(1419));
+  EXPECT_EQ(grid.TextMatrix(0, 10), Text(1419));
+  EXPECT_EQ(grid.TextMatrix(0, 11), Text(1420));
+  EXPECT_EQ(grid.TextMatrix(0, 21), Text(1518));
+  EXPECT_EQ(grid.TextMatrix(0, 40), Text(1519));
   EXPECT_EQ(grid.Rows(), 19);
   for (int32_t r = 0; r < grid.Rows(); ++r) EXPECT_EQ(grid.RowHeight(r), 280);
-  EXPECT_EQ(grid.Text(1, 0), "RW-ZG0053");
+  EXPECT_EQ(grid.TextMatrix(1, 0), "RW-ZG0053");
 
   ChooseView(CatalogFormView::kMotorView);
   EXPECT_TRUE(view.listUsable);
   EXPECT_EQ(view.SeriesIndex(), chosen);
   EXPECT_FALSE(grid.merge);
   EXPECT_EQ(grid.Rows(), 26);
-  EXPECT_EQ(grid.Text(0, 1).rfind("RW-ZG", 0), 0u);
+  EXPECT_EQ(grid.TextMatrix(0, 1).rfind("RW-ZG", 0), 0u);
   EXPECT_EQ(view.title, Text(1391));
 }
 
@@ -183,7 +183,7 @@ TEST_F(CatalogViewer, AmplifierRowsCarryRealSeriesNames) {
     for (const auto& r : rows) {
       const std::string name =
           Amp().IndexRows()[static_cast<std::size_t>(Amp().GetAmpIdToDsp(r.id))].CatalogName;
-      EXPECT_EQ(grid.Text(r.row, 0), Text(1394) + name);
+      EXPECT_EQ(grid.TextMatrix(r.row, 0), Text(1394) + name);
       EXPECT_FALSE(name.empty());
       if (AnyValue(r.row)) {
         EXPECT_FALSE(grid.Hidden(r.row));
@@ -201,17 +201,17 @@ TEST_F(CatalogViewer, DrivingSeriesIsTitledByTheViewersNames) {
   Open();
   // Driven first by "QS-V8": titled and filled as "QS-V6".
   Choose("RW-ZL", "3000");
-  EXPECT_EQ(grid.Text(4, 0), Text(1394) + "QS-V6 series (200 V)");
-  EXPECT_EQ(grid.Text(4, 1), "QS-V6-10A");
-  EXPECT_EQ(grid.Text(9, 0), Text(1390) + "  " + Text(1552));
+  EXPECT_EQ(grid.TextMatrix(4, 0), Text(1394) + "QS-V6 series (200 V)");
+  EXPECT_EQ(grid.TextMatrix(4, 1), "QS-V6-10A");
+  EXPECT_EQ(grid.TextMatrix(9, 0), Text(1390) + "  " + Text(1552));
   // Driven first by the compact line: "VR" reads "V6"; no such series
   // exists, so the row has no value and goes.
   Choose("RW-ZLA", "3000");
-  EXPECT_EQ(grid.Text(4, 0), Text(1394) + "QS-V6-A compact series");
+  EXPECT_EQ(grid.TextMatrix(4, 0), Text(1394) + "QS-V6-A compact series");
   EXPECT_TRUE(grid.Hidden(4));
-  EXPECT_EQ(grid.Text(9, 0), Text(1390) + "  " + Text(1531));
+  EXPECT_EQ(grid.TextMatrix(9, 0), Text(1390) + "  " + Text(1531));
   Choose("RW-ZJ");
-  EXPECT_EQ(grid.Text(9, 0), Text(1390) + "  " + Text(1532));
+  EXPECT_EQ(grid.TextMatrix(9, 0), Text(1390) + "  " + Text(1532));
 }
 
 TEST_F(CatalogViewer, MissingAmplifierIdGivesAnEmptyHiddenRow) {
@@ -220,8 +220,8 @@ TEST_F(CatalogViewer, MissingAmplifierIdGivesAnEmptyHiddenRow) {
   Start(copy);
   Open();
   Choose("RW-ZL", "3000");
-  EXPECT_EQ(grid.Text(2, 0), "");
-  EXPECT_EQ(grid.Text(2, 1), "QS-V6-10AN");
+  EXPECT_EQ(grid.TextMatrix(2, 0), "");
+  EXPECT_EQ(grid.TextMatrix(2, 1), "QS-V6-10AN");
   EXPECT_TRUE(grid.Hidden(2));
 }
 
@@ -231,9 +231,9 @@ TEST_F(CatalogViewer, WithoutTheCompactLineItsRowStaysEmpty) {
   Start(copy);
   Open();
   Choose("RW-ZL", "3000");
-  for (int32_t c = 1; c < grid.Cols(); ++c) EXPECT_EQ(grid.Text(7, c), "---");
+  for (int32_t c = 1; c < grid.Cols(); ++c) EXPECT_EQ(grid.TextMatrix(7, c), "---");
   EXPECT_TRUE(grid.Hidden(7));
-  EXPECT_EQ(grid.Text(1, 1), "QS-V8-10AN");
+  EXPECT_EQ(grid.TextMatrix(1, 1), "QS-V8-10AN");
 }
 
 TEST_F(CatalogViewer, EmptyCatalogLeavesAnEmptyWindow) {

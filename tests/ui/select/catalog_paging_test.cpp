@@ -20,7 +20,8 @@ FakeGrid Grid(int32_t rows, int32_t models, int32_t differing = 0) {
   g.SetRows(rows + 1);
   g.SetCols(models + 1);
   if (rows >= 6)
-    for (int32_t c = 1; c <= models; ++c) g.SetText(6, c, c > models - differing ? "IP54" : "IP65");
+    for (int32_t c = 1; c <= models; ++c)
+      g.SetTextMatrix(6, c, c > models - differing ? "IP54" : "IP65");
   return g;
 }
 

@@ -86,8 +86,8 @@ TEST_F(CatalogPrint, MotorViewIsOneLandscapePageOfTheVisibleRows) {
   // A rule above every visible row; hidden rows print nothing.
   EXPECT_EQ(RuleYs(page).size(), static_cast<std::size_t>(VisibleRows()));
   for (int32_t r = 1; r < grid.Rows(); ++r)
-    if (grid.RowHeight(r) == 0 && !grid.Text(r, 0).empty()) {
-      EXPECT_EQ(FindText(texts, " " + grid.Text(r, 0)), nullptr) << r;
+    if (grid.RowHeight(r) == 0 && !grid.TextMatrix(r, 0).empty()) {
+      EXPECT_EQ(FindText(texts, " " + grid.TextMatrix(r, 0)), nullptr) << r;
     }
   // The frame holds the title row and the visible rows, one line each.
   const auto boxes = testing_support::BoxesOf(page);
@@ -97,7 +97,7 @@ TEST_F(CatalogPrint, MotorViewIsOneLandscapePageOfTheVisibleRows) {
   EXPECT_EQ(boxes[0].stroke.width, 20);
   // Every model's name is printed.
   for (int32_t c = 1; c < grid.Cols(); ++c)
-    EXPECT_NE(FindText(texts, grid.Text(1, c)), nullptr) << grid.Text(1, c);
+    EXPECT_NE(FindText(texts, grid.TextMatrix(1, c)), nullptr) << grid.TextMatrix(1, c);
   ExpectControlsBack(true);
   EXPECT_TRUE(ui.boxes.empty());
 }
@@ -105,7 +105,7 @@ TEST_F(CatalogPrint, MotorViewIsOneLandscapePageOfTheVisibleRows) {
 TEST_F(CatalogPrint, SplitLinearTextPrintsAsTwoLines) {
   Start(KALVE_SYSDATA, 11);
   Open();
-  ASSERT_EQ(grid.Text(4, 1), "QS-VL-10A\r20A");
+  ASSERT_EQ(grid.TextMatrix(4, 1), "QS-VL-10A\r20A");
   Print();
   ASSERT_FALSE(printer.jobs.empty());
   const platform::RecordedPage& page = Pages()[0];
@@ -153,14 +153,14 @@ TEST_F(CatalogPrint, GearViewPrintsTwoKindsAPageUnderTheirHeadings) {
     // The heading of each kind once, over its ten columns.
     for (int32_t k = (plan[i].firstCol - 1) / 10; k * 10 < plan[i].firstCol - 1 + plan[i].colCount;
          ++k) {
-      const std::string heading = grid.Text(0, 10 * k + 1);
+      const std::string heading = grid.TextMatrix(0, 10 * k + 1);
       EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
                               [&](const auto& t) { return t.text == heading; }),
                 1)
           << heading;
     }
     // The models of the page's rows.
-    EXPECT_NE(FindText(texts, " " + grid.Text(plan[i].firstRow, 0)), nullptr);
+    EXPECT_NE(FindText(texts, " " + grid.TextMatrix(plan[i].firstRow, 0)), nullptr);
   }
   // The list stays greyed in the gear view; the other controls are back.
   ExpectControlsBack(false);
@@ -171,10 +171,12 @@ TEST_F(CatalogPrint, OddNumberOfGearKindsPrintsTheColumnsThereAre) {
   FakeGrid g;
   g.SetRows(4);
   g.SetCols(31);
-  for (int32_t c = 1; c <= 30; ++c) g.SetText(0, c, "kind " + std::to_string((c - 1) / 10 + 1));
+  for (int32_t c = 1; c <= 30; ++c)
+    g.SetTextMatrix(0, c, "kind " + std::to_string((c - 1) / 10 + 1));
   for (int32_t r = 1; r <= 3; ++r) {
-    g.SetText(r, 0, "M" + std::to_string(r));
-    for (int32_t c = 1; c <= 30; ++c) g.SetText(r, c, std::to_string(r) + "/" + std::to_string(c));
+    g.SetTextMatrix(r, 0, "M" + std::to_string(r));
+    for (int32_t c = 1; c <= 30; ++c)
+      g.SetTextMatrix(r, c, std::to_string(r) + "/" + std::to_string(c));
   }
   uiselect::CatalogPrintView v;
   v.gearView = true;
@@ -236,9 +238,9 @@ TEST_F(CatalogPrint, PrinterThatRefusesTheJobIsReportedAndTheControlsComeBack) {
 // halfway through the first page.
 class BrokenGrid final : public FakeGrid {
  public:
-  std::string Text(int32_t row, int32_t col) const override {
+  std::string TextMatrix(int32_t row, int32_t col) const override {
     if (row > 2) throw std::runtime_error("cell");
-    return FakeGrid::Text(row, col);
+    return FakeGrid::TextMatrix(row, col);
   }
 };
 

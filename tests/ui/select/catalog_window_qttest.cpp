@@ -67,7 +67,7 @@ void SavePrintedPages(frmCATL* f, const std::string& name) {
 }
 
 std::string RowTitle(frmCATL* f, int row) {
-  return f->Grid().Text(row, 0);
+  return f->Grid().TextMatrix(row, 0);
 }
 
 class CatalogWindow : public testing_support::CatalogEnv {
