@@ -29,6 +29,7 @@
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "tools/gear_calc.h"
 #include "tools/inertia_calc.h"
 #include "tools/tool_state.h"
 #include "ui/main/main_state.h"
@@ -628,6 +629,17 @@ void MainForm::optMAN_Click() {
 }
 
 void MainForm::chkDD_Click() {
+  const int runsBefore = mechViewRuns_;
+  ChangeDirectDrive();
+  // The record keeps its output choice (mode, position, direct drive) only
+  // through the machine view's refresh. The option's Click gives that refresh
+  // when the option changes; when it stays ticked, the user's change of the
+  // box would otherwise be lost on saving, and the series labels and the state
+  // rules would still show the old output.
+  if (refreshDepth_ == 0 && mUpdating == 0 && mechViewRuns_ == runsBefore) UpdateMechView(-1);
+}
+
+void MainForm::ChangeDirectDrive() {
   const int16_t dd = c_.chkDD->Value();
   std::string error;
   QTNMAIN::IndexFileRead(gMechKind, dd, error);
@@ -666,6 +678,8 @@ void MainForm::chkDD_Click() {
 }
 
 void MainForm::UpdateMechView(int16_t k) {
+  const RefreshScope scope(refreshDepth_);
+  ++mechViewRuns_;
   QTNMAIN::gIrmsShow = 0;
   if (k != -1 && MSIZCAL::gCurrentOverFromFile != 1 && QTNMAIN::gCurrentOverKeep != -1)
     MSIZCAL::gCurrentOver = 0;
@@ -716,6 +730,7 @@ void MainForm::UpdateMechView(int16_t k) {
 }
 
 void MainForm::UpdateOutPowerList() {
+  const RefreshScope scope(refreshDepth_);
   controls::ComboPort& outputs = *c_.lstMODE[3];
   outputs.Clear();
   SetPowerUnitWords();
@@ -780,8 +795,13 @@ void MainForm::SetModified() {
 }
 
 void MainForm::CheckManualOutPower() {
-  // The check of a hand-chosen output against the chosen series comes with
-  // the calculate-command issue.
+  if (!c_.optMAN->Enabled() || c_.optMAN->Value() == 0 || gMechKind < 0 ||
+      manager_->User().Loaded() == 0)
+    return;
+  // The tests of a hand-chosen output against the chosen series (which may
+  // withdraw them) and the series hint come with the calculate-command issue;
+  // the refresh that follows them stores the output in the record.
+  UpdateMechView(-1);
 }
 
 void MainForm::CheckLoadedValues() {
@@ -792,6 +812,7 @@ void MainForm::CheckLoadedValues() {
 // --- Window state rules -------------------------------------------------------------
 
 void MainForm::UpdateFormStatus() {
+  const RefreshScope scope(refreshDepth_);
   CUserMaster& user = manager_->User();
   view_.SetCaption(user.PriTitle());
   auto& lst = c_.lstMODE;
@@ -1285,14 +1306,45 @@ void MainForm::OpenInertiaCalc(int16_t n, int16_t fromList) {
 void MainForm::mnuWEIGHT_Click() {
   launchers_.ShowDensityListForm(view_.Ref());
 }
+int16_t MainForm::ToolTargetRow(const std::string& code) {
+  CUserMaster& user = manager_->User();
+  if (user.Loaded() == 0 || c_.lstDAT->ItemCount() <= 0) return -1;
+  const int16_t selected = static_cast<int16_t>(c_.lstDAT->SelectedIndex() - 1);
+  if (selected >= 0 && user.GetUnitCnvListViewNo(code, selected, -1) == selected) return selected;
+  const int16_t row = user.GetUnitCnvListViewNo(code, -1, -1);
+  if (row < 0) return -1;
+  c_.lstDAT->SetSelectedIndex(row + 1);
+  lstDAT_ItemClick();
+  return row;
+}
+
+void MainForm::AfterToolWriteBack() {
+  SetModified();
+  UpdateFormStatus();
+  if (c_.lstDAT->SelectedIndex() > 0) lstDAT_ItemClick();
+}
+
+void MainForm::OpenCoefTable(bool friction) {
+  const int16_t row = ToolTargetRow(friction ? "&H0400" : "&H0300");
+  double value = 0;
+  if (!launchers_.ShowToolForm(view_.Ref(), friction, row >= 0, value) || row < 0) return;
+  manager_->User().SetListItemsValue(*c_.lstDAT, row, value);
+  AfterToolWriteBack();
+}
+
 void MainForm::mnuEFFICIENCY_Click() {
-  NotAvailableYet("The efficiency table");
+  OpenCoefTable(false);
 }
 void MainForm::mnuFRICTION_Click() {
-  NotAvailableYet("The friction table");
+  OpenCoefTable(true);
 }
 void MainForm::mnuDECELERATE_Click() {
-  NotAvailableYet("The reduction-ratio calculator");
+  const int16_t row = ToolTargetRow("&H1000");
+  GearRatioResult ratio;
+  if (!launchers_.ShowGearCalcForm(view_.Ref(), row >= 0, ratio) || row < 0) return;
+  manager_->User().SetListItemsValueStr(
+      *c_.lstDAT, row, tools::GearRatioRowText(ratio.Numerator, ratio.Denominator));
+  AfterToolWriteBack();
 }
 void MainForm::mnuUnits_Click(int) {
   NotAvailableYet("The unit conversion");
