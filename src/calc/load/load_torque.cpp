@@ -56,6 +56,21 @@ Texts MakeTexts(int unitSystem) {
   return t;
 }
 
+// A load torque with the external force, from its figure at the load (force
+// times travel per revolution) and its text up to the closing brace. An
+// external force that pulls along the travel can outweigh the friction: the
+// load then drives the motor, and the efficiencies cut what reaches the motor
+// shaft instead of raising it.
+void StoreWithForce(int n, double atLoad, int f, const std::string& head, const Texts& t,
+                    const std::string& ge) {
+  if (atLoad >= 0)
+    Store(n, rt::Div(atLoad, gCalcInputs[10] * kTwoPiMm * gCalcResults[68]), f,
+          head + "}/(" + t.D + "*3.1416*" + t.ETA + "*" + ge + ")");
+  else
+    Store(n, atLoad * gCalcInputs[10] * gCalcResults[68] / kTwoPiMm, f,
+          head + "}*" + t.ETA + "*" + ge + "/(" + t.D + "*3.1416)");
+}
+
 // Horizontal screw axis: friction of the load and the additional normal force,
 // and the external force, through the full travel per revolution.
 CaseTorques Kind0(const Texts& t) {
@@ -66,17 +81,19 @@ CaseTorques Kind0(const Texts& t) {
   Store(144, rt::Div((I[0] * 9.8 + I[47]) * I[11] * X[0], den()), 164,
         t.SI() ? "{" + t.MU + "*(" + t.W + "*9.8 + " + t.FN + ")*" + t.P + tail
                : "{" + t.MU + "*(" + t.W + " + " + t.FN + ")*" + t.P + tail);
-  Store(145, rt::Div(((I[0] * 9.8 + I[47]) * I[11] + I[2]) * X[0], den()), 165,
-        t.SI() ? "{(" + t.FX + " + " + t.MU + "*((" + t.W + ")*9.8 + " + t.FN + "))*" + t.P + tail
-               : "{(" + t.FX + " + " + t.MU + "*(" + t.W + " + " + t.FN + "))*" + t.P + tail);
+  StoreWithForce(145, ((I[0] * 9.8 + I[47]) * I[11] + I[2]) * X[0], 165,
+                 t.SI() ? "{(" + t.FX + " + " + t.MU + "*((" + t.W + ")*9.8 + " + t.FN + "))*" + t.P
+                        : "{(" + t.FX + " + " + t.MU + "*(" + t.W + " + " + t.FN + "))*" + t.P,
+                 t, t.GE0);
   Store(146, rt::Div(((I[1] + I[0]) * 9.8 + I[47]) * I[11] * X[0], den()), 166,
         t.SI() ? "{" + t.MU + "*((" + t.W + " + " + t.WW + ")*9.8 + " + t.FN + ")*" + t.P + tail
                : "{" + t.MU + "*(" + t.W + " + " + t.WW + " + " + t.FN + ")*" + t.P + tail);
-  Store(147, rt::Div((((I[1] + I[0]) * 9.8 + I[47]) * I[11] + I[2]) * X[0], den()), 167,
-        t.SI() ? "{(" + t.FX + " + " + t.MU + "*((" + t.W + " + " + t.WW + ")*9.8 + " + t.FN +
-                     "))*" + t.P + tail
-               : "{(" + t.FX + " + " + t.MU + "*(" + t.W + " + " + t.WW + " + " + t.FN + "))*" +
-                     t.P + tail);
+  StoreWithForce(
+      147, (((I[1] + I[0]) * 9.8 + I[47]) * I[11] + I[2]) * X[0], 167,
+      t.SI() ? "{(" + t.FX + " + " + t.MU + "*((" + t.W + " + " + t.WW + ")*9.8 + " + t.FN + "))*" +
+                   t.P
+             : "{(" + t.FX + " + " + t.MU + "*(" + t.W + " + " + t.WW + " + " + t.FN + "))*" + t.P,
+      t, t.GE0);
   const auto& R = gCalcResults;
   return {R[144], R[145], R[146], R[147]};
 }
@@ -91,15 +108,17 @@ CaseTorques Kind2(const Texts& t) {
   Store(144, rt::Div(I[11] * I[0] * 9.8 * R[0], den()), 164,
         t.SI() ? "{" + t.MU + "*" + t.W + "*9.8*" + t.P + tail
                : "{" + t.MU + "*" + t.W + "*" + t.P + tail);
-  Store(145, rt::Div((I[11] * I[0] * 9.8 + I[2]) * R[0], den()), 165,
-        t.SI() ? "{(" + t.FX + "+" + t.MU + "*" + t.W + "*9.8)*" + t.P + tail
-               : "{(" + t.FX + "+" + t.MU + "*" + t.W + ")*" + t.P + tail);
+  StoreWithForce(145, (I[11] * I[0] * 9.8 + I[2]) * R[0], 165,
+                 t.SI() ? "{(" + t.FX + "+" + t.MU + "*" + t.W + "*9.8)*" + t.P
+                        : "{(" + t.FX + "+" + t.MU + "*" + t.W + ")*" + t.P,
+                 t, t.GE);
   Store(146, rt::Div((I[1] + I[0]) * I[11] * 9.8 * R[0], den()), 166,
         t.SI() ? "{" + t.MU + "*(" + t.W + "+" + t.WW + ")*9.8*" + t.P + tail
                : "{" + t.MU + "*(" + t.W + "+" + t.WW + ")*" + t.P + tail);
-  Store(147, rt::Div(((I[1] + I[0]) * I[11] * 9.8 + I[2]) * R[0], den()), 167,
-        t.SI() ? "{(" + t.FX + "+" + t.MU + "*(" + t.W + "+" + t.WW + ")*9.8)*" + t.P + tail
-               : "{(" + t.FX + " + " + t.MU + "*(" + t.W + " + " + t.WW + "))*" + t.P + tail);
+  StoreWithForce(147, ((I[1] + I[0]) * I[11] * 9.8 + I[2]) * R[0], 167,
+                 t.SI() ? "{(" + t.FX + "+" + t.MU + "*(" + t.W + "+" + t.WW + ")*9.8)*" + t.P
+                        : "{(" + t.FX + " + " + t.MU + "*(" + t.W + " + " + t.WW + "))*" + t.P,
+                 t, t.GE);
   return {R[144], R[145], R[146], R[147]};
 }
 

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <tuple>
 
+#include "app/units_master.h"
 #include "calc/load/travel_speed.h"
 #include "calc/state/calc_context.h"
 #include "load_env.h"
@@ -241,6 +245,37 @@ TEST_F(LoadTorque, HorizontalScrewAxisInSiAndInch) {
   EXPECT_EQ(
       gCalcFormulas[167],
       "{(50.000 + 0.100*((100.000 + 20.000)*9.8 + 10.000))*10.000}/(2000*3.1416*0.900*1.000)");
+}
+
+// An external force pulling along the travel that outweighs the friction:
+// the load drives the motor, and the screw and gear efficiencies reduce the
+// torque at the motor; a smaller one still leaves the motor driving.
+TEST_F(LoadTorque, HorizontalAxisDrivenByItsExternalForce) {
+  struct Case {
+    int16_t kind, system;
+    double force;
+  };
+  for (const Case& c : {Case{0, 0, -300}, Case{0, 2, -300}, Case{0, 1, -50}, Case{2, 0, -300},
+                        Case{2, 1, -300}, Case{2, 2, -50}}) {
+    SCOPED_TRACE("kind " + std::to_string(c.kind) + " system " + std::to_string(c.system) +
+                 " force " + std::to_string(c.force));
+    Prepare(c.kind, c.system, 10);
+    Set({{0, 100}, {1, 20}, {2, c.force}, {10, 0.9}, {11, 0.1}, {47, 0}});
+    gCalcResults[68] = 0.8;
+    MSIZCAL::CalcLoadTorque();
+    const double perRad = 0.010 / (2 * 3.14159265358979), eta = 0.9 * 0.8;
+    for (const auto& [index, mass, text] : {std::tuple{145, 100.0, 165}, {147, 120.0, 167}}) {
+      const double force = mass * 9.8 * 0.1 + c.force;
+      const double torque = force * perRad;
+      EXPECT_NEAR(gCalcRaw[index], torque >= 0 ? torque / eta : torque * eta, 1e-4) << index;
+      const std::optional<double> v = testing_support::FormulaEval::Of(gCalcFormulas[text]);
+      ASSERT_TRUE(v) << gCalcFormulas[text];
+      // The text in the record's units against the unrounded torque (the
+      // gravitational texts weigh a kg as one kgf: 0.07 % apart).
+      const double shown = QTNMAIN::ConvertUnitNumber(gCalcRaw[index], "&HF006", "SEL", 0, -1);
+      EXPECT_NEAR(*v, shown, std::max(0.003, 0.002 * std::fabs(shown))) << gCalcFormulas[text];
+    }
+  }
 }
 
 TEST_F(LoadTorque, HorizontalPinionJoinsWithoutBlanks) {
