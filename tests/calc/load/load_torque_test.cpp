@@ -278,6 +278,49 @@ TEST_F(LoadTorque, HorizontalAxisDrivenByItsExternalForce) {
   }
 }
 
+// Torques given directly may be negative: an external torque that turns the
+// load along the motion drives the motor through the reduction, and a sum
+// with the base torque that stays negative drives it through the gear head.
+// Each stage's efficiency cuts what the driving side passes on.
+TEST_F(LoadTorque, GivenTorquesPassEachStageFromTheSideThatDrives) {
+  struct Case {
+    double base, workpiece, external;
+  };
+  const auto pass = [](double torque, double eta) {
+    return torque >= 0 ? torque / eta : torque * eta;
+  };
+  for (const Case& c :
+       {Case{1, 2, 3}, Case{1, 2, -30}, Case{1, -2, -3}, Case{-1, 0, -2}, Case{-1, 0, 20}}) {
+    SCOPED_TRACE(std::to_string(c.base) + " " + std::to_string(c.workpiece) + " " +
+                 std::to_string(c.external));
+    MechRecord& r = Prepare(10, 0, 10);
+    r.ParamText[0] = "0";
+    r.ParamText[1] = "2";
+    Set({{41, c.base}, {153, c.workpiece}, {154, c.external}, {10, 0.9}});
+    gCalcRaw[22] = 0.2;  // the reduction 1/5
+    gCalcRaw[23] = 0.5;  // the gear head 1/2
+    gCalcResults[68] = 0.8;
+    MSIZCAL::gRatioText = "1/5";
+    MSIZCAL::gGearRatioText = "0.500";
+    MSIZCAL::CalcLoadTorque();
+    const double atReduction = pass(c.external * 0.2, 0.9);
+    const double expected[][3] = {
+        {144, pass(c.base, 0.8) * 0.5, 164},
+        {145, pass(atReduction + c.base, 0.8) * 0.5, 165},
+        {305, pass(pass(c.workpiece * 0.2, 0.9) * 0.5, 0.8), 257},
+        {306, pass(atReduction * 0.5, 0.8), 258},
+        {307, pass(pass((c.workpiece + c.external) * 0.2, 0.9) * 0.5, 0.8), 259}};
+    for (const auto& [index, torque, text] : expected) {
+      const auto n = static_cast<std::size_t>(index);
+      EXPECT_NEAR(gCalcRaw[n], torque, 1e-12) << index;
+      const std::optional<double> v =
+          testing_support::FormulaEval::Of(gCalcFormulas[static_cast<std::size_t>(text)]);
+      ASSERT_TRUE(v) << gCalcFormulas[static_cast<std::size_t>(text)];
+      EXPECT_NEAR(*v, torque, 0.002) << gCalcFormulas[static_cast<std::size_t>(text)];
+    }
+  }
+}
+
 TEST_F(LoadTorque, HorizontalPinionJoinsWithoutBlanks) {
   Prepare(2, 1, 10);
   Set({{0, 100}, {1, 20}, {2, 50}, {10, 0.9}, {11, 0.1}});
