@@ -151,8 +151,8 @@ TEST_F(CatalogGrids, WithoutTheCompactLineItsRowKeepsDashes) {
 TEST_F(CatalogGrids, ZeroValuesKeepDashesOrShowEmpty) {
   const std::string copy = Copy();
   // The first model of RWZL3: rated current 0 and rated speed 0.
-  Patch(copy + "/RWZL3.MDT", "\"RW-ZL0053\",0.05,1.18,0,2.1369,3000,",
-        "\"RW-ZL0053\",0.05,1.18,0,2.1369,0,");
+  Patch(copy + "/RWZL3.MDT", "\"RW-ZL0053\",0.05,1.18,0,3.7013,3000,",
+        "\"RW-ZL0053\",0.05,1.18,0,3.7013,0,");
   Patch(copy + "/RWZL3.MDT", "\"0.4 kVA\",9.19,1.18,6900,2.3,", "\"0.4 kVA\",9.19,0,6900,0,");
   Start(copy);
   const FakeGrid grid = Rotary(TypeOf("RW-ZL", "3000"));
