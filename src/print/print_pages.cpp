@@ -8,6 +8,8 @@
 #include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "platform/message_box.h"
+#include "print/detail_report.h"
+#include "print/pattern_pages.h"
 #include "print/print_state.h"
 #include "print/printer_module.h"
 #include "print/standard_page.h"
@@ -23,17 +25,34 @@ std::unique_ptr<PrintPage> MakeStandardPage(platform::PageCanvas& measure,
   return std::make_unique<frmprifrm1>(measure, owner);
 }
 
+std::unique_ptr<PrintPage> MakePositioningPage(platform::PageCanvas& measure,
+                                               platform::WindowRef owner) {
+  return std::make_unique<frmpriichi>(measure, owner);
+}
+
+std::unique_ptr<PrintPage> MakeSpeedPage(platform::PageCanvas& measure,
+                                         platform::WindowRef owner) {
+  return std::make_unique<frmprispeed>(measure, owner);
+}
+
+void InstallBuiltInPages(std::array<PageFactory, kPageKinds>& f) {
+  for (PageFactory& factory : f) factory = nullptr;
+  f[static_cast<std::size_t>(PageId::Standard)] = MakeStandardPage;
+  f[static_cast<std::size_t>(PageId::PositioningPattern)] = MakePositioningPage;
+  f[static_cast<std::size_t>(PageId::SpeedPattern)] = MakeSpeedPage;
+}
+
 std::array<PageFactory, kPageKinds>& Factories() {
   static std::array<PageFactory, kPageKinds> factories = [] {
     std::array<PageFactory, kPageKinds> f;
-    f[static_cast<std::size_t>(PageId::Standard)] = MakeStandardPage;
+    InstallBuiltInPages(f);
     return f;
   }();
   return factories;
 }
 
 ReportPrinter& Report() {
-  static ReportPrinter report;
+  static ReportPrinter report = PrintDetailedReport;
   return report;
 }
 
@@ -54,9 +73,8 @@ std::unique_ptr<PrintPage> MakePage(PageId id, platform::PageCanvas& measure,
 }
 
 void ResetPages() {
-  for (PageFactory& f : Factories()) f = nullptr;
-  InstallPage(PageId::Standard, MakeStandardPage);
-  Report() = nullptr;
+  InstallBuiltInPages(Factories());
+  Report() = PrintDetailedReport;
 }
 
 void InstallDetailedReport(ReportPrinter report) {
