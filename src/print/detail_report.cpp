@@ -109,9 +109,7 @@ DetailReport::DetailReport(platform::PageCanvas& canvas, std::string language)
 }
 
 void DetailReport::SetUp() {
-  const std::string font =
-      QTNMAIN::gPrjManager ? rt::Trim(QTNMAIN::gPrjManager->FixFontName()) : std::string();
-  canvas_.SetFont(font, kHeadingPoints);
+  canvas_.SetFont(PrintFont(true).name, kHeadingPoints);
   canvas_.SetCurrentX(0);
   canvas_.SetCurrentY(kTop);
 }

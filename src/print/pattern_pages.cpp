@@ -265,7 +265,7 @@ void frmpriichi::Build() {
     Label& heading =
         page_.AddLabel(f.At(col.headX, col.headH > 255 ? 960 : 1080, col.headW, col.headH),
                        Align::Center);
-    heading.SetFont(8);
+    heading.SetFont(col.headW < 600 ? 7 : 8);
     lblIchi[col.heading] = &heading;
     if (col.unit >= 0 || col.unit == -2) {
       Label& unit = page_.AddLabel(f.At(col.unitX, 1440, col.unitW, 225), Align::Center);
@@ -446,7 +446,7 @@ void frmprispeed::Build() {
   for (std::size_t c = 0; c < 6; ++c) {
     const Column& col = columns[c];
     Label& heading = page_.AddLabel(f.At(col.headX, 960, col.headW, col.headH), Align::Center);
-    heading.SetFont(8);
+    heading.SetFont(col.headW < 600 ? 7 : 8);
     lblSpeed[col.heading] = &heading;
     if (col.unit >= 0) {
       Label& unit = page_.AddLabel(f.At(col.headX, 1260, col.headW, 225), Align::Center);

@@ -14,6 +14,7 @@
 #include "print/printer_module.h"
 #include "print/standard_page.h"
 #include "runtime/colour.h"
+#include "runtime/text.h"
 
 namespace printing {
 namespace {
@@ -93,7 +94,10 @@ platform::PageFont PrintFont(bool fixedPitch) {
   platform::PageFont font;
   const CPrjManager* manager = QTNMAIN::gPrjManager;
   if (!manager) return font;
-  font.name = fixedPitch ? manager->FixFontName() : manager->FontName();
+  font.name = rt::Trim(fixedPitch ? manager->FixFontName() : manager->FontName());
+  // Without a setting, the desktop's own fixed-pitch family keeps the
+  // columns of text printouts straight.
+  if (fixedPitch && font.name.empty()) font.name = "monospace";
   const int size = std::atoi(manager->FontSize().c_str());
   if (size > 0) font.points = size;
   return font;

@@ -47,11 +47,13 @@ TEST_F(PrintDialog, OffersThePagesThatCanBePrintedAndClosesWithoutPrinting) {
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->windowTitle().toStdString(), Text(1011));
     EXPECT_EQ(form->chkPRISEL[1]->text().toStdString(), Text(1013));
-    // The inquiry sheet, the pattern pages and the report come with their
-    // own pages: until then they cannot be chosen.
+    // The inquiry sheet comes with its own pages: until then it cannot be
+    // chosen.
     EXPECT_FALSE(form->chkPRISEL[0]->isEnabled());
     EXPECT_FALSE(form->chkPRISEL[0]->isChecked());
     EXPECT_TRUE(form->chkPRISEL[1]->isEnabled());
+    EXPECT_TRUE(form->chkPRISEL[2]->isEnabled());
+    EXPECT_TRUE(form->chkPRISEL[3]->isEnabled());
     EXPECT_FALSE(form->cmdFAX->isEnabled());
     EXPECT_TRUE(form->chkPAGE->isChecked());
     EXPECT_EQ(form->y(), 200);
