@@ -3,7 +3,6 @@
 // its calculation sheet, as the print dialog sends them.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QPrinter>
 #include <filesystem>
 #include <memory>
@@ -57,11 +56,6 @@ bool DrawJob(platform::PageCanvas& canvas) {
 }
 
 void BM_PrintJobToPdf(benchmark::State& state) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argc = 1;
-  char name[] = "kalve_bench";
-  char* argv[] = {name, nullptr};
-  QGuiApplication app(argc, argv);
   const auto manager = bench_support::StartShipped(state);
   if (!Size(0)) state.SkipWithError("the default machine did not size");
   const std::string path =
