@@ -178,13 +178,13 @@ void DetailReport::Items() {
     if (r.block == calc_sheet::SymbolBlock::Result)
       prefix = r.index == kGravity ? "   " : r.index == kRmsCurrent ? " **" : "  *";
     // The double rule stands above the first input row.
-    if (r.block != calc_sheet::SymbolBlock::Parameter || !firstInput)
-      Rule('-', layout_.singleRule);
+    if (r.block != calc_sheet::SymbolBlock::Parameter || !firstInput) Rule('-', layout_.singleRule);
     if (r.block == calc_sheet::SymbolBlock::Parameter) firstInput = false;
     Row(prefix + r.symbol, r.meaning, r.value, r.unit);
   };
   const calc_sheet::SymbolGridOutcome outcome = calc_sheet::ListSymbolRows({}, row);
-  if (!outcome.complete) rt::Raise(53, outcome.Message().empty() ? outcome.reason : outcome.Message());
+  if (!outcome.complete)
+    rt::Raise(53, outcome.Message().empty() ? outcome.reason : outcome.Message());
 }
 
 void DetailReport::Notes() {
@@ -238,7 +238,8 @@ bool DetailReport::SecondSection(int16_t& PageNo) {
 
   // The sheet gets the formula texts with the user's decimal separator; the
   // calculation's own texts stay as they are.
-  const calc_sheet::FormulaTexts formulas = calc_sheet::LocalDecimalFormulas(MSIZCAL::gCalcFormulas);
+  const calc_sheet::FormulaTexts formulas =
+      calc_sheet::LocalDecimalFormulas(MSIZCAL::gCalcFormulas);
   ReportSheet sheet(*this, canvas_, PageNo);
   const calc_sheet::SheetResult result = QTNMAIN::RenderCalcSheet(1, sheet, lineCount_, &formulas);
   if (!result.Succeeded()) {
@@ -333,8 +334,7 @@ void DetailReport::PrintWrappedText(const std::string& RefLine, const std::strin
   const std::string p = rt::TrimLeft(t);
   if (p.empty()) return;
   const std::size_t indent = t.size() - p.size();
-  const double left =
-      LeftX + std::round(canvas_.TextWidth(std::string(indent, ' ')));
+  const double left = LeftX + std::round(canvas_.TextWidth(std::string(indent, ' ')));
   const double W = std::round(canvas_.TextWidth(RefLine));
   const auto print = [&](const std::string& line) { At(left, rt::TrimRight(line)); };
 

@@ -30,8 +30,7 @@ ReportLayout ReportLayoutFor(const std::string& language);
 // its block at x 900 on the open page when its flag is set. Unset entries
 // print nothing.
 struct ReportWarnings {
-  std::function<void(const std::string& mode)> inertia, torqueRatio, load, current, power,
-      over100;
+  std::function<void(const std::string&mode)> inertia, torqueRatio, load, current, power, over100;
 };
 void InstallReportWarnings(ReportWarnings warnings);
 

@@ -197,8 +197,41 @@ void PatternPageBase::DrawGraph(GraphPage which, int16_t patternKind) {
   Graph().draw(graph, patternKind);
 }
 
-void PatternPageBase::Fault() {
-  ReportFillFault(owner_);
+void PatternPageBase::Load() {
+  try {
+    QTNMAIN::gPatternTime = 0;
+    QTNMAIN::gGraphSpeed.fill(0);
+    LblHead->SetCaption("[" + Message(214) + "]");
+    lbltitle->SetCaption(User().PriTitle());
+    Fill();
+  } catch (const std::exception&) {
+    ReportFillFault(owner_);
+  }
+}
+
+void PatternPageBase::AddHeading(const Frame& f, double x1, double y1, double x2, double y2) {
+  AddFrame(x1, y1, x2, y2);
+  LblHead = &page_.AddLabel({1080, 120, 4005, 300});
+  LblHead->SetFont(11, true);
+  lblPageNo = &page_.AddLabel({10660, 120, 855, 300});
+  lbltitle = &page_.AddLabel(f.At(30, 0, 9975, 255));
+  lbltitle->border = true;
+  lbltitle->SetFont(10, true);
+}
+
+void PatternPageBase::AddScales(const Frame& f, double valueLeft, double valueWidth,
+                                double valueTop, double timeTop) {
+  for (std::size_t i = 0; i < lblHscal.size(); ++i) {
+    lblHscal[i] = &page_.AddLabel(
+        f.At(valueLeft, valueTop + 660 * static_cast<double>(i), valueWidth, 225), Align::Right);
+    lblHscal[i]->SetFont(8);
+  }
+  lblHscal[3]->SetCaption(" ");
+  const double timeLefts[6] = {2040, 3120, 4200, 5280, 6360, 7320};
+  for (std::size_t i = 0; i < lblWScal.size(); ++i) {
+    lblWScal[i] = &page_.AddLabel(f.At(timeLefts[i], timeTop, 615, 225), Align::Right);
+    lblWScal[i]->SetFont(8);
+  }
 }
 
 // ---- positioning pattern ---------------------------------------------------
@@ -210,13 +243,7 @@ frmpriichi::frmpriichi(platform::PageCanvas& measure, platform::WindowRef owner)
 
 void frmpriichi::Build() {
   const Frame& f = kIchiForm;
-  AddFrame(1065, 450, 11160, 9635);
-  LblHead = &page_.AddLabel({1080, 120, 4005, 300});
-  LblHead->SetFont(11, true);
-  lblPageNo = &page_.AddLabel({10660, 120, 855, 300});
-  lbltitle = &page_.AddLabel(f.At(30, 0, 9975, 255));
-  lbltitle->border = true;
-  lbltitle->SetFont(10, true);
+  AddHeading(f, 1065, 450, 11160, 9635);
 
   lblResp = &page_.AddLabel(f.At(4710, 480, 1080, 225), Align::Center);
   lblIchi[0] = &page_.AddLabel(f.At(5790, 480, 1620, 225), Align::Center);
@@ -257,14 +284,12 @@ void frmpriichi::Build() {
       {15, 8050, 458, 405, -1, 0, 0, 8175, 255, Align::Center},
       {16, 8540, 575, 405, -1, 0, 0, 8715, 255, Align::Center},
   };
-  std::array<std::array<Label*, 10>*, 10> cells{&lblNo,   &lblChang, &lblDstan, &lblPosi,
-                                                &lblSend, &lblUp,    &lblDown,  &lblDwell,
-                                                &lblMass, &lblRepu};
+  std::array<std::array<Label*, 10>*, 10> cells{&lblNo, &lblChang, &lblDstan, &lblPosi, &lblSend,
+                                                &lblUp, &lblDown,  &lblDwell, &lblMass, &lblRepu};
   for (std::size_t c = 0; c < 10; ++c) {
     const Column& col = columns[c];
-    Label& heading =
-        page_.AddLabel(f.At(col.headX, col.headH > 255 ? 960 : 1080, col.headW, col.headH),
-                       Align::Center);
+    Label& heading = page_.AddLabel(
+        f.At(col.headX, col.headH > 255 ? 960 : 1080, col.headW, col.headH), Align::Center);
     heading.SetFont(col.headW < 600 ? 7 : 8);
     lblIchi[col.heading] = &heading;
     if (col.unit >= 0 || col.unit == -2) {
@@ -290,34 +315,14 @@ void frmpriichi::Build() {
   Shape1 = &page_.AddBox(f.At(2505, 5985, 5415, 2655));
   lblIchi[17] = &page_.AddLabel(f.At(1920, 5460, 2055, 225), Align::Center);
   lblSpGra = &page_.AddLabel(f.At(2460, 5670, 855, 225), Align::Center);
-  const double scaleTops[5] = {5880, 6540, 7200, 7860, 8520};
-  for (std::size_t i = 0; i < 5; ++i)
-    lblHscal[i] = &page_.AddLabel(f.At(1575, scaleTops[i], 850, 225), Align::Right);
-  lblHscal[3]->SetCaption(" ");
-  const double timeLefts[6] = {2040, 3120, 4200, 5280, 6360, 7320};
-  for (std::size_t i = 0; i < 6; ++i)
-    lblWScal[i] = &page_.AddLabel(f.At(timeLefts[i], 8760, 615, 225), Align::Right);
+  AddScales(f, 1575, 850, 5880, 8760);
   lblIchi[18] = &page_.AddLabel(f.At(8040, 8520, 600, 225));
   lblIchi[19] = &page_.AddLabel(f.At(8760, 8520, 735, 225));
-  for (Label* label : lblHscal) label->SetFont(8);
-  for (Label* label : lblWScal) label->SetFont(8);
   for (std::size_t i : {17u, 18u, 19u}) lblIchi[i]->SetFont(8);
   lblSpGra->SetFont(8);
 }
 
-void frmpriichi::Load() {
-  try {
-    Fill();
-  } catch (const std::exception&) {
-    Fault();
-  }
-}
-
 void frmpriichi::Fill() {
-  QTNMAIN::gPatternTime = 0;
-  QTNMAIN::gGraphSpeed.fill(0);
-  LblHead->SetCaption("[" + Message(214) + "]");
-  lbltitle->SetCaption(User().PriTitle());
   lblSmCmt->SetCaption(Text(1471));
   lblStCmt->SetCaption(Text(1526));
   lblPmCmt->SetCaption(Text(1527));
@@ -355,8 +360,8 @@ void frmpriichi::Fill() {
     lblDstan[r]->SetCaption(Cell(inch ? InchPatternCell(record.PosDist[r], 0) : record.PosDist[r]));
     lblPosi[r]->SetCaption(Cell(record.PosTime[r]));
     lblPosi[r]->italic = IsSolverValue(record.PosTimeColor[r]);
-    lblSend[r]->SetCaption(Cell(inch ? InchPatternCell(record.PosSpeed[r], record.PosSpeedUnit)
-                                     : record.PosSpeed[r]));
+    lblSend[r]->SetCaption(
+        Cell(inch ? InchPatternCell(record.PosSpeed[r], record.PosSpeedUnit) : record.PosSpeed[r]));
     lblSend[r]->italic = IsSolverValue(record.PosSpeedColor[r]);
     lblUp[r]->SetCaption(Cell(record.PosAccTime[r]));
     lblUp[r]->italic = IsSolverValue(record.PosAccColor[r]);
@@ -404,13 +409,7 @@ frmprispeed::frmprispeed(platform::PageCanvas& measure, platform::WindowRef owne
 
 void frmprispeed::Build() {
   const Frame& f = kSpeedForm;
-  AddFrame(1050, 465, 11160, 9170);
-  LblHead = &page_.AddLabel({1080, 120, 4005, 300});
-  LblHead->SetFont(11, true);
-  lblPageNo = &page_.AddLabel({10660, 120, 855, 300});
-  lbltitle = &page_.AddLabel(f.At(30, 0, 9975, 255));
-  lbltitle->border = true;
-  lbltitle->SetFont(10, true);
+  AddHeading(f, 1050, 465, 11160, 9170);
 
   Table t{};
   t.left = f.x + 2040;
@@ -441,8 +440,8 @@ void frmprispeed::Build() {
       {7, 6733, 458, 405, -1, 6840, 255, Align::Center},
       {8, 7388, 585, 405, -1, 7560, 255, Align::Center},
   };
-  std::array<std::array<Label*, 10>*, 6> cells{&lblNo, &lblIni, &lblEnd, &lblTime, &lblMass,
-                                               &lblRepu};
+  std::array<std::array<Label*, 10>*, 6> cells{&lblNo,   &lblIni,  &lblEnd,
+                                               &lblTime, &lblMass, &lblRepu};
   for (std::size_t c = 0; c < 6; ++c) {
     const Column& col = columns[c];
     Label& heading = page_.AddLabel(f.At(col.headX, 960, col.headW, col.headH), Align::Center);
@@ -467,33 +466,13 @@ void frmprispeed::Build() {
   Shape1 = &page_.AddBox(f.At(2505, 5265, 5415, 2650));
   lblSpeed[10] = &page_.AddLabel(f.At(1995, 4680, 2055, 225), Align::Center);
   lblSpeed[11] = &page_.AddLabel(f.At(2475, 4920, 855, 225), Align::Center);
-  const double scaleTops[5] = {5160, 5820, 6480, 7140, 7800};
-  for (std::size_t i = 0; i < 5; ++i)
-    lblHscal[i] = &page_.AddLabel(f.At(1635, scaleTops[i], 800, 225), Align::Right);
-  lblHscal[3]->SetCaption(" ");
-  const double timeLefts[6] = {2040, 3120, 4200, 5280, 6360, 7320};
-  for (std::size_t i = 0; i < 6; ++i)
-    lblWScal[i] = &page_.AddLabel(f.At(timeLefts[i], 8040, 615, 225), Align::Right);
+  AddScales(f, 1635, 800, 5160, 8040);
   lblSpeed[12] = &page_.AddLabel(f.At(8040, 7800, 645, 225), Align::Center);
   lblSpeed[13] = &page_.AddLabel(f.At(8760, 7800, 690, 225), Align::Center);
-  for (Label* label : lblHscal) label->SetFont(8);
-  for (Label* label : lblWScal) label->SetFont(8);
   for (std::size_t i = 10; i <= 13; ++i) lblSpeed[i]->SetFont(8);
 }
 
-void frmprispeed::Load() {
-  try {
-    Fill();
-  } catch (const std::exception&) {
-    Fault();
-  }
-}
-
 void frmprispeed::Fill() {
-  QTNMAIN::gPatternTime = 0;
-  QTNMAIN::gGraphSpeed.fill(0);
-  LblHead->SetCaption("[" + Message(214) + "]");
-  lbltitle->SetCaption(User().PriTitle());
   lblSmCmt->SetCaption(Text(1471));
   lblPmCmt->SetCaption(Text(1527));
   lblSpeed[0]->SetCaption(Message(1432));
@@ -517,8 +496,8 @@ void frmprispeed::Fill() {
   for (std::size_t r = 0; r < 10; ++r) {
     lblNo[r]->SetCaption(std::to_string(r + 1));
     // Each speed is converted by its own text: an empty cell stays empty.
-    lblIni[r]->SetCaption(Cell(inch ? InchPatternCell(record.SpdStart[r], record.SpdSpeedUnit)
-                                    : record.SpdStart[r]));
+    lblIni[r]->SetCaption(
+        Cell(inch ? InchPatternCell(record.SpdStart[r], record.SpdSpeedUnit) : record.SpdStart[r]));
     lblEnd[r]->SetCaption(
         Cell(inch ? InchPatternCell(record.SpdEnd[r], record.SpdSpeedUnit) : record.SpdEnd[r]));
     lblTime[r]->SetCaption(Cell(record.SpdTime[r]));

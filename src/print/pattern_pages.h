@@ -38,6 +38,9 @@ void SpeedPatternGraphPoints(std::array<double, 20>& points);
 // The ruled table, notes and graph that both pattern pages share.
 class PatternPageBase : public PrintPage {
  public:
+  // Fills the page; a fault stops the fill and is reported (the page
+  // prints with what it holds, without a page number).
+  void Load() override;
   const Page& Sheet() const override { return page_; }
 
   Label* LblHead = nullptr;
@@ -67,12 +70,18 @@ class PatternPageBase : public PrintPage {
   // Rules of the table and the two mark columns.
   void AddTableRules(const Table& t);
   void AddFrame(double x1, double y1, double x2, double y2);
+  // The page frame, heading, page number and title of the frame box `f`.
+  void AddHeading(const Frame& f, double x1, double y1, double x2, double y2);
+  // The speed scale (five labels 660 apart) and the time scale.
+  void AddScales(const Frame& f, double valueLeft, double valueWidth, double valueTop,
+                 double timeTop);
+  // The page's own part of the fill.
+  virtual void Fill() = 0;
   // Hides a mark column with its rules, cells and heading.
   void HideWorkpieceColumn(Label* heading);
   void HideForceColumn(Label* heading);
   // Hands the graph area and its scale labels to the graph module.
   void DrawGraph(GraphPage which, int16_t patternKind);
-  void Fault();
 
   Page page_;
   platform::WindowRef owner_;
@@ -81,8 +90,6 @@ class PatternPageBase : public PrintPage {
 class frmpriichi final : public PatternPageBase {
  public:
   frmpriichi(platform::PageCanvas& measure, platform::WindowRef owner);
-  void Load() override;
-
   Label* lblResp = nullptr;
   Label* lblts = nullptr;
   std::array<Label*, 20> lblIchi{};
@@ -103,14 +110,12 @@ class frmpriichi final : public PatternPageBase {
 
  private:
   void Build();
-  void Fill();
+  void Fill() override;
 };
 
 class frmprispeed final : public PatternPageBase {
  public:
   frmprispeed(platform::PageCanvas& measure, platform::WindowRef owner);
-  void Load() override;
-
   std::array<Label*, 14> lblSpeed{};  // 0 to 8 and 10 to 13
   Label* lblSmCmt = nullptr;
   Label* lblPmCmt = nullptr;
@@ -120,7 +125,7 @@ class frmprispeed final : public PatternPageBase {
 
  private:
   void Build();
-  void Fill();
+  void Fill() override;
 };
 
 }  // namespace printing

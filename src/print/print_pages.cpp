@@ -31,8 +31,7 @@ std::unique_ptr<PrintPage> MakePositioningPage(platform::PageCanvas& measure,
   return std::make_unique<frmpriichi>(measure, owner);
 }
 
-std::unique_ptr<PrintPage> MakeSpeedPage(platform::PageCanvas& measure,
-                                         platform::WindowRef owner) {
+std::unique_ptr<PrintPage> MakeSpeedPage(platform::PageCanvas& measure, platform::WindowRef owner) {
   return std::make_unique<frmprispeed>(measure, owner);
 }
 

@@ -162,9 +162,9 @@ TEST_F(PatternPages, MarkColumnsVanishByKind) {
     int16_t kind;
     bool workpiece, force;
   };
-  for (const Case& c : {Case{0, true, true}, Case{3, false, false}, Case{4, true, false},
-                        Case{5, true, false}, Case{7, true, false}, Case{10, true, true},
-                        Case{11, true, true}}) {
+  for (const Case& c :
+       {Case{0, true, true}, Case{3, false, false}, Case{4, true, false}, Case{5, true, false},
+        Case{7, true, false}, Case{10, true, true}, Case{11, true, true}}) {
     SCOPED_TRACE(c.kind);
     for (int16_t pattern : {0, 1}) {
       Machine(c.kind, 0, pattern);

@@ -60,8 +60,8 @@ class SymbolLister {
   void Grow() {
     if (beforeLine_) beforeLine_();
   }
-  void Row(SymbolBlock block, int index, std::string symbol, std::string meaning,
-           std::string value, std::string unit) {
+  void Row(SymbolBlock block, int index, std::string symbol, std::string meaning, std::string value,
+           std::string unit) {
     row_(SymbolRow{block, index, std::move(symbol), std::move(meaning), std::move(value),
                    std::move(unit)});
   }
