@@ -1,9 +1,14 @@
 // Loading the shipped catalog: both indexes with the migration tables, and the
-// motor side's output-power table, which reads every rated-speed variant file.
+// motor side's output-power table, which reads every rated-speed variant file;
+// and one long regenerative option table, whose reading must stay linear.
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "app/globals.h"
 #include "data/amp_master.h"
+#include "data/catalog_files.h"
 #include "data/mot_master.h"
 
 namespace {
@@ -35,5 +40,19 @@ void BM_SelectEveryMotorSeries(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SelectEveryMotorSeries)->Unit(benchmark::kMillisecond);
+
+void BM_ReadOptionTable32000Rows(benchmark::State& state) {
+  const auto path = std::filesystem::temp_directory_path() / "kalve-bench-32000.RDT";
+  {
+    std::ofstream out(path, std::ios::binary);
+    for (int i = 0; i < 32000; ++i) out << "\"RB-" << i << "\",100,300,3\r\n";
+  }
+  std::vector<RegenOptionRecord> rows;
+  for (auto _ : state)
+    if (FileCtrls::ReadRegenOptionFile(path.string(), rows) != 32000)
+      state.SkipWithError("the table did not read");
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_ReadOptionTable32000Rows)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -20,11 +20,13 @@ int16_t ReadLangFile(const std::string& path, int32_t base, std::vector<LangEntr
       return -4;
     }
     if (number <= 0) continue;
-    if (entries.size() >= 32767) {
+    // A number that the base carries beyond the range is a damaged entry.
+    const int64_t numbered = int64_t{number} + base;
+    if (entries.size() >= 32767 || numbered > INT32_MAX || numbered < INT32_MIN) {
       entries.resize(before);
       return -4;
     }
-    entries.push_back({number + base, std::move(text)});
+    entries.push_back({static_cast<int32_t>(numbered), std::move(text)});
   }
   return static_cast<int16_t>(entries.size());
 }

@@ -177,11 +177,8 @@ namespace QTNMAIN {
 
 QuantityCode ReadQuantityCode(const std::string& code) {
   QuantityCode c;
-  double v = 0;
-  const std::string t = rt::Trim(code);
-  if (!rt::ParseFileNumber(t, v) || t.empty()) v = 0;
-  if (v < -32768 || v > 65535) v = 0;
-  const auto u = static_cast<uint16_t>(static_cast<int32_t>(v));
+  uint16_t u = 0;
+  if (!rt::ParseCode16(code, u)) u = 0;
   c.raw = static_cast<int16_t>(u);
   c.baseKind = u & 15;
   c.sub = (u >> 4) & 15;

@@ -268,6 +268,18 @@ double CUnitsMaster::ChangeInputDefaultValue(double Value, int16_t ListIndex) {
 
 // ---- Unit-conversion calculator ----
 
+namespace {
+
+// The conversion code of a row; false for a text that is no 16-bit code.
+bool CodeValue(const std::string& text, int32_t& code) {
+  uint16_t bits = 0;
+  if (!rt::ParseCode16(text, bits)) return false;
+  code = bits;
+  return true;
+}
+
+}  // namespace
+
 namespace FileCtrls {
 
 int16_t ReadUnitCnvTable(const std::string& path, std::vector<UnitCnvRow>& rows) {
@@ -276,7 +288,9 @@ int16_t ReadUnitCnvTable(const std::string& path, std::vector<UnitCnvRow>& rows)
   if (const int rc = rt::OpenItemFile(path, in); rc != 0) return static_cast<int16_t>(rc);
   while (!in.AtEnd()) {
     UnitCnvRow row;
-    if (!in.ReadString(row.Name) || !in.ReadString(row.Code) || rows.size() >= 32767) {
+    int32_t code = 0;
+    if (!in.ReadString(row.Name) || !in.ReadString(row.Code) || !CodeValue(row.Code, code) ||
+        rows.size() >= 32767) {
       rows.clear();
       return -4;
     }
@@ -315,16 +329,6 @@ bool CUnitsMaster::loadUnitsFiles(const std::string& DataPath) {
   return mCnvRowCount > 0;
 }
 
-namespace {
-
-int32_t CodeValue(const std::string& text) {
-  double v = 0;
-  if (!rt::ParseFileNumber(rt::Trim(text), v) || rt::Trim(text).empty()) return 0;
-  return static_cast<int32_t>(v) & 0xFFFF;
-}
-
-}  // namespace
-
 int16_t CUnitsMaster::SetUnitsCnvList(int16_t ToolSelIndex, app::ListTarget& SrvList,
                                       app::ListTarget& DesList) {
   ResetUnitsCnv();
@@ -334,8 +338,8 @@ int16_t CUnitsMaster::SetUnitsCnvList(int16_t ToolSelIndex, app::ListTarget& Srv
   int defaultEntry = 0;
   for (int i = 0; i < mCnvRowCount && static_cast<std::size_t>(i) < mCnvRows.size(); ++i) {
     const UnitCnvRow& row = mCnvRows[static_cast<std::size_t>(i)];
-    const int32_t code = CodeValue(row.Code);
-    if ((code >> 12) != ToolSelIndex) continue;
+    int32_t code = 0;
+    if (!CodeValue(row.Code, code) || (code >> 12) != ToolSelIndex) continue;
     mCnvCodes.push_back(static_cast<int16_t>(code));
     SrvList.AddItem(row.Name);
     DesList.AddItem(row.Name);

@@ -70,9 +70,11 @@ bool CAmpMaster::LoadSeriesRows(const std::string& stem) {
 void CAmpMaster::ListIndex(int16_t dsp) {
   if (dsp >= 0 && dsp < IndexCount) {
     // The display position goes through the array translation, which for an
-    // ordered index gives the same position back.
+    // ordered index gives the same position back; the reader refuses an index
+    // whose positions do not fit, and the position is checked here all the same.
     const int16_t p = GetAmpDtToDsp(dsp);
-    if (LoadSeriesRows(mIndexRows[static_cast<std::size_t>(p)].DatFil)) {
+    if (p >= 0 && p <= IndexCount &&
+        LoadSeriesRows(mIndexRows[static_cast<std::size_t>(p)].DatFil)) {
       SelectedId = GetAmpDspToId(dsp);
       return;
     }

@@ -21,9 +21,10 @@ int16_t ReadRecords(const std::string& path, std::vector<Row>& rows, ReadRow rea
   if (opened == -2) return -2;
   if (opened != 0) return -3;
   rt::ItemReader in(std::move(content));
+  // The array grows geometrically, so that reading stays linear in the size
+  // of the file.
   std::vector<Row> read;
   while (!in.AtEnd()) {
-    if (read.size() == read.capacity()) read.reserve(read.size() + 10);
     read.emplace_back();
     if (!readRow(in, read.back()) || read.size() > 32766) {
       rows.assign(1, Row{});
@@ -56,19 +57,50 @@ bool ReadI16s(rt::ItemReader& in, std::array<int16_t, N>& a, std::size_t n) {
   return true;
 }
 
+// Every lookup takes the display position a row carries as a position in the
+// array, so a position outside 0 to count (the empty last element) is a
+// damaged index.
+template <typename Row>
+bool DisplayPositionsFit(const std::vector<Row>& rows, int16_t count) {
+  return std::all_of(rows.begin(), rows.begin() + count,
+                     [count](const Row& r) { return r.Dsp >= 0 && r.Dsp <= count; });
+}
+
 // Orders an index by display position: position p takes the first row whose
 // Dsp is p, up to the first number that no row carries; the positions after
 // it keep the rows as read.
 template <typename Row>
 void OrderByDisplay(std::vector<Row>& rows, int16_t count) {
-  std::vector<Row> ordered = rows;
-  for (int p = 0; p < count; ++p) {
-    auto it =
-        std::find_if(rows.begin(), rows.begin() + count, [p](const Row& r) { return r.Dsp == p; });
-    if (it == rows.begin() + count) break;
-    ordered[static_cast<std::size_t>(p)] = *it;
+  std::vector<int> firstRow(static_cast<std::size_t>(count), -1);
+  for (int i = count - 1; i >= 0; --i) {
+    const int16_t dsp = rows[static_cast<std::size_t>(i)].Dsp;
+    if (dsp >= 0 && dsp < count) firstRow[static_cast<std::size_t>(dsp)] = i;
   }
+  std::vector<Row> ordered = rows;
+  for (std::size_t p = 0; p < firstRow.size() && firstRow[p] >= 0; ++p)
+    ordered[p] = rows[static_cast<std::size_t>(firstRow[p])];
   rows = std::move(ordered);
+}
+
+// Reads an index and orders it; -4 when a display position does not fit.
+template <typename Row, typename ReadRow>
+int16_t ReadIndex(const std::string& path, std::vector<Row>& rows, ReadRow readRow) {
+  const int16_t n = ReadRecords(path, rows, readRow);
+  if (n <= 0) return n;
+  if (!DisplayPositionsFit(rows, n)) {
+    rows.assign(1, Row{});
+    return -4;
+  }
+  OrderByDisplay(rows, n);
+  return n;
+}
+
+// A catalog field that names a file of the data folder ("" or "0" for none)
+// must be a plain name there: one that climbs out of the folder or into
+// another is a damaged entry, never a file opened elsewhere.
+bool IsFileField(const std::string& name) {
+  const std::string t = rt::Trim(name);
+  return t.empty() || rt::IsPlainFileName(t);
 }
 
 bool EndsWith(const std::string& s, const std::string& tail) {
@@ -78,16 +110,14 @@ bool EndsWith(const std::string& s, const std::string& tail) {
 }  // namespace
 
 int16_t ReadAmpIndexFile(const std::string& path, std::vector<AmpSeriesRecord>& rows) {
-  int16_t n = ReadRecords(path, rows, [](rt::ItemReader& in, AmpSeriesRecord& r) {
+  return ReadIndex(path, rows, [](rt::ItemReader& in, AmpSeriesRecord& r) {
     return in.ReadI16(r.Dsp) && in.ReadI16(r.Id) && in.ReadString(r.SeriesName) &&
            in.ReadString(r.CatalogName) && ReadStrings(in, r.SubName, 2) &&
            in.ReadString(r.DatFil) && in.ReadI16(r.OutLast) && ReadDoubles(in, r.Outputs, 50) &&
            ReadI16s(in, r.Kp, 3) && in.ReadI16(r.Spare1) && in.ReadI16(r.Spare2) &&
            in.ReadI16(r.Spare3) && ReadStrings(in, r.MotorSeries, 14) && in.ReadString(r.Picture) &&
-           ReadStrings(in, r.Preview, 20);
+           ReadStrings(in, r.Preview, 20) && IsFileField(r.DatFil) && IsFileField(r.Picture);
   });
-  if (n > 0) OrderByDisplay(rows, n);
-  return n;
 }
 
 int16_t ReadAmpDataFile(const std::string& path, std::vector<CombRecord>& rows) {
@@ -97,7 +127,8 @@ int16_t ReadAmpDataFile(const std::string& path, std::vector<CombRecord>& rows) 
            in.ReadI16(r.Spare3) && in.ReadI16(r.BuiltinResistor) && in.ReadDouble(r.BuiltinPower) &&
            in.ReadDouble(r.BuiltinPeak) && in.ReadDouble(r.TimeConst) &&
            in.ReadString(r.OptionFile) && in.ReadI16(r.OptionCount) &&
-           ReadStrings(in, r.Options, 9) && in.ReadDouble(r.Capacitance);
+           ReadStrings(in, r.Options, 9) && in.ReadDouble(r.Capacitance) &&
+           IsFileField(r.OptionFile);
   });
 }
 
@@ -111,7 +142,7 @@ int16_t ReadRegenOptionFile(const std::string& path, std::vector<RegenOptionReco
 int16_t ReadMotIndexFile(const std::string& path, std::vector<MotSeriesRecord>& rows) {
   // The layout is told by the exact ending of the name, letter case included.
   const bool linear = EndsWith(path, "LM.MDT");
-  int16_t n = ReadRecords(path, rows, [linear](rt::ItemReader& in, MotSeriesRecord& r) {
+  return ReadIndex(path, rows, [linear](rt::ItemReader& in, MotSeriesRecord& r) {
     if (!in.ReadI16(r.Dsp) || !in.ReadI16(r.Id) || !in.ReadString(r.SeriesName)) return false;
     if (linear && (!in.ReadI16(r.Spare1) || !ReadStrings(in, r.CoolNames, 4))) return false;
     if (!in.ReadI16(r.Spare2) || !in.ReadString(r.DatFil) || !ReadStrings(in, r.RpmEntries, 6) ||
@@ -122,10 +153,9 @@ int16_t ReadMotIndexFile(const std::string& path, std::vector<MotSeriesRecord>& 
     if (!in.ReadI16(r.BrakeOpt) || !in.ReadDouble(r.EncoderRes) || !in.ReadI16(r.AllowInertiaRatio))
       return false;
     if (!linear && (!in.ReadString(r.UpFlag) || !in.ReadI16(r.DDFlag))) return false;
-    return in.ReadString(r.Picture) && ReadStrings(in, r.Preview, 20);
+    return in.ReadString(r.Picture) && ReadStrings(in, r.Preview, 20) && IsFileField(r.DatFil) &&
+           IsFileField(r.Picture);
   });
-  if (n > 0) OrderByDisplay(rows, n);
-  return n;
 }
 
 bool MotDataFileHasEffLoadLimit(const std::string& path) {

@@ -23,8 +23,10 @@ std::string RemoveAll(std::string s, const std::string& what) {
   return s;
 }
 
+// Names are built from catalog texts; one that would leave the data folder
+// names no file of it.
 bool DataFileExists(const std::string& name) {
-  return rt::FileExists(QTNMAIN::gDataDir + name);
+  return rt::IsPlainFileName(name) && rt::FileExists(QTNMAIN::gDataDir + name);
 }
 
 }  // namespace
@@ -75,7 +77,8 @@ std::string GetMotListFileName(std::string& typeName, const MotSeriesRecord& ser
       EndsWith(entryText, 'U'))
     stem += "UP";
   if (DataFileExists(stem + ".MDT")) return stem;
-  return RemoveAll(stem, "UP");
+  stem = RemoveAll(stem, "UP");
+  return rt::IsPlainFileName(stem + ".MDT") ? stem : std::string();
 }
 
 std::string GetCombFileName(const std::string& ampStem, const std::string& motSeriesName,

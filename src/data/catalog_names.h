@@ -2,7 +2,9 @@
 // Names of the catalog files of one series variant: the motor data file of a
 // rated-speed variant, and the combination file of an amplifier and motor
 // series pair. Both look into the data folder and fall back to a plainer name
-// when the specific file is missing.
+// when the specific file is missing. A name that catalog texts would make
+// leave the data folder names no file: no motor data file, and the series'
+// own amplifier data file in place of a combination file.
 #include <cstdint>
 #include <string>
 

@@ -1,6 +1,5 @@
 #include "data/kdf_file.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -23,57 +22,19 @@ std::size_t U(int k) {
   return static_cast<std::size_t>(k);
 }
 
-// A text item cannot hold a double quote or a line end: either would end the
-// item early and shift every later item of the file.
-std::string Storable(const std::string& text) {
-  std::string out = text;
-  for (char& c : out) {
-    if (c == '"') c = '\'';
-    if (c == '\r' || c == '\n') c = ' ';
-  }
-  return out;
-}
-
 // Item input and output share the walk over the lines, so that the writer and
 // the reader can never disagree about the order of the items.
 class ItemOut {
  public:
-  void Text(std::string& s, bool decimal = false) {
-    Separate();
-    out_ += '"';
-    out_ += Storable(decimal ? ToFileDecimal(s) : s);
-    out_ += '"';
-  }
-  void Int(int16_t& v) {
-    Separate();
-    out_ += std::to_string(v);
-  }
-  // The shortest text that reads back as the same single-precision value.
-  void Float(float& f) {
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, f, std::chars_format::fixed);
-    if (!std::isfinite(f) || r.ec != std::errc()) {
-      ok_ = false;
-      return;
-    }
-    Separate();
-    out_.append(buf, r.ptr);
-  }
-  void End() {
-    out_ += "\r\n";
-    lineStarted_ = false;
-  }
-  bool Ok() const { return ok_; }
-  const std::string& Content() const { return out_; }
+  void Text(std::string& s, bool decimal = false) { w_.String(decimal ? ToFileDecimal(s) : s); }
+  void Int(int16_t& v) { w_.Int(v); }
+  void Float(float& f) { w_.Single(f); }
+  void End() { w_.EndLine(); }
+  bool Ok() const { return w_.Ok(); }
+  const std::string& Content() const { return w_.Text(); }
 
  private:
-  void Separate() {
-    if (lineStarted_) out_ += ',';
-    lineStarted_ = true;
-  }
-  std::string out_;
-  bool lineStarted_ = false;
-  bool ok_ = true;
+  rt::ItemWriter w_;
 };
 
 class ItemIn {
@@ -538,7 +499,11 @@ int16_t ReadKdfFile(const std::string& path, int16_t isOlderType, MechRecord& re
   record.MechKind = -1;
   if (rt::Trim(path).empty()) return -1;
   std::string content;
-  const int rc = rt::ReadWholeFile(path, content);
+  const int rc = rt::ReadWholeFile(path, content, rt::kUserFileLimit);
+  if (rc == -4) {  // far too large to be a machine file
+    record = NewMechRecord();
+    return -4;
+  }
   if (rc != 0) return static_cast<int16_t>(rc);
 
   const bool older = isOlderType != 0;

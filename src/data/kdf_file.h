@@ -24,7 +24,8 @@ inline constexpr const char* kKdfVersion = "D6";
 int16_t WriteKdfFile(const std::string& path, MechRecord& record);
 
 // Reads one record. 0 read; -1 empty path; -2 no such file; -3 cannot open;
-// -4 a read failure; -5 incomplete (no items, or SaveKind(0) below 1);
+// -4 a read failure, or a file far larger than any machine file (refused
+// before it is read, rt::kUserFileLimit); -5 incomplete (no items, or SaveKind(0) below 1);
 // -11 the user refused a file of an unexpected version.
 // The record is read into a fresh record: after 0, -5 and -11 the argument is
 // what the file holds on top of the new-record defaults; after -1 to -3 only

@@ -38,8 +38,7 @@ void ParseGearKindFlags(std::string& text) {
   const std::size_t n = text.size() / 2;
   gGearKindFlags.assign(n + 1, 0);
   for (std::size_t k = 1; k <= n; ++k) {
-    const double v = rt::Val(text.substr(text.size() - 2 * k, 2));
-    gGearKindFlags[k] = static_cast<int16_t>(rt::RoundHalfEven(v));
+    rt::ToInt16(rt::Val(text.substr(text.size() - 2 * k, 2)), gGearKindFlags[k]);
   }
 }
 
@@ -122,9 +121,9 @@ bool IsRateEntry(const GearRateEntry& e) {
 int32_t RatioNumber(const std::string& rateText) {
   const std::string ratio = FileCtrls::CutAt(WithoutCode(rateText), "<");
   const std::size_t slash = ratio.find('/');
-  const double v = rt::Val(slash == std::string::npos ? ratio : ratio.substr(slash + 1));
-  const double r = rt::RoundHalfEven(v);
-  return std::fabs(r) < 2.0e9 ? static_cast<int32_t>(r) : 0;
+  int32_t number = 0;  // a denominator beyond the range counts as none
+  rt::ToInt32(rt::Val(slash == std::string::npos ? ratio : ratio.substr(slash + 1)), number);
+  return number;
 }
 
 // Numbers the ratio groups of a model: one group per gear kind, a new one
@@ -152,7 +151,8 @@ bool GearFitsEntry(const std::string& gearName, int16_t entry) {
   const std::string name = rt::Trim(gearName);
   const std::string mask = name.size() >= 2 ? name.substr(name.size() - 2) : name;
   if (rt::Trim(mask) == "A") return true;
-  const auto bits = static_cast<int32_t>(rt::RoundHalfEven(rt::Val(mask)));
+  int32_t bits = 0;
+  rt::ToInt32(rt::Val(mask), bits);
   return entry >= 0 && entry < 31 && (bits & (int32_t{1} << entry)) != 0;
 }
 

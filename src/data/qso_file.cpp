@@ -80,6 +80,7 @@ int16_t WriteQsoFile(const std::string& path, const MultiAxisOptionRecord& recor
       .String(record.OptionModel)
       .EndLine();
   w.Int(record.SupplySel).EndLine();
+  if (!w.Ok()) return -7;
   return static_cast<int16_t>(rt::ReplaceFileSafely(path, w.Text()));
 }
 
@@ -87,7 +88,8 @@ int16_t ReadQsoFile(const std::string& path, MultiAxisOptionRecord& record,
                     OptionToolLists* lists) {
   record = NewAxisOptionRecord();
   rt::ItemReader in;
-  if (const int rc = rt::OpenItemFile(path, in); rc != 0) return static_cast<int16_t>(rc);
+  if (const int rc = rt::OpenItemFile(path, in, rt::kUserFileLimit); rc != 0)
+    return static_cast<int16_t>(rc);
   MultiAxisOptionRecord r = NewAxisOptionRecord();
   auto fail = [&](int16_t code) {
     record = NewAxisOptionRecord();
@@ -98,8 +100,10 @@ int16_t ReadQsoFile(const std::string& path, MultiAxisOptionRecord& record,
   if (!TakeAxisCount(r.AxisCount)) return fail(-12);
   if (QTNMAIN::gOptionToolMode == 2 && QTNMAIN::gOptionToolIndex == 0) {
     double n = 0;
-    if (!rt::ParseLocaleNumber(r.AxisCount, n)) return fail(-4);
-    if (lists) lists->SetAxisCountPosition(static_cast<int>(n) - 2);
+    int32_t count = 0;
+    if (!rt::ParseLocaleNumber(r.AxisCount, n) || !rt::ToInt32(n, count) || count < INT32_MIN + 2)
+      return fail(-4);
+    if (lists) lists->SetAxisCountPosition(count - 2);
   }
   r.UnitCycle = ToLocalDecimal(r.UnitCycle);
   for (std::size_t i = 0; i < 8; ++i) {

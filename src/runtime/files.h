@@ -2,6 +2,7 @@
 // File names of the data folder are matched without regard to letter case, as
 // the program spells one file in several cases.
 #include <string>
+#include <string_view>
 
 namespace rt {
 
@@ -13,6 +14,11 @@ std::string ResolvePath(const std::string& path);
 // True for an existing ordinary file (after case-insensitive lookup).
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
+
+// True for a name that stays inside the folder it is joined onto: not empty,
+// not "." or "..", and without a folder separator ("/" or "\\") or a
+// control character.
+bool IsPlainFileName(std::string_view name);
 
 // The folder of a path including its final "/", and the file name part.
 std::string ParentFolder(const std::string& path);

@@ -1,9 +1,13 @@
 #include "runtime/item_stream.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "runtime/files.h"
 #include "runtime/number_text.h"
@@ -87,20 +91,12 @@ bool ItemReader::ReadDouble(double& value) {
 
 bool ItemReader::ReadI16(int16_t& value) {
   double d;
-  if (!ReadDouble(d)) return false;
-  double r = RoundHalfEven(d);
-  if (!(r >= -32768.0 && r <= 32767.0)) return false;
-  value = static_cast<int16_t>(r);
-  return true;
+  return ReadDouble(d) && ToInt16(d, value);
 }
 
 bool ItemReader::ReadI32(int32_t& value) {
   double d;
-  if (!ReadDouble(d)) return false;
-  double r = RoundHalfEven(d);
-  if (!(r >= -2147483648.0 && r <= 2147483647.0)) return false;
-  value = static_cast<int32_t>(r);
-  return true;
+  return ReadDouble(d) && ToInt32(d, value);
 }
 
 void ItemReader::SkipLine() {
@@ -113,17 +109,42 @@ void ItemWriter::Separate() {
   line_started_ = true;
 }
 
+std::string StorableText(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c == '"') c = '\'';
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  return out;
+}
+
 ItemWriter& ItemWriter::String(std::string_view value) {
   Separate();
   out_ += '"';
-  out_ += value;
+  out_ += StorableText(value);
   out_ += '"';
   return *this;
 }
 
 ItemWriter& ItemWriter::Number(double value) {
+  if (!std::isfinite(value)) {
+    ok_ = false;
+    return *this;
+  }
   Separate();
   out_ += NumberText(value, '.');
+  return *this;
+}
+
+ItemWriter& ItemWriter::Single(float value) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+  if (!std::isfinite(value) || r.ec != std::errc()) {
+    ok_ = false;
+    return *this;
+  }
+  Separate();
+  out_.append(buf, r.ptr);
   return *this;
 }
 
@@ -139,59 +160,130 @@ ItemWriter& ItemWriter::EndLine() {
   return *this;
 }
 
-int ReadWholeFile(const std::string& path, std::string& content) {
+int ReadWholeFile(const std::string& path, std::string& content, std::uintmax_t limit) {
   content.clear();
-  std::string real = ResolvePath(path);
+  const std::string real = ResolvePath(path);
   if (!FileExists(real)) return -2;
-  std::ifstream in(real, std::ios::binary);
-  if (!in) return -3;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return -3;
-  content = ss.str();
+  const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -3;
+  struct stat st {};
+  const bool sized = ::fstat(fd, &st) == 0 && st.st_size >= 0;
+  if (sized && static_cast<std::uintmax_t>(st.st_size) > limit) {
+    ::close(fd);
+    return -4;
+  }
+  if (sized) content.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(st.st_size, limit)));
+  // Never more than the limit, also from a file that grows while it is read.
+  int rc = 0;
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n < 0) rc = -3;
+      break;
+    }
+    if (content.size() + static_cast<std::size_t>(n) > limit) {
+      rc = -4;
+      break;
+    }
+    content.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  if (rc != 0) {
+    content.clear();
+    return rc;
+  }
   if (content.compare(0, 3, "\xEF\xBB\xBF") == 0) content.erase(0, 3);
   return 0;
 }
 
-int OpenItemFile(const std::string& path, ItemReader& reader) {
+int OpenItemFile(const std::string& path, ItemReader& reader, std::uintmax_t limit) {
   if (Trim(path).empty()) return -1;
   std::string content;
-  const int rc = ReadWholeFile(path, content);
+  const int rc = ReadWholeFile(path, content, limit);
   if (rc != 0) return rc;
   reader = ItemReader(std::move(content));
   return 0;
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& content) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out << content;
-  out.flush();
-  return static_cast<bool>(out);
+  return ReplaceFileSafely(path, content) == 0;
 }
 
-int ReplaceFileSafely(const std::string& path, const std::string& content) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::path target(path);
-  if (fs::is_directory(target, ec)) return -6;
-  const fs::path temp = target.string() + ".kalve-tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return -6;
-    out << content;
-    out.flush();
-    if (!out) {
-      out.close();
-      fs::remove(temp, ec);
-      return -7;
-    }
+namespace {
+
+// The file a path names once every symbolic link on its last part is
+// followed; the path itself when it is no link or names nothing yet. Empty
+// for a loop of links.
+std::string FollowLinks(std::string path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::string to(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+    const ssize_t n = ::readlink(path.c_str(), to.data(), to.size());
+    if (n < 0 || static_cast<std::size_t>(n) >= to.size()) return {};
+    to.resize(static_cast<std::size_t>(n));
+    path = to.front() == '/' ? to : ParentFolder(path) + to;
   }
-  fs::rename(temp, target, ec);
-  if (ec) {
-    fs::remove(temp, ec);
+  return {};
+}
+
+bool WriteAll(int fd, const std::string& content) {
+  std::size_t done = 0;
+  while (done < content.size()) {
+    const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The rename is only lasting once the folder is on the disk too. A file
+// system that cannot flush a folder still has the new file in place.
+void SyncFolder(const std::string& file) {
+  std::string folder = ParentFolder(file);
+  if (folder.empty()) folder = ".";
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+int ReplaceFileSafely(const std::string& path, const std::string& content) {
+  if (path.empty()) return -6;
+  const std::string target = FollowLinks(path);
+  if (target.empty()) return -6;
+  struct stat st {};
+  const bool exists = ::stat(target.c_str(), &st) == 0;
+  if (exists) {
+    if (!S_ISREG(st.st_mode)) return -6;
+    // The mode bits first: the superuser may write any file, but a file that
+    // its owner made read-only is not to be replaced by a save either.
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0)
+      return -6;
+  }
+  const std::string temp = target + ".kalve-tmp";
+  ::unlink(temp.c_str());  // left over from a save that was cut off
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return -6;
+  bool ok = true;
+  if (exists) {
+    // Keep the owner where this user may, and the mode always.
+    if (::fchown(fd, st.st_uid, st.st_gid) != 0) {
+    }
+    ok = ::fchmod(fd, st.st_mode & 07777) == 0;
+  }
+  ok = ok && WriteAll(fd, content) && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok || ::rename(temp.c_str(), target.c_str()) != 0) {
+    ::unlink(temp.c_str());
     return -7;
   }
+  SyncFolder(target);
   return 0;
 }
 

@@ -37,34 +37,59 @@ class ItemReader {
 
 // Writes items the way readers take them back: strings quoted, numbers plain
 // with "." as the decimal point, items separated by commas, lines ending CRLF.
+// A text item has no escape: a double quote or a line end inside it would end
+// it early and move every later item of the file, so every writer stores a
+// quote as an apostrophe and a line end as a blank (StorableText). A number
+// without a text (not finite) leaves no usable content: Ok() is then false.
 class ItemWriter {
  public:
   ItemWriter& String(std::string_view value);
   ItemWriter& Number(double value);
+  // A single-precision value as the shortest fixed text that reads back as it.
+  ItemWriter& Single(float value);
   ItemWriter& Int(long long value);
   ItemWriter& EndLine();
+  bool Ok() const { return ok_; }
   const std::string& Text() const { return out_; }
 
  private:
   void Separate();
   std::string out_;
   bool line_started_ = false;
+  bool ok_ = true;
 };
 
+// The text as a text item stores it.
+std::string StorableText(std::string_view text);
+
+// No limit on the size of a file read whole.
+inline constexpr std::uintmax_t kNoSizeLimit = UINTMAX_MAX;
+// Far above any user file the program writes (a few kilobytes): a larger file
+// is not one of them and is refused before it is read.
+inline constexpr std::uintmax_t kUserFileLimit = 16u * 1024u * 1024u;
+
 // Reads a whole file; strips a UTF-8 byte-order mark. Result codes as the
-// table readers use them: 0 read, -2 no such file, -3 cannot open.
-int ReadWholeFile(const std::string& path, std::string& content);
+// table readers use them: 0 read, -2 no such file, -3 cannot open, -4 the file
+// is larger than `limit` bytes (told before anything is read).
+int ReadWholeFile(const std::string& path, std::string& content,
+                  std::uintmax_t limit = kNoSizeLimit);
 // Opens a data file as an item stream, with the result codes every table
 // reader shares: 0 opened, -1 the path is empty (blanks ignored), -2 no such
-// file, -3 cannot open.
-int OpenItemFile(const std::string& path, ItemReader& reader);
+// file, -3 cannot open, -4 larger than `limit` bytes.
+int OpenItemFile(const std::string& path, ItemReader& reader, std::uintmax_t limit = kNoSizeLimit);
 
-// Writes a whole file; false when it cannot be written.
+// Writes a whole file through ReplaceFileSafely; false when it cannot be written.
 bool WriteWholeFile(const std::string& path, const std::string& content);
 
-// Writes a file so that a failure never damages the file already there: the
-// content goes to a temporary file beside it, which then replaces the old one.
-// Result: 0 written, -6 the file cannot be created, -7 a failure while writing.
+// The one way the program replaces a file, used by every writer. A failure
+// never damages the file already there: the content goes to a temporary file
+// beside it, is flushed to the disk, and then takes the old file's place, so
+// that after a power cut the folder holds either the old or the new file.
+// A symbolic link is written through to the file it names, which keeps its
+// mode and owner; a file that is read-only (no write permission in its mode,
+// whoever the user is, or none for this user) is refused and kept.
+// Result: 0 written, -6 the file cannot be created (read-only, a folder, no
+// such folder), -7 a failure while writing.
 int ReplaceFileSafely(const std::string& path, const std::string& content);
 
 }  // namespace rt

@@ -1,5 +1,6 @@
 #include "runtime/number_text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -222,21 +223,46 @@ double RoundHalfEven(double value) {
   return r;
 }
 
+namespace {
+template <typename Int>
+bool ToInteger(double value, Int& out) {
+  static_assert(sizeof(Int) <= 4, "the limits must be exact as doubles");
+  const double r = RoundHalfEven(value);
+  // Written so that NaN fails too.
+  if (!(r >= static_cast<double>(std::numeric_limits<Int>::min()) &&
+        r <= static_cast<double>(std::numeric_limits<Int>::max())))
+    return false;
+  out = static_cast<Int>(r);
+  return true;
+}
+}  // namespace
+
+bool ToInt16(double value, int16_t& out) {
+  return ToInteger(value, out);
+}
+
+bool ToInt32(double value, int32_t& out) {
+  return ToInteger(value, out);
+}
+
 int16_t CInt(double value) {
-  double r = RoundHalfEven(value);
-  if (!(r >= -32768.0 && r <= 32767.0)) Raise(kOverflow);
-  return static_cast<int16_t>(r);
+  int16_t v = 0;
+  if (!ToInt16(value, v)) Raise(kOverflow);
+  return v;
 }
 
 int32_t CLng(double value) {
-  double r = RoundHalfEven(value);
-  if (!(r >= -2147483648.0 && r <= 2147483647.0)) Raise(kOverflow);
-  return static_cast<int32_t>(r);
+  int32_t v = 0;
+  if (!ToInt32(value, v)) Raise(kOverflow);
+  return v;
 }
 
 double RoundAt(double value, int digits) {
   Decimal d = ToDecimal(value);
   if (d.digits.empty()) return 0.0;
+  // Rounding before the point is not offered, and no double has a digit
+  // beyond 340 places.
+  digits = std::clamp(digits, 0, 340);
   std::string ip, fp;
   RoundDecimal(d, digits, ip, fp);
   std::string s = (d.negative ? "-" : "") + (ip.empty() ? std::string("0") : ip) + "." + fp + "0";
@@ -314,6 +340,14 @@ bool ParseFileNumber(std::string_view text, double& value) {
     return true;
   }
   return ParseWith(t, '.', value);
+}
+
+bool ParseCode16(std::string_view text, uint16_t& code) {
+  double v = 0;
+  int32_t n = 0;
+  if (!ParseFileNumber(text, v) || !ToInt32(v, n) || n < -32768 || n > 65535) return false;
+  code = static_cast<uint16_t>(n);
+  return true;
 }
 
 double Val(std::string_view text) {

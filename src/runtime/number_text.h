@@ -20,12 +20,18 @@ std::string Format(double value, std::string_view pattern);
 
 // Rounds to an integer, halves to even.
 double RoundHalfEven(double value);
-// 16- and 32-bit integer conversion with halves to even; out of range raises
-// an overflow fault.
+// The one conversion of a value into an integer: rounds halves to even and
+// gives false, leaving `out` alone, for a value that is not finite or does not
+// fit the type. A value read from a file goes through here, so that a damaged
+// number is reported as a read failure instead of wrapping or worse.
+bool ToInt16(double value, int16_t& out);
+bool ToInt32(double value, int32_t& out);
+// The same inside a calculation: out of range raises an overflow fault.
 int16_t CInt(double value);
 int32_t CLng(double value);
 
-// Rounds at `digits` decimals, halves away from zero, on 15 significant digits.
+// Rounds at `digits` decimals, halves away from zero, on 15 significant digits;
+// a count below 0 rounds to a whole number.
 double RoundAt(double value, int digits);
 
 // Whole-text number in the user's locale: blanks around, a sign, digits, the
@@ -36,6 +42,10 @@ bool IsNumeric(std::string_view text);
 // Whole-text number with "." as the decimal point, as data files carry it; also
 // "&H" hexadecimal and "#TRUE#"/"#FALSE#". An empty text is 0.
 bool ParseFileNumber(std::string_view text, double& value);
+
+// The 16-bit pattern of a code that a file writes as "&H" hexadecimal or as a
+// decimal number from -32768 to 65535; false for a text that is no such code.
+bool ParseCode16(std::string_view text, uint16_t& code);
 
 // The leading number of a text with "." as the decimal point, blanks ignored;
 // 0 when the text does not start with one.

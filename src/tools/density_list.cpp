@@ -95,7 +95,6 @@ bool DensityList::PrintList() {
       manager->PrtDrawText(centre3, x(y), row.DensityInch, 3);
       y += h;
     }
-    page->EndDoc();
     return true;
   } catch (const std::exception&) {
     return false;

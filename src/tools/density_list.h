@@ -35,10 +35,10 @@ class DensityList {
     return column == 1 ? LongestName : LongestDensity;
   }
 
-  // Prints the list on the open print job's page (platform::Printer()) and
-  // ends the document. Columns are as wide as their longest text plus five
-  // "W"; a list longer than the page goes on over new pages, each beginning
-  // with the heading. False when there is no page or it failed.
+  // Draws the list on the page of the running print job (platform::Printer());
+  // the job ends the document. Columns are as wide as their longest text plus
+  // five "W"; a list longer than the page goes on over new pages, each
+  // beginning with the heading. False when there is no page or it failed.
   bool PrintList();
 
  private:

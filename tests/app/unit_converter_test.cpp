@@ -96,6 +96,23 @@ INSTANTIATE_TEST_SUITE_P(
                       CnvCase{2, "1", 5, 0, 0, "0"},  // a unit the calculator has not
                       CnvCase{2, "1E308", 4, 0, 2446, "*.***"}));
 
+TEST_F(Converter, ACodeThatIsNoSixteenBitCodeIsADamagedTable) {
+  // A code too large for any integer, one beyond 16 bits, and no number at
+  // all: the reader fails, the start-up load with it.
+  for (const char* code : {"1E30", "-1E30", "70000", "&H12345", "mm"}) {
+    dir.Write("UNITCNV.DAT", std::string("\"mm\",\"&H2011\"\r\n\"bad\",\"") + code + "\"\r\n");
+    std::vector<UnitCnvRow> rows(3);
+    EXPECT_EQ(FileCtrls::ReadUnitCnvTable(dir.Path() + "UNITCNV.DAT", rows), -4) << code;
+    EXPECT_TRUE(rows.empty());
+    EXPECT_FALSE(Units().loadUnitsFiles(dir.Path())) << code;
+  }
+  // Decimal codes and the largest 16-bit ones are codes.
+  dir.Write("UNITCNV.DAT", "\"mm\",\"8209\"\r\n\"x\",\"65535\"\r\n\"y\",\"&HF00B\"\r\n");
+  EXPECT_TRUE(Units().loadUnitsFiles(dir.Path()));
+  Combo a, b;
+  EXPECT_EQ(Units().SetUnitsCnvList(2, a, b), 1);
+}
+
 TEST_F(Converter, NoListNoConversion) {
   Combo a, b;
   Units().SetUnitsCnvList(2, a, b);

@@ -78,6 +78,76 @@ TEST(CatalogFiles, IndexIsOrderedByDisplayPosition) {
   }
 }
 
+TEST(CatalogFiles, ADisplayPositionOutsideTheIndexIsADamagedFile) {
+  // Every lookup indexes the rows by the position a row carries; up to count
+  // (the empty last element) stays inside the array.
+  struct Case {
+    std::vector<int> dsp;
+    int16_t expected;
+  } cases[] = {{{0, 200}, -4}, {{-1, 0}, -4}, {{0, 3}, -4}, {{0, 2}, 2}};
+  for (const Case& c : cases) {
+    TempDir dir;
+    std::string amp, mot;
+    for (std::size_t i = 0; i < c.dsp.size(); ++i) {
+      amp += AmpIndexRow(c.dsp[i], static_cast<int>(i), "S", "F");
+      mot += MotIndexRow(c.dsp[i], static_cast<int>(i), "M", "F", {"3000"});
+    }
+    std::vector<AmpSeriesRecord> ampRows;
+    std::vector<MotSeriesRecord> motRows;
+    EXPECT_EQ(FileCtrls::ReadAmpIndexFile(dir.Write("AMPINDX.ADT", amp), ampRows), c.expected);
+    EXPECT_EQ(FileCtrls::ReadMotIndexFile(dir.Write("MOTINDX.MDT", mot), motRows), c.expected);
+    if (c.expected < 0) {
+      EXPECT_EQ(ampRows.size(), 1u);
+      EXPECT_EQ(motRows.size(), 1u);
+    }
+  }
+}
+
+TEST(CatalogFiles, ANameThatLeavesTheDataFolderIsADamagedEntry) {
+  const char* names[] = {"..", "../QSV8", "sub/QSV8", "..\\QSV8", "/etc/passwd"};
+  for (const char* name : names) {
+    TempDir dir;
+    std::vector<AmpSeriesRecord> amp;
+    std::vector<MotSeriesRecord> mot;
+    std::vector<CombRecord> comb;
+    EXPECT_EQ(FileCtrls::ReadAmpIndexFile(dir.Write("A.ADT", AmpIndexRow(0, 1, "S", name)), amp),
+              -4)
+        << name;
+    std::string picture = AmpIndexRow(0, 1, "S", "QSV8");
+    picture.replace(picture.find("\"PIC\""), 5, Q(name));
+    EXPECT_EQ(FileCtrls::ReadAmpIndexFile(dir.Write("P.ADT", picture), amp), -4) << name;
+    EXPECT_EQ(FileCtrls::ReadMotIndexFile(
+                  dir.Write("M.MDT", MotIndexRow(0, 1, "M", name, {"3000"})), mot),
+              -4)
+        << name;
+    std::string option = AmpRow("A-10", 0.1);
+    option.replace(option.find("\"QSZC\""), 6, Q(name));
+    EXPECT_EQ(FileCtrls::ReadAmpDataFile(dir.Write("C.ADT", option), comb), -4) << name;
+  }
+  // No file at all ("" or "0") and names with dots are entries as usual.
+  TempDir dir;
+  std::vector<AmpSeriesRecord> amp;
+  EXPECT_EQ(FileCtrls::ReadAmpIndexFile(
+                dir.Write("A.ADT", AmpIndexRow(0, 1, "S", "") + AmpIndexRow(1, 2, "S", "0") +
+                                       AmpIndexRow(2, 3, "S", "QS.V8")),
+                amp),
+            3);
+}
+
+TEST(CatalogFiles, ALongTableIsReadInOnePass) {
+  // 32,000 regenerative options: the rows grow geometrically, not ten at a
+  // time, so the read stays linear in the size of the file.
+  TempDir dir;
+  std::string text;
+  for (int i = 0; i < 32000; ++i) text += "\"RB-" + std::to_string(i) + "\",100,300,3\r\n";
+  std::vector<RegenOptionRecord> rows;
+  ASSERT_EQ(FileCtrls::ReadRegenOptionFile(dir.Write("BIG.RDT", text), rows), 32000);
+  ASSERT_EQ(rows.size(), 32001u);
+  EXPECT_EQ(rows[31999].Name, "RB-31999");
+  EXPECT_EQ(rows[31999].TimeConst, 3);
+  EXPECT_EQ(rows[32000].Name, "");
+}
+
 TEST(CatalogFiles, MotorIndexLayoutFollowsTheExactNameEnding) {
   TempDir dir;
   std::string rotary = MotIndexRow(0, 4, "RW-ZL", "RWZL", {"3000"}, 1, "1");

@@ -92,6 +92,18 @@ TEST_F(CatalogMasters, AmplifierLoadFailures) {
   EXPECT_EQ(amp.GetAmpDspToId(0), 0);
   amp.ListIndex(0);
   EXPECT_EQ(amp.ListIndex(), -1);
+  // A display position outside the index: the file is damaged, nothing of it
+  // is kept, and selecting reads nothing outside the rows.
+  for (int dsp : {200, -1}) {
+    dir_.Write("AMPINDX.ADT",
+               AmpIndexRow(0, 3, "QS-V8", "QSV8") + AmpIndexRow(dsp, 4, "QS-V6", "QSV6"));
+    EXPECT_FALSE(amp.loadIndex(dir_.Path())) << dsp;
+    EXPECT_EQ(amp.count(), 0);
+    for (int16_t p = -1; p <= 2; ++p) {
+      amp.ListIndex(p);
+      EXPECT_EQ(amp.ListIndex(), -1);
+    }
+  }
 }
 
 // Writes a motor index and data files; each series gets one entry.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/globals.h"
 #include "data/catalog_globals.h"
 #include "data/catalog_links.h"
@@ -98,6 +100,21 @@ TEST_F(CatalogNames, VariantFilesThatExistAreKept) {
   EXPECT_EQ(MSIZCAL::GetMotListFileName(type, series, "3000", ""), "RWZL3");
   EXPECT_EQ(MSIZCAL::GetMotListFileName(type, Series("RW-ZL", "RWZL", "0"), "3000", "QS-V8"),
             "RWZL3");
+}
+
+TEST_F(CatalogNames, NamesThatWouldLeaveTheDataFolderNameNoFile) {
+  std::string type;
+  EXPECT_EQ(MSIZCAL::GetMotListFileName(type, Series("RW-ZL", "RWZL"), "/3000", ""), "");
+  // A pair file beside the data folder that a crafted motor series name reaches.
+  TempDir outside;
+  outside.Write("QSV8x.ADT", "");
+  const std::string motName =
+      "..-/" + std::filesystem::path(outside.Path()).parent_path().filename().string() + "/QSV8x";
+  QTNMAIN::gAmpSeries.DatFil = "QSV8";
+  QTNMAIN::gMotSeries.RpmEntries[1] = "750";
+  EXPECT_EQ(MSIZCAL::GetCombFileName("", motName, 3, 2), "QSV8.ADT");
+  QTNMAIN::gAmpSeries = AmpSeriesRecord{};
+  QTNMAIN::gMotSeries = MotSeriesRecord{};
 }
 
 TEST_F(CatalogNames, CombinationFileName) {

@@ -210,6 +210,18 @@ TEST_F(KdfFileTest, AFailedSaveLeavesThePreviousFileByteForByte) {
   EXPECT_EQ(Bytes(path), before);
   EXPECT_EQ(bad.Title, "changed");
 
+  // A file the user made read-only: refused with the message of a file that
+  // cannot be created, and kept with its mode.
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read |
+                                         std::filesystem::perms::group_read |
+                                         std::filesystem::perms::others_read);
+  MechRecord changed = good;
+  changed.Title = "changed";
+  EXPECT_EQ(FileCtrls::WriteKdfFile(path, changed), -6);
+  EXPECT_EQ(Bytes(path), before);
+  std::filesystem::permissions(path, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+
   // A target that cannot be created.
   EXPECT_EQ(FileCtrls::WriteKdfFile(dir.Path() + "no/such/folder/x.kdf", good), -6);
   EXPECT_EQ(FileCtrls::WriteKdfFile("", good), -1);
@@ -267,6 +279,87 @@ TEST_F(KdfFileTest, ATextWithAQuoteCannotShiftTheItemsAfterIt) {
   ASSERT_EQ(FileCtrls::ReadKdfFile(path, 0, back), 0);
   EXPECT_EQ(back.Title, "a 'b'  c");
   EXPECT_EQ(back.ParamText, r.ParamText);
+}
+
+// Every text of the record with the decimal flag of its item ("d" in the
+// file's line table).
+std::vector<std::pair<std::string*, bool>> TextFields(MechRecord& r) {
+  std::vector<std::pair<std::string*, bool>> f = {{&r.Title, false}};
+  for (std::size_t k = 0; k < 22; ++k) f.push_back({&r.ParamText[k], true});
+  for (std::size_t c = 0; c < 8; ++c)
+    for (std::size_t i = 0; i < 6; ++i) f.push_back({&r.InertiaMemo[c][i], true});
+  f.push_back({&r.ResultMotor, true});
+  f.push_back({&r.ResultAmp, false});
+  for (auto* row :
+       {&r.ResultInertia, &r.ResultPeak, &r.ResultRms, &r.ResultRegen, &r.ResultCurrent})
+    for (std::size_t i = 0; i < 3; ++i) f.push_back({&(*row)[i], i != 1});
+  f.push_back({&r.PosAccuracy, true});
+  for (std::size_t k = 0; k < 10; ++k)
+    for (auto* a : {&r.PosDist, &r.PosTime, &r.PosSpeed, &r.PosAccTime, &r.PosDecTime, &r.PosDwell,
+                    &r.SpdStart, &r.SpdEnd, &r.SpdTime})
+      f.push_back({&(*a)[k], true});
+  for (auto* t : {&r.FaxNo1, &r.Company1, &r.Depamnt1, &r.Name1, &r.TelNo2, &r.FaxNo2, &r.Company2,
+                  &r.Depamnt2, &r.Name2, &r.FaxTitle, &r.ContNo})
+    f.push_back({t, false});
+  for (std::size_t k = 0; k < 4; ++k) f.push_back({&r.FaxComment[k], false});
+  return f;
+}
+
+// The colour texts, which must stay numbers.
+std::vector<std::string*> ColourFields(MechRecord& r) {
+  std::vector<std::string*> f = {&r.ResultInertiaColor, &r.ResultPeakColor, &r.ResultRmsColor,
+                                 &r.ResultCurrentColor};
+  for (std::size_t k = 0; k < 10; ++k)
+    for (auto* a : {&r.PosTimeColor, &r.PosSpeedColor, &r.PosAccColor, &r.PosDecColor})
+      f.push_back(&(*a)[k]);
+  return f;
+}
+
+TEST_F(KdfFileTest, EveryTextReadsBackInPlace) {
+  // Quotes (inches), commas, line ends and double-width characters with a
+  // full-width comma, as users type them into titles, notes and values.
+  auto typed = [](std::size_t k) {
+    return "Lead 1/2\", 2 axes\r\n\xE5\x85\xA8\xE8\xA7\x92\xEF\xBC\x8C" + std::to_string(k);
+  };
+  auto readBack = [](std::size_t k, bool numeric) {
+    return std::string("Lead 1/2'") + (numeric ? "." : ",") +
+           " 2 axes  \xE5\x85\xA8\xE8\xA7\x92\xEF\xBC\x8C" + std::to_string(k);
+  };
+  MechRecord r = testing_support::DefaultRecord(0);
+  r.SaveKind[0] = 1;
+  auto texts = TextFields(r);
+  for (std::size_t k = 0; k < texts.size(); ++k) *texts[k].first = typed(k);
+  auto colours = ColourFields(r);
+  for (std::size_t k = 0; k < colours.size(); ++k) *colours[k] = std::to_string(100 + k);
+  r.TorqueUp = 1;
+  const std::string path = dir.Path() + "quoted.kdf";
+  ASSERT_EQ(FileCtrls::WriteKdfFile(path, r), 0);
+  MechRecord back = FileCtrls::NewMechRecord();
+  ASSERT_EQ(FileCtrls::ReadKdfFile(path, 0, back), 0);
+  auto read = TextFields(back);
+  for (std::size_t k = 0; k < read.size(); ++k)
+    EXPECT_EQ(*read[k].first, readBack(k, read[k].second)) << k;
+  auto readColours = ColourFields(back);
+  for (std::size_t k = 0; k < readColours.size(); ++k)
+    EXPECT_EQ(*readColours[k], std::to_string(100 + k)) << k;
+  EXPECT_EQ(back.TorqueUp, 1);  // the last item is still the last
+}
+
+TEST_F(KdfFileTest, AFileFarLargerThanAnyMachineFileIsRefusedAtOnce) {
+  // 256 MB that is no machine file: refused by its size, without reading it.
+  const std::string path = dir.Write("huge.kdf", "");
+  std::filesystem::resize_file(path, 256u << 20);
+  MechRecord back = testing_support::DefaultRecord(0);
+  EXPECT_EQ(FileCtrls::ReadKdfFile(path, 0, back), -4);
+  EXPECT_EQ(back, FileCtrls::NewMechRecord());
+  EXPECT_EQ(FileCtrls::ReadKdfFile(path, 1, back), -4);
+  // The size alone decides: a machine file padded with blank lines beyond
+  // the limit is refused too, one at the limit is read.
+  std::string padded = Bytes(Sysdata("INIDT0.KDF"));
+  padded.resize(rt::kUserFileLimit + 1, '\n');
+  EXPECT_EQ(FileCtrls::ReadKdfFile(dir.Write("padded.kdf", padded), 0, back), -4);
+  padded.pop_back();
+  EXPECT_EQ(FileCtrls::ReadKdfFile(dir.Write("padded.kdf", padded), 0, back), 0);
 }
 
 TEST_F(KdfFileTest, ColourTextsThatAreNotNumbersBecomeZero) {

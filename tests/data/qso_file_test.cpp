@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "runtime/item_stream.h"
 #include "runtime/number_text.h"
 #include "support/temp_dir.h"
@@ -114,6 +116,99 @@ TEST_F(QsoFile, OlderFilesWithoutTheSupplyLineAndDamagedFiles) {
   EXPECT_EQ(back.Motor[0], "");
   EXPECT_EQ(FileCtrls::ReadQsoFile(dir.Path() + "none.QSO", back), -2);
   EXPECT_EQ(FileCtrls::ReadQsoFile("  ", back), -1);
+}
+
+// A text as users type it: a quote (inch), commas, a line end and
+// double-width characters with a full-width comma.
+std::string Typed(int k) {
+  return "Lead 1/2\", 2 axes\r\n\xE5\x85\xA8\xE8\xA7\x92\xEF\xBC\x8C" + std::to_string(k);
+}
+// What such a text reads back as: the quote an apostrophe, the line end
+// blanks; a numeric text also has its comma written as the decimal point.
+std::string ReadBack(int k, bool numeric) {
+  return std::string("Lead 1/2'") + (numeric ? "." : ",") +
+         " 2 axes  \xE5\x85\xA8\xE8\xA7\x92\xEF\xBC\x8C" + std::to_string(k);
+}
+
+TEST_F(QsoFile, EveryTextReadsBackInPlace) {
+  Mode(0, 1);
+  auto fields = [](MultiAxisOptionRecord& r) {
+    std::vector<std::pair<std::string*, bool>> f = {
+        {&r.AxisCount, false}, {&r.SupplyVoltage, false}, {&r.UnitCycle, true},
+        {&r.NeedText, false},  {&r.RegenPower, true},     {&r.OptionModel, false}};
+    for (std::size_t i = 0; i < 8; ++i)
+      for (auto p : {std::pair{&r.AxisNo[i], false},
+                     {&r.Motor[i], false},
+                     {&r.DriveUnit[i], false},
+                     {&r.Energy[i], true},
+                     {&r.PeakPct[i], true},
+                     {&r.CycleTime[i], true},
+                     {&r.Group[i], false}})
+        f.push_back(p);
+    return f;
+  };
+  MultiAxisOptionRecord r = FileCtrls::NewAxisOptionRecord();
+  r.SupplySel = 2;
+  auto written = fields(r);
+  for (std::size_t k = 0; k < written.size(); ++k) *written[k].first = Typed(static_cast<int>(k));
+  const std::string path = dir.Path() + "quoted.QSO";
+  ASSERT_EQ(FileCtrls::WriteQsoFile(path, r), 0);
+  MultiAxisOptionRecord back;
+  ASSERT_EQ(FileCtrls::ReadQsoFile(path, back), 0);
+  auto read = fields(back);
+  for (std::size_t k = 0; k < read.size(); ++k)
+    EXPECT_EQ(*read[k].first, ReadBack(static_cast<int>(k), read[k].second)) << k;
+  EXPECT_EQ(back.SupplySel, 2);  // the last item is still the last
+}
+
+TEST_F(QsoFile, AnAxisCountBeyondAnyNumberIsADamagedFile) {
+  Mode(2, 0);
+  for (const char* count : {"1e30", "-3e9", "2147483650"}) {
+    auto r = Sample();
+    r.AxisCount = count;
+    const std::string path = dir.Path() + "count.QSO";
+    ASSERT_EQ(FileCtrls::WriteQsoFile(path, r), 0);
+    Lists lists;
+    MultiAxisOptionRecord back = Sample();
+    EXPECT_EQ(FileCtrls::ReadQsoFile(path, back, &lists), -4) << count;
+    EXPECT_EQ(lists.axisPosition, -99);
+    EXPECT_EQ(back.Motor[0], "");
+  }
+}
+
+TEST_F(QsoFile, AFileFarLargerThanAnyOptionFileIsRefusedAtOnce) {
+  const std::string path = dir.Write("huge.QSO", "");
+  std::filesystem::resize_file(path, 256u << 20);  // sparse: refused without reading
+  MultiAxisOptionRecord back = Sample();
+  EXPECT_EQ(FileCtrls::ReadQsoFile(path, back), -4);
+  EXPECT_EQ(back.Motor[0], "");
+}
+
+TEST_F(QsoFile, EachLineReadsItsOwnFilesOnly) {
+  struct {
+    const char* file;
+    int16_t mode, index;
+    const char* count;
+    int16_t supplySel;
+  } cases[] = {{"v6w.QSO", 0, 0, "2", 1},
+               {"v6wk4.QSO", 0, 1, "2", 2},
+               {"v5m.QSO", 1, 0, "4", 1},
+               {"v8w.QSO", 2, 0, "3", 1},
+               {"v8wk4.QSO", 2, 1, "2", 3}};
+  for (const auto& file : cases) {
+    const std::string path = std::string(KALVE_FIXTURES) + "/qso/" + file.file;
+    for (const auto& line : cases) {
+      Mode(line.mode, line.index);
+      MultiAxisOptionRecord r;
+      const bool own = line.mode == file.mode && line.index == file.index;
+      EXPECT_EQ(FileCtrls::ReadQsoFile(path, r), own ? 0 : -12) << file.file << " " << line.file;
+      if (!own) continue;
+      EXPECT_EQ(r.AxisCount, file.count);
+      EXPECT_EQ(r.SupplySel, file.supplySel);
+      EXPECT_FALSE(r.Motor[0].empty());
+      EXPECT_EQ(r.AxisNo[7], "8");
+    }
+  }
 }
 
 TEST_F(QsoFile, AFailedWriteKeepsThePreviousFile) {

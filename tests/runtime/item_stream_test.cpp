@@ -1,6 +1,12 @@
 #include "runtime/item_stream.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
 
 #include "support/temp_dir.h"
 
@@ -49,6 +55,33 @@ TEST(ItemWriter, WritesWhatTheReaderTakesBack) {
   EXPECT_EQ(AllItems(w.Text()), (std::vector<std::string>{"a, b", "1.25", "-3", ""}));
 }
 
+TEST(ItemWriter, NoTextItemCanMoveTheItemsAfterIt) {
+  rt::ItemWriter w;
+  w.String("Lead 1/2\", 2 axes")
+      .String("two\r\nlines")
+      .String("\xE5\x85\xA8\xE8\xA7\x92\xEF\xBC\x8C text")  // double-width, full-width comma
+      .Int(7)
+      .EndLine()
+      .String("\"")
+      .EndLine();
+  EXPECT_EQ(AllItems(w.Text()),
+            (std::vector<std::string>{"Lead 1/2', 2 axes", "two  lines",
+                                      "\xE5\x85\xA8\xE8\xA7\x92\xEF\xBC\x8C text", "7", "'"}));
+  EXPECT_TRUE(w.Ok());
+}
+
+TEST(ItemWriter, ANumberWithoutATextSpoilsTheContent) {
+  rt::ItemWriter w;
+  w.Single(0.1f).Number(-2.5);
+  EXPECT_EQ(w.Text(), "0.1,-2.5");
+  EXPECT_TRUE(w.Ok());
+  rt::ItemWriter nan, inf;
+  nan.Number(std::nan(""));
+  inf.Single(INFINITY);
+  EXPECT_FALSE(nan.Ok());
+  EXPECT_FALSE(inf.Ok());
+}
+
 TEST(WholeFile, ReportsMissingFilesAndStripsTheMark) {
   testing_support::TempDir dir;
   std::string content;
@@ -60,6 +93,86 @@ TEST(WholeFile, ReportsMissingFilesAndStripsTheMark) {
   EXPECT_EQ(content, "1,2");
   EXPECT_TRUE(rt::WriteWholeFile(dir.Path() + "out.txt", "x\r\n"));
   EXPECT_FALSE(rt::WriteWholeFile(dir.Path() + "no/such/folder/out.txt", "x"));
+}
+
+TEST(WholeFile, AFileAboveTheLimitIsRefusedBeforeItIsRead) {
+  testing_support::TempDir dir;
+  const std::string path = dir.Write("huge.kdf", "");
+  std::filesystem::resize_file(path, rt::kUserFileLimit + 1);  // sparse: nothing to read
+  std::string content = "stale";
+  EXPECT_EQ(rt::ReadWholeFile(path, content, rt::kUserFileLimit), -4);
+  EXPECT_EQ(content, "");
+  rt::ItemReader in;
+  EXPECT_EQ(rt::OpenItemFile(path, in, rt::kUserFileLimit), -4);
+  dir.Write("small.kdf", "1,2");
+  EXPECT_EQ(rt::ReadWholeFile(dir.Path() + "small.kdf", content, 3), 0);
+  EXPECT_EQ(rt::ReadWholeFile(dir.Path() + "small.kdf", content, 2), -4);
+}
+
+namespace fs = std::filesystem;
+
+class ReplaceFile : public ::testing::Test {
+ protected:
+  static std::string Bytes(const std::string& path) {
+    std::string content;
+    rt::ReadWholeFile(path, content);
+    return content;
+  }
+  static mode_t Mode(const std::string& path) {
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return st.st_mode & 07777;
+  }
+  bool NoTemporaryLeft() const {
+    for (const auto& e : fs::recursive_directory_iterator(dir.Path()))
+      if (e.path().string().find(".kalve-tmp") != std::string::npos) return false;
+    return true;
+  }
+  testing_support::TempDir dir;
+};
+
+TEST_F(ReplaceFile, AReadOnlyTargetIsRefusedAndKept) {
+  // The mode decides, not whether the file can be opened: the superuser could.
+  const std::string path = dir.Write("plan.kdf", "previous");
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  EXPECT_EQ(rt::ReplaceFileSafely(path, "new"), -6);
+  EXPECT_EQ(Bytes(path), "previous");
+  EXPECT_EQ(Mode(path), 0444u);
+  // Through a link as well.
+  fs::create_symlink("plan.kdf", dir.Path() + "link.kdf");
+  EXPECT_EQ(rt::ReplaceFileSafely(dir.Path() + "link.kdf", "new"), -6);
+  EXPECT_EQ(Bytes(path), "previous");
+  EXPECT_TRUE(NoTemporaryLeft());
+}
+
+TEST_F(ReplaceFile, ALinkIsWrittenThroughAndTheTargetKeepsItsMode) {
+  const std::string target = dir.Write("real/plan.kdf", "old");
+  ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+  fs::create_symlink("real/plan.kdf", dir.Path() + "link.kdf");           // relative
+  fs::create_symlink(dir.Path() + "link.kdf", dir.Path() + "chain.kdf");  // to a link
+  EXPECT_EQ(rt::ReplaceFileSafely(dir.Path() + "link.kdf", "first"), 0);
+  EXPECT_EQ(rt::ReplaceFileSafely(dir.Path() + "chain.kdf", "second"), 0);
+  EXPECT_TRUE(fs::is_symlink(dir.Path() + "link.kdf"));
+  EXPECT_TRUE(fs::is_symlink(dir.Path() + "chain.kdf"));
+  EXPECT_EQ(Bytes(target), "second");
+  EXPECT_EQ(Mode(target), 0640u);
+  EXPECT_TRUE(NoTemporaryLeft());
+}
+
+TEST_F(ReplaceFile, NewFilesFoldersAndLoops) {
+  EXPECT_EQ(rt::ReplaceFileSafely(dir.Path() + "new.kdf", "n"), 0);
+  EXPECT_EQ(Bytes(dir.Path() + "new.kdf"), "n");
+  fs::create_directory(dir.Path() + "folder.kdf");
+  EXPECT_EQ(rt::ReplaceFileSafely(dir.Path() + "folder.kdf", "n"), -6);
+  fs::create_symlink("b.kdf", dir.Path() + "a.kdf");
+  fs::create_symlink("a.kdf", dir.Path() + "b.kdf");
+  EXPECT_EQ(rt::ReplaceFileSafely(dir.Path() + "a.kdf", "n"), -6);
+  // A link to a file not there yet makes the file, as saving through it should.
+  fs::create_symlink("later.kdf", dir.Path() + "pending.kdf");
+  EXPECT_EQ(rt::ReplaceFileSafely(dir.Path() + "pending.kdf", "n"), 0);
+  EXPECT_EQ(Bytes(dir.Path() + "later.kdf"), "n");
+  EXPECT_TRUE(fs::is_symlink(dir.Path() + "pending.kdf"));
+  EXPECT_TRUE(NoTemporaryLeft());
 }
 
 }  // namespace

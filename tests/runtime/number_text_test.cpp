@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "runtime/fault.h"
 
 namespace {
@@ -63,10 +66,64 @@ TEST(IntegerConversion, HalvesGoToEven) {
   EXPECT_EQ(rt::CLng(100000.5), 100000);
 }
 
+TEST(IntegerConversion, ADamagedValueIsReportedNotConverted) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct {
+    double in;
+    bool fits16, fits32;
+    int32_t out;
+  } cases[] = {
+      {2.5, true, true, 2},
+      {-32768.4, true, true, -32768},
+      {32767.5, false, true, 32768},  // rounds beyond 16 bits
+      {-32768.6, false, true, -32769},
+      {2147483647.4, false, true, 2147483647},
+      {2147483647.5, false, false, 0},
+      {-2147483648.5, false, true, INT32_MIN},  // halves to the even -2^31
+      {1e30, false, false, 0},
+      {-1e30, false, false, 0},
+      {inf, false, false, 0},
+      {std::nan(""), false, false, 0},
+  };
+  for (const auto& c : cases) {
+    int16_t v16 = 99;
+    int32_t v32 = 99;
+    EXPECT_EQ(rt::ToInt16(c.in, v16), c.fits16) << c.in;
+    EXPECT_EQ(rt::ToInt32(c.in, v32), c.fits32) << c.in;
+    EXPECT_EQ(v16, c.fits16 ? c.out : 99) << c.in;
+    EXPECT_EQ(v32, c.fits32 ? c.out : 99) << c.in;
+  }
+}
+
+TEST(FileCodes, SixteenBitPatternsOnly) {
+  struct {
+    const char* text;
+    bool ok;
+    uint16_t code;
+  } cases[] = {{"&H2F31", true, 0x2F31},
+               {"&HF00B", true, 0xF00B},
+               {"61451", true, 0xF00B},
+               {"-4085", true, 0xF00B},
+               {"", true, 0},
+               {"65536", false, 0},
+               {"-32769", false, 0},
+               {"1E30", false, 0},
+               {"&H10000", false, 0},
+               {"x", false, 0}};
+  for (const auto& c : cases) {
+    uint16_t code = 7;
+    EXPECT_EQ(rt::ParseCode16(c.text, code), c.ok) << c.text;
+    EXPECT_EQ(code, c.ok ? c.code : 7) << c.text;
+  }
+}
+
 TEST(RoundAt, RoundsHalvesAwayFromZero) {
   EXPECT_DOUBLE_EQ(rt::RoundAt(47.1238898, 3), 47.124);
   EXPECT_DOUBLE_EQ(rt::RoundAt(-0.0005, 3), -0.001);
   EXPECT_DOUBLE_EQ(rt::RoundAt(1.0005, 3), 1.001);
+  EXPECT_DOUBLE_EQ(rt::RoundAt(1.5e3, -2), 1500);  // found by fuzzing: a count below 0
+  EXPECT_DOUBLE_EQ(rt::RoundAt(2.5, -1), 3);
+  EXPECT_DOUBLE_EQ(rt::RoundAt(0.1, 100000), 0.1);
 }
 
 TEST(LocaleNumbers, AcceptOnlyWholeNumbersWithTheUsersSeparator) {

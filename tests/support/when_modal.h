@@ -22,4 +22,20 @@ inline void WhenModal(std::function<void(QWidget*)> act) {
   timer->start();
 }
 
+// Runs `act` on the next modal window of type W once it is up; a dialog that
+// opens another waits for that one, not for itself.
+template <typename W>
+void WhenModalOf(std::function<void(W*)> act) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
+    if (!w || !w->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    act(w);
+  });
+  timer->start();
+}
+
 }  // namespace testing_support

@@ -29,7 +29,6 @@ struct Printed {
   };
   std::vector<Text> texts;
   int page = 0;  // the last page's index
-  bool ended = false;
   double points = 0;
   double ScaleHeight() const { return 15000; }
 };
@@ -55,7 +54,6 @@ class DensityListTest : public ::testing::Test {
     platform::InstallPrinter(nullptr);
     Printed p;
     p.page = static_cast<int>(page.Pages().size()) - 1;
-    p.ended = page.Ended();
     p.points = page.Font().points;
     for (std::size_t i = 0; i < page.Pages().size(); ++i)
       for (const auto& t : testing_support::TextsOf(page.Pages()[i]))
@@ -122,7 +120,6 @@ TEST_F(DensityListTest, PrintedColumnsFitTheirLongestTexts) {
   EXPECT_EQ(list.Longest(2), density);
   const Printed p = Print();
   EXPECT_EQ(p.points, 9);
-  EXPECT_TRUE(p.ended);
   const double m = 600, h = 264;
   const double w1 = 100.0 * static_cast<double>(name.size() + 5);
   const double w2 = 100.0 * static_cast<double>(density.size() + 5);
@@ -150,7 +147,6 @@ TEST_F(DensityListTest, ALongListGoesOnOverNewPagesUnderTheHeading) {
   Load(table);
   const Printed p = Print();
   EXPECT_GE(p.page, 2);
-  EXPECT_TRUE(p.ended);
   int rows = 0;
   for (int pg = 0; pg <= p.page; ++pg) {
     std::vector<Printed::Text> on;

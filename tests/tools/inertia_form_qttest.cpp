@@ -15,9 +15,11 @@
 #include "data/setup_env.h"
 #include "platform/qt/qt_print_service.h"
 #include "support/main_form_env.h"
+#include "support/recording_canvas.h"
 #include "support/screenshots_qt.h"
 #include "support/shipped_manager.h"
 #include "support/temp_dir.h"
+#include "support/when_modal.h"
 #include "tools/qt/calc_list_form.h"
 #include "tools/qt/density_list_form.h"
 #include "tools/qt/inertia_form.h"
@@ -25,21 +27,6 @@
 #include "ui/main/qt/main_window.h"
 
 namespace {
-
-// Runs `act` on the next modal window of type W once it is up.
-template <typename W>
-void WhenModal(std::function<void(W*)> act) {
-  auto* timer = new QTimer;
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [timer, act] {
-    auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
-    if (!w || !w->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    act(w);
-  });
-  timer->start();
-}
 
 void SaveGrab(QWidget* w, const char* name) {
   testing_support::SaveGrab(*w, name);
@@ -78,7 +65,7 @@ TEST(InertiaFromTheMainWindow, FromTheParameterRowToTheValueInTheRow) {
   window.Model().mToolFromList = -1;
 
   bool grabbed = false;
-  WhenModal<tools::frmINASYA>([&](tools::frmINASYA* f) {
+  testing_support::WhenModalOf<tools::frmINASYA>([&](tools::frmINASYA* f) {
     EXPECT_EQ(f->windowTitle().toStdString(), QTNMAIN::gPrjManager->Langs(107));
     EXPECT_FALSE(f->cmdINPUT->isEnabled());
     // The first value typed straight into the list goes to the entry box.
@@ -124,7 +111,7 @@ TEST_F(InertiaWindows, ClosingKeepsTheInputsAndHandsBackNothing) {
   Record(0).UnitSystem = 2;
   QTNMAIN::gMechKind = 0;
   request.Memo = {"25.4", "50.8", "", "12.7", "", "0.45359"};
-  WhenModal<tools::frmINASYA>([&](tools::frmINASYA* f) {
+  testing_support::WhenModalOf<tools::frmINASYA>([&](tools::frmINASYA* f) {
     EXPECT_EQ(f->lstINADAT->topLevelItem(0)->text(2).toStdString(), "1.000");
     EXPECT_EQ(f->lstINADAT->topLevelItem(3)->text(2).toStdString(), "1.000");
     EXPECT_TRUE(f->lstHIJUU->isHidden());
@@ -145,12 +132,12 @@ TEST_F(InertiaWindows, DensityRowOpensTheDensityListAndTheResultItsCalculationLi
   request.InasyaKind = 2;
   request.Memo = {"50", "100", "200", "0", "0.00785"};
   bool listed = false, viewed = false;
-  WhenModal<tools::frmINASYA>([&](tools::frmINASYA* f) {
+  testing_support::WhenModalOf<tools::frmINASYA>([&](tools::frmINASYA* f) {
     ClickRow(f->lstINADAT, 4);
     EXPECT_TRUE(f->lstHIJUU->isEnabled());
     SaveGrab(f, "inertia_calculator_prism_density_row");
     f->txtIDATSET->clear();
-    WhenModal<tools::frmLIST>([&](tools::frmLIST* l) {
+    testing_support::WhenModalOf<tools::frmLIST>([&](tools::frmLIST* l) {
       EXPECT_GT(l->lstCAL->topLevelItemCount(), 10);
       SaveGrab(l, "density_list");
       listed = true;
@@ -159,7 +146,7 @@ TEST_F(InertiaWindows, DensityRowOpensTheDensityListAndTheResultItsCalculationLi
     QTest::mouseClick(f->cmdIDATSET, Qt::LeftButton);
     EXPECT_TRUE(listed);
     QTest::mouseClick(f->cmdINACAL, Qt::LeftButton);
-    WhenModal<tools::frmINACAL>([&](tools::frmINACAL* v) {
+    testing_support::WhenModalOf<tools::frmINACAL>([&](tools::frmINACAL* v) {
       EXPECT_EQ(v->lstCAL->item(0)->text().toStdString(), manager->Langs(1054));
       EXPECT_EQ(v->lstCAL->item(v->lstCAL->count() - 1)->text(), QString(168, '-'));
       EXPECT_EQ(v->lstCAL->currentRow(), 0);
@@ -186,7 +173,7 @@ TEST_F(InertiaWindows, DensityRowOpensTheDensityListAndTheResultItsCalculationLi
 TEST_F(InertiaWindows, BallScrewShowsItsNoteInPlaceOfTheDensities) {
   InertiaCalcRequest request;
   request.InasyaKind = 5;
-  WhenModal<tools::frmINASYA>([&](tools::frmINASYA* f) {
+  testing_support::WhenModalOf<tools::frmINASYA>([&](tools::frmINASYA* f) {
     EXPECT_TRUE(f->lstHIJUU->isHidden());
     EXPECT_FALSE(f->lblINA[3]->isHidden());
     EXPECT_TRUE(f->lblINA[3]->wordWrap());
@@ -233,7 +220,7 @@ TEST_F(DensityPrint, ALongListPrintsToPdfOverSeveralPages) {
     return platform::PrinterChoice::Confirmed;
   });
   platform::InstallPrintService(&service);
-  WhenModal<tools::frmLIST>([&](tools::frmLIST* l) {
+  testing_support::WhenModalOf<tools::frmLIST>([&](tools::frmLIST* l) {
     EXPECT_TRUE(l->cmdPRINT->isEnabled());
     QTest::mouseClick(l->cmdPRINT, Qt::LeftButton);
     EXPECT_TRUE(l->cmdPRINT->isEnabled());
@@ -245,9 +232,32 @@ TEST_F(DensityPrint, ALongListPrintsToPdfOverSeveralPages) {
   EXPECT_TRUE(ui.boxes.empty());
 }
 
+TEST_F(DensityPrint, ACancelledChoicePrintsNothingAndAFailedJobSaysSo) {
+  std::filesystem::copy_file(std::string(KALVE_SYSDATA) + "/DENCTBL.DAT",
+                             folder.Path() + "DENCTBL.DAT");
+  testing_support::ShippedManager m(folder.Path());
+  testing_support::FakePrintService printing;
+  printing.answers.push_back(platform::PrinterChoice::Cancelled);
+  testing_support::WhenModalOf<tools::frmLIST>([&](tools::frmLIST* l) {
+    QTest::mouseClick(l->cmdPRINT, Qt::LeftButton);  // cancelled: nothing printed
+    EXPECT_TRUE(printing.jobs.empty());
+    EXPECT_TRUE(ui.boxes.empty());
+    printing.failOutput = true;
+    QTest::mouseClick(l->cmdPRINT, Qt::LeftButton);
+    EXPECT_TRUE(l->cmdPRINT->isEnabled());
+    l->CloseForm();
+  });
+  FormCtrls::ShowDensityListForm(&owner);
+  EXPECT_EQ(printing.choices.size(), 2u);
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, QTNMAIN::GetMsgText(506));
+  EXPECT_EQ(ui.boxes[0].title, QTNMAIN::GetMsgText(435));
+  EXPECT_EQ(ui.boxes[0].style & platform::MB_ICONINFORMATION, platform::MB_ICONINFORMATION);
+}
+
 TEST_F(DensityPrint, AnEmptyTableOpensOnceWithItsBoxAndCannotPrint) {
   testing_support::ShippedManager m(folder.Path());
-  WhenModal<tools::frmLIST>([&](tools::frmLIST* l) {
+  testing_support::WhenModalOf<tools::frmLIST>([&](tools::frmLIST* l) {
     EXPECT_FALSE(l->cmdPRINT->isEnabled());
     EXPECT_EQ(l->lstCAL->topLevelItemCount(), 0);
     l->CloseForm();

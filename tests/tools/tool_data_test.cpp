@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/lang_texts.h"
-#include "runtime/number_text.h"
 #include "data/tool_tables.h"
+#include "runtime/number_text.h"
 #include "support/shipped_manager.h"
 #include "tools/inertia_calc.h"
 #include "tools/inertia_formulas.h"
@@ -28,8 +28,8 @@ TEST(ToolData, ItemTableHoldsTenEqualBlocksInTheFormulasOrder) {
   const int block = n / 10;
   // The quantity of each input row: l length, m mass, d density, f force,
   // c friction coefficient.
-  const std::vector<std::string> expected = {"llld", "llm",  "lllld", "lllm", "lllld",
-                                             "lllmm", "llmmd", "lld",  "llld", "fc"};
+  const std::vector<std::string> expected = {"llld",  "llm",   "lllld", "lllm", "lllld",
+                                             "lllmm", "llmmd", "lld",   "llld", "fc"};
   const auto quantity = [](const std::string& code) {
     if (code == "&HF001") return 'l';
     if (code == "&HF002") return 'm';
@@ -92,7 +92,8 @@ TEST(ToolData, PicturesAreThere) {
     EXPECT_EQ(w, 290) << path;
     EXPECT_EQ(h, 230) << path;
   }
-  for (const char* button : {"60048", "60067", "60071", "60073", "60076", "60078", "60080", "60082"})
+  for (const char* button :
+       {"60048", "60067", "60071", "60073", "60076", "60078", "60080", "60082"})
     EXPECT_TRUE(size(kData + button + ".BMP", w, h)) << button;
 }
 
