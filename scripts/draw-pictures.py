@@ -165,6 +165,33 @@ def close_button(path):
     c.save(path)
 
 
+def symbol_list_button(path):
+    c = Canvas(24, 24, FACE)
+    # A small table: a heading row, a symbol column and three rows of text.
+    c.rect(3, 4, 21, 20, (255, 255, 255))
+    c.rect(3, 4, 21, 7, (60, 96, 160))
+    for y in (11, 15, 19):
+        c.rect(3, y, 21, y + 1, (170, 176, 186))
+    c.rect(8, 7, 9, 20, (170, 176, 186))
+    for y in (8, 12, 16):
+        c.rect(4, y + 1, 7, y + 2, (30, 30, 30))
+        c.rect(10, y + 1, 19, y + 2, (90, 90, 90))
+    c.save(path)
+
+
+def text_file_button(path):
+    c = Canvas(24, 24, FACE)
+    # A page of text with an arrow going into it.
+    c.rect(6, 3, 19, 22, (120, 120, 120))
+    c.rect(7, 4, 18, 21, (255, 255, 255))
+    for y in (7, 10, 13, 16):
+        c.rect(9, y, 16, y + 1, (90, 90, 90))
+    c.line(4, 12, 12, 12, 2.4, (20, 140, 40))
+    c.line(12, 12, 9, 9, 2.4, (20, 140, 40))
+    c.line(12, 12, 9, 15, 2.4, (20, 140, 40))
+    c.save(path)
+
+
 # --- Shapes in any direction -------------------------------------------------
 
 
@@ -1113,6 +1140,8 @@ def main():
     ok_button(out / "60052.BMP")
     cancel_button(out / "60046.BMP")
     close_button(out / "60048.BMP")
+    symbol_list_button(out / "60107.BMP")
+    text_file_button(out / "60202.BMP")
     calculator_pictures(out)
     buttons(out)
     machines(out)

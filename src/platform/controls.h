@@ -64,6 +64,25 @@ class TextBoxPort {
   virtual void SetSelStart(int32_t position) = 0;
 };
 
+// A grid of text cells whose row 0 holds the column headings. Rows and
+// columns count from 0; widths are in twips.
+class GridPort {
+ public:
+  enum class Align { LeftCenter, CenterCenter, RightCenter };
+  virtual ~GridPort() = default;
+  virtual void SetCols(int32_t cols) = 0;
+  virtual int32_t Cols() const = 0;
+  // Grows or cuts the grid to `rows` rows, the heading row included; new
+  // cells are empty.
+  virtual void SetRows(int32_t rows) = 0;
+  virtual int32_t Rows() const = 0;
+  virtual void SetColWidth(int32_t col, int32_t twips) = 0;
+  // Alignment of the data cells of a column; headings are always centred.
+  virtual void SetColAlignment(int32_t col, Align align) = 0;
+  virtual void SetTextMatrix(int32_t row, int32_t col, const std::string& text) = 0;
+  virtual std::string TextMatrix(int32_t row, int32_t col) const = 0;
+};
+
 // A list view of items with a text and three sub-items (symbol, value, unit).
 // Item indexes count from 1, as the window's list view does.
 class ListViewPort {

@@ -114,7 +114,7 @@ void SheetRenderer::Separator() {
 const std::string& SheetRenderer::F(int index) const {
   if (index < 0 || index >= MSIZCAL::kFormulaCount)
     Fail("formula index " + std::to_string(index) + " is outside 0 to 760");
-  return MSIZCAL::gCalcFormulas[static_cast<std::size_t>(index)];
+  return formulas_[static_cast<std::size_t>(index)];
 }
 
 double SheetRenderer::R(int index) const {
@@ -446,21 +446,32 @@ std::string LayoutFileName(int kind, int unitSystem) {
   }
 }
 
-std::string SheetResult::Message() const {
+std::string IncompleteFileText(int32_t lead, const std::string& file, int position, int32_t at) {
   auto text = [](int32_t n) {
     return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(n) : std::string();
   };
-  if (outcome != SheetOutcome::Failed) return {};
-  std::string m = text(1538) + " " + file;
-  if (record == 0)
+  std::string m = text(lead) + " " + file;
+  if (position == 0)
     m += " " + text(1540);
   else
-    m += " " + text(1539) + " " + std::to_string(record) + ".";
+    m += " " + text(at) + " " + std::to_string(position) + ".";
   return m;
+}
+
+std::string SheetResult::Message() const {
+  if (outcome != SheetOutcome::Failed) return {};
+  return IncompleteFileText(1538, file, record, 1539);
 }
 
 std::string ListSheet::UnitCnv() {
   return InertiaFractionText();
+}
+
+FormulaTexts LocalDecimalFormulas(const FormulaTexts& formulas) {
+  FormulaTexts shown = formulas;
+  for (std::size_t i = 0; i <= 320; ++i)
+    if (!rt::Trim(shown[i]).empty()) shown[i] = FileCtrls::ToLocalDecimal(shown[i]);
+  return shown;
 }
 
 std::string InertiaFractionText() {
@@ -499,7 +510,8 @@ int16_t CalcSheetTextBase(int16_t n, int16_t defaultValue) {
 }
 
 calc_sheet::SheetResult RenderCalcSheet(int16_t Mode, calc_sheet::SheetSink& Form,
-                                        int16_t& LineCount) {
+                                        int16_t& LineCount,
+                                        const calc_sheet::FormulaTexts* formulas) {
   using namespace calc_sheet;
   SheetResult result;
   const int kind = gMechKind;
@@ -516,7 +528,8 @@ calc_sheet::SheetResult RenderCalcSheet(int16_t Mode, calc_sheet::SheetSink& For
     result.reason = "the layout file is missing or cannot be opened";
     return result;
   }
-  SheetRenderer renderer(Mode, Form, LineCount, rec, kind);
+  SheetRenderer renderer(Mode, Form, LineCount, rec, kind,
+                         formulas ? *formulas : MSIZCAL::gCalcFormulas);
   try {
     result.outcome = renderer.Walk(in);
   } catch (const LayoutFault& fault) {

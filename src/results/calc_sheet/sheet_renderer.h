@@ -40,8 +40,13 @@ struct ValueText {
 class SheetRenderer {
  public:
   SheetRenderer(int16_t mode, SheetSink& sink, int16_t& lineCount, const MechRecord& record,
-                int kind)
-      : mode_(mode), sink_(sink), lineCount_(lineCount), rec_(record), kind_(kind) {}
+                int kind, const FormulaTexts& formulas)
+      : mode_(mode),
+        sink_(sink),
+        lineCount_(lineCount),
+        rec_(record),
+        kind_(kind),
+        formulas_(formulas) {}
 
   // Walks the layout; the outcome says how the walk ended. A layout fault
   // leaves as a LayoutFault.
@@ -102,6 +107,7 @@ class SheetRenderer {
   int16_t& lineCount_;
   const MechRecord& rec_;
   int kind_;
+  const FormulaTexts& formulas_;
   rt::ItemReader* in_ = nullptr;
   int record_ = 0;
 

@@ -1,6 +1,7 @@
 #pragma once
 // The program's services started on the shipped data folder, a default
 // machine of any kind run as the calculate command runs it, and its sheet.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,13 @@ class ShippedSheetEnv : public RunsEnv {
     r.UnitSystem = unitSystem;
     MakeCurrent(r);
     RunAuto();
+  }
+
+  // The data folder becomes a copy of the shipped one without `file`.
+  void DataFolderWithout(const std::string& file) {
+    const std::string folder = Overlay("");
+    std::filesystem::remove(folder + "/" + file);
+    QTNMAIN::gDataDir = folder + "/";
   }
 
   static std::vector<std::string> ListSheetLines(calc_sheet::SheetResult* result = nullptr) {

@@ -4,6 +4,7 @@
 #include "app/qt/form_ctrls.h"
 #include "platform/qt/qt_user_interface.h"
 #include "print/qt/frm_print.h"
+#include "results/qt/calc_sheet_form.h"
 
 namespace uimain {
 
@@ -19,6 +20,9 @@ MainLaunchers WindowLaunchers(int splashTimeMs) {
   };
   l.ShowDensityListForm = [](platform::WindowRef owner) {
     FormCtrls::ShowDensityListForm(platform::ToWidget(owner));
+  };
+  l.ShowCalcProcessForm = [](platform::WindowRef owner) {
+    FormCtrls::ShowCalcProcessForm(platform::ToWidget(owner));
   };
   l.ShowInertiaForm = [](platform::WindowRef owner, InertiaCalcRequest& request, double& value) {
     return FormCtrls::ShowInertiaForm(platform::ToWidget(owner), request, value);

@@ -1,0 +1,123 @@
+#include "results/calc_sheet/sheet_export.h"
+
+#include <algorithm>
+
+#include "runtime/text.h"
+
+namespace calc_sheet {
+namespace {
+
+constexpr int kGridFields[4] = {8, 56, 20, 26};
+// A continued sheet line keeps its indentation up to this many columns, so a
+// cut always moves on through the text.
+constexpr int kMaxContinuationIndent = 40;
+
+// A record never breaks its own line: control characters become blanks.
+std::string Printable(std::string text) {
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+  return text;
+}
+
+// The text cut to `width` columns and filled with blanks to it.
+std::string Field(const std::string& text, int width) {
+  std::string cut = rt::LeftBytes(Printable(text), width);
+  return cut + std::string(static_cast<std::size_t>(width - rt::ByteLen(cut)), ' ');
+}
+
+void Record(std::string& out, const std::string& text) {
+  out += Field(text, kRecordWidth);
+  out += "\r\n";
+}
+
+// A text as one record, or as several when it is longer than a record; each
+// continuation starts with `indent` blanks.
+void Records(std::string& out, std::string text, int indent) {
+  const std::string lead(static_cast<std::size_t>(indent), ' ');
+  while (rt::ByteLen(text) > kRecordWidth) {
+    std::string first, rest;
+    PartChr(text, kRecordWidth, first, rest);
+    Record(out, first);
+    text = lead + rt::Trim(rest);
+  }
+  Record(out, text);
+}
+
+bool IsRule(const std::string& line) {
+  return line.size() >= 20 &&
+         std::all_of(line.begin(), line.begin() + 20, [](char c) { return c == '-'; });
+}
+
+int LeadingBlanks(const std::string& line) {
+  const auto n = line.find_first_not_of(' ');
+  return n == std::string::npos ? 0 : static_cast<int>(n);
+}
+
+}  // namespace
+
+void PartChr(const std::string& Str, int Count, std::string& Pustr, std::string& Pdstr) {
+  // Last space within the first Count columns, as a column position from 1.
+  int p = 0, col = 0;
+  for (const auto ch : rt::Characters(Str)) {
+    const int w = rt::CharWidth(ch);
+    if (col + w > Count) break;
+    col += w;
+    if (ch == " ") p = col;
+  }
+  auto dropOddLast = [](std::string& part, int width) {
+    const auto chars = rt::Characters(part);
+    if (chars.size() % 2 == 1) part = rt::LeftBytes(part, width - rt::CharWidth(chars.back()));
+  };
+  if (p > Count / 2) {
+    Pustr = rt::LeftBytes(Str, p);
+    dropOddLast(Pustr, p);
+    Pdstr = rt::MidBytes(Str, p, 0);
+  } else {
+    Pustr = rt::LeftBytes(Str, Count);
+    dropOddLast(Pustr, Count);
+    Pdstr = rt::MidBytes(Str, rt::ByteLen(Pustr) + 1, 0);
+  }
+}
+
+std::string ProposedExportName(const std::string& lastFileName) {
+  if (lastFileName.empty()) return {};
+  // Only a dot of the file name itself starts an extension, not one of a
+  // folder above it.
+  const auto slash = lastFileName.find_last_of("/\\");
+  const auto dot = lastFileName.rfind('.');
+  const bool inName = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  if (inName && rt::CharCount(lastFileName.substr(dot + 1)) == 3)
+    return lastFileName.substr(0, dot) + ".TXT";
+  return lastFileName + ".TXT";
+}
+
+std::string ExportText(const SheetExport& sheet) {
+  std::string out;
+  Record(out, sheet.title);
+  Record(out, std::string(kRecordWidth, '-'));
+  auto gridRecord = [&out](const std::array<std::string, 4>& cells) {
+    for (int c = 0; c < 4; ++c) out += Field(cells[static_cast<std::size_t>(c)], kGridFields[c]);
+    out += "\r\n";
+  };
+  const int rows = sheet.grid ? sheet.grid->Rows() : 0;
+  auto gridRow = [&sheet](int r) {
+    std::array<std::string, 4> cells;
+    for (int c = 0; c < 4; ++c) cells[static_cast<std::size_t>(c)] = sheet.grid->TextMatrix(r, c);
+    return cells;
+  };
+  gridRecord(rows > 0 ? gridRow(0) : std::array<std::string, 4>{});
+  gridRecord(
+      {std::string(8, '-'), std::string(56, '-'), std::string(20, '-'), std::string(26, '-')});
+  for (int r = 1; r < rows; ++r) gridRecord(gridRow(r));
+  for (const std::string& caution : sheet.cautions)
+    if (!caution.empty()) Records(out, caution, 0);
+  for (const std::string& line : sheet.lines) {
+    if (IsRule(line))
+      Record(out, std::string(kRecordWidth, '-'));
+    else
+      Records(out, line, std::min(LeadingBlanks(line), kMaxContinuationIndent));
+  }
+  return out;
+}
+
+}  // namespace calc_sheet
