@@ -469,11 +469,13 @@ def vertical_screw(t):
     # The load on the nut at the right of the axis.
     f.block(nut - 28, -92, nut + 28, -22, LOAD)
     f.block(nut - 12, -120, nut + 12, -92, WORK)
-    # Counterweight on a rope over a pulley, left of the axis.
-    pulley(c, 110, 40, 14)
-    c.line(96, 40, 96, 108, 2.0, BELT)
-    c.line(124, 40, 124, 96, 2.0, BELT)
-    c.rect(114, 96, 134, 130, (110, 116, 128))
+    # Counterweight on a rope over a pulley above the load.
+    top = nut - 28
+    c.line(266, 30, 266, top, 2.0, BELT)
+    c.line(294, 30, 294, 62, 2.0, BELT)
+    pulley(c, 280, 30, 14)
+    c.rect(284, 62, 305, 96, (110, 116, 128))
+    c.rect(284, 62, 305, 65, shade((110, 116, 128), 0.3))
     arrow(c, 352, 70, 352, 160)
     arrow(c, 60, 110, 60, 170, colour=(90, 96, 108), both=False, width=2.0)
     return c

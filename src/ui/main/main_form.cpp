@@ -628,6 +628,17 @@ void MainForm::optMAN_Click() {
 }
 
 void MainForm::chkDD_Click() {
+  const int runsBefore = mechViewRuns_;
+  ChangeDirectDrive();
+  // The record keeps its output choice (mode, position, direct drive) only
+  // through the machine view's refresh. The option's Click gives that refresh
+  // when the option changes; when it stays ticked, the user's change of the
+  // box would otherwise be lost on saving, and the series labels and the state
+  // rules would still show the old output.
+  if (refreshDepth_ == 0 && mUpdating == 0 && mechViewRuns_ == runsBefore) UpdateMechView(-1);
+}
+
+void MainForm::ChangeDirectDrive() {
   const int16_t dd = c_.chkDD->Value();
   std::string error;
   QTNMAIN::IndexFileRead(gMechKind, dd, error);
@@ -666,6 +677,8 @@ void MainForm::chkDD_Click() {
 }
 
 void MainForm::UpdateMechView(int16_t k) {
+  const RefreshScope scope(refreshDepth_);
+  ++mechViewRuns_;
   QTNMAIN::gIrmsShow = 0;
   if (k != -1 && MSIZCAL::gCurrentOverFromFile != 1 && QTNMAIN::gCurrentOverKeep != -1)
     MSIZCAL::gCurrentOver = 0;
@@ -716,6 +729,7 @@ void MainForm::UpdateMechView(int16_t k) {
 }
 
 void MainForm::UpdateOutPowerList() {
+  const RefreshScope scope(refreshDepth_);
   controls::ComboPort& outputs = *c_.lstMODE[3];
   outputs.Clear();
   SetPowerUnitWords();
@@ -780,8 +794,13 @@ void MainForm::SetModified() {
 }
 
 void MainForm::CheckManualOutPower() {
-  // The check of a hand-chosen output against the chosen series comes with
-  // the calculate-command issue.
+  if (!c_.optMAN->Enabled() || c_.optMAN->Value() == 0 || gMechKind < 0 ||
+      manager_->User().Loaded() == 0)
+    return;
+  // The tests of a hand-chosen output against the chosen series (which may
+  // withdraw them) and the series hint come with the calculate-command issue;
+  // the refresh that follows them stores the output in the record.
+  UpdateMechView(-1);
 }
 
 void MainForm::CheckLoadedValues() {
@@ -792,6 +811,7 @@ void MainForm::CheckLoadedValues() {
 // --- Window state rules -------------------------------------------------------------
 
 void MainForm::UpdateFormStatus() {
+  const RefreshScope scope(refreshDepth_);
   CUserMaster& user = manager_->User();
   view_.SetCaption(user.PriTitle());
   auto& lst = c_.lstMODE;

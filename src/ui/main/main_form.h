@@ -305,9 +305,23 @@ class MainForm final : public app::MainWindowPort {
   void ShowAccuracyFromRecord();
   void AccuracyAfterModeChange();
   void ShowChkIchiForMode();
+  // Steps of the direct-drive box's Click.
+  void ChangeDirectDrive();
   void MakeKindCurrent(int16_t kind);
   // The unit-system command with system `index`.
   void UnitSystemCommand(int16_t index);
+
+  // Counts the refreshes under way (machine view, output list, state rules),
+  // so that a direct-drive change made by one of them does not start another.
+  int refreshDepth_ = 0;
+  int mechViewRuns_ = 0;
+  struct RefreshScope {
+    explicit RefreshScope(int& depth) : depth_(depth) { ++depth_; }
+    ~RefreshScope() { --depth_; }
+    RefreshScope(const RefreshScope&) = delete;
+    RefreshScope& operator=(const RefreshScope&) = delete;
+    int& depth_;
+  };
 
   MainWindowView& view_;
   MainControls c_;

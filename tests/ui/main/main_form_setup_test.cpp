@@ -202,6 +202,38 @@ TEST(MainFormSetup, UntickingDirectDriveInDirectDriveModeGivesPlainManualOutputs
   EXPECT_NE(env.Manager().User().Modify(), 0);
 }
 
+// With the fixed output already ticked, the direct-drive box's Click alone
+// never stored the choice (fault mended); an output chosen from the list is
+// stored by the refresh of the manual output check.
+TEST(MainFormSetup, TheOutputChosenByHandIsKeptInTheRecord) {
+  MainFormEnv env;
+  env.Start();
+  auto& outputs = env.fakes.lstMODE[3];
+  env.ClickManual();
+  ASSERT_EQ(env.Current().OutPowerMode, 2);
+  env.ClickDirectDrive(1);
+  EXPECT_EQ(env.Current().OutPowerMode, 3);
+  EXPECT_EQ(env.Current().OutPowerIndex, outputs.ListIndex());
+  EXPECT_TRUE(outputs.enabled);
+  env.ClickDirectDrive(0);
+  EXPECT_EQ(env.Current().OutPowerMode, 2);
+  EXPECT_EQ(env.Current().OutPowerIndex, outputs.ListIndex());
+  // An output chosen from the list is kept too.
+  env.Choose(3, 2);
+  EXPECT_EQ(env.Current().OutPowerIndex, 2);
+
+  // A record in direct-drive mode shown by a kind change is not marked
+  // modified by the box that follows it.
+  env.ClickDirectDrive(1);
+  env.Manager().User().Modify(0);
+  env.Choose(0, env.PositionOfKind(1));
+  env.Manager().User().Modify(0);
+  env.Choose(0, env.PositionOfKind(0));
+  EXPECT_EQ(env.fakes.chkDD.value, 1);
+  EXPECT_EQ(env.Current().OutPowerMode, 3);
+  EXPECT_EQ(env.Manager().User().Modify(), 0);
+}
+
 // Fault mended: kind 4 keeps its accuracy in degrees, so the label of a shown
 // record says so after a kind change too, whatever the unit system.
 TEST(MainFormSetup, TheAccuracyLabelOfTheRotaryTableNamesItsOwnUnit) {

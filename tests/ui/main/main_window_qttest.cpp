@@ -150,6 +150,42 @@ TEST_F(MainWindow, ManualOutputThroughTheOptionButtons) {
   EXPECT_FALSE(w.lstMODE[3]->isEnabled());
 }
 
+TEST_F(MainWindow, TheDirectDriveBoxTurnsTheOutputsIntoTorques) {
+  frmMAIN& w = Open();
+  w.optMAN->click();
+  w.chkDD->click();
+  EXPECT_TRUE(w.chkDD->isChecked());
+  EXPECT_EQ(w.optMAN->text().toStdString(), Text(148));
+  ASSERT_GT(w.lstMODE[3]->count(), 0);
+  EXPECT_TRUE(w.lstMODE[3]->currentText().endsWith(QString::fromStdString(Text(149))) ||
+              w.lstMODE[3]->currentText().endsWith(QString::fromStdString(Text(150))));
+  EXPECT_EQ(QTNMAIN::gMechData[0].OutPowerMode, 3);
+  SaveGrab(w, "main_direct_drive");
+  w.chkDD->click();
+  EXPECT_EQ(w.optMAN->text().toStdString(), Text(54));
+  EXPECT_EQ(QTNMAIN::gMechData[0].OutPowerMode, 2);
+  EXPECT_TRUE(w.lstMODE[3]->currentText().endsWith(QStringLiteral(" W")) ||
+              w.lstMODE[3]->currentText().endsWith(QStringLiteral(" kW")));
+}
+
+// Every kind the list offers has its picture, comment and parameters in the
+// data folder, and shows them when chosen.
+TEST_F(MainWindow, EveryKindOfTheListShowsItsPictureCommentAndParameters) {
+  frmMAIN& w = Open();
+  for (int i = w.lstMODE[0]->count() - 1; i >= 0; --i) {
+    Choose(w.lstMODE[0], i);
+    const int kind = w.lstMODE[0]->itemData(i).toInt();
+    SCOPED_TRACE(kind);
+    EXPECT_EQ(QTNMAIN::gMechKind, kind);
+    EXPECT_FALSE(w.pnlIMGVIEW->pixmap().isNull());
+    EXPECT_FALSE(w.lblIMGMSG->text().isEmpty());
+    EXPECT_GT(w.lstDAT->topLevelItemCount(), 0);
+    EXPECT_FALSE(w.lblSERIES[1]->text().isEmpty());
+    EXPECT_TRUE(ui.boxes.empty());
+    SaveGrab(w, "main_kind_" + std::to_string(kind));
+  }
+}
+
 TEST_F(MainWindow, ClosingAfterAChangeAsksAndCancelKeepsTheProgram) {
   frmMAIN& w = Open();
   Choose(w.lstMODE[1], 1);
