@@ -177,9 +177,11 @@ def inertia_ratio(kind):
 
 def acc_text(name, load, u, dec=False):
     if dec:
-        core = "-{((" + j(u, "L") + "*eta + " + j(u, "M") + ")*N)/(" + unit_const(u) + "td)}"
+        core = ("-{((" + j(u, "L") + "*eta*etaG + " + j(u, "M") + ")*N)/(" + unit_const(u) +
+                "td)}")
     else:
-        core = "{((" + j(u, "L") + "/eta + " + j(u, "M") + ")*N)/(" + unit_const(u) + "ta)}"
+        core = ("{((" + j(u, "L") + "/(eta*etaG) + " + j(u, "M") + ")*N)/(" + unit_const(u) +
+                "ta)}")
     return name + " = " + core + " + " + load
 
 
@@ -256,7 +258,10 @@ def current_and_power():
              700),
         item("Rms motor current in % of the rated current", "rI = (Irms/IR)*100", 721, PERCENT,
              710, 14),
-        item("Mean output power", "Pm = (2*3.1416/60)*SUM(N*T*t)/t0", 427, POWER, 407, 15),
+        # The torques in kgf·cm or lbf·ft, the power in W.
+        item("Mean output power",
+             lambda u: "Pm = (2*3.1416/60)" + ("", "*0.098", "*1.356")[u] + "*SUM(N*T*t)/t0", 427,
+             POWER, 407, 15),
     ]
 
 
@@ -345,8 +350,8 @@ def kind0():
 def axis_hold():
     # The holding torque of a standing, pushed axis: speed patterns only.
     return [item("Holding torque against the external force",
-                 "TH = FA * (P/2000) * (1/3.1416) * (1/eta) * (1/etaG)", 303, TORQUE, 278, 11, 0,
-                 0, "FR")]
+                 lambda u: "TH = FA * (P/" + div(u) + ") * (1/3.1416) * (1/eta) * (1/etaG)", 303,
+                 TORQUE, 278, 11, 0, 0, "FR")]
 
 
 def vertical_torques(kind):
@@ -439,14 +444,17 @@ def kind2():
 def kind3():
     torque = [
         item("Bearing friction torque of the roll",
-             lambda u: "TF = ((8*" + j(u, "R") + "/(D/10)^2)*9.8+FB)*(DB/2000)*mu", 302, TORQUE,
-             255, 7),
+             # The roll's inertia in kg·cm² in every system, as the text shows it.
+             lambda u: ("TF = ((8*JR" + ("/(D/10)^2)*9.8", "/(D/10)^2)",
+                                                  "/(D*2.54)^2)*2.205")[u] +
+                        "+FB)*(DB/" + div(u) + ")*mu"), 302, TORQUE, 255, 7),
         item("Load torque",
              lambda u: "TL = {FT*(D/" + div(u) + ")+TF}*(i)*(iG)*(1/eta)*(1/etaG)", 9, TORQUE, 11,
              7),
     ]
     hold = [
-        item("Holding torque of the roll", "TH = FT * (D/2000) * (i) * iG * (1/eta)", 303,
+        item("Holding torque of the roll",
+             lambda u: "TH = FT * (D/" + div(u) + ") * (i) * iG * (1/eta)", 303,
              TORQUE, 278, 11),
         item("Holding time of each row", "th = ts + tw", NONE, TIME, 280, 11, 320, 280, "F"),
     ]
@@ -514,8 +522,15 @@ def kind7():
     t7 = lambda u: ")/(" + div(u) + "*3.1416*eta*etaG)"
 
     def incline(name, masses, sign):
-        return lambda u: (name + " = (" + masses + g(u, "*9.8") + "*(Sin(phi " + sign +
-                          " th)/Cos(phi))*P" + t7(u))
+        def text(u):
+            body = "(" + masses + g(u, "*9.8") + "*(Sin(phi " + sign + " th)/Cos(phi))*P"
+            if sign == "+":
+                return name + " = " + body + t7(u)
+            # Downhill the load drives the motor once the slope outweighs the
+            # friction: the efficiencies then multiply.
+            return (name + " = " + body + t7(u) + " or " + body + "*eta*etaG)/(" + div(u) +
+                    "*3.1416) when negative")
+        return text
 
     torque = [
         # On an incline (angle th above 0) ...
@@ -528,6 +543,13 @@ def kind7():
              166, 7),
         item("Load torque with workpiece, uphill", incline("TLWU", "(W + Ww)", "+"), 147, TORQUE,
              167, 7),
+        # The slope component of the weight that the motor holds at standstill.
+        item("Holding torque without workpiece",
+             lambda u: "TH = {(W" + g(u, "*9.8") + "*Sin(th))*P}/(" + div(u) + "*3.1416)", 164,
+             TORQUE, 184, 7),
+        item("Holding torque with workpiece",
+             lambda u: ("THW = {((W + Ww)" + g(u, "*9.8") + "*Sin(th))*P}/(" + div(u) +
+                        "*3.1416)"), 165, TORQUE, 185, 7),
         # ... and on the level.
         item("Load torque without workpiece, level",
              lambda u: "TL = (mu*W" + g(u, "*9.8") + "*P" + t7(u), 172, TORQUE, 194, 7),
@@ -536,7 +558,7 @@ def kind7():
     ]
     return (head(7) + moving_load(["W"], ["W", "Ww"], bare=True) +
             totals(7, True, lambda u, w: "n*" + j(u, "i")) + torque + inertia_ratio(7) +
-            rotary_tail(7, [], False))
+            rotary_tail(7, [], True))
 
 
 def kind10():
@@ -561,22 +583,35 @@ def kind10():
 
 def winding(kind):
     take_up = kind == 8
+
+    def power(u, k):
+        return k if u == 1 else "(" + k + "/9.8)"
+
+    def roll(u, text):
+        return "100*" + text if u == 1 else text
+
     rows = [
         item("Diameter ratio of the roll", "Dr = D1/D2", 280, FACTOR, 240, 1),
-        item("Loss torque of the roll", "TLs = (W1+W3+W2)*a*b*9.8", 281, TORQUE, 241, 2),
+        # Forces in kgf and torques in kgf·cm in the gravitational system,
+        # masses in lb and torques in lbf·ft in inch.
+        item("Loss torque of the roll",
+             lambda u: "TLs = (W1+W3+W2)*a*b*" + ("9.8", "100", "3.281")[u], 281, TORQUE, 241, 2),
         item("Winding power",
-             "P = (0.2/9.8)*V1*F1*Dr" if take_up else "P = (0.164/9.8)*V1*F1*Dr", 282, POWER,
+             lambda u: "P = " + power(u, "0.2" if take_up else "0.164") + "*V1*F1*Dr", 282, POWER,
              242, 3),
     ]
     if not take_up:
-        rows.append(item("Regenerative power", "PR = (0.164/9.8)*V1*F1", 295, POWER, 251, 4))
+        rows.append(item("Regenerative power",
+                         lambda u: "PR = " + power(u, "0.164") + "*V1*F1", 295, POWER, 251, 4))
     rows += [
         item("Largest roll speed",
              "N1 = 1.1*V1/(3.1416*D2)" if take_up else "N1 = V1/(3.1416*D2)", 283, SPEED, 243, 5),
         item("Smallest roll speed", "N2 = V2/(3.1416*D1)", 284, SPEED, 244, 6),
         item("Roll torque at the largest diameter",
-             "T1 = (D1*F1/2) + TLs" if take_up else "T1 = D1*F1/2", 285, TORQUE, 245, 7),
-        item("Roll torque at the smallest diameter", "T2 = D2*F2/2", 286, TORQUE, 246, 8),
+             lambda u: ("T1 = (" + roll(u, "D1*F1/2") + ") + TLs" if take_up else
+                        "T1 = " + roll(u, "D1*F1/2")), 285, TORQUE, 245, 7),
+        item("Roll torque at the smallest diameter", lambda u: "T2 = " + roll(u, "D2*F2/2"), 286,
+             TORQUE, 246, 8),
         item("Reduction ratio range by the speeds", "n = Nlow/N2 to Nr/N1", 287, FACTOR, 247, 9),
         item("Reduction ratio range by the torques",
              "n = T1/(eta*TR) to T2/(TR/100)" if take_up else "n = T1/TR to eta*T2/(TR/100)",
@@ -598,7 +633,8 @@ def winding(kind):
 def kind11():
     def thrust(name, mass, accel):
         def f(u):
-            a = "(" + accel + "/g)" if u == 2 else accel
+            # Gravitational and inch: mass times a/g is the force in kgf or lbf.
+            a = "(" + accel + "/g)" if u != 0 else accel
             return name + " = (" + mass + "*" + a + "+F)/k"
         return f
 
@@ -609,7 +645,9 @@ def kind11():
         return f
 
     def energy(name, text):
-        return lambda u: name + " = " + ("(" + text + ")/0.738" if u == 2 else text)
+        # kgf·m and ft·lbf to J.
+        return lambda u: name + " = " + ("(" + text + ")" + ("", "*9.8", "/0.738")[u]
+                                         if u != 0 else text)
 
     return [
         item("Speed of each row", "V = v/(1000*60)", NONE, LIN_SPEED, 315, 1, 341, 315),
@@ -618,19 +656,19 @@ def kind11():
         item("Moving mass, without workpiece", "m = W + M", 362, MASS, 326, 3),
         item("Moving mass, with workpiece", "mw = W + Ww + M", 363, MASS, 327, 3),
         item("Thrust at constant speed without workpiece and external force",
-             force("F0", "m", False), 364, FORCE, 328, 4, 0, 0, "F:1"),
+             force("F0", "m", False), 364, FORCE, 328, 4, 0, 0),
         item("Thrust at constant speed with external force", force("FF", "m", True), 365, FORCE,
-             329, 4, 0, 0, "F:1"),
+             329, 4, 0, 0),
         item("Thrust at constant speed with workpiece", force("FW", "mw", False), 428, FORCE, 408,
-             4, 0, 0, "F:1"),
+             4, 0, 0),
         item("Thrust at constant speed with workpiece and external force",
-             force("FWF", "mw", True), 429, FORCE, 409, 4, 0, 0, "F:1"),
+             force("FWF", "mw", True), 429, FORCE, 409, 4, 0, 0),
         item("Acceleration of each row", "a = |(V-V0)/ta|", NONE, ACCEL, 330, 5, 366, 330),
         item("Deceleration of each row", "ad = |(0-V)/td|", NONE, ACCEL, 340, 6, 376, 340),
         item("Acceleration thrust of each row", thrust("Fa", "m", "a"), NONE, FORCE, 350, 7, 386,
-             350, "F:1"),
+             350),
         item("Deceleration thrust of each row", thrust("Fd", "-m", "ad"), NONE, FORCE, 360, 8,
-             397, 360, "F:1"),
+             397, 360),
         item("Peak thrust in % of the rated thrust", "rp = (Fp/FR)*100", 409, PERCENT, 370, 8),
         item("Positioning settling time", "ts = 3 * 1/Kp", 3, TIME, 4, 10),
         item("Running time at constant speed of each row", "tc = t - ta - td - ts", NONE, TIME,
@@ -639,13 +677,13 @@ def kind11():
         item("-", "     = SQRT{(1/t0)*(Fa^2*ta + Fc^2*tc + Fd^2*td + Fs^2*ts)}", 410, FORCE,
              371, 10, 0, 371),
         item("Regenerative energy of each acceleration", energy("Ea", "Fa*ta*(V/2)"), NONE,
-             ENERGY, 712, 11, 734, 712, "F:1"),
+             ENERGY, 712, 11, 734, 712),
         item("-", "Ea_Sum = ", 744, ENERGY, 722, 11, 0, 0, "R"),
         item("Regenerative energy of each deceleration", energy("Ed", "Fd*td*(V/2)"), NONE,
-             ENERGY, 396, 11, 411, 396, "F:1"),
+             ENERGY, 396, 11, 411, 396),
         item("-", "Ed_Sum = ", 421, ENERGY, 406, 11, 0, 0, "R"),
         item("Regenerative energy at constant speed", energy("Ec", "F*tc*V"), NONE, ENERGY, 724,
-             11, 746, 724, "F:1"),
+             11, 746, 724),
         item("-", "Ec_Sum = ", 756, ENERGY, 734, 11, 0, 0, "R"),
         item("Peak regenerative power", "Pp = (r*Ep - Ec)/tp", 21, POWER, 36, 11, 0, 0, "R"),
     ] + regen_power()[1:]

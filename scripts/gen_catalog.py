@@ -306,13 +306,14 @@ def motor_lines(m, limit=None):
     brake_inertia = round(inertia * 0.08, 4) if s["brake"] else 0
     brake_avail = (0, 1) if s.get("brakefixed") else ((1, 1) if s["brake"] else (0, 0))
     power_rate = 10.0 * torque * torque / inertia
-    # The rms-current check: the phase current is torque / TorqueConst x sqrt(3),
-    # so the rated torque draws the rated current; the limit line runs from the
-    # maximum current (a little above the peak torque's) at 0.8 x rated speed
-    # down to zero current a little above the maximum speed.
-    sqrt3 = math.sqrt(3.0)
-    torque_const = torque * sqrt3 / current
-    current_const = (peak / torque) * 1.05 * current / sqrt3
+    # The rms-current check: the rms current is the rms torque / TorqueConst, so
+    # the rated torque draws the rated current (the check's phase currents,
+    # torque / TorqueConst x sqrt(3), and its line current sqrt(3) x
+    # CurrentConst are both on that scale times sqrt(3)); the limit line runs
+    # from the maximum current (a little above the peak torque's) at 0.8 x rated
+    # speed down to zero current a little above the maximum speed.
+    torque_const = torque / current
+    current_const = (peak / torque) * 1.05 * current
     limit_at_max = int(m.rated_speed * 0.8)
     limit_at_zero = int(m.max_speed * 1.15)
     excess_gain = 0.5

@@ -82,6 +82,11 @@ void OrderByDisplay(std::vector<Row>& rows, int16_t count) {
   rows = std::move(ordered);
 }
 
+bool ReadRegenOption(rt::ItemReader& in, RegenOptionRecord& r) {
+  return in.ReadString(r.Name) && in.ReadDouble(r.AllowedPower) && in.ReadDouble(r.PeakPower) &&
+         in.ReadI16(r.TimeConst);
+}
+
 // Reads an index and orders it; -4 when a display position does not fit.
 template <typename Row, typename ReadRow>
 int16_t ReadIndex(const std::string& path, std::vector<Row>& rows, ReadRow readRow) {
@@ -133,10 +138,32 @@ int16_t ReadAmpDataFile(const std::string& path, std::vector<CombRecord>& rows) 
 }
 
 int16_t ReadRegenOptionFile(const std::string& path, std::vector<RegenOptionRecord>& rows) {
-  return ReadRecords(path, rows, [](rt::ItemReader& in, RegenOptionRecord& r) {
-    return in.ReadString(r.Name) && in.ReadDouble(r.AllowedPower) && in.ReadDouble(r.PeakPower) &&
-           in.ReadI16(r.TimeConst);
-  });
+  return ReadRecords(path, rows, ReadRegenOption);
+}
+
+int16_t FindRegenOption(const std::string& path, const std::string& name,
+                        RegenOptionRecord& found) {
+  found = RegenOptionRecord{};
+  if (rt::Trim(path).empty()) return -1;
+  std::string content;
+  const int opened = rt::ReadWholeFile(path, content);
+  if (opened == -2) return -2;
+  if (opened != 0) return -3;
+  std::size_t pos = 0;
+  while (pos < content.size()) {
+    const std::size_t eol = content.find('\n', pos);
+    const std::size_t end = eol == std::string::npos ? content.size() : eol;
+    rt::ItemReader in(content.substr(pos, end - pos));
+    pos = end + 1;
+    if (in.AtEnd()) continue;  // a blank line
+    RegenOptionRecord r;
+    if (!ReadRegenOption(in, r) || !in.AtEnd()) return -4;
+    if (r.Name == name) {
+      found = r;
+      return 1;
+    }
+  }
+  return 0;
 }
 
 int16_t ReadMotIndexFile(const std::string& path, std::vector<MotSeriesRecord>& rows) {

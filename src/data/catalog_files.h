@@ -18,6 +18,11 @@ int16_t ReadAmpIndexFile(const std::string& path, std::vector<AmpSeriesRecord>& 
 int16_t ReadAmpDataFile(const std::string& path, std::vector<CombRecord>& rows);
 // Regenerative option table.
 int16_t ReadRegenOptionFile(const std::string& path, std::vector<RegenOptionRecord>& rows);
+// Reads an option table line by line up to the first line whose name equals
+// `name` exactly: 1 found (into `found`), 0 not in the file, -1 an empty path,
+// -2 no such file, -3 cannot open, -4 a line before it that does not hold one
+// option. Lines after the match are not read.
+int16_t FindRegenOption(const std::string& path, const std::string& name, RegenOptionRecord& found);
 // Motor series index; a path ending in "LM.MDT" is read in the linear layout.
 // The rows come back ordered by display position.
 int16_t ReadMotIndexFile(const std::string& path, std::vector<MotSeriesRecord>& rows);

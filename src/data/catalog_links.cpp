@@ -35,7 +35,9 @@ void InstallCurrentRecordSource(CurrentRecordSource source) {
 }
 
 int16_t CurrentTorqueUp() {
-  return Source().torqueUp ? Source().torqueUp() : 0;
+  if (Source().torqueUp) return Source().torqueUp();
+  const MechRecord* r = QTNMAIN::CurrentRecord();
+  return r ? r->TorqueUp : QTNMAIN::gMechData[0].TorqueUp;
 }
 
 std::string CurrentAmpSeriesText() {

@@ -30,9 +30,9 @@ extern int16_t gSelectDialogMotorMode;
 namespace catalog {
 
 // The torque-up choice of the current machine record (of kind 0 while no kind
-// is current), and the amplifier series text of the current record. The
-// records manager installs the real sources; until then they read 0 and "".
-// The further values: the record's gear code (low byte gear kind, high byte
+// is current), read from the records unless a source is installed; the
+// amplifier series text of the current record, "" until the records manager
+// installs its source. The further values: the record's gear code (low byte gear kind, high byte
 // ratio number), its motor result text and its row of the output list, read
 // from the current machine record unless a source is installed (0, "" and -1
 // while no kind is current); and whether its output is chosen automatically,

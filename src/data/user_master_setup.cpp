@@ -238,11 +238,9 @@ std::string CUserMaster::MachSetStatus(int16_t i) const {
 namespace QTNMAIN {
 
 void InstallSetupChoiceServices() {
+  // The torque-up choice is read from the records (record 0 while no kind is
+  // current), as the catalog links read it without a source.
   catalog::CurrentRecordSource source;
-  source.torqueUp = [] {
-    const MechRecord* r = CurrentRecord();
-    return r ? r->TorqueUp : int16_t{0};
-  };
   source.ampSeriesText = [] {
     return gPrjManager ? gPrjManager->User().SeriesStatus(1) : std::string();
   };

@@ -7,6 +7,7 @@
 #include "app/globals.h"
 #include "data/catalog_globals.h"
 #include "data/catalog_links.h"
+#include "data/mech_record.h"
 #include "support/temp_dir.h"
 
 using testing_support::TempDir;
@@ -100,6 +101,34 @@ TEST_F(CatalogNames, VariantFilesThatExistAreKept) {
   EXPECT_EQ(MSIZCAL::GetMotListFileName(type, series, "3000", ""), "RWZL3");
   EXPECT_EQ(MSIZCAL::GetMotListFileName(type, Series("RW-ZL", "RWZL", "0"), "3000", "QS-V8"),
             "RWZL3");
+}
+
+// Without a source the torque-up choice is the current record's, and that of
+// record 0 while no kind is current (the catalog is read before a kind is).
+TEST_F(CatalogNames, TheTorqueUpChoiceOfRecordZeroWhileNoKindIsCurrent) {
+  catalog::InstallCurrentRecordSource({});
+  dir_.Write("RWZL3UP.MDT", "");
+  dir_.Write("QSV8RWZL3UP.ADT", "");
+  dir_.Write("QSV8RWZL3.ADT", "");
+  QTNMAIN::gAmpSeries.DatFil = "QSV8";
+  QTNMAIN::gMotSeries.RpmEntries[0] = "3000";
+  const auto saved = QTNMAIN::gMechData;
+  std::string type;
+  for (int16_t kind : {-1, 2}) {
+    for (int16_t up : {0, 1}) {
+      SCOPED_TRACE(std::to_string(kind) + " " + std::to_string(up));
+      QTNMAIN::gMechData[0].TorqueUp = kind < 0 ? up : int16_t{0};
+      QTNMAIN::gMechData[2].TorqueUp = kind < 0 ? int16_t{0} : up;
+      QTNMAIN::gMechKind = kind;
+      EXPECT_EQ(MSIZCAL::GetMotListFileName(type, Series("RW-ZL", "RWZL"), "3000", "QS-V8"),
+                up == 1 ? "RWZL3UP" : "RWZL3");
+      EXPECT_EQ(MSIZCAL::GetCombFileName("QSV8", "RW-ZL", 3, 1),
+                up == 1 ? "QSV8RWZL3UP.ADT" : "QSV8RWZL3.ADT");
+    }
+  }
+  QTNMAIN::gMechData = saved;
+  QTNMAIN::gAmpSeries = AmpSeriesRecord{};
+  QTNMAIN::gMotSeries = MotSeriesRecord{};
 }
 
 TEST_F(CatalogNames, NamesThatWouldLeaveTheDataFolderNameNoFile) {

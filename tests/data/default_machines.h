@@ -73,6 +73,25 @@ inline void OutAndBack(MechRecord& r, const char* dist, const char* back, const 
   r.PosPatternDone = 1;
 }
 
+// A speed pattern: segments of start speed, end speed and time in the speed
+// unit given, each carrying the workpiece and the external force.
+inline void SpeedSegments(MechRecord& r, int16_t speedUnit,
+                          std::initializer_list<std::array<const char*, 3>> segments) {
+  r.PatternKind = 1;
+  r.SpdSpeedUnit = speedUnit;
+  r.SpdGraphUnit = speedUnit;
+  std::size_t k = 0;
+  for (const auto& [start, end, time] : segments) {
+    r.SpdStart[k] = start;
+    r.SpdEnd[k] = end;
+    r.SpdTime[k] = time;
+    r.SpdMass[k] = 1;
+    r.SpdThrust[k] = 1;
+    ++k;
+  }
+  r.SpdPatternDone = 1;
+}
+
 inline std::array<MechRecord, 12> DefaultMachines() {
   std::array<MechRecord, 12> m{};
   // 0: a table of 50 kg on a ball screw of 10 mm lead.

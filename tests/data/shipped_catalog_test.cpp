@@ -131,15 +131,16 @@ TEST_F(ShippedCatalog, ShippedRatingsArePhysicallyConsistent) {
         EXPECT_GE(m.MaxTorque, 2.5 * m.RatedTorque) << m.ModelName;
         EXPECT_GT(m.MotorInertia, 0) << m.ModelName;
         EXPECT_GE(m.MaxSpeed, m.RatedSpeed) << m.ModelName;
-        // The rms-current data: the rated torque draws the rated current, the
-        // limit line's maximum current covers the peak torque's, and the line
+        // The rms-current data: the rated torque draws the rated current (the
+        // check's rms current is the rms torque over the torque constant), the
+        // limit line's maximum current covers the peak torque's (both on the
+        // check's phase scale, times the square root of 3), and the line
         // falls from below the rated speed to above the maximum speed.
         ASSERT_GT(m.TorqueConst, 0) << m.ModelName;
-        EXPECT_NEAR(m.RatedTorque / m.TorqueConst * std::sqrt(3.0), m.RatedCurrent,
-                    0.01 * m.RatedCurrent)
+        EXPECT_NEAR(m.RatedTorque / m.TorqueConst, m.RatedCurrent, 0.01 * m.RatedCurrent)
             << m.ModelName;
         EXPECT_GE(std::sqrt(3.0) * m.CurrentConst,
-                  m.RatedCurrent * m.MaxTorque / m.RatedTorque * 0.99)
+                  m.MaxTorque / m.TorqueConst * std::sqrt(3.0) * 0.99)
             << m.ModelName;
         EXPECT_LT(m.LimitSpeedAtMaxCurrent, m.RatedSpeed) << m.ModelName;
         EXPECT_GT(m.LimitSpeedAtZeroCurrent, m.MaxSpeed) << m.ModelName;

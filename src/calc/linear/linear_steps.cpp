@@ -141,20 +141,18 @@ int16_t CalcLinearForce(const MotorRecord& motor) {
   WriteResult(428, base1 + p3);
   WriteResult(429, base1 + p2 + p3);
 
-  if (r.UnitSystem != 1) {
-    // The inch texts show the mass without g: their mass unit is a force unit.
-    const std::string gText = r.UnitSystem == 0 ? "*" + Fmt(g, kAccelCode) : std::string();
-    const auto bracket = [&](double m) {
-      return Fmt(p4, kPlainCode) + "*(" + Fmt(m, kMassCode) + gText + "+" + Fmt(fa, kForceCode) +
-             ")";
-    };
-    const std::string tail = "+" + Fmt(p3, kForceCode);
-    const std::string ext = "+" + Paren(p2, kForceCode);
-    F(328) = bracket(R(362)) + tail;
-    F(329) = bracket(R(362)) + ext + tail;
-    F(408) = bracket(R(363)) + tail;
-    F(409) = bracket(R(363)) + ext + tail;
-  }
+  // The gravitational and inch texts show the mass without g: their mass unit
+  // weighs one force unit (kg and kgf, lb and lbf).
+  const std::string gText = r.UnitSystem == 0 ? "*" + Fmt(g, kAccelCode) : std::string();
+  const auto bracket = [&](double m) {
+    return Fmt(p4, kPlainCode) + "*(" + Fmt(m, kMassCode) + gText + "+" + Fmt(fa, kForceCode) + ")";
+  };
+  const std::string tail = "+" + Fmt(p3, kForceCode);
+  const std::string ext = "+" + Paren(p2, kForceCode);
+  F(328) = bracket(R(362)) + tail;
+  F(329) = bracket(R(362)) + ext + tail;
+  F(408) = bracket(R(363)) + tail;
+  F(409) = bracket(R(363)) + ext + tail;
 
   for (int k = 0; k <= 9; ++k) {
     if (!RowPresent(r, k)) continue;
@@ -229,9 +227,8 @@ int16_t CalcLinearThrust(int16_t variant, const MotorRecord& /*motor*/,
     if (std::fabs(thrust) > peak) peak = std::fabs(thrust);
     if (a == 0) continue;
     WriteResult(thrustBase + k, thrust);
-    if (r.UnitSystem == 1) continue;
     std::string accel = Fmt(R(accelBase + k), kAccelCode);
-    if (r.UnitSystem == 2) accel = "(" + accel + "/" + Fmt(R(59), kAccelCode) + ")";
+    if (r.UnitSystem != 0) accel = "(" + accel + "/" + Fmt(R(59), kAccelCode) + ")";
     F(textBase + k) = "(" + Fmt(m, kMassCode) + "*" + accel + "+" + Paren(f, kForceCode) + ")/" +
                       Fmt(p5, kPlainCode);
   }

@@ -149,9 +149,16 @@ struct RegenSums {
   }
 };
 
-// The inch texts show the energy in the inch unit.
-std::string InchEnergy(const MechRecord& r, const std::string& text) {
-  return r.UnitSystem == 2 ? "(" + text + ")/0.738" : text;
+// The texts of force x length in kgf·m or ft·lbf give the energy in J.
+std::string EnergyInJoule(const MechRecord& r, const std::string& text) {
+  switch (r.UnitSystem) {
+    case 1:
+      return "(" + text + ")*9.8";
+    case 2:
+      return "(" + text + ")/0.738";
+    default:
+      return text;
+  }
 }
 
 }  // namespace
@@ -159,7 +166,6 @@ std::string InchEnergy(const MechRecord& r, const std::string& text) {
 int16_t CalcLinearRegenEnergy() {
   const MechRecord& r = Record();
   const bool positioning = r.PatternKind == 0;
-  const bool texts = r.UnitSystem != 1;
   const int accBase = positioning ? 70 : 121, decBase = positioning ? 80 : 131;
   for (int k = 0; k <= 9; ++k) {
     WriteResult(411 + k, 0);
@@ -185,21 +191,18 @@ int16_t CalcLinearRegenEnergy() {
       const double e = average ? ta * R(386 + k) * (vPrev + v) / 2 : ta * R(386 + k) * v / 2;
       WriteResult(734 + k, e);
       g.Book(e, ta, slowing ? g.dec : g.acc);
-      if (texts) {
-        const std::string head = Fmt(R(386 + k), kForceCode) + "*" + Fmt(ta, kTimeCode) + "*";
-        F(712 + k) =
-            InchEnergy(r, average ? head + "((" + Fmt(vPrev, kLinSpeedCode) + "+" + vText + ")/2)"
-                                  : head + "(" + vText + "/2)");
-      }
+      const std::string head = Fmt(R(386 + k), kForceCode) + "*" + Fmt(ta, kTimeCode) + "*";
+      F(712 + k) =
+          EnergyInJoule(r, average ? head + "((" + Fmt(vPrev, kLinSpeedCode) + "+" + vText + ")/2)"
+                                   : head + "(" + vText + "/2)");
     }
     const double td = I(decBase + k);
     if (td != 0) {
       const double e = td * R(397 + k) * v / 2;
       WriteResult(411 + k, e);
       g.Book(e, td, g.dec);
-      if (texts)
-        F(396 + k) = InchEnergy(
-            r, Fmt(R(397 + k), kForceCode) + "*" + Fmt(td, kTimeCode) + "*(" + vText + "/2)");
+      F(396 + k) = EnergyInJoule(
+          r, Fmt(R(397 + k), kForceCode) + "*" + Fmt(td, kTimeCode) + "*(" + vText + "/2)");
     }
     const double tr = R(100 + k);
     if (tr != 0) {
@@ -207,8 +210,8 @@ int16_t CalcLinearRegenEnergy() {
       const double e = force * tr * v;
       WriteResult(746 + k, e);
       g.Book(e, tr, g.run);
-      if (texts)
-        F(724 + k) = InchEnergy(r, Fmt(force, kForceCode) + "*" + Fmt(tr, kTimeCode) + "*" + vText);
+      F(724 + k) =
+          EnergyInJoule(r, Fmt(force, kForceCode) + "*" + Fmt(tr, kTimeCode) + "*" + vText);
     }
   }
   WriteResult(421, g.dec);

@@ -8,6 +8,7 @@
 #include "calc/load/load_torque_branches.h"
 #include "calc/load/travel_speed.h"
 #include "calc/state/calc_context.h"
+#include "calc/state/row_texts.h"
 #include "data/mech_record.h"
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
@@ -141,11 +142,15 @@ void Kind3(const Texts& t) {
   const auto& I = gCalcInputs;
   const auto& X = gCalcRaw;
   const auto& R = gCalcResults;
-  // The roll mass follows from its inertia as a solid cylinder.
+  // The roll mass follows from its inertia as a solid cylinder (kg·cm² over
+  // the diameter in cm); the text gives its weight in the record's force unit
+  // and the torque in the record's torque unit.
+  const std::string cm = t.unitSystem == 2 ? "*2.54)^2)" : "/10)^2)";
+  const std::string weight = t.unitSystem == 1 ? "+" : t.unitSystem == 2 ? "*2.205+" : "*9.8+";
   Store(302, (rt::Div(8 * I[21], std::pow(I[20] / 10, 2)) * 9.8 + I[151]) * (I[152] / 2000) * I[11],
         255,
-        "((8*" + Fmt(I[21], "&HF217") + "/(" + Fmt(I[20], "&HF001") + "/10)^2)*9.8+" +
-            Fmt(I[151], "&HF005") + ")*(" + Fmt(I[152], "&HF001") + "/2000)*" + t.MU);
+        "((8*" + Fmt(I[21], "&HF217") + "/(" + Fmt(I[20], "&HF001") + cm + weight +
+            Fmt(I[151], "&HF005") + ")*(" + Fmt(I[152], "&HF001") + "/" + t.D + ")*" + t.MU);
   Store(9,
         rt::Div(1, R[68]) * rt::Div(1, I[10]) * ((I[20] / 2000 * I[19] + X[302]) * X[22] * X[23]),
         11,
@@ -223,16 +228,17 @@ CaseTorques VerticalCaseTorques(const MechRecord& rec, std::size_t k) {
       if (dist > 0) el[0] = up;
       if (dist < 0) el[0] = down;
       el[1] = rest;
-    } else if (rec.PosDist[k] == rt::Format(0, "0.000")) {
+    } else if (IsZeroDistance(rec.PosDist[k])) {
       el[1] = rest;
     }
   } else if (rec.PatternKind == 1) {
-    const double start = Num(rec.SpdStart[k]);
-    if (rec.SpdStart[k] == rec.SpdEnd[k] && start > 0)
+    // A segment at constant speed, however its two speeds are written.
+    const double start = Num(rec.SpdStart[k]), end = Num(rec.SpdEnd[k]);
+    if (start == end && start > 0)
       el[0] = up;
-    else if (rec.SpdStart[k] == rec.SpdEnd[k] && start < 0)
+    else if (start == end && start < 0)
       el[0] = down;
-    else if (start == 0 && Num(rec.SpdEnd[k]) == 0)
+    else if (start == 0 && end == 0)
       el[1] = rest;
   }
   el[2] = common;

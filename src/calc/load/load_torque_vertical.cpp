@@ -114,24 +114,36 @@ CaseTorques Kind7(const Texts& t) {
     const std::string down = "Sin(" + ph + " - " + th + ")/Cos(" + ph + "))*";
     const std::string up = "Sin(" + ph + " + " + th + ")/Cos(" + ph + "))*";
     const std::string both = "((" + t.W + " + " + t.WW + ")";
-    // Downhill the slope component of the weight helps the motor, uphill it
-    // adds to the friction.
-    Store(144,
-          rt::Div(std::sin(phi - theta) / std::cos(phi) * (I[0] * 9.8) * R[0],
-                  I[10] * 6283.18530717958 * R[68]),
-          164, "(" + t.W + g + down + t.P + tail);
+    // Uphill the slope component of the weight adds to the friction and the
+    // motor drives through the efficiencies.
     Store(145,
           rt::Div(std::sin(theta + phi) / std::cos(phi) * (I[0] * 9.8) * R[0],
                   I[10] * kTwoPiMm * R[68]),
           165, "(" + t.W + g + up + t.P + tail);
-    Store(146,
-          rt::Div((I[1] + I[0]) * 9.8 * std::sin(phi - theta) / std::cos(phi) * R[0],
-                  I[10] * kTwoPiMm * R[68]),
-          166, both + g + down + t.P + tail);
     Store(147,
           rt::Div((I[1] + I[0]) * 9.8 * std::sin(theta + phi) / std::cos(phi) * R[0],
                   I[10] * kTwoPiMm * R[68]),
           167, both + g + up + t.P + tail);
+    // Downhill it helps the motor: while the friction outweighs it the motor
+    // still drives through the efficiencies; otherwise the load drives the
+    // motor, and the efficiencies reduce what reaches the motor's shaft.
+    const auto downhill = [&](int n, int f, double mass, const std::string& masses) {
+      const double force = mass * 9.8 * std::sin(phi - theta) / std::cos(phi) * R[0];
+      const bool drives = force >= 0;
+      Store(n, drives ? rt::Div(force, I[10] * kTwoPiMm * R[68]) : force * I[10] * R[68] / kTwoPiMm,
+            f,
+            drives ? masses + g + down + t.P + tail
+                   : masses + g + down + t.P + "*" + t.ETA + "*" + t.GE + ")/(" + t.D + "*3.1416)");
+    };
+    downhill(144, 164, I[0], "(" + t.W);
+    downhill(146, 166, I[1] + I[0], both);
+    // At standstill the motor holds the slope component of the weight, as
+    // on the vertical axes: no friction, no efficiency.
+    const std::string hold = "Sin(" + th + "))*" + t.P + "}/(" + t.D + "*3.1416)";
+    const std::string weight = t.SI() ? "*9.8*" : "*";
+    Store(164, I[0] * 9.8 * std::sin(theta) * R[0] / kTwoPiMm, 184, "{(" + t.W + weight + hold);
+    Store(165, (I[1] + I[0]) * 9.8 * std::sin(theta) * R[0] / kTwoPiMm, 185,
+          "{((" + t.W + " + " + t.WW + ")" + weight + hold);
     gCalcResults[172] = 0;
     gCalcResults[173] = 0;
     F[194].clear();
@@ -142,8 +154,8 @@ CaseTorques Kind7(const Texts& t) {
         "(" + t.MU + "*" + t.W + (t.SI() ? "*9.8*" : "*") + t.P + tail);
   Store(173, rt::Div((I[1] + I[0]) * I[11] * 9.8 * R[0], I[10] * kTwoPiMm * R[68]), 195,
         "(" + t.MU + "*(" + t.W + " + " + t.WW + (t.SI() ? ")*9.8*" : ")*") + t.P + tail);
-  for (int n = 144; n <= 147; ++n) gCalcResults[static_cast<std::size_t>(n)] = 0;
-  for (int f = 164; f <= 167; ++f) F[static_cast<std::size_t>(f)].clear();
+  for (int n : {144, 145, 146, 147, 164, 165}) gCalcResults[static_cast<std::size_t>(n)] = 0;
+  for (int f : {164, 165, 166, 167, 184, 185}) F[static_cast<std::size_t>(f)].clear();
   return {R[172], R[172], R[173], R[173]};
 }
 

@@ -39,6 +39,11 @@ inline void StoreRms(int index, double sum, double cycle) {
 inline std::string Term(double torque, double time) {
   return "((" + Fmt(torque, kTorque) + ")^2)*" + Fmt(time, kTime);
 }
+// "((T)^2)*(dwell + settling)": a torque held over the dwell and the settling time.
+inline std::string HoldTerm(double torque, double dwell, double settle) {
+  return "((" + Fmt(torque, kTorque) + ")^2)*(" + Fmt(dwell, kTime) + " + " + Fmt(settle, kTime) +
+         ")";
+}
 // "(T)^2*time"
 inline std::string RowTerm(double torque, double time) {
   return "(" + Fmt(torque, kTorque) + ")^2*" + Fmt(time, kTime);

@@ -1,6 +1,7 @@
 #include "calc/pattern/pattern_common.h"
 
 #include "app/comfjpn.h"
+#include "app/units_master.h"
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
@@ -11,6 +12,41 @@ const MechRecord& Record() {
   const MechRecord* r = QTNMAIN::CurrentRecord();
   if (r == nullptr) rt::Raise(rt::kSubscriptOutOfRange, "No mechanism kind is current");
   return *r;
+}
+
+namespace {
+
+// The divisor that turns force x length into the shown torque: mm to m for
+// N·m, mm to cm for kgf·cm, in to ft for lbf·ft; twice that, as the texts
+// take a diameter or the travel over 2·pi.
+std::string HoldingDivisor() {
+  switch (Record().UnitSystem) {
+    case 1:
+      return "20";
+    case 2:
+      return "24";
+    default:
+      return "2000";
+  }
+}
+
+}  // namespace
+
+double AxisHoldingTorque() {
+  const double th = X(0) / 2000 * I(2) * (1 / 3.1416) * rt::Div(1, I(10)) * rt::Div(1, R(68));
+  R(303) = QTNMAIN::Round3(th);
+  F(278) = Fmt(I(2), "&HF005") + " * (" + Fmt(R(0), "&HF00D") + "/" + HoldingDivisor() +
+           ") * (1/3.1416) * (1/" + Fmt(I(10), kEfficiency) + ") * (1/" + Fmt(R(68), kEfficiency) +
+           ")";
+  return th;
+}
+
+double RollHoldingTorque() {
+  const double th = I(20) / 2000 * I(19) * X(22) * X(23) * rt::Div(1, I(10));
+  R(303) = QTNMAIN::Round3(th);
+  F(278) = Fmt(I(19), "&HF005") + " * (" + Fmt(I(20), "&HF001") + "/" + HoldingDivisor() + ") * (" +
+           gRatioText + ") * " + gGearRatioText + " * (1/" + Fmt(I(10), kEfficiency) + ")";
+  return th;
 }
 
 std::string UnitConstantText(int16_t unitSystem) {
@@ -62,14 +98,13 @@ std::optional<LoadCase> PartCase(int kind, int force, int mass, int direction, i
   }
 }
 
-bool IsZeroDistance(const std::string& text) {
-  double v = 0;
-  const std::string t = rt::Trim(text);
-  return !t.empty() && rt::ParseLocaleNumber(t, v) && v == 0;
+double LoadEfficiency() {
+  return I(10) * R(68);
 }
 
-bool IsEmptyText(const std::string& text) {
-  return rt::Trim(text).empty();
+std::string LoadEfficiencyText(bool divides) {
+  const std::string both = Fmt(I(10), kEfficiency) + "*" + Fmt(R(68), kEfficiency);
+  return divides ? "(" + both + ")" : both;
 }
 
 double InertiaDriving(double j, double e, double jm) {

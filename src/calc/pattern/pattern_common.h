@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/state/calc_context.h"
+#include "calc/state/row_texts.h"
 #include "data/mech_record.h"
 
 namespace MSIZCAL::pattern {
@@ -41,6 +42,13 @@ inline constexpr const char* kEfficiency = "&H0300";
 // computed with 95500, the texts show the record's units.
 std::string UnitConstantText(int16_t unitSystem);
 
+// The holding torques the effective torque counts while the load stands: of
+// kinds 0 and 2 against the external force, of kind 3 against the roll's
+// tension. Each writes R[303] and its text F[278] (in the record's units) and
+// returns the unrounded torque.
+double AxisHoldingTorque();
+double RollHoldingTorque();
+
 // A record text read as a number; empty or not a number gives 0.
 double TextValue(const std::string& text);
 
@@ -61,12 +69,13 @@ struct LoadCase {
 // without a rule.
 std::optional<LoadCase> PartCase(int kind, int force, int mass, int direction, int k);
 
-// Whether a row's distance text marks a row that does not move: a number
-// equal to 0, however it is written ("0", "0.000", "-0,0").
-bool IsZeroDistance(const std::string& text);
-
-// The distance text without blanks around it is empty.
-bool IsEmptyText(const std::string& text);
+// The efficiency between the load and the motor that the torques of the
+// pattern apply to the load inertia: the mechanism's I[10] times the gear
+// head's R[68] (1 without gear head), as the load torques take them.
+double LoadEfficiency();
+// Its text "e*g" (the gear head's 1.000 without one, as the load torques
+// show it), in brackets where it divides: J/(e*g).
+std::string LoadEfficiencyText(bool divides);
 
 // (J / e + Jm) with the efficiency dividing, (J * e + Jm) with it multiplying.
 double InertiaDriving(double j, double e, double jm);

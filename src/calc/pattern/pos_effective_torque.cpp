@@ -37,16 +37,6 @@ std::optional<double> InclineTorque(int mass, double direction) {
   return std::nullopt;
 }
 
-// The holding torque of kind 3 (force on the roll at its radius through both
-// ratios) and its text.
-double RollHoldingTorque() {
-  const double t3 = I(20) / 2000 * I(19) * X(22) * X(23) * rt::Div(1, I(10));
-  R(303) = QTNMAIN::Round3(t3);
-  F(278) = Fmt(I(19), "&HF005") + " * (" + Fmt(I(20), "&HF001") + "/2000) * (" + gRatioText +
-           ") * " + gGearRatioText + " * (1/" + Fmt(I(10), kEfficiency) + ")";
-  return t3;
-}
-
 // The torque that kind 10 holds against the external torque.
 double Kind10HoldingTorque() {
   return I(154) * X(22) * rt::Div(1, I(10)) * rt::Div(1, R(68)) * X(23);
@@ -87,6 +77,7 @@ void CalcTrmsPosPtn(std::array<double, 11>& t) {
   ClearFormulaParts(lines);
   SquareSums sums;
   std::array<double, 10> C{}, H{}, Cp{}, Cn{};
+  std::array<bool, 10> held{};  // a moving row of an inclined axis, which holds its load after it
 
   double t3 = 0, t10 = 0;
   if (kind == 3) t3 = RollHoldingTorque();
@@ -123,10 +114,17 @@ void CalcTrmsPosPtn(std::array<double, 11>& t) {
           sums.Add(*run, t[ku]);
           sums.Add(X(90 + k), td);
           C[ku] = *run;
+          // On an incline the motor holds the load over the dwell and the
+          // settling time, as on the vertical axes.
+          if (inclined) {
+            H[ku] = X(mass == 0 ? 164 : 165);
+            sums.Add(H[ku], dwell + settle);
+            held[ku] = true;
+          }
         } else if (stopRow) {
-          const double held = run.value_or(0);
-          sums.Add(held, dwell);
-          C[ku] = held;
+          const double stood = run.value_or(0);
+          sums.Add(stood, dwell);
+          C[ku] = stood;
         }
         break;
       }
@@ -243,8 +241,7 @@ void CalcTrmsPosPtn(std::array<double, 11>& t) {
         if (IsZeroDistance(r.PosDist[ku]))
           Append(pieces.hold, Term(H[ku], I(90 + k)));
         else
-          Append(pieces.hold, "((" + Fmt(H[ku], kTorque) + ")^2)*(" + Fmt(I(90 + k), kTime) +
-                                  " + " + Fmt(R(3), kTime) + ")");
+          Append(pieces.hold, HoldTerm(H[ku], I(90 + k), R(3)));
       }
       if (k % 2 == 1) StoreGroup(groups[static_cast<std::size_t>(k / 2)], pieces, k == 1);
     }
@@ -277,6 +274,7 @@ void CalcTrmsPosPtn(std::array<double, 11>& t) {
         Append(pieces.acc, Term(R(80 + k), I(70 + k)));
         Append(pieces.dec, Term(R(90 + k), I(80 + k)));
         if (kind == 3) Append(pieces.hold, Term(R(303), R(320 + k)));
+        if (held[ku]) Append(pieces.hold, HoldTerm(H[ku], I(90 + k), R(3)));
       }
       Append(pieces.run, Term(C[ku], IsZeroDistance(r.PosDist[ku]) ? I(90 + k) : t[ku]));
     }
@@ -303,7 +301,7 @@ void CalcTrmsPosPtn(std::array<double, 11>& t) {
     F(290 + g) = G.acc;
     F(293 + g) = G.run;
     F(296 + g) = G.dec;
-    if (kind == 3) F(299 + g) = G.hold;
+    if (kind == 3 || inclined) F(299 + g) = G.hold;
   }
   F(302) = ClosingLine();
 }

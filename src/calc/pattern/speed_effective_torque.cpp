@@ -7,28 +7,6 @@ namespace MSIZCAL {
 
 using namespace pattern;
 
-namespace {
-
-// Holding torque of kinds 0 and 2: the external force at the travel per
-// revolution, through both efficiencies.
-double AxisHoldingTorque() {
-  const double th = X(0) / 2000 * I(2) * (1 / 3.1416) * rt::Div(1, I(10)) * rt::Div(1, R(68));
-  R(303) = QTNMAIN::Round3(th);
-  F(278) = Fmt(I(2), "&HF005") + " * (" + Fmt(R(0), "&HF00D") + "/2000) * (1/3.1416) * (1/" +
-           Fmt(I(10), kEfficiency) + ") * (1/" + Fmt(R(68), kEfficiency) + ")";
-  return th;
-}
-
-double RollHoldingTorque() {
-  const double th = I(20) / 2000 * I(19) * X(22) * X(23) * rt::Div(1, I(10));
-  R(303) = QTNMAIN::Round3(th);
-  F(278) = Fmt(I(19), "&HF005") + " * (" + Fmt(I(20), "&HF001") + "/2000) * (" + gRatioText +
-           ") * " + gGearRatioText + " * (1/" + Fmt(I(10), kEfficiency) + ")";
-  return th;
-}
-
-}  // namespace
-
 void CalcTrmsSpeedPtn(std::array<double, 11>& t) {
   const MechRecord& r = Record();
   const SpdPatternWork& w = QTNMAIN::gSpdPattern;
@@ -114,6 +92,12 @@ void CalcTrmsSpeedPtn(std::array<double, 11>& t) {
         case 4:
         case 5:
         case 7:
+          // On an incline the motor holds the load while the segment stands,
+          // as on the vertical axes.
+          if (kind == 7 && I(100) != 0 && standstill && hasConst && (mass == 0 || mass == 1)) {
+            H[ku] = X(mass == 0 ? 164 : 165);
+            sums.Add(H[ku], tc);
+          }
           if (!moving) break;
           if (kind == 7 && I(100) != 0) {
             const double e = TextValue(r.SpdEnd[ku]);
@@ -170,6 +154,8 @@ void CalcTrmsSpeedPtn(std::array<double, 11>& t) {
                          Fmt(R(3), kTime) + ")");
       else if (standstill && (kind == 3 || ((kind == 0 || kind == 2) && w.gSpdRepuFlag[ku] == 1)))
         Append(line, Term(th, R(320 + k)));
+      else if (standstill && kind == 7)
+        Append(line, Term(H[ku], tc));
       else
         Append(line, Term(C[ku], tc));
     }

@@ -5,6 +5,7 @@
 
 #include "calc/state/formula_utils.h"
 #include "calc/state/pattern_state.h"
+#include "calc/state/row_texts.h"
 #include "calc/state/step_access.h"
 
 namespace MSIZCAL {
@@ -25,8 +26,19 @@ const std::string kSpeed = "-4086";
 const std::string kTorque = "-4090";
 const std::string kTime = "-4093";
 
-bool IsZeroDistanceText(const std::string& text) {
-  return rt::Trim(text) == rt::Format(0, "0.000");
+// The power constant of the text, 2·pi/60 with the torques as the record's
+// unit system shows them: kgf·cm and lbf·ft to N·m, so that the text gives
+// the power in W as the result does.
+std::string PowerConstant(const MechRecord& rec, const char* spacing) {
+  const std::string c = "(2*" + rt::Format(3.1416, "0.0000") + "/60)";
+  switch (rec.UnitSystem) {
+    case 1:
+      return c + "*0.098" + spacing + "*";
+    case 2:
+      return c + "*1.356" + spacing + "*";
+    default:
+      return c + spacing + "*";
+  }
 }
 
 // The torques of positioning row r per phase (acceleration, constant speed,
@@ -154,7 +166,7 @@ void PositioningPower(const MechRecord& rec, double& sum, std::string& text) {
     const RowTorques t = PositioningTorques(rec, r);
     if (!rec.PosSpeed[rr].empty()) {
       for (std::size_t p = 0; p < 4; ++p) torque[rr][p] = t.phase[p];
-    } else if (IsZeroDistanceText(rec.PosDist[rr])) {
+    } else if (IsZeroDistance(rec.PosDist[rr])) {
       torque[rr][0] = t.standstill;
     } else {
       // The first row that was never entered ends the pattern.
@@ -163,7 +175,7 @@ void PositioningPower(const MechRecord& rec, double& sum, std::string& text) {
     }
   }
 
-  text = "(2*" + rt::Format(3.1416, "0.0000") + "/60) *" + kCR + "(";
+  text = PowerConstant(rec, " ") + kCR + "(";
   for (int r = 0; r < rows; ++r) {
     const auto rr = static_cast<std::size_t>(r);
     const std::size_t lastPhase = rec.PosRunOn[rr] == 1 ? 1 : 3;
@@ -220,7 +232,7 @@ void SpeedPower(const MechRecord& rec, double& sum, std::string& text) {
     AddRowForPowerSpeed(s, points);
   }
 
-  text = "(2*" + rt::Format(3.1416, "0.0000") + "/60)*" + kCR + "(";
+  text = PowerConstant(rec, "") + kCR + "(";
   for (int i = 0; i < points; ++i) {
     const auto ii = static_cast<std::size_t>(i);
     double n0 = 0;
@@ -250,7 +262,7 @@ void AddRowForPower(const int16_t& row) {
   const auto r = static_cast<std::size_t>(row);
   if (pp.gPosDist[r] != 0)
     gPowerTimeSum += pp.gPosTime[r] + pp.gPosDwell[r];
-  else if (IsZeroDistanceText(rec.PosDist[r]))
+  else if (IsZeroDistance(rec.PosDist[r]))
     gPowerTimeSum += pp.gPosDwell[r];
 
   const double settle = rec.PosRunOn[r] == 1 ? 0.0 : pp.gSettleTime;

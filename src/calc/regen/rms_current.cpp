@@ -157,7 +157,9 @@ void GetResultIndexMap(int16_t& forceFlag, double direction, ResultIndexMap& map
       break;
     case 7:
       if (I(100) != 0) {
-        set(80, 90, {144, 145, 146, 147}, {144, 145, 146, 147});
+        // Standing on the incline the motor holds the slope component of the
+        // weight, as the effective torque counts it.
+        set(80, 90, {144, 145, 146, 147}, {164, 164, 165, 165});
         forceFlag = direction > 0 ? 1 : 0;
       } else {
         set(80, 90, {172, 732, 173, 732}, {172, 732, 173, 732});
@@ -263,7 +265,10 @@ void CalcRmsCurrent(const MotorRecord& motor) {
       put(2, R(map.DecBase + k), rt::Div(X(map.DecBase + k), R(431)) * sqrt3, vStart,
           positioning ? 0.0 : vEnd, decTime);
     }
-    if (positioning && (kind == 1 || kind == 3 || kind == 6 || kind == 10)) direction = 0;
+    // The kinds that hold a load over the dwell of a moving row.
+    if (positioning &&
+        (kind == 1 || kind == 3 || kind == 6 || kind == 10 || (kind == 7 && I(100) != 0)))
+      direction = 0;
     if (dwell != 0 && direction == 0) {
       const double torque = R(map.Stop[loadCase]);
       put(3, torque, rt::Div(torque, R(431)) * sqrt3, 0, 0, kind == 3 ? R(320 + k) : dwell);

@@ -22,31 +22,23 @@
 
 namespace MSIZCAL::runs {
 
-namespace {
-
-// The device test: mean and peak power within the allowed values, and a peak
-// above the allowed mean power only for less than the overload time.
-bool DevicePasses(double allowed, double peak, double n) {
+bool RegenDevicePasses(double allowed, double peak, double n) {
   const auto& R = gCalcResults;
   if (!(R[19] <= allowed) || !(R[21] <= peak)) return false;
   if (allowed >= R[21]) return true;
   return -n * std::log(1 - allowed / R[21]) > R[44];
 }
 
-// The option named `wanted` from the option file; false when no line has it.
-// A file that cannot be read is a fault of the run.
-bool FindOption(const std::string& file, const std::string& wanted, RegenOptionRecord& found) {
-  std::vector<RegenOptionRecord> rows;
-  const int16_t n = FileCtrls::ReadRegenOptionFile(rt::ResolvePath(file), rows);
-  if (n == -2) rt::Raise(rt::kFileNotFound, "The option file " + file + " was not found.");
+bool FindRegenOptionOrFault(const std::string& file, const std::string& wanted,
+                            RegenOptionRecord& found) {
+  const int16_t n = FileCtrls::FindRegenOption(file, wanted, found);
+  if (n == -2 || n == -1)
+    rt::Raise(rt::kFileNotFound, "The option file " + file + " was not found.");
   if (n < 0) rt::Raise(rt::kInputPastEnd, "The option file " + file + " cannot be read.");
-  for (int16_t i = 0; i < n; ++i)
-    if (rows[static_cast<std::size_t>(i)].Name == wanted) {
-      found = rows[static_cast<std::size_t>(i)];
-      return true;
-    }
-  return false;
+  return n == 1;
 }
+
+namespace {
 
 void ShowOptionNote(const std::string& name) {
   using QTNMAIN::GetMsgText;
@@ -112,7 +104,7 @@ void AmpAndRegenPhase(bool automatic, double matched, int16_t primary) {
   double allowed = 0;
   bool chosen = false;
   if (amp->BuiltinResistor == 1 &&
-      DevicePasses(amp->BuiltinPower, amp->BuiltinPeak, amp->TimeConst)) {
+      RegenDevicePasses(amp->BuiltinPower, amp->BuiltinPeak, amp->TimeConst)) {
     chosen = true;
     allowed = amp->BuiltinPower;
     gRegenOptionUsed = 0;
@@ -120,8 +112,8 @@ void AmpAndRegenPhase(bool automatic, double matched, int16_t primary) {
     const std::string file = QTNMAIN::gDataDir + rt::Trim(amp->OptionFile) + ".rdt";
     for (int16_t o = 0; o < amp->OptionCount && !chosen; ++o) {
       RegenOptionRecord option;
-      if (!FindOption(file, rt::Trim(rt::At(amp->Options, o)), option)) continue;
-      if (!DevicePasses(option.AllowedPower, option.PeakPower, option.TimeConst)) continue;
+      if (!FindRegenOptionOrFault(file, rt::Trim(rt::At(amp->Options, o)), option)) continue;
+      if (!RegenDevicePasses(option.AllowedPower, option.PeakPower, option.TimeConst)) continue;
       chosen = true;
       allowed = option.AllowedPower;
       gRegenOptionUsed = 1;

@@ -98,6 +98,10 @@ class AutoRun {
 };
 
 void AutoRun::Run() {
+  // A multi-axis line or a run that ends early chooses no device: the choice
+  // of an earlier run must not show as this one's.
+  gRegenOptionUsed = 0;
+  gSelRegenOption.clear();
   ClearCalcResults();
   gCalcStage = 0;
   CheckSeriesSelection();

@@ -68,6 +68,10 @@ void ManualRun() {
   double gearRatio = 0;
   const std::string entry = GearEntryFor(QTNMAIN::gSelMotPower, "", gearMaxSpeed, gearRatio);
 
+  // A multi-axis line or a run that ends early chooses no device: the choice
+  // of an earlier run must not show as this one's.
+  gRegenOptionUsed = 0;
+  gSelRegenOption.clear();
   ClearCalcResults();
   PrepareChosenMotor();
   if (gCalcError != 0) return;

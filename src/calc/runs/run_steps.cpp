@@ -110,7 +110,8 @@ bool Kind10UnitsFit(const MechRecord& r) {
 
 bool HoldingApplies() {
   const auto k = QTNMAIN::gMechKind;
-  return k == 0 || k == 1 || k == 2 || k == 3 || k == 6;
+  // An inclined axis holds its load at standstill as the vertical ones do.
+  return k == 0 || k == 1 || k == 2 || k == 3 || k == 6 || (k == 7 && gCalcInputs[100] != 0);
 }
 
 double HoldingTorque(const MechRecord& r) {
@@ -139,6 +140,12 @@ double HoldingTorque(const MechRecord& r) {
         v = std::abs(R[174]);
       else if (force == 1 && work == 1)
         v = std::abs(R[175]);
+    } else if (kind == 7) {
+      // The slope component of the weight, without and with the workpiece.
+      if (work == 0)
+        v = std::abs(R[164]);
+      else if (work == 1)
+        v = std::abs(R[165]);
     }
     if (v > t) t = v;
   }

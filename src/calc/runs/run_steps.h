@@ -51,8 +51,9 @@ bool AmpServes(double output);
 // The kind-10 unit test; true when the parameter unit fits the pattern.
 bool Kind10UnitsFit(const MechRecord& r);
 
-// Whether the kind has a holding-torque limit (0, 1, 2, 3 and 6), and the
-// largest holding torque over the rows whose text is not empty.
+// Whether the kind has a holding-torque limit (0, 1, 2, 3, 6, and 7 on an
+// incline), and the largest holding torque over the rows whose text is not
+// empty.
 bool HoldingApplies();
 double HoldingTorque(const MechRecord& r);
 
@@ -76,6 +77,18 @@ double JudgedInertiaRatio();
 // the resistor or option. matched is the motor output found in the series'
 // list; primary the linear run's primary code (0 = any).
 void AmpAndRegenPhase(bool automatic, double matched, int16_t primary);
+
+// The device test of a regenerative resistor or option with allowed power P,
+// allowed peak power Pp and overload constant n against R[19], R[21] and
+// R[44]: the mean and the peak power within P and Pp, and a peak above P
+// only for less than the time -n ln(1 - P / peak) allows.
+bool RegenDevicePasses(double allowed, double peak, double n);
+
+// The option named `wanted` from an option file, read up to its line; false
+// when no line has it. A missing file, or a line before it that holds no
+// option, is a run-time fault of the run.
+bool FindRegenOptionOrFault(const std::string& file, const std::string& wanted,
+                            RegenOptionRecord& found);
 
 // Shows a box through the platform layer with the normal pointer meanwhile.
 void Box(const std::string& text, int32_t style, const std::string& title);

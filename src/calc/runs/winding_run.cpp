@@ -12,6 +12,7 @@
 #include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "calc/load/gear_head.h"
+#include "calc/runs/run_steps.h"
 #include "calc/runs/selection_runs.h"
 #include "calc/runs/series_check.h"
 #include "calc/runs/winding_run.h"
@@ -95,27 +96,21 @@ RegenChoice ChooseRegenDevice(const CombRecord& amp, double power) {
     c.found = power <= c.allowed;
   }
   if (c.found) return c;
-  std::vector<RegenOptionRecord> options;
-  const int16_t n = FileCtrls::ReadRegenOptionFile(
-      QTNMAIN::gDataDir + rt::Trim(amp.OptionFile) + ".rdt", options);
+  const std::string file = QTNMAIN::gDataDir + rt::Trim(amp.OptionFile) + ".rdt";
   for (int16_t k = 0; k < amp.OptionCount && k < 9; ++k) {
-    const std::string wanted = rt::Trim(amp.Options[static_cast<std::size_t>(k)]);
-    const RegenOptionRecord* row = nullptr;
-    for (int16_t i = 0; i < n; ++i)
-      if (options[static_cast<std::size_t>(i)].Name == wanted) {
-        row = &options[static_cast<std::size_t>(i)];
-        break;
-      }
-    if (row == nullptr) continue;
-    c.allowed = row->AllowedPower;
+    RegenOptionRecord option;
+    if (!runs::FindRegenOptionOrFault(file, rt::Trim(amp.Options[static_cast<std::size_t>(k)]),
+                                      option))
+      continue;
+    c.allowed = option.AllowedPower;
     if (power > c.allowed) continue;
     c.found = true;
     gRegenOptionUsed = 1;
-    gSelRegenOption = row->Name;
+    gSelRegenOption = option.Name;
     // The external unit of the largest options needs its own power supply.
     const std::string& last = rt::At(amp.Options, amp.OptionCount - 1);
-    if (row->Name.find("NL-GK") != std::string::npos && rt::Trim(last) == "NL-PW")
-      Note(Msg(439) + row->Name + Msg(440) + kCR + Msg(441));
+    if (option.Name.find("NL-GK") != std::string::npos && rt::Trim(last) == "NL-PW")
+      Note(Msg(439) + option.Name + Msg(440) + kCR + Msg(441));
     break;
   }
   return c;
@@ -133,7 +128,7 @@ void RunWindingSizing(int16_t mode) {
   const MechRecord& rec = Record();
   const int16_t rpmEntry = HighByte(rec.MotorCode);
   const int16_t gearKind = LowByte(rec.GearCode);
-  std::string gearText;
+  std::string gearText, wantedGear;
   bool hasGearRate = false;
   if (QTNMAIN::gPrjManager) {
     CMotMaster& motors = QTNMAIN::gPrjManager->MotIndex();
@@ -144,7 +139,12 @@ void RunWindingSizing(int16_t mode) {
         maxRpm, dsp, rpmEntry == 0 ? int16_t{0} : static_cast<int16_t>(rpmEntry - 1), gearKind,
         HighByte(rec.GearCode), QTNMAIN::gSelMotPower, std::string(), inertiaRatio);
     hasGearRate = !rate.empty();
-    if (hasGearRate) gearText = rate.substr(0, rate.find('('));
+    if (hasGearRate) {
+      gearText = rate.substr(0, rate.find('('));
+      // The motor's entries are matched as the rotary runs match them: the
+      // entry without its code, so that an entry with a note is found too.
+      wantedGear = runs::WithoutCode(rate);
+    }
   }
 
   ClearCalcResults();
@@ -156,7 +156,9 @@ void RunWindingSizing(int16_t mode) {
   for (int n = 0; n < QTNMAIN::kMechRowsPerKind; ++n) {
     const int16_t slot = QTNMAIN::MechSetOf(QTNMAIN::gMechKind, n).Slot;
     if (slot == 0) break;
-    I(slot - 1) = QTNMAIN::Round3(RecordNumber(rec.ParamText[static_cast<std::size_t>(n)]));
+    // An empty parameter is a value the steps cannot compute with.
+    I(slot - 1) =
+        QTNMAIN::Round3(rt::ToNumber(rt::Trim(rec.ParamText[static_cast<std::size_t>(n)])));
   }
 
   CalcWindDiaRatio();
@@ -204,7 +206,7 @@ void RunWindingSizing(int16_t mode) {
     double inertia = 0, efficiency = 0;
     std::string entry;
     int16_t position = 0;
-    FindGearHeadData(*motor, inertia, efficiency, entry, gearText, position);
+    FindGearHeadData(*motor, inertia, efficiency, entry, wantedGear, position);
     if (hasGearRate) gGearText = gearText;
     if (inertia == 0 || gearText.empty()) {
       Note(Msg(442) + rt::Format(motor->RatedOutput, "0.###") + Msg(443) + kCR + Msg(444) + kCR +

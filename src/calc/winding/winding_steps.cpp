@@ -49,6 +49,32 @@ double Eta() {
   return I(181);
 }
 
+int16_t UnitSystem() {
+  return Record().UnitSystem;
+}
+
+// The texts show forces in kgf and torques in kgf·cm in the gravitational
+// system: the weight in kgf times m is 100 kgf·cm, the weight in lb times m
+// is 3.281 lbf·ft.
+std::string LossTorqueUnit() {
+  switch (UnitSystem()) {
+    case 1:
+      return "*100";
+    case 2:
+      return "*3.281";
+    default:
+      return "*9.8";
+  }
+}
+// The power constant over g: with the force in kgf the g cancels.
+std::string PowerConstant(const char* k) {
+  return UnitSystem() == 1 ? std::string(k) + "*" : "(" + std::string(k) + "/9.8)*";
+}
+// A roll torque (diameter in m times force) in kgf·cm.
+std::string RollTorque(const std::string& text) {
+  return UnitSystem() == 1 ? "100*" + text : text;
+}
+
 std::string RangeWord() {
   return QTNMAIN::GetMsgText(1470);
 }
@@ -71,7 +97,7 @@ void CalcWindLossTorque() {
   Finish(wind::kLossTorque, v, 241,
          "(" + Fmt(I(176), kMassCode) + "+" + Fmt(I(178), kMassCode) + "+" +
              Fmt(I(177), kMassCode) + ")*" + Fmt(I(179), kLossFactorCode) + "*" +
-             Fmt(I(180), kLossFactorCode) + "*9.8",
+             Fmt(I(180), kLossFactorCode) + LossTorqueUnit(),
          2);
 }
 
@@ -79,7 +105,7 @@ void CalcWindPower() {
   const double k = TakeUp() ? 0.2 : 0.164;
   const double v = k / 9.8 * V1() * F1() * X(wind::kDiaRatio);
   Finish(wind::kPower, v, 242,
-         std::string(TakeUp() ? "(0.2/9.8)*" : "(0.164/9.8)*") + Fmt(I(172), kLineSpeedCode) + "*" +
+         PowerConstant(TakeUp() ? "0.2" : "0.164") + Fmt(I(172), kLineSpeedCode) + "*" +
              Fmt(I(174), kForceCode) + "*" + rt::Format(R(wind::kDiaRatio), "0.000"),
          3);
 }
@@ -87,7 +113,7 @@ void CalcWindPower() {
 void CalcWindPowerKind9() {
   const double v = 0.164 / 9.8 * V1() * F1();
   Finish(wind::kRegenPower, v, 251,
-         "(0.164/9.8)*" + Fmt(I(172), kLineSpeedCode) + "*" + Fmt(I(174), kForceCode), 4);
+         PowerConstant("0.164") + Fmt(I(172), kLineSpeedCode) + "*" + Fmt(I(174), kForceCode), 4);
 }
 
 void CalcWindMaxSpeed() {
@@ -110,18 +136,18 @@ void CalcWindTorqueMaxDia() {
   if (TakeUp()) {
     const double v = F1() * D1() / 2 + X(wind::kLossTorque);
     Finish(wind::kTorqueMaxDia, v, 245,
-           "(" + Fmt(I(170), kDiaCode) + "*" + Fmt(I(174), kForceCode) + "/2) + " +
+           "(" + RollTorque(Fmt(I(170), kDiaCode) + "*" + Fmt(I(174), kForceCode) + "/2") + ") + " +
                Fmt(R(wind::kLossTorque), kTorqueCode),
            7);
   } else {
     Finish(wind::kTorqueMaxDia, F1() * D1() / 2, 245,
-           Fmt(I(170), kDiaCode) + "*" + Fmt(I(174), kForceCode) + "/2", 7);
+           RollTorque(Fmt(I(170), kDiaCode) + "*" + Fmt(I(174), kForceCode) + "/2"), 7);
   }
 }
 
 void CalcWindTorqueMinDia() {
   Finish(wind::kTorqueMinDia, F2() * D2() / 2, 246,
-         Fmt(I(171), kDiaCode) + "*" + Fmt(I(175), kForceCode) + "/2", 8);
+         RollTorque(Fmt(I(171), kDiaCode) + "*" + Fmt(I(175), kForceCode) + "/2"), 8);
 }
 
 void CalcWindGearRange(const double& Nr) {

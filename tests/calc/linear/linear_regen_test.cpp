@@ -5,6 +5,7 @@
 #include "calc/linear/linear_env.h"
 #include "calc/linear/linear_steps.h"
 #include "calc/linear/linear_thrust.h"
+#include "support/formula_eval.h"
 
 namespace {
 
@@ -70,12 +71,16 @@ TEST_F(LinearRegen, TextsByUnitSystem) {
   EXPECT_EQ(F(398).substr(F(398).size() - 10), "/2))/0.738");
   EXPECT_EQ(F(725).substr(F(725).size() - 7), ")/0.738");
   EXPECT_DOUBLE_EQ(X(421), -8.25);  // the same energies in every system
+  EXPECT_NEAR(testing_support::FormulaEval::Of(F(398)).value_or(0), X(413), 0.01);
 
+  // Gravitational: force in kgf times m is kgf·m, 9.8 J.
   ThreeRows(1);
   CalcLinearRegenEnergy();
-  EXPECT_EQ(F(713), "");
-  EXPECT_EQ(F(398), "");
+  EXPECT_EQ(F(713).substr(F(713).size() - 9), ")/2))*9.8");
+  EXPECT_EQ(F(398).substr(F(398).size() - 8), "/2))*9.8");
+  EXPECT_EQ(F(725).substr(F(725).size() - 5), ")*9.8");
   EXPECT_DOUBLE_EQ(X(421), -8.25);
+  EXPECT_NEAR(testing_support::FormulaEval::Of(F(398)).value_or(0), X(413), 0.01);
 }
 
 // Nothing regenerates: the totals stay as the run cleared them.

@@ -9,6 +9,7 @@
 #include "calc/linear/linear_thrust.h"
 #include "calc/pattern/run_time.h"
 #include "calc/state/pattern_state.h"
+#include "support/formula_eval.h"
 
 namespace {
 
@@ -207,8 +208,13 @@ TEST_F(LinearSteps, RunOnDirectionAndGravitationalTexts) {
   EXPECT_DOUBLE_EQ(X(367), 10);        // |(1 - 2) / 0.1|
   EXPECT_DOUBLE_EQ(X(387), -10 * 10);  // mass negated
   EXPECT_DOUBLE_EQ(X(386), 10 * 20);   // from standstill to 2 m/s
-  EXPECT_EQ(F(328), "");
-  EXPECT_EQ(F(350), "");
+  // Gravitational texts: the mass weighs as many kgf, mass times a/g is kgf.
+  const double kgf = 9.80665;
+  const auto value = [](int f) { return testing_support::FormulaEval::Of(F(f)).value_or(-1e9); };
+  EXPECT_EQ(F(328).find("*9.8"), std::string::npos) << F(328);
+  EXPECT_NEAR(value(328), X(364) / kgf, 0.002 * X(364) / kgf) << F(328);
+  EXPECT_NEAR(value(350), X(386) / kgf, 0.002 * X(386) / kgf) << F(350);
+  EXPECT_NE(F(350).find("/9.8"), std::string::npos) << F(350);
   EXPECT_EQ(F(330), "|(2.000-0.000)/0.100|");
 }
 

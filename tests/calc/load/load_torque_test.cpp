@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "calc/load/travel_speed.h"
 #include "calc/state/calc_context.h"
 #include "load_env.h"
 #include "runtime/fault.h"
+#include "support/formula_eval.h"
 
 namespace {
 
@@ -162,9 +164,9 @@ TEST_F(LoadTorque, Incline) {
   gCalcFormulas[194] = "old";
   MSIZCAL::CalcLoadTorque();
   ExpectR({{308, 5.711},
-           {144, -0.716},
+           {144, -0.58},
            {145, 1.017},
-           {146, -0.86},
+           {146, -0.696},
            {147, 1.22},
            {172, 0},
            {173, 0},
@@ -172,8 +174,9 @@ TEST_F(LoadTorque, Incline) {
   EXPECT_EQ(gCalcFormulas[194], "");
   EXPECT_EQ(gCalcFormulas[195], "");
   EXPECT_EQ(gCalcFormulas[196], "tan-1(0.100)");
+  // Downhill the slope outweighs the friction: the load drives the motor.
   EXPECT_EQ(gCalcFormulas[164],
-            "(50.000*9.8*(Sin(5.711 - 30.000)/Cos(5.711))*20.000)/(2000*3.1416*0.900*1.000)");
+            "(50.000*9.8*(Sin(5.711 - 30.000)/Cos(5.711))*20.000*0.900*1.000)/(2000*3.1416)");
   EXPECT_EQ(gCalcFormulas[167],
             "((50.000 + 10.000)*9.8*(Sin(5.711 + 30.000)/Cos(5.711))*20.000)/"
             "(2000*3.1416*0.900*1.000)");
@@ -187,12 +190,30 @@ TEST_F(LoadTorque, Incline) {
   EXPECT_EQ(gCalcFormulas[195], "(0.100*(50.000 + 10.000)*9.8*20.000)/(2000*3.1416*0.900*1.000)");
 }
 
-TEST_F(LoadTorque, InclineDownhillUsesTheFullPrecisionOfPi) {
-  Prepare(7, 0, 20);
-  Set({{0, 50}, {11, 0}, {100, 90}, {10, 0.9}});
-  MSIZCAL::CalcLoadTorque();
-  EXPECT_LT(gCalcRaw[144], 0);
-  EXPECT_NEAR(-gCalcRaw[144] / gCalcRaw[145], 6283.2 / 6283.18530717958, 1e-13);
+// Downhill the efficiencies divide while the motor drives against the
+// friction and multiply once the slope drives the motor, as on the vertical
+// axes; uphill they always divide.
+TEST_F(LoadTorque, InclineDownhillEfficiencyFollowsWhoDrives) {
+  struct Case {
+    double mu, angle, gear;
+  };
+  for (const Case& c :
+       {Case{0, 90, 1}, Case{0.1, 30, 0.85}, Case{0.8, 30, 0.85}, Case{0.3, 10, 1}}) {
+    SCOPED_TRACE(std::to_string(c.mu) + " " + std::to_string(c.angle));
+    Prepare(7, 0, 20);
+    Set({{0, 50}, {1, 0}, {11, c.mu}, {100, c.angle}, {10, 0.9}});
+    gCalcResults[68] = c.gear;
+    MSIZCAL::CalcLoadTorque();
+    const double theta = c.angle * 3.14159265358979 / 180, eta = 0.9 * c.gear;
+    const double r = 0.020 / (2 * 3.14159265358979);
+    const double up = 50 * 9.8 * (std::sin(theta) + c.mu * std::cos(theta)) * r;
+    const double down = 50 * 9.8 * (c.mu * std::cos(theta) - std::sin(theta)) * r;
+    EXPECT_NEAR(gCalcRaw[145], up / eta, 1e-4);
+    EXPECT_NEAR(gCalcRaw[144], down >= 0 ? down / eta : down * eta, 1e-4);
+    const std::optional<double> text = testing_support::FormulaEval::Of(gCalcFormulas[164]);
+    ASSERT_TRUE(text) << gCalcFormulas[164];
+    EXPECT_NEAR(*text, gCalcResults[144], 0.002) << gCalcFormulas[164];
+  }
 }
 
 TEST_F(LoadTorque, HorizontalScrewAxisInSiAndInch) {
@@ -363,7 +384,7 @@ TEST_F(RowScan, InclineTakesTheDirectionForTheForceFlag) {
   Set({{0, 50}, {1, 10}, {11, 0.1}, {100, 30}, {10, 0.9}});
   AllRows(r, {"-100", 0, 1});
   MSIZCAL::CalcLoadTorque();
-  EXPECT_EQ(gMaxLoadTorque, -0.716);  // downhill
+  EXPECT_EQ(gMaxLoadTorque, -0.58);  // downhill
   Rows(r, {{"100", 0, 0}});
   MSIZCAL::CalcLoadTorque();
   EXPECT_EQ(gMaxLoadTorque, 1.017);  // uphill
@@ -383,7 +404,7 @@ TEST_F(RowScan, InclineTakesTheDirectionForTheForceFlag) {
     r.SpdThrust[k] = 1;
   }
   MSIZCAL::CalcLoadTorque();
-  EXPECT_EQ(gMaxLoadTorque, -0.716);
+  EXPECT_EQ(gMaxLoadTorque, -0.58);
 }
 
 TEST_F(RowScan, VerticalRowsTakeTheLargestMagnitudeOfTheirCase) {
@@ -401,7 +422,26 @@ TEST_F(RowScan, VerticalRowsTakeTheLargestMagnitudeOfTheirCase) {
   EXPECT_EQ(gMaxLoadTorque, 0.968);  // standing still: the standstill torque
   r.PosDist[0] = "0";
   MSIZCAL::CalcLoadTorque();
-  EXPECT_EQ(gMaxLoadTorque, 0.282);  // only the friction torque
+  EXPECT_EQ(gMaxLoadTorque, 0.968);  // a dwell row however its distance is written
+  r.PosDist[0] = "0.5";
+  MSIZCAL::CalcLoadTorque();
+  EXPECT_EQ(gMaxLoadTorque, 0.282);  // neither moving nor standing: only the friction torque
+}
+
+// A speed segment at constant speed is one however its two speeds are
+// written: "100" to "100.000" runs up at the raising torque.
+TEST_F(RowScan, AVerticalSegmentAtConstantSpeedWrittenTwoWays) {
+  MechRecord& r = Prepare(1, 0, 10);
+  Set({{0, 100}, {1, 20}, {2, 50}, {10, 0.9}, {11, 0.1}, {33, 60}, {47, 10}, {49, 30}});
+  r.PatternKind = 1;
+  for (const char* end : {"100", "100.000", "+100.0"}) {
+    SCOPED_TRACE(end);
+    r.SpdStart[0] = "100";
+    r.SpdEnd[0] = end;
+    r.SpdMass[0] = r.SpdThrust[0] = 1;
+    MSIZCAL::CalcLoadTorque();
+    EXPECT_EQ(gMaxLoadTorque, 1.389);  // R[177], the raising torque with both flags
+  }
 }
 
 TEST_F(RowScan, GivenTorquesCountEveryRow) {

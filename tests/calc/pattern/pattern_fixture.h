@@ -75,6 +75,7 @@ class PatternFixture : public ::testing::Test {
   // Makes `kind` current with a fresh record and calculation context.
   MechRecord& Use(int16_t kind, int16_t patternKind, int16_t unitSystem = 0) {
     MSIZCAL::ClearCalcResults();
+    R(68) = 1;  // no gear head, as the runs set it before the steps
     QTNMAIN::gMechKind = kind;
     MechRecord& r = QTNMAIN::gMechData[static_cast<std::size_t>(kind)];
     r = FileCtrls::NewMechRecord();

@@ -93,9 +93,11 @@ TEST_F(PositioningPattern, HorizontalScrewAxis) {
   EXPECT_EQ(R(83), 0);
 
   // The texts show the numbers put in; row 1 starts from row 0's speed.
-  EXPECT_EQ(F(50), " {((3.000/0.900 + 0.500)*3000.000)/(9.55*10000*0.100)} + (0.100)");
-  EXPECT_EQ(F(51), " {((5.000/0.900 + 0.500)*(5000.000 - 3000.000))/(9.55*10000*0.050)} + (0.450)");
-  EXPECT_EQ(F(61), "-{((5.000*0.900 + 0.500)*5000.000)/(9.55*10000*0.100)} + (0.450)");
+  EXPECT_EQ(F(50), " {((3.000/(0.900*1.000) + 0.500)*3000.000)/(9.55*10000*0.100)} + (0.100)");
+  EXPECT_EQ(
+      F(51),
+      " {((5.000/(0.900*1.000) + 0.500)*(5000.000 - 3000.000))/(9.55*10000*0.050)} + (0.450)");
+  EXPECT_EQ(F(61), "-{((5.000*0.900*1.000 + 0.500)*5000.000)/(9.55*10000*0.100)} + (0.450)");
 
   // Peaks over the rounded torques; the peak is in row 2, past the rows
   // without acceleration time that follow it.
@@ -237,8 +239,9 @@ TEST_F(PositioningPattern, VerticalRowSlowingDownWithWorkpieceAndForce) {
   MSIZCAL::CalcPositioningTorques(failSpeed, peakRow);
   const Physics slow = Braking(kJw, kEta, kJm, 7000 - 5000, 0.05, 2.4);
   EXPECT_NEAR(X(181), slow, Tol(slow));
-  EXPECT_EQ(F(201),
-            " -{((5.000*0.900 + 0.500)*(7000.000 - 5000.000))/(9.55*10000*0.050)}  + (2.400)");
+  EXPECT_EQ(
+      F(201),
+      " -{((5.000*0.900*1.000 + 0.500)*(7000.000 - 5000.000))/(9.55*10000*0.050)}  + (2.400)");
 }
 
 TEST_F(PositioningPattern, UnitSystemsChangeOnlyTheTexts) {
@@ -276,7 +279,7 @@ TEST_F(PositioningPattern, RowThatSlowsDownFromTheRowBefore) {
   MSIZCAL::CalcPositioningTorques(failSpeed, peakRow);
   const Physics slow = Braking(kJw, kEta, kJm, 5000 - 4000, 0.03, 0.45);
   EXPECT_NEAR(X(82), slow, Tol(slow));
-  EXPECT_EQ(F(52).rfind("-{((5.000*0.900 + 0.500)*(5000.000 - 4000.000))", 0), 0u);
+  EXPECT_EQ(F(52).rfind("-{((5.000*0.900*1.000 + 0.500)*(5000.000 - 4000.000))", 0), 0u);
   EXPECT_EQ(X(91), 0);
   // Its size counts with the decelerations.
   EXPECT_GE(R(11), std::fabs(R(82)));

@@ -150,4 +150,49 @@ TEST_F(SelectionCheck, AGearedMachineWithBrakeIsSizedPastAFirstMotorWithoutBrake
   EXPECT_EQ(R(68), efficiency);
 }
 
+// The allowed torque the run leaves in R[33] is the curve's torque at the
+// speed of the row whose torque is the peak, recomputed here from the motor
+// row: three rows of the ball-screw table, the fastest (row 2, 3300 r/min,
+// above the knee of the 0.4 kW motor) carrying the peak, as its acceleration,
+// as its deceleration after a row that runs on, or in a speed pattern.
+TEST_F(SelectionCheck, TheAllowedTorqueIsTheCurveAtTheSpeedOfThePeakRow) {
+  Start(KALVE_SYSDATA);
+  std::vector<MotorRecord> rows;
+  const int16_t n = FileCtrls::ReadMotDataFile(std::string(KALVE_SYSDATA) + "/RWZL3.MDT", rows);
+  ASSERT_GT(n, 0);
+  MotorRecord motor;
+  for (const MotorRecord& m : rows)
+    if (m.ModelName == "RW-ZL0403") motor = m;
+  const double lead = 10;  // mm per revolution
+
+  for (int variant = 0; variant < 3; ++variant) {
+    SCOPED_TRACE(variant);
+    MechRecord r = testing_support::DefaultRecord(0);
+    const double peakSpeed = 550 * 60 / lead;  // r/min
+    if (variant < 2) {
+      testing_support::PosRow(r, 0, "100.000", "100.000", "0.100", "1.150", "0.500");
+      testing_support::PosRow(r, 1, "100.000", "300.000", "0.100", "0.483", "0.500");
+      testing_support::PosRow(r, 2, "-200.000", "550.000", "0.100", "0.514", "0.500");
+      // Row 1 runs on into row 2: row 2 starts at 1800 r/min and its
+      // deceleration from 3300 r/min is the peak.
+      if (variant == 1) r.PosRunOn[1] = 1;
+    } else {
+      // Segments in mm/s: up to 100, on to 550, down to 0; the deceleration
+      // from 550 mm/s in 0.1 s is the peak, at its start speed.
+      testing_support::SpeedSegments(r, 1,
+                                     {{"0.000", "100.000", "0.500"},
+                                      {"100.000", "550.000", "0.500"},
+                                      {"550.000", "0.000", "0.100"}});
+    }
+    MakeCurrent(r);
+    RunManual(0.4);
+    ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+    ASSERT_EQ(MSIZCAL::gSelMotorName, "RW-ZL0403");
+    // The peak is in row 2, and no other row reaches that speed.
+    EXPECT_EQ(R(32), std::fabs(variant == 0 ? R(82) : R(92)));
+    EXPECT_NEAR(R(33), AllowedTorque(motor, peakSpeed), 1e-9);
+    EXPECT_LT(R(33), motor.MaxTorque);
+  }
+}
+
 }  // namespace

@@ -19,6 +19,7 @@
 #include "data/kdf_file.h"
 #include "data/mech_record.h"
 #include "data/setup_state.h"
+#include "runtime/fault.h"
 #include "runtime/number_text.h"
 #include "support/fake_settings.h"
 #include "support/fake_ui.h"
@@ -240,6 +241,28 @@ TEST_F(WindingRunTest, TheGearHeadOfTheRecordNamesTheGearText) {
   EXPECT_TRUE(ui.boxes.empty());
 }
 
+// Two gear entries of the shipped "RW-ZG" motors carry a note after their
+// code ("1/45(G145)<output shaft load limited>"); the run finds them as it
+// finds a plain entry.
+TEST_F(WindingRunTest, AGearEntryWithANoteIsFoundOnTheShippedMotors) {
+  struct Entry {
+    int16_t gearCode;
+    const char* text;
+  };
+  for (const Entry& e : {Entry{(4 << 8) + 1, "1/45"}, Entry{(2 << 8) + 3, "1/25"}}) {
+    SCOPED_TRACE(e.text);
+    MechRecord& r = Use(8);
+    r.MotorCode = (1 << 8) + 4 + 1;  // "RW-ZG", 3000 r/min
+    r.GearCode = e.gearCode;
+    QTNMAIN::gSelMotPower = 0.2;
+    ui.boxes.clear();
+    Run(0);
+    ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+    EXPECT_EQ(MSIZCAL::gGearText, e.text);
+    EXPECT_TRUE(ui.boxes.empty()) << ui.boxes[0].text;
+  }
+}
+
 TEST_F(WindingRunTest, AGearHeadTheMotorDoesNotOfferIsLeftOutWithANote) {
   MechRecord& r = Use(8);
   r.MotorCode = (1 << 8) + 4 + 1;
@@ -263,6 +286,33 @@ TEST_F(WindingRunTest, AnOptionMissingFromItsFileIsPassedOver) {
   Run(0);
   ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
   EXPECT_EQ(MSIZCAL::gSelRegenOption, "B");
+}
+
+// The option file is read up to the wanted option's line, as the catalog
+// reader reads it: what follows that line does not matter, a damaged line
+// before it, or a missing file, ends the run with a run-time fault.
+TEST_F(WindingRunTest, TheOptionFileIsReadUpToTheWantedOption) {
+  OptionsAB("\"A\",300,3000,10\r\nthis line holds no option\r\n");
+  LetOff150W();
+  Run(0);
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+  EXPECT_EQ(MSIZCAL::gSelRegenOption, "A");
+
+  data.Write("WTEST.RDT", "this line holds no option\r\n\"A\",300,3000,10\r\n");
+  LetOff150W();
+  EXPECT_THROW(Run(0), rt::RuntimeFault);
+
+  std::filesystem::remove(data.Path() + "WTEST.RDT");
+  LetOff150W();
+  EXPECT_THROW(Run(0), rt::RuntimeFault);
+}
+
+// An empty parameter gives the steps nothing to compute with: a run-time
+// fault for the calculate command, not a roll of diameter 0.
+TEST_F(WindingRunTest, AnEmptyParameterIsARunTimeFault) {
+  MechRecord& r = Use(8);
+  r.ParamText[6] = "";
+  EXPECT_THROW(Run(0), rt::RuntimeFault);
 }
 
 TEST_F(WindingRunTest, NoSufficientOptionStopsTheAutomaticRunAndIsNotedInTheCheck) {

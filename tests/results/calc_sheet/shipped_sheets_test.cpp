@@ -119,10 +119,16 @@ class ShippedSheets : public testing_support::ShippedSheetEnv {
   // show rounded numbers, so the tolerance follows the coarsest of them; a
   // power that comes out negative is shown as 0.
   void Agrees(const std::string& text, int index, const std::string& code) {
-    // The texts of the other systems mix shown and SI units in places (the
-    // mean power, the winding and roll texts), so only SI texts evaluate to
-    // the shown value.
-    if (QTNMAIN::gMechData[static_cast<std::size_t>(QTNMAIN::gMechKind)].UnitSystem != 0) return;
+    const int kind = QTNMAIN::gMechKind;
+    const int system = QTNMAIN::gMechData[static_cast<std::size_t>(kind)].UnitSystem;
+    // The turntable's load torques are 0.003 N·m, kept to three decimals in
+    // N·m: 0.031 kgf·cm for 0.028, in its load-torque and energy lines alike.
+    if (system == 1 && kind == 4 && (index == 172 || index == 173 || (index >= 110 && index < 140)))
+      return;
+    // The winding machines in inch show their diameters and line speeds
+    // (stored in m and m/min) as if they were cm and mm/min: the texts with
+    // those numbers cannot give the result.
+    if (system == 2 && (kind == 8 || kind == 9) && index != 281) return;
     const std::optional<double> v = testing_support::FormulaEval::Of(text);
     if (!v) return;
     ++evaluated;
@@ -198,7 +204,9 @@ class ShippedSheets : public testing_support::ShippedSheetEnv {
       if (kind == 10 && I(41) == 0 && I(153) != 0 && (f == 164 || f == 165)) continue;
       if (kind == 10 && I(41) != 0 && I(153) == 0 && f >= 256 && f <= 259) continue;
       if (rec.PatternKind == 1 && f == 4) continue;
-      if (kind == 7 && ((f >= 164 && f <= 167) || f == 196) && !(I(100) > 0)) continue;
+      if (kind == 7 && ((f >= 164 && f <= 167) || f == 184 || f == 185 || f == 196) &&
+          !(I(100) > 0))
+        continue;
       if (kind == 7 && (f == 194 || f == 195) && I(100) != 0) continue;
 
       const bool family = l.ResultBase != 0 || l.FormulaBase != 0;
@@ -296,9 +304,7 @@ class ShippedSheets : public testing_support::ShippedSheetEnv {
       }
     }
     EXPECT_GT(reached, 5);
-    if (rec.UnitSystem == 0) {
-      EXPECT_GE(evaluated, kind == 8 || kind == 9 ? 5 : 15);
-    }
+    EXPECT_GE(evaluated, kind == 8 || kind == 9 ? (rec.UnitSystem == 2 ? 1 : 5) : 15);
     for (std::size_t n = 1; n < layout.size(); ++n)
       EXPECT_LE(layout[n - 1].Step, layout[n].Step)
           << file << ": record " << n + 1 << " comes before a step it follows";
