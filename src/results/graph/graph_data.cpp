@@ -58,11 +58,14 @@ int ConstIndex11(int force, int work) {
 
 RowTorques MovingRow(int kind, int r, int force, int work, const std::string& distText) {
   RowTorques t;
+  // Every kind but 1 and 6 takes its ramp torques from one pair of rows.
+  if (kind != 1 && kind != 6) {
+    t.Set(0, R(kind == 11 ? 386 + r : 80 + r));
+    t.Set(1, R(kind == 11 ? 397 + r : 90 + r));
+  }
   switch (kind) {
     case 0:
     case 2:
-      t.Set(0, R(80 + r));
-      t.Set(1, R(90 + r));
       t.Set(2, R(ConstIndex02(force, work)));
       t.Set(3, 0);
       break;
@@ -85,16 +88,12 @@ RowTorques MovingRow(int kind, int r, int force, int work, const std::string& di
       break;
     }
     case 3:
-      t.Set(0, R(80 + r));
-      t.Set(1, R(90 + r));
       t.Set(2, R(9));
       t.Set(3, AbsR(303));
       break;
     case 4:
     case 5:
     case 7: {
-      t.Set(0, R(80 + r));
-      t.Set(1, R(90 + r));
       t.Set(2, R(work ? 173 : 172));
       t.Set(3, 0);
       if (kind == 7 && I(100) != 0) {
@@ -106,14 +105,10 @@ RowTorques MovingRow(int kind, int r, int force, int work, const std::string& di
       break;
     }
     case 10:
-      t.Set(0, R(80 + r));
-      t.Set(1, R(90 + r));
       t.Set(2, R(330 + r));
       t.Set(3, force ? AbsR(340) : 0);
       break;
     case 11:
-      t.Set(0, R(386 + r));
-      t.Set(1, R(397 + r));
       t.Set(2, R(ConstIndex11(force, work)));
       t.Set(3, 0);
       break;

@@ -64,7 +64,7 @@ class GraphData : public PrintEnv {
 };
 
 TEST_F(GraphData, TorquesOfEveryKindEqualTheResultsAndAreConvertedIntoTheUnitSystem) {
-  for (int16_t kind : {0, 1, 2, 3, 4, 5, 6, 7, 10, 11}) {
+  for (int16_t kind : {0, 1, 2, 3, 4, 5, 6, 7, 10}) {
     SCOPED_TRACE(kind);
     Calculate(kind);
     MechRecord& rec = Record(kind);

@@ -28,7 +28,8 @@ class GraphTest : public ::testing::Test {
     rt::SetDecimalSeparator('.');
     QTNMAIN::gMechKind = 0;
     QTNMAIN::gMechData[0] = MechRecord{};
-    QTNMAIN::gMechData[0].MechKind = 0;
+    QTNMAIN::gMechData[11] = MechRecord{};
+    QTNMAIN::gMechData[11].MechKind = 11;
     QTNMAIN::gPosPattern = PosPatternWork{};
     QTNMAIN::gSpdPattern = SpdPatternWork{};
     QTNMAIN::gPatternTime = 0;
@@ -41,7 +42,7 @@ class GraphTest : public ::testing::Test {
   }
   void TearDown() override { SetUp(); }
 
-  MechRecord& Rec() { return QTNMAIN::gMechData[0]; }
+  MechRecord& Rec() { return *QTNMAIN::CurrentRecord(); }
 
   // A move of row r: distance, positioning time, speed, acceleration and
   // deceleration time, dwell, run-on.
@@ -373,6 +374,40 @@ TEST_F(GraphTest, TheHourglassIsReleasedWhenAPlotFails) {
   RecordedHost host(HostKind::SpeedEditor);
   EXPECT_THROW(GRAPH::DrawSpeedPatternGraph(host, Mode::Screen, 0, 0, 0), rt::RuntimeFault);
   EXPECT_FALSE(ui.busyCursor);
+}
+
+// The linear motor's graph shows thrust: its own result rows, converted as a
+// force, in both builds; a stop-only row takes the constant thrust.
+TEST_F(GraphTest, TheLinearMotorGraphShowsThrustConvertedAsAForce) {
+  QTNMAIN::gMechKind = 11;
+  Move(0, 100, 1, 1000, 0.2, 0.2, 0.5);
+  Rec().PosMass[0] = 1;
+  Stop(1, 0.5);
+  MSIZCAL::gCalcResults[386] = 50;
+  MSIZCAL::gCalcResults[397] = -40;
+  MSIZCAL::gCalcResults[364] = 7;
+  MSIZCAL::gCalcResults[428] = 9;
+  const struct {
+    int16_t system;
+    double factor;
+  } cases[] = {{0, 1}, {1, 1 / 9.80665}, {2, 0.22481}};
+  for (const auto& c : cases) {
+    Rec().UnitSystem = c.system;
+    for (int build = 0; build < 2; ++build) {
+      int16_t parts = 0;
+      build == 0 ? static_cast<void>(GRAPH::BuildWindowGraphData())
+                 : GRAPH::BuildPrintGraphData(parts);
+      const auto& row = GRAPH::gGraphTorqueRows[0];
+      EXPECT_NEAR(row[0], 50 * c.factor, 5e-4) << c.system;
+      EXPECT_NEAR(row[1], -40 * c.factor, 5e-4) << c.system;
+      EXPECT_NEAR(row[2], 9 * c.factor, 5e-4) << "workpiece row " << c.system;
+      EXPECT_EQ(row[3], 0);
+      EXPECT_NEAR(GRAPH::gGraphTorqueRows[1][0], 7 * c.factor, 5e-4) << c.system;
+      if (build == 0 || c.system != 2) {
+        EXPECT_EQ(GRAPH::gGraphSpeed[0], 1000);
+      }
+    }
+  }
 }
 
 TEST_F(GraphTest, MotorSpeedDividesByTheTravelPerRevolutionOnlyOnTheMotorAxis) {

@@ -69,8 +69,8 @@ TEST_F(GraphPicture, PositioningGraphOfTheShippedBallScrewAxis) {
   const QImage image = Draw(host, "graph-positioning");
   const auto& pt = GRAPH::LastPlot();
   // The middle of the first constant-speed run and of the first ramp.
-  EXPECT_TRUE(Near(image, (pt.x[3] + pt.x[4]) / 2, pt.speedY[3], Qt::black));
-  EXPECT_TRUE(Near(image, (pt.x[2] + pt.x[3]) / 2, (pt.speedY[2] + pt.speedY[3]) / 2, Qt::black));
+  EXPECT_TRUE(Near(image, (pt.x[2] + pt.x[3]) / 2, pt.speedY[2], Qt::black));
+  EXPECT_TRUE(Near(image, (pt.x[1] + pt.x[2]) / 2, (pt.speedY[1] + pt.speedY[2]) / 2, Qt::black));
   // The acceleration torque level of the first row, in red.
   ASSERT_FALSE(std::isnan(pt.torqueY[0]));
   EXPECT_TRUE(Near(image, (pt.x[1] + pt.x[2]) / 2, pt.torqueY[0], Qt::red));
@@ -85,6 +85,7 @@ TEST_F(GraphPicture, SpeedPatternGraphOfAShippedMachine) {
   rec.SpdStart = {"0", "1000", "1000", "-500", "-500"};
   rec.SpdEnd = {"1000", "1000", "-500", "-500", "0"};
   rec.SpdTime = {"0.2", "0.5", "0.3", "0.4", "0.2"};
+  rec.SpdPatternDone = 1;
   Calculate(0);
   GRAPH::RecordedHost host(GRAPH::HostKind::GraphWindow, kW, kH);
   const QImage image = Draw(host, "graph-speed-pattern");
