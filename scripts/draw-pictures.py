@@ -1136,6 +1136,61 @@ def sheet_icon(c, grey):
     c.line(13, 20, 21, 8, 2.4, col)
 
 
+# The reduction-ratio calculator's pictures (294 x 255 px, the size of their
+# picture boxes): the gear pair and the belt drive, the driving (motor) side
+# small and the driven side large. The window places its two entries of each
+# on the spots left free: gear panel first entry at (177, 207) under the
+# driven gear, second at (173, 24) over the driving gear; pulley panel first at
+# (165, 195), second at (223, 75); each 60 x 20 px.
+RATIO_W, RATIO_H = 294, 255
+
+
+def entry_spot(c, x, y, colour):
+    """A frame around an entry's spot and a leader to the part it names."""
+    c.rect(x - 3, y - 3, x + 63, y + 23, colour)
+    c.rect(x - 1, y - 1, x + 61, y + 21, BACK_BOTTOM)
+
+
+def gear_picture(path):
+    c = Canvas(RATIO_W, RATIO_H, BACK_BOTTOM)
+    c.gradient(BACK_TOP, BACK_BOTTOM)
+    big, small = (92, 150, 78), (186, 78, 36)
+    gear_wheel(c, big[0], big[1], big[2], 26, GEAR)
+    gear_wheel(c, small[0], small[1], small[2], 12, BRASS)
+    # The motor behind the driving gear, the load on the driven one.
+    c.rect(small[0] - 10, small[1] - 10, small[0] + 10, small[1] + 10, MOTOR)
+    c.rect(big[0] - 14, big[1] - 14, big[0] + 14, big[1] + 14, LOAD)
+    turn_arrow(c, small[0], small[1], small[2] + 14, 200, 280)
+    turn_arrow(c, big[0], big[1], big[2] + 12, 40, -20)
+    entry_spot(c, 177, 207, LOAD)
+    c.line(177, 217, big[0] + 40, big[1] + 50, 2.0, LOAD)
+    entry_spot(c, 173, 24, MOTOR)
+    c.line(203, 47, small[0] + 6, small[1] - small[2] + 4, 2.0, MOTOR)
+    c.save(path)
+
+
+def pulley_picture(path):
+    c = Canvas(RATIO_W, RATIO_H, BACK_BOTTOM)
+    c.gradient(BACK_TOP, BACK_BOTTOM)
+    big, small = (86, 120, 64), (236, 140, 28)
+    belt(c, (big[0], big[1]), big[2], (small[0], small[1]), small[2], 5.0)
+    pulley(c, big[0], big[1], big[2])
+    pulley(c, small[0], small[1], small[2], BRASS)
+    c.rect(small[0] - 8, small[1] - 8, small[0] + 8, small[1] + 8, MOTOR)
+    # The diameters that the entries take.
+    arrow(c, big[0] - big[2] + 6, big[1] + 84, big[0] + big[2] - 6, big[1] + 84, LOAD)
+    c.line(big[0] - big[2], big[1], big[0] - big[2], big[1] + 92, 1.0, LOAD)
+    c.line(big[0] + big[2], big[1], big[0] + big[2], big[1] + 92, 1.0, LOAD)
+    arrow(c, small[0] - small[2], small[1] + 44, small[0] + small[2], small[1] + 44, MOTOR)
+    c.line(small[0] - small[2], small[1], small[0] - small[2], small[1] + 52, 1.0, MOTOR)
+    c.line(small[0] + small[2], small[1], small[0] + small[2], small[1] + 52, 1.0, MOTOR)
+    entry_spot(c, 165, 195, LOAD)
+    c.line(165, 205, big[0] + 30, big[1] + 84, 2.0, LOAD)
+    entry_spot(c, 223, 75, MOTOR)
+    c.line(253, 98, small[0] + 4, small[1] - small[2], 2.0, MOTOR)
+    c.save(path)
+
+
 def main():
     out = Path(sys.argv[1] if len(sys.argv) > 1 else "sysdata")
     splash(out / "KALVE40.BMP")
@@ -1151,6 +1206,8 @@ def main():
     icon(out / "60056.BMP", sheet_icon)
     icon(out / "60058.BMP", sheet_icon, True)
     icon(out / "60059.BMP", print_icon)
+    gear_picture(out / "GEAR.BMP")
+    pulley_picture(out / "PURI.BMP")
 
 
 if __name__ == "__main__":

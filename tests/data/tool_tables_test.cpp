@@ -111,6 +111,8 @@ TEST(ShippedToolTables, LoadWithTheirEngineeringValues) {
     int16_t n = FileCtrls::ReadToolTable(dir + name, coef);
     ASSERT_GT(n, 0) << name;
     for (int i = 0; i < n; ++i) {
+      // A row of no name and no range leaves its place in the picker empty.
+      if (coef[i].Name.empty() && coef[i].Min == 0 && coef[i].Max == 0) continue;
       EXPECT_GT(coef[i].Min, 0) << coef[i].Name;
       EXPECT_LE(coef[i].Min, coef[i].Max) << coef[i].Name;
       EXPECT_LE(coef[i].Max, 1.0) << coef[i].Name;

@@ -16,6 +16,7 @@
 #include "support/fake_setup_controls.h"
 #include "support/temp_dir.h"
 #include "support/units_env.h"
+#include "tools/tool_folder_env.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ class FakeInertiaView final : public View {
   bool closed = false;
 };
 
-class InertiaDialog : public testing_support::UnitsEnv {
+class InertiaDialog : public testing_support::ToolFolderEnv {
  protected:
   // Opens calculator `kind` as the launcher does, with the saved texts of its
   // group, in unit system `system` (also the current record's).
@@ -99,7 +100,6 @@ class InertiaDialog : public testing_support::UnitsEnv {
     dialog->Set();
   }
   std::string Value(int row) const { return rows->rows.at(static_cast<std::size_t>(row))[2]; }
-  std::string Text(int n) { return manager->Langs(n); }
 
   std::unique_ptr<FakeInertiaView> view;
   std::unique_ptr<FakeListView> rows, densities;
@@ -443,23 +443,9 @@ TEST_F(InertiaDialog, CalculationListOpensWithTheTextOfItsLayout) {
 class InertiaDialogOwnTables : public InertiaDialog {
  protected:
   void SetUp() override {
-    for (const char* f :
-         {"MAINFRM.CHR", "SUBFRM.CHR", "ERRMESG.CHR", "MESGCHR.CHR", "UNITCHR0.CHR", "UNITCHR1.CHR",
-          "UNITCHR2.CHR", "UNITSUB.CHR", "UNITCNV.DAT", "MECHSET.TBL"})
-      std::filesystem::copy_file(std::string(KALVE_SYSDATA) + "/" + f, folder.Path() + f);
     InertiaDialog::SetUp();
-    app::DataFolderProbe probe;
-    probe.root = folder.Path();
-    manager = std::make_unique<CPrjManager>(probe);
-    const std::string d = manager->DataPath();
-    manager->LangList().loadLangFile(d + "SUBFRM.CHR", 1000);
-    manager->LangList().loadLangFile(d + "ERRMESG.CHR", 2000);
-    manager->LangList().loadLangFile(d + "MESGCHR.CHR", 3000);
-    ASSERT_TRUE(manager->Units().loadUnitsFiles(d));
-    QTNMAIN::gPrjManager = manager.get();
-    QTNMAIN::gDataDir = d;
+    OwnFolder({});
   }
-  testing_support::TempDir folder;
 };
 
 TEST_F(InertiaDialogOwnTables, WithoutTheItemTableNothingIsLostAndSetReports2001) {

@@ -10,11 +10,13 @@
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "app/qt/form_ctrls.h"
 #include "data/setup_env.h"
 #include "platform/qt/qt_print_service.h"
 #include "support/main_form_env.h"
+#include "support/pdf_qt.h"
 #include "support/recording_canvas.h"
 #include "support/screenshots_qt.h"
 #include "support/shipped_manager.h"
@@ -197,14 +199,6 @@ class DensityPrint : public ::testing::Test {
   QWidget owner;
 };
 
-int PdfPages(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return -1;
-  const QByteArray pdf = file.readAll();
-  return static_cast<int>(
-      QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
-}
-
 TEST_F(DensityPrint, ALongListPrintsToPdfOverSeveralPages) {
   std::string table;
   for (int i = 0; i < 160; ++i)
@@ -213,13 +207,7 @@ TEST_F(DensityPrint, ALongListPrintsToPdfOverSeveralPages) {
   folder.Write("DENCTBL.DAT", table);
   testing_support::ShippedManager m(folder.Path());
   const QString pdf = QString::fromStdString(folder.Path() + "densities.pdf");
-  platform::QtPrintService service;
-  service.SetChooser([&pdf](QPrinter& printer, QWidget*, int32_t) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    return platform::PrinterChoice::Confirmed;
-  });
-  platform::InstallPrintService(&service);
+  std::optional<testing_support::PdfPrinting> printing(std::in_place, pdf);
   testing_support::WhenModalOf<tools::frmLIST>([&](tools::frmLIST* l) {
     EXPECT_TRUE(l->cmdPRINT->isEnabled());
     QTest::mouseClick(l->cmdPRINT, Qt::LeftButton);
@@ -227,8 +215,8 @@ TEST_F(DensityPrint, ALongListPrintsToPdfOverSeveralPages) {
     l->CloseForm();
   });
   FormCtrls::ShowDensityListForm(&owner);
-  platform::InstallPrintService(nullptr);
-  EXPECT_GE(PdfPages(pdf), 2);
+  printing.reset();
+  EXPECT_GE(testing_support::PdfPages(pdf), 2);
   EXPECT_TRUE(ui.boxes.empty());
 }
 

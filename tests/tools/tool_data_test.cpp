@@ -71,6 +71,13 @@ TEST(ToolData, EveryTextTheWindowsUseHasItsWording) {
   for (int n = 1041; n <= 1049; ++n) texts.push_back(n);
   for (int n = 1051; n <= 1057; ++n) texts.push_back(n);
   for (int n = 1061; n <= 1066; ++n) texts.push_back(n);
+  // The picker, the ratio calculator, the coupling table and the travel
+  // calculator (1502 is not used).
+  for (int n : {1071, 1072, 1073, 1074, 1075, 1081, 1082, 1083, 1084, 1091, 1092, 1093,
+                1094, 1095, 1103, 1104, 1105, 1106, 1533, 1534, 1535, 1546, 2235, 2236})
+    texts.push_back(n);
+  for (int n = 1481; n <= 1510; ++n)
+    if (n != 1502) texts.push_back(n);
   for (int n : texts) EXPECT_FALSE(m->Langs(n).empty()) << "text " << n;
   EXPECT_FALSE(QTNMAIN::GetMsgText(506).empty());
   EXPECT_FALSE(QTNMAIN::GetMsgText(435).empty());
@@ -92,8 +99,13 @@ TEST(ToolData, PicturesAreThere) {
     EXPECT_EQ(w, 290) << path;
     EXPECT_EQ(h, 230) << path;
   }
+  for (const char* picture : {"GEAR", "PURI"}) {
+    ASSERT_TRUE(size(kData + picture + ".BMP", w, h)) << picture;
+    EXPECT_EQ(w, 294) << picture;
+    EXPECT_EQ(h, 255) << picture;
+  }
   for (const char* button :
-       {"60048", "60067", "60071", "60073", "60076", "60078", "60080", "60082"})
+       {"60048", "60067", "60071", "60073", "60076", "60078", "60080", "60082", "60088"})
     EXPECT_TRUE(size(kData + button + ".BMP", w, h)) << button;
 }
 

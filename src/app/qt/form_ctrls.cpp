@@ -15,7 +15,11 @@
 #include "app/qt/web_connect_form.h"
 #include "runtime/text.h"
 #include "tools/qt/calc_list_form.h"
+#include "tools/qt/coef_picker_form.h"
+#include "tools/qt/coupling_form.h"
 #include "tools/qt/density_list_form.h"
+#include "tools/qt/distance_form.h"
+#include "tools/qt/gear_calc_form.h"
 #include "tools/qt/inertia_form.h"
 
 namespace FormCtrls {
@@ -127,6 +131,59 @@ void ShowDensityListForm(QWidget* owner) {
   ClearStatusBar();
   {
     tools::frmLIST form(owner);
+    form.ownerForm = owner;
+    RunModal(form);
+  }
+  ClearStatusBar();
+}
+
+bool ShowToolForm(QWidget* owner, bool frictionMode, bool substitute, double& value) {
+  ClearStatusBar();
+  value = 0;
+  bool taken = false;
+  {
+    tools::frmTOOL form(owner);
+    form.ownerForm = owner;
+    form.logic.frictionalMode = frictionMode;
+    form.logic.SubStitute = substitute;
+    RunModal(form);
+    taken = form.logic.ResultStatus;
+    if (taken) value = form.logic.resultValue / 1000.0;
+  }
+  ClearStatusBar();
+  return taken;
+}
+
+bool ShowGearCalcForm(QWidget* owner, bool substitute, GearRatioResult& result) {
+  ClearStatusBar();
+  result = {};
+  bool taken = false;
+  {
+    tools::frmGENCAL form(owner);
+    form.ownerForm = owner;
+    form.logic.SubStitute = substitute;
+    RunModal(form);
+    taken = form.logic.ResultStatus;
+    if (taken) result = {form.logic.resultValue, form.logic.resultNum, form.logic.resultDenom};
+  }
+  ClearStatusBar();
+  return taken;
+}
+
+void ShowCouplingForm(QWidget* owner) {
+  ClearStatusBar();
+  {
+    tools::frmMIKI form(owner);
+    form.ownerForm = owner;
+    RunModal(form);
+  }
+  ClearStatusBar();
+}
+
+void ShowDistanceForm(QWidget* owner) {
+  ClearStatusBar();
+  {
+    tools::frmDISTANCE form(owner);
     form.ownerForm = owner;
     RunModal(form);
   }

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <string>
 
+#include "app/gear_ratio.h"
 #include "app/inertia_request.h"
 #include "app/small_dialogs.h"
 
@@ -31,6 +32,19 @@ bool ShowInertiaForm(QWidget* owner, InertiaCalcRequest& request, double& value)
 void ShowInertiaCalcForm(QWidget* owner, const std::string& text);
 // The material density list.
 void ShowDensityListForm(QWidget* owner);
+
+// The friction table (friction mode) or the efficiency table; with
+// `substitute` a value may be set. True, with the value in `value`, when the
+// user set one; otherwise `value` is 0.
+bool ShowToolForm(QWidget* owner, bool frictionMode, bool substitute, double& value);
+// The reduction-ratio calculator; with `substitute` the ratio may be handed
+// back. True, with the ratio and its numbers, when the user handed it back;
+// otherwise `result` is all 0.
+bool ShowGearCalcForm(QWidget* owner, bool substitute, GearRatioResult& result);
+// The coupling inertia table.
+void ShowCouplingForm(QWidget* owner);
+// The linear-motor travel calculator.
+void ShowDistanceForm(QWidget* owner);
 
 // The splash: shown without being modal while the program starts.
 void ShowSplash(int showTimeMs = 5000);

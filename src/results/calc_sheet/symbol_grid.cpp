@@ -223,7 +223,7 @@ void GridFiller::Options() {
 
 std::string SymbolGridOutcome::Message() const {
   if (complete) return {};
-  return IncompleteFileText(1546, file, line, 1547);
+  return IncompleteFileText(1556, file, line, 1557);
 }
 
 bool OnMultiAxisLine(int kind) {

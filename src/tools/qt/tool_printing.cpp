@@ -10,13 +10,14 @@
 namespace tools {
 
 void PrintToolList(QWidget* owner, QPushButton* button, const std::string& title,
-                   const std::function<bool()>& draw) {
+                   const std::function<bool()>& draw, platform::PageOrientation orientation) {
   if (!QTNMAIN::SelectPrinter(owner)) return;
   button->setEnabled(false);
   button->repaint();
   platform::JobResult result = platform::JobResult::Failed;
   try {
-    result = platform::Printing().RunJob(title, [&draw](platform::PageCanvas&) { return draw(); });
+    result = platform::Printing().RunJob(
+        title, [&draw](platform::PageCanvas&) { return draw(); }, orientation);
   } catch (const std::exception&) {
     result = platform::JobResult::Failed;
   }

@@ -7,11 +7,14 @@
 #include <functional>
 #include <string>
 
+#include "platform/page_canvas.h"
+
 namespace tools {
 
 // Asks for the printer; when the user confirms, disables `button`, runs
 // `draw` (True when it printed its pages) and enables the button again.
 void PrintToolList(QWidget* owner, QPushButton* button, const std::string& title,
-                   const std::function<bool()>& draw);
+                   const std::function<bool()>& draw,
+                   platform::PageOrientation orientation = platform::PageOrientation::Portrait);
 
 }  // namespace tools

@@ -29,6 +29,7 @@
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "tools/gear_calc.h"
 #include "tools/inertia_calc.h"
 #include "tools/tool_state.h"
 #include "ui/main/main_state.h"
@@ -1305,14 +1306,45 @@ void MainForm::OpenInertiaCalc(int16_t n, int16_t fromList) {
 void MainForm::mnuWEIGHT_Click() {
   launchers_.ShowDensityListForm(view_.Ref());
 }
+int16_t MainForm::ToolTargetRow(const std::string& code) {
+  CUserMaster& user = manager_->User();
+  if (user.Loaded() == 0 || c_.lstDAT->ItemCount() <= 0) return -1;
+  const int16_t selected = static_cast<int16_t>(c_.lstDAT->SelectedIndex() - 1);
+  if (selected >= 0 && user.GetUnitCnvListViewNo(code, selected, -1) == selected) return selected;
+  const int16_t row = user.GetUnitCnvListViewNo(code, -1, -1);
+  if (row < 0) return -1;
+  c_.lstDAT->SetSelectedIndex(row + 1);
+  lstDAT_ItemClick();
+  return row;
+}
+
+void MainForm::AfterToolWriteBack() {
+  SetModified();
+  UpdateFormStatus();
+  if (c_.lstDAT->SelectedIndex() > 0) lstDAT_ItemClick();
+}
+
+void MainForm::OpenCoefTable(bool friction) {
+  const int16_t row = ToolTargetRow(friction ? "&H0400" : "&H0300");
+  double value = 0;
+  if (!launchers_.ShowToolForm(view_.Ref(), friction, row >= 0, value) || row < 0) return;
+  manager_->User().SetListItemsValue(*c_.lstDAT, row, value);
+  AfterToolWriteBack();
+}
+
 void MainForm::mnuEFFICIENCY_Click() {
-  NotAvailableYet("The efficiency table");
+  OpenCoefTable(false);
 }
 void MainForm::mnuFRICTION_Click() {
-  NotAvailableYet("The friction table");
+  OpenCoefTable(true);
 }
 void MainForm::mnuDECELERATE_Click() {
-  NotAvailableYet("The reduction-ratio calculator");
+  const int16_t row = ToolTargetRow("&H1000");
+  GearRatioResult ratio;
+  if (!launchers_.ShowGearCalcForm(view_.Ref(), row >= 0, ratio) || row < 0) return;
+  manager_->User().SetListItemsValueStr(
+      *c_.lstDAT, row, tools::GearRatioRowText(ratio.Numerator, ratio.Denominator));
+  AfterToolWriteBack();
 }
 void MainForm::mnuUnits_Click(int) {
   NotAvailableYet("The unit conversion");

@@ -248,6 +248,10 @@ class MainForm final : public app::MainWindowPort {
   // fromList -1 and a selected parameter row that fits the calculator, a
   // transferred result is written into that row.
   void OpenInertiaCalc(int16_t n, int16_t fromList);
+  // The friction (True) or efficiency table; a value set there goes into the
+  // row of its quantity (the selected one, else the first, which is then
+  // selected).
+  void OpenCoefTable(bool friction);
 
   // --- app::MainWindowPort -----------------------------------------------------
   std::string ResultLabelCaption(int index) const override;
@@ -289,6 +293,13 @@ class MainForm final : public app::MainWindowPort {
   std::string Text(int32_t n) const;
   MechRecord* Record() const;
   void SetStatus(const std::string& text, rt::Colour back);
+  // The parameter row that takes a tool's value for quantity `code`: the
+  // selected row when it has that code, else the first that has it, which is
+  // then selected (its row-click rule runs); -1 when none.
+  int16_t ToolTargetRow(const std::string& code);
+  // After a tool's value went into a row: record modified, state rules, the
+  // row-click rule of the selected row.
+  void AfterToolWriteBack();
   void NotAvailableYet(const std::string& what);
 
   // Sets a control from code and runs its Click handling, as a user's change

@@ -56,6 +56,16 @@ MainLaunchers StandInLaunchers() {
     ShowNotAvailable(owner, "The load-inertia calculator");
     return false;
   };
+  l.ShowToolForm = [](platform::WindowRef owner, bool friction, bool, double& value) {
+    value = 0;
+    ShowNotAvailable(owner, friction ? "The friction table" : "The efficiency table");
+    return false;
+  };
+  l.ShowGearCalcForm = [](platform::WindowRef owner, bool, GearRatioResult& result) {
+    result = {};
+    ShowNotAvailable(owner, "The reduction-ratio calculator");
+    return false;
+  };
   l.CopyResultXml = [](const std::string&, const std::string&, const std::string&) {
     ShowNotAvailable(nullptr, "The result copy as XML");
   };

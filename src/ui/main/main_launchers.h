@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "app/gear_ratio.h"
 #include "app/inertia_request.h"
 #include "app/series_exchange.h"
 #include "platform/message_box.h"
@@ -55,9 +56,14 @@ struct MainLaunchers {
   std::function<bool(platform::WindowRef, InertiaCalcRequest& request, double& value)>
       ShowInertiaForm;
 
-  // The other engineering tools that hand a value back (the friction and
-  // efficiency tables, the reduction-ratio calculator) and the load-check
-  // dialog join here with their issues.
+  // The friction (friction mode) or efficiency table: True, with the chosen
+  // value, when the user set one; `substitute` allows setting a value.
+  std::function<bool(platform::WindowRef, bool frictionMode, bool substitute, double& value)>
+      ShowToolForm;
+  // The reduction-ratio calculator: True, with the ratio and its two numbers,
+  // when the user handed one back; `substitute` allows handing back.
+  std::function<bool(platform::WindowRef, bool substitute, GearRatioResult& result)>
+      ShowGearCalcForm;
 };
 
 // A table in which every launcher shows the "not available yet" box over its

@@ -150,7 +150,7 @@ TEST_F(SheetWindow, AMissingSymbolTableIsNamedInTheStatusBar) {
   w.Load();
   EXPECT_TRUE(w.Rendered());
   EXPECT_EQ(w.FailureText(), "");
-  EXPECT_EQ(w.StatusText(), manager->Langs(1546) + " prisymC.pdt " + manager->Langs(1540));
+  EXPECT_EQ(w.StatusText(), manager->Langs(1556) + " prisymC.pdt " + manager->Langs(1540));
   // The parameter rows stay.
   EXPECT_EQ(w.Grid().TextMatrix(1, 0), "W");
 }

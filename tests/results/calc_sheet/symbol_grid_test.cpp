@@ -339,7 +339,7 @@ TEST_F(SymbolGrid, AMissingOrDamagedTableIsNamedAndTheRowsReadStay) {
     int rowsFilled;  // data rows written before the failure
     std::string message;
   };
-  const std::string sub = manager->Langs(1546);
+  const std::string sub = manager->Langs(1556);
   std::string params;
   for (int n = 0; n < 13; ++n)
     params += "\"P" + std::to_string(n) + "\",\"Parameter\",\"&H0002\"\r\n";
@@ -347,14 +347,14 @@ TEST_F(SymbolGrid, AMissingOrDamagedTableIsNamedAndTheRowsReadStay) {
       {"missing input table", "prisym1.pdt", "", 0, sub + " prisym1.pdt " + manager->Langs(1540)},
       {"damaged result line", "prisymC.pdt",
        "\"A\",\"a\",\"&HF006\",61\r\n\"B\",\"b\",\"&HF006\",60\r\n\"C\",\"c\",\"&HF006\",x\r\n", 15,
-       sub + " prisymC.pdt " + manager->Langs(1547) + " 3."},
+       sub + " prisymC.pdt " + manager->Langs(1557) + " 3."},
       {"extra item", "prisymC.pdt", "\"A\",\"a\",\"&HF006\",61,5\r\n", 13,
-       sub + " prisymC.pdt " + manager->Langs(1547) + " 1."},
+       sub + " prisymC.pdt " + manager->Langs(1557) + " 1."},
       {"index out of range", "prisymC.pdt",
        "\"A\",\"a\",\"&HF006\",61\r\n\"B\",\"b\",\"&HF006\",757\r\n", 14,
-       sub + " prisymC.pdt " + manager->Langs(1547) + " 2."},
+       sub + " prisymC.pdt " + manager->Langs(1557) + " 2."},
       {"line beyond the parameters", "prisym1.pdt", params + "\"X\",\"Extra\",\"&H0002\"\r\n", 13,
-       sub + " prisym1.pdt " + manager->Langs(1547) + " 14."},
+       sub + " prisym1.pdt " + manager->Langs(1557) + " 14."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -186,6 +186,19 @@ TEST_F(MainWindow, EveryKindOfTheListShowsItsPictureCommentAndParameters) {
   }
 }
 
+TEST_F(MainWindow, TheAccuracyBoxShowsItsEntryWithItsUnit) {
+  frmMAIN& w = Open();
+  w.chkICHI->click();
+  EXPECT_TRUE(w.txtICHI->isVisible());
+  EXPECT_TRUE(w.lblIchi[0]->isVisible());
+  EXPECT_EQ(w.lblIchi[0]->text().toStdString(), Text(123));
+  EXPECT_EQ(QTNMAIN::gMechData[0].PosAccuracyOn, 1);
+  SaveGrab(w, "main_accuracy");
+  w.chkICHI->click();
+  EXPECT_FALSE(w.txtICHI->isVisible());
+  EXPECT_EQ(QTNMAIN::gMechData[0].PosAccuracyOn, 0);
+}
+
 TEST_F(MainWindow, ClosingAfterAChangeAsksAndCancelKeepsTheProgram) {
   frmMAIN& w = Open();
   Choose(w.lstMODE[1], 1);

@@ -27,6 +27,18 @@ MainLaunchers WindowLaunchers(int splashTimeMs) {
   l.ShowInertiaForm = [](platform::WindowRef owner, InertiaCalcRequest& request, double& value) {
     return FormCtrls::ShowInertiaForm(platform::ToWidget(owner), request, value);
   };
+  l.ShowToolForm = [](platform::WindowRef owner, bool friction, bool substitute, double& value) {
+    return FormCtrls::ShowToolForm(platform::ToWidget(owner), friction, substitute, value);
+  };
+  l.ShowGearCalcForm = [](platform::WindowRef owner, bool substitute, GearRatioResult& result) {
+    return FormCtrls::ShowGearCalcForm(platform::ToWidget(owner), substitute, result);
+  };
+  l.ShowCouplingForm = [](platform::WindowRef owner) {
+    FormCtrls::ShowCouplingForm(platform::ToWidget(owner));
+  };
+  l.ShowDistanceForm = [](platform::WindowRef owner) {
+    FormCtrls::ShowDistanceForm(platform::ToWidget(owner));
+  };
   l.ShowTitleForm = [](platform::WindowRef owner, std::string& title) {
     return FormCtrls::ShowTitleForm(platform::ToWidget(owner), title);
   };

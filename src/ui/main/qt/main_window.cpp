@@ -300,14 +300,14 @@ void frmMAIN::BuildSetupPanel() {
   shpICHI->raise();
   chkICHI = new QCheckBox(panel);
   chkICHI->setObjectName(QStringLiteral("chkICHI"));
-  chkICHI->setGeometry(62, 194, 130, 20);
+  chkICHI->setGeometry(62, 194, 98, 20);
   txtICHI = new QLineEdit(panel);
   txtICHI->setObjectName(QStringLiteral("txtICHI"));
   txtICHI->setGeometry(64, 216, 86, 22);
   txtICHI->setMaxLength(11);
   txtICHI->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   lblIchi[0] = MakeLabel(panel, QStringLiteral("lblIchi(0)"), QRect(154, 216, 60, 22));
-  lblIchi[1] = MakeLabel(panel, QStringLiteral("lblIchi(1)"), QRect(154, 196, 70, 16));
+  lblIchi[1] = MakeLabel(panel, QStringLiteral("lblIchi(1)"), QRect(162, 196, 64, 16));
   SetTextColour(lblIchi[1], kCaptionGrey);
   cmdRES = new QPushButton(panel);
   cmdRES->setObjectName(QStringLiteral("cmdRES"));

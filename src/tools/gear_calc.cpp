@@ -1,0 +1,174 @@
+#include "tools/gear_calc.h"
+
+#include "app/globals.h"
+#include "app/prj_manager.h"
+#include "app/units_master.h"
+#include "runtime/colour.h"
+#include "runtime/number_text.h"
+#include "runtime/text.h"
+#include "tools/tool_services.h"
+
+namespace tools {
+namespace {
+
+constexpr std::size_t kMaxLength = 4;
+
+CUnitsMaster* Units() {
+  return QTNMAIN::gPrjManager ? &QTNMAIN::gPrjManager->Units() : nullptr;
+}
+
+// Above 0 as the program reads numbers (a "." before a digit is the decimal
+// point whatever the user's separator).
+double ValueOf(const std::string& text) {
+  CUnitsMaster* units = Units();
+  return units ? units->StrtoDbl(text) : rt::Val(text);
+}
+
+std::string PlainNumber(double value) {
+  std::string s = rt::NumberText(value, '.');
+  if (s.rfind("0.", 0) == 0) s.erase(0, 1);
+  if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+  return s;
+}
+
+}  // namespace
+
+std::string GearRatioRowText(double numerator, double denominator) {
+  if (numerator / denominator == 1) return rt::Format(1, "0.000");
+  return PlainNumber(numerator) + "/" + PlainNumber(denominator);
+}
+
+std::string GearCalc::Caption() const {
+  return Text(1091);
+}
+
+void GearCalc::Load(platform::WindowRef window) {
+  window_ = window;
+  resultNum = resultDenom = resultValue = 0;
+  SubStitute = false;
+  firstActivate_ = true;
+  active_ = 1;
+  ResultStatus = false;
+  entries_ = {};
+  calcText_.clear();
+  inputEnabled_ = false;
+  calculated_ = false;
+  focus_ = kNoFocus;
+}
+
+bool GearCalc::Activate() {
+  if (!firstActivate_) return false;
+  firstActivate_ = false;
+  SelectTab(false);
+  return true;
+}
+
+void GearCalc::SelectTab(bool pulley) {
+  const int wanted = pulley ? 1 : 0;
+  if (wanted == active_) return;
+  active_ = wanted;
+  focus_ = pulley ? kEntry2 : kEntry0;
+}
+
+void GearCalc::EntryFocused(int entry) {
+  const int panel = entry >= 2 ? 1 : 0;
+  if (panel != active_) {
+    active_ = panel;  // the focus is there already
+  }
+}
+
+void GearCalc::EntryChanged(int entry, const std::string& text) {
+  if (entry < 0 || entry > 3) return;
+  entries_[static_cast<std::size_t>(entry)] = text;
+  calculated_ = false;
+  calcText_.clear();
+  inputEnabled_ = false;
+}
+
+void GearCalc::Message(int number) {
+  if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->ErrorMessage(window_, number, "");
+}
+
+void GearCalc::ClearStatus() {
+  if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
+}
+
+bool GearCalc::CheckEntry(int entry) {
+  if (entry < 0 || entry > 3) return false;
+  ClearStatus();
+  const std::string& text = entries_[static_cast<std::size_t>(entry)];
+  int message = 0;
+  if (!rt::IsNumeric(text))
+    message = 2002;
+  else if (ValueOf(text) <= 0)
+    message = 2003;
+  else if (rt::CharCount(text) > kMaxLength)
+    message = 2193;
+  if (message != 0) {
+    Message(message);
+    focus_ = static_cast<Target>(entry);
+    return false;
+  }
+  const int first = entry < 2 ? 0 : 2;
+  if (entry == first)
+    focus_ = static_cast<Target>(first + 1);
+  else
+    focus_ = entries_[static_cast<std::size_t>(first)].empty() ? static_cast<Target>(first)
+                                                               : kCalcButton;
+  return true;
+}
+
+bool GearCalc::CalcRatio() {
+  inputEnabled_ = false;
+  calcText_.clear();
+  ClearStatus();
+  const int first = active_ == 1 ? 2 : 0;
+  const std::string typed[2] = {entries_[static_cast<std::size_t>(first)],
+                                entries_[static_cast<std::size_t>(first + 1)]};
+  const std::string text[2] = {rt::Trim(typed[0]), rt::Trim(typed[1])};
+  const auto fail = [this](int message, int entry) {
+    Message(message);
+    if (entry >= 0) focus_ = static_cast<Target>(entry);
+    calculated_ = false;
+    return false;
+  };
+  if (text[0].empty() || text[1].empty()) {
+    int entry = -1;
+    if (typed[0].empty())
+      entry = first;
+    else if (typed[1].empty())
+      entry = first + 1;
+    return fail(2004, entry);
+  }
+  int failed = -1, code = 0;
+  for (int k = 0; k < 2 && failed < 0; ++k) {
+    if (!rt::IsNumeric(text[k]))
+      code = 2;
+    else if (ValueOf(text[k]) <= 0)
+      code = 3;
+    else
+      continue;
+    failed = first + k;
+  }
+  for (int k = 0; k < 2; ++k)
+    if (rt::CharCount(text[k]) > kMaxLength) return fail(2193, first + k);
+  if (failed >= 0) return fail(2000 + code, failed);
+  resultNum = ValueOf(text[0]);
+  resultDenom = ValueOf(text[1]);
+  resultValue = resultNum / resultDenom;
+  calcText_ = " " + rt::Format(resultValue, "0.0000");
+  CUnitsMaster* units = Units();
+  const bool inRange = units && units->CheckInputValueSize(resultValue, "&H1000", false, -1);
+  inputEnabled_ = inRange && SubStitute;
+  if (inputEnabled_) focus_ = kInputButton;
+  calculated_ = true;
+  return true;
+}
+
+bool GearCalc::InputPressed() {
+  if (!calculated_) return false;
+  ResultStatus = true;
+  return true;
+}
+
+}  // namespace tools

@@ -1,0 +1,231 @@
+// The friction and efficiency picker, the reduction-ratio calculator, the
+// coupling table and the travel calculator on real widgets, opened through
+// their launchers as the main window opens them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTest>
+#include <filesystem>
+#include <optional>
+
+#include "app/qt/form_ctrls.h"
+#include "platform/qt/qt_print_service.h"
+#include "support/pdf_qt.h"
+#include "support/recording_canvas.h"
+#include "support/screenshots_qt.h"
+#include "support/when_modal.h"
+#include "tools/qt/coef_picker_form.h"
+#include "tools/qt/coupling_form.h"
+#include "tools/qt/distance_form.h"
+#include "tools/qt/gear_calc_form.h"
+#include "tools/tool_folder_env.h"
+#include "tools/tool_state.h"
+
+namespace {
+
+class SmallTools : public testing_support::ToolFolderEnv {
+ protected:
+  void SetUp() override {
+    ToolFolderEnv::SetUp();
+    owner.setGeometry(80, 60, 900, 600);
+    owner.show();
+    QTNMAIN::gDistancePrimaryIndex = 0;
+    QTNMAIN::gDistanceCounts.fill("");
+  }
+  void TearDown() override {
+    QTNMAIN::gDistancePrimaryIndex = 0;
+    QTNMAIN::gDistanceCounts.fill("");
+    ToolFolderEnv::TearDown();
+  }
+  QWidget owner;
+};
+
+TEST_F(SmallTools, FrictionFromTheTableFineTunedByTheBar) {
+  testing_support::WhenModalOf<tools::frmTOOL>([&](tools::frmTOOL* f) {
+    ASSERT_NE(f->optFRIC[0], nullptr);
+    EXPECT_EQ(f->chkEFFIC[0], nullptr);
+    EXPECT_FALSE(f->cmdTOOL[0]->isEnabled());
+    EXPECT_TRUE(f->optFRIC[10]->isVisible());  // the right column
+    EXPECT_FALSE(f->optFRIC[8]->isVisible());  // an empty place
+    QTest::mouseClick(f->optFRIC[0], Qt::LeftButton, {}, QPoint(8, f->optFRIC[0]->height() / 2));
+    EXPECT_EQ(f->pnlSET->text(), QStringLiteral(" 0.200"));
+    ASSERT_TRUE(f->vscSET->isVisible());
+    f->vscSET->triggerAction(QAbstractSlider::SliderSingleStepSub);  // the up arrow
+    EXPECT_EQ(f->pnlSET->text(), QStringLiteral(" 0.201"));
+    EXPECT_TRUE(f->cmdTOOL[0]->isEnabled());
+    testing_support::SaveGrab(*f, "friction_picker");
+    QTest::mouseClick(f->cmdTOOL[0], Qt::LeftButton);
+  });
+  double value = 0;
+  EXPECT_TRUE(FormCtrls::ShowToolForm(&owner, true, true, value));
+  EXPECT_DOUBLE_EQ(value, 0.201);
+}
+
+TEST_F(SmallTools, EfficienciesTickedTogetherAndCancelled) {
+  testing_support::WhenModalOf<tools::frmTOOL>([&](tools::frmTOOL* f) {
+    ASSERT_NE(f->chkEFFIC[0], nullptr);
+    f->chkEFFIC[1]->click();  // trapezoidal screw 0.3 - 0.5
+    f->chkEFFIC[2]->click();  // rack and pinion 0.8 - 0.9
+    EXPECT_EQ(f->pnlSET->text(), QStringLiteral(" 0.345"));
+    EXPECT_FALSE(f->cmdTOOL[0]->isEnabled());  // nothing can take the value
+    testing_support::SaveGrab(*f, "efficiency_picker");
+    QTest::mouseClick(f->cmdTOOL[1], Qt::LeftButton);
+  });
+  double value = 1;
+  EXPECT_FALSE(FormCtrls::ShowToolForm(&owner, false, false, value));
+  EXPECT_EQ(value, 0);
+}
+
+TEST_F(SmallTools, GearTeethToARatioThatIsHandedBack) {
+  testing_support::WhenModalOf<tools::frmGENCAL>([&](tools::frmGENCAL* f) {
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    EXPECT_EQ(f->logic.Active(), 0);
+    EXPECT_FALSE(f->picGENCAL[0]->pixmap().isNull());
+    QTest::keyClicks(f->txtDSET[0], QStringLiteral("30"));
+    QTest::keyClick(f->txtDSET[0], Qt::Key_Return);
+    EXPECT_TRUE(f->txtDSET[1]->hasFocus())
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                        : "none");
+    QTest::keyClicks(f->txtDSET[1], QStringLiteral("10"));
+    QTest::keyClick(f->txtDSET[1], Qt::Key_Return);
+    EXPECT_TRUE(f->cmdGCAL[0]->hasFocus())
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                        : "none");
+    QTest::mouseClick(f->cmdGCAL[0], Qt::LeftButton);
+    EXPECT_EQ(f->lblCALC->text(), QStringLiteral(" 3.0000"));
+    EXPECT_TRUE(f->cmdGCAL[1]->isEnabled());
+    EXPECT_TRUE(f->cmdGCAL[1]->hasFocus())
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                        : "none");
+    testing_support::SaveGrab(*f, "ratio_calculator_gears");
+    // A click into a pulley entry makes the pulleys active; a lone entry
+    // there is reported and the focus goes to the empty one.
+    QTest::mouseClick(f->txtDSET[2], Qt::LeftButton);
+    EXPECT_EQ(f->logic.Active(), 1);
+    QTest::keyClicks(f->txtDSET[2], QStringLiteral("100"));
+    QTest::mouseClick(f->cmdGCAL[0], Qt::LeftButton);
+    EXPECT_EQ(window.status, Text(2004));
+    EXPECT_TRUE(f->txtDSET[3]->hasFocus())
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                        : "none");
+    testing_support::SaveGrab(*f, "ratio_calculator_pulleys");
+    QTest::keyClicks(f->txtDSET[3], QStringLiteral("12345"));
+    QTest::keyClick(f->txtDSET[3], Qt::Key_Return);
+    EXPECT_EQ(window.status, Text(2193));
+    f->txtDSET[3]->setText(QStringLiteral("40"));
+    QTest::mouseClick(f->cmdGCAL[0], Qt::LeftButton);
+    QTest::mouseClick(f->cmdGCAL[1], Qt::LeftButton);
+  });
+  GearRatioResult r;
+  ASSERT_TRUE(FormCtrls::ShowGearCalcForm(&owner, true, r));
+  EXPECT_DOUBLE_EQ(r.Ratio, 2.5);
+  EXPECT_DOUBLE_EQ(r.Numerator, 100);
+  EXPECT_DOUBLE_EQ(r.Denominator, 40);
+}
+
+TEST_F(SmallTools, TravelOfALinearMotorAndABadCountThatHoldsTheFocus) {
+  testing_support::WhenModalOf<tools::frmDISTANCE>([&](tools::frmDISTANCE* f) {
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    ASSERT_GT(f->Combo1->count(), 3);
+    f->Combo1->setCurrentIndex(3);
+    emit f->Combo1->activated(3);  // LM-RGNS-200: 210 mm on plates of 120 to 960 mm
+    EXPECT_EQ(f->Label1[0]->text(), QStringLiteral("210"));
+    EXPECT_TRUE(f->Text1[3]->isEnabled());
+    f->Text1[0]->setFocus();
+    QTest::keyClicks(f->Text1[0], QStringLiteral("2"));
+    QTest::keyClick(f->Text1[0], Qt::Key_Return);
+    EXPECT_EQ(f->Label1[1]->text(), QStringLiteral("30"));
+    QTest::keyClicks(f->Text1[0], QStringLiteral("5"));  // typing empties the travel
+    EXPECT_EQ(f->Label1[1]->text(), QString());
+    QTest::keyClick(f->Text1[0], Qt::Key_Backspace);
+    QTest::keyClick(f->Text1[0], Qt::Key_Return);
+    testing_support::SaveGrab(*f, "travel_calculator");
+    f->Text1[1]->setFocus();
+    QTest::keyClicks(f->Text1[1], QStringLiteral("12.5"));
+    f->Text1[2]->setFocus();  // leaving the box checks it
+    QApplication::processEvents();
+    EXPECT_EQ(window.status, Text(2236));
+    EXPECT_TRUE(f->Text1[1]->hasFocus())
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                        : "none");
+    EXPECT_EQ(f->Text1[1]->selectedText(), QStringLiteral("12.5"));
+    QTest::mouseClick(f->cmdCLOSE, Qt::LeftButton);  // Close does not check
+  });
+  FormCtrls::ShowDistanceForm(&owner);
+  EXPECT_EQ(QTNMAIN::gDistancePrimaryIndex, 0);  // the bad count kept nothing
+  EXPECT_EQ(QTNMAIN::gDistanceCounts[0], "");
+
+  testing_support::WhenModalOf<tools::frmDISTANCE>([&](tools::frmDISTANCE* f) {
+    emit f->Combo1->activated(5);
+    f->Text1[0]->setFocus();
+    QTest::keyClicks(f->Text1[0], QStringLiteral("3"));
+    QTest::keyClick(f->Text1[0], Qt::Key_Return);
+    f->reject();
+  });
+  FormCtrls::ShowDistanceForm(&owner);
+  EXPECT_EQ(QTNMAIN::gDistancePrimaryIndex, 5);
+  testing_support::WhenModalOf<tools::frmDISTANCE>([&](tools::frmDISTANCE* f) {
+    EXPECT_EQ(f->Combo1->currentIndex(), 5);
+    EXPECT_EQ(f->Text1[0]->text(), QStringLiteral("3"));
+    EXPECT_EQ(f->Label1[1]->text(), QStringLiteral("350"));  // 3 x 240 - 370
+    f->reject();
+  });
+  FormCtrls::ShowDistanceForm(&owner);
+}
+
+TEST_F(SmallTools, TheCouplingTablePrintsToPdfAndKeepsItsGrid) {
+  std::string table;
+  for (int i = 0; i < 90; ++i) {
+    table += "\"KC-" + std::to_string(i / 10) + "\",\"M" + std::to_string(i) + "\"";
+    for (int c = 2; c < 16; ++c) table += ",\"" + std::to_string(c * (i % 3)) + ".25\"";
+    table += "\r\n";
+  }
+  OwnFolder({{"MIKIPULI.TBL", table}});
+  const QString pdf = QString::fromStdString(folder.Path() + "couplings.pdf");
+  std::optional<testing_support::PdfPrinting> printing(std::in_place, pdf);
+  testing_support::WhenModalOf<tools::frmMIKI>([&](tools::frmMIKI* f) {
+    EXPECT_EQ(f->flxGrid->columnSpan(0, 2), 5);
+    EXPECT_EQ(f->flxGrid->rowSpan(0, 0), 3);
+    EXPECT_TRUE(f->flxGrid->isRowHidden(13));  // between the first two groups
+    const int width = f->flxGrid->columnWidth(5), height = f->flxGrid->rowHeight(4);
+    QTest::mouseClick(f->cmdPRINT, Qt::LeftButton);
+    EXPECT_EQ(f->flxGrid->columnWidth(5), width);
+    EXPECT_EQ(f->flxGrid->rowHeight(4), height);
+    EXPECT_TRUE(f->cmdPRINT->isEnabled());
+    const QSize size = f->size();
+    f->resize(size.width() - 100, size.height() - 100);
+    EXPECT_EQ(f->size(), size);  // never smaller than after loading
+    f->resize(size.width() + 100, size.height() + 60);
+    QApplication::processEvents();
+    EXPECT_EQ(f->Label1->geometry().bottom(), f->height() - 1);
+    testing_support::SaveGrab(*f, "coupling_table");
+    QTest::mouseClick(f->cmdCLOSE, Qt::LeftButton);
+  });
+  FormCtrls::ShowCouplingForm(&owner);
+  printing.reset();
+  EXPECT_GE(testing_support::PdfPages(pdf), 2);
+  EXPECT_TRUE(ui.boxes.empty());
+}
+
+TEST_F(SmallTools, TheShippedCouplingTableAndAFailedPrint) {
+  testing_support::FakePrintService printing;
+  printing.failOutput = true;
+  testing_support::WhenModalOf<tools::frmMIKI>([&](tools::frmMIKI* f) {
+    EXPECT_GT(f->flxGrid->rowCount(), 10);
+    QTest::mouseClick(f->cmdPRINT, Qt::LeftButton);
+    EXPECT_TRUE(f->cmdPRINT->isEnabled());
+    EXPECT_TRUE(f->cmdCLOSE->isEnabled());
+    testing_support::SaveGrab(*f, "coupling_table_shipped");
+    f->reject();
+  });
+  FormCtrls::ShowCouplingForm(&owner);
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, QTNMAIN::GetMsgText(506));
+}
+
+}  // namespace
