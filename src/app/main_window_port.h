@@ -14,6 +14,7 @@ class MainWindowPort {
   virtual ~MainWindowPort() = default;
   // Caption of result label `index` (0 to 24).
   virtual std::string ResultLabelCaption(int /*index*/) const { return {}; }
+  virtual void SetResultLabelCaption(int /*index*/, const std::string& /*caption*/) {}
   // Shows a status-bar text (after one leading blank) in these colours and
   // repaints the bar before returning.
   virtual void PrjManager_OnStatusMessage(const std::string& /*MsgStr*/, rt::Colour /*bkColor*/,
@@ -25,6 +26,7 @@ class MainWindowPort {
   virtual void EnabledCalcButton(bool /*Enabled*/) {}
   // Text colour of result label `index` (0 to 24).
   virtual void SetResultLabelForeColor(int /*index*/, rt::Colour /*colour*/) {}
+  virtual rt::Colour ResultLabelForeColor(int /*index*/) const { return 0; }
   // Caption of element `index` of the positioning-accuracy labels (lblIchi).
   virtual void SetIchiLabelCaption(int /*index*/, const std::string& /*caption*/) {}
   // Caption of the amplifier-series note under the series panel (lblMESSET).
@@ -33,6 +35,8 @@ class MainWindowPort {
   // (lblAmpCmt, lblMotCmt).
   virtual void SetAmpCommentStyle(rt::Colour /*colour*/, bool /*bold*/) {}
   virtual void SetMotCommentStyle(rt::Colour /*colour*/, bool /*bold*/) {}
+  // Captions of the amplifier and motor comment labels.
+  virtual void SetResultCommentCaptions(const std::string& /*amp*/, const std::string& /*mot*/) {}
   // Whether the direct-drive box (chkDD) is ticked.
   virtual bool DirectDriveTicked() const { return false; }
   // Caption of element `index` (0 to 9) of the series labels (lblSERIES).

@@ -28,7 +28,10 @@
 #include "data/mot_master.h"
 #include "data/motor_options.h"
 #include "data/setup_state.h"
+#include "results/advice_notes.h"
+#include "results/result_presentation.h"
 #include "support/fake_controls.h"
+#include "ui/main/main_state.h"
 
 namespace {
 
@@ -241,6 +244,38 @@ class CatalogRules : public testing_support::RunsEnv, public ::testing::WithPara
     EXPECT_GT(named, 0) << "catalog text " << k;
   }
 
+  // The motor and amplifier lines the result panel shows for a chosen motor
+  // and amplifier model on a kind-0 record of these series, written into the
+  // record as the result presentation keeps them.
+  const MechRecord& Present(int16_t ampId, int16_t motId, const std::string& motor, double output,
+                            const std::string& amp = "QS-V8-40A", int16_t brake = 0) {
+    QTNMAIN::gMechKind = 0;
+    MechRecord& r = QTNMAIN::gMechData[0];
+    r = testing_support::DefaultRecord(0);
+    r.AmpCode = static_cast<int16_t>((1 << 8) + ampId + 1);
+    r.MotorCode = static_cast<int16_t>((1 << 8) + motId + 1);
+    r.GearCode = 0;
+    r.BrakeOpt = brake;
+    QTNMAIN::gMotIndexRec = MotSeries(motId);
+    QTNMAIN::gAmpSeries = AmpSeries(ampId);
+    QTNMAIN::gPowerUnitSmall = " W";
+    QTNMAIN::gPowerUnitLarge = " kW";
+    MSIZCAL::gCalcError = 0;
+    MSIZCAL::gCalcStage = 7;
+    MSIZCAL::gSelMotorName = motor;
+    MSIZCAL::gSelAmpName = amp;
+    MSIZCAL::gSelOutput = output;
+    MSIZCAL::gRegenOptionUsed = 0;
+    QTNMAIN::ShowResults("on");
+    return r;
+  }
+  // The boxes a note procedure shows.
+  std::vector<testing_support::FakeUi::Box> Notes(void (*note)()) {
+    ui.boxes.clear();
+    note();
+    return ui.boxes;
+  }
+
   RuleWindow rules;
 };
 
@@ -317,8 +352,6 @@ void ModelsFindTheirFiles(CatalogRules& t, const std::vector<std::string>& lines
 }
 
 const char* const kViewer = "the catalog viewer is not built yet";
-const char* const kResults = "the result presentation is not built yet";
-const char* const kNotes = "the advice notes after a result are not built yet";
 const char* const kCalculator = "the multi-axis option calculator is not built yet";
 const char* const kXml = "the result copy as XML is not built yet";
 const char* const kOptions = "the motor option dialog is not built yet";
@@ -368,7 +401,7 @@ const Rule kRules[] = {
            EXPECT_TRUE(a.Id == 18 || a.Id == 19 || a.Id == 25 || a.Id == 26) << a.SeriesName;
          }
      }},
-    {"A5", Reach::NotBuiltYet, kResults,
+    {"A5", Reach::Fires, "",
      [](CatalogRules& t) {
        const AmpSeriesRecord& a = t.AmpSeries(20);
        for (const CombRecord& c : CatalogRules::AmpFile(a.DatFil + ".ADT"))
@@ -379,7 +412,21 @@ const Rule kRules[] = {
          MSIZCAL::GetMotListFileName(type, m, m.RpmEntries[0], "");
          EXPECT_TRUE(t.Amp().CheckMotSelect("", 0, t.AmpDsp(20), type, -1)) << type;
        }
-       EXPECT_FALSE(t.Text(3123).empty());
+       // With the motors Ids 32 and 33 the result shows the plain model and a
+       // note asks for the encoder's type; other motors keep "/B/C".
+       for (const CombRecord& c : CatalogRules::AmpFile(a.DatFil + ".ADT")) {
+         const std::string plain = c.Model.substr(0, c.Model.size() - 4);
+         for (int16_t id : {32, 33})
+           EXPECT_EQ(t.Present(20, id, "M", c.Output, c.Model).ResultAmp,
+                     plain + " " + QTNMAIN::GetMsgText(105));
+         EXPECT_EQ(t.Present(20, 0, "M", c.Output, c.Model).ResultAmp,
+                   c.Model + " " + QTNMAIN::GetMsgText(105));
+       }
+       t.Present(20, 32, "M", 0.1);
+       const auto notes = t.Notes(QTNMAIN::ShowAdviceNotes);
+       ASSERT_EQ(notes.size(), 1u);
+       EXPECT_EQ(notes[0].text, t.Text(3123));
+       EXPECT_EQ(notes[0].title, t.Text(3037));
      }},
     {"A6", Reach::NotBuiltYet, kCalculate,
      [](CatalogRules& t) {
@@ -396,14 +443,38 @@ const Rule kRules[] = {
        EXPECT_EQ(t.AmpSeries(13).SeriesName, "QS-V8W3-B");
        EXPECT_EQ(t.AmpSeries(14).SeriesName, "QS-V8W2-B");
      }},
-    {"A8", Reach::NotBuiltYet, kResults,
-     [](CatalogRules&) {
+    {"A8", Reach::Fires, "",
+     [](CatalogRules& t) {
        // Variant 1 is normal: no "()" follows the amplifier of a default machine.
        for (int k = 0; k < 12; ++k) {
          MechRecord r = FileCtrls::NewMechRecord();
          ASSERT_EQ(FileCtrls::ReadKdfFile(kData + "INIDT" + std::to_string(k) + ".KDF", 0, r), 0);
          EXPECT_EQ(r.AmpCode >> 8, 1) << k;
        }
+       // The automatic run of the default machine shows its amplifier model
+       // as the run chose it, followed by its regenerative device only.
+       t.OutputChosenAutomatically(true);
+       t.MakeCurrent(testing_support::DefaultRecord(0));
+       t.RunAuto();
+       ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+       const std::string model = MSIZCAL::gSelAmpName;
+       QTNMAIN::gAmpSeries =
+           t.AmpSeries(static_cast<int16_t>((QTNMAIN::gMechData[0].AmpCode & 255) - 1));
+       QTNMAIN::gPowerUnitSmall = " W";
+       QTNMAIN::gPowerUnitLarge = " kW";
+       const bool option = MSIZCAL::gRegenOptionUsed == 1;
+       const std::string device =
+           option ? MSIZCAL::gSelRegenOption
+                  : QTNMAIN::GetMsgText(MSIZCAL::gRegenOptionUsed == 2 ? 118 : 105);
+       QTNMAIN::ShowResults("on");
+       EXPECT_EQ(QTNMAIN::gMechData[0].ResultAmp, model + " " + device);
+       EXPECT_EQ(QTNMAIN::gMechData[0].ResultAmp.find("()"), std::string::npos);
+       // Another variant (written by no part of the program) adds no empty pair.
+       EXPECT_EQ(t.Present(0, 0, "M", 0.4, "QS-V8-40A", 0).ResultAmp.find("()"), std::string::npos);
+       QTNMAIN::gMechData[0].AmpCode = static_cast<int16_t>((2 << 8) + 1);
+       MSIZCAL::gSelAmpName = "QS-V8-40A";
+       QTNMAIN::ShowResults("on");
+       EXPECT_EQ(QTNMAIN::gMechData[0].ResultAmp, "QS-V8-40A " + QTNMAIN::GetMsgText(105));
      }},
     {"A9", Reach::NeverReached,
      "nothing in the program sets amplifier variant 2; only a data file written elsewhere "
@@ -426,20 +497,44 @@ const Rule kRules[] = {
        EXPECT_EQ(QTNMAIN::gAmpCompTable[0].Flag, 1);
      }},
     // ---------------------------------------------------------------- B
-    {"B1", Reach::NotBuiltYet, kResults,
+    {"B1", Reach::Fires, "",
      [](CatalogRules& t) {
        for (int16_t id : {47, 48})
          for (const MotorRecord& m : t.Models(t.MotSeries(id))) {
            EXPECT_TRUE(EndsWith(m.ModelName, "J")) << m.ModelName;
            EXPECT_NE(m.BrakeAvail[0] * m.BrakeAvail[1], 0) << m.ModelName;
+           // With brake the last "J" becomes "BJ".
+           const std::string braked = m.ModelName.substr(0, m.ModelName.size() - 1) + "BJ [";
+           EXPECT_EQ(t.Present(0, id, m.ModelName, m.RatedOutput, "QS-V8-40A", 1)
+                         .ResultMotor.rfind(braked, 0),
+                     0u)
+               << m.ModelName;
          }
      }},
-    {"B2", Reach::NotBuiltYet, kNotes,
+    {"B2", Reach::Fires, "",
      [](CatalogRules& t) {
        for (int16_t id : {47, 48}) EXPECT_FALSE(t.Models(t.MotSeries(id)).empty());
        for (int n = 3129; n <= 3135; ++n) EXPECT_FALSE(t.Text(n).empty()) << n;
+       // Automatic output: the five lines ending 3132, 3133; a checked output
+       // only when its effective load is over the limit, ending 3134, 3135.
+       for (int16_t id : {47, 48}) {
+         const MotorRecord m = t.Models(t.MotSeries(id)).front();
+         t.Present(0, id, m.ModelName, m.RatedOutput);
+         QTNMAIN::gOutPowerAuto = 1;
+         MSIZCAL::gJudgeWarn = 0;
+         auto notes = t.Notes(QTNMAIN::ShowOutputPowerNote);
+         ASSERT_EQ(notes.size(), 1u) << id;
+         EXPECT_TRUE(EndsWith(notes[0].text, t.Lines(3132, 3133))) << notes[0].text;
+         QTNMAIN::gOutPowerAuto = 0;
+         EXPECT_TRUE(t.Notes(QTNMAIN::ShowOutputPowerNote).empty());
+         MSIZCAL::gJudgeWarn = 1;
+         notes = t.Notes(QTNMAIN::ShowOutputPowerNote);
+         ASSERT_EQ(notes.size(), 1u) << id;
+         EXPECT_TRUE(EndsWith(notes[0].text, t.Lines(3134, 3135))) << notes[0].text;
+         MSIZCAL::gJudgeWarn = 0;
+       }
      }},
-    {"B3", Reach::NotBuiltYet, kNotes,
+    {"B3", Reach::Fires, "",
      [](CatalogRules& t) {
        t.CurrentRecord(1);
        for (int16_t id : {51, 52}) {
@@ -451,6 +546,17 @@ const Rule kRules[] = {
            }
        }
        EXPECT_FALSE(t.Text(3136).empty());
+       // The torque-up motors of these series come with their note.
+       for (int16_t id : {51, 52, 0})
+         for (int16_t up : {0, 1, 2}) {
+           t.Present(0, id, "M", 1);
+           QTNMAIN::gMechData[0].TorqueUp = up;
+           const auto notes = t.Notes(QTNMAIN::ShowMotorCodeNote);
+           ASSERT_EQ(notes.size(), up == 1 && id != 0 ? 1u : 0u) << id << " " << up;
+           if (!notes.empty()) {
+             EXPECT_EQ(notes[0].text, t.Text(3136));
+           }
+         }
      }},
     // ---------------------------------------------------------------- C
     {"C1", Reach::Fires, "",
@@ -733,12 +839,16 @@ const Rule kRules[] = {
        for (const CombRecord& c : CatalogRules::AmpFile(t.AmpSeries(0).DatFil + ".ADT"))
          EXPECT_TRUE(Has(c.Model, "QS-V8")) << c.Model;
      }},
-    {"E2", Reach::NotBuiltYet, kResults,
+    {"E2", Reach::Fires, "",
      [](CatalogRules& t) {
        int above = 0;
        for (const CombRecord& c : CatalogRules::AmpFile(t.AmpSeries(6).DatFil + ".ADT")) {
          EXPECT_TRUE(c.Model.rfind("QS-V5S", 0) == 0 && EndsWith(c.Model, "CP")) << c.Model;
          above += c.Output > 7 ? 1 : 0;
+         // Above 7 kW the result shows the model without its "-CP".
+         const std::string shown = c.Output > 7 ? c.Model.substr(0, c.Model.size() - 3) : c.Model;
+         EXPECT_EQ(t.Present(6, 6, "M", c.Output, c.Model).ResultAmp,
+                   shown + " " + QTNMAIN::GetMsgText(105));
        }
        EXPECT_GT(above, 0);
      }},
@@ -982,23 +1092,38 @@ const Rule kRules[] = {
                << m.ModelName;
        }
      }},
-    {"F5", Reach::NotBuiltYet, kNotes,
+    {"F5", Reach::Fires, "",
      [](CatalogRules& t) {
-       for (const MotorRecord& m : t.Models(t.MotSeries(5)))
+       for (const MotorRecord& m : t.Models(t.MotSeries(5))) {
          EXPECT_EQ(m.ModelName.rfind("RN-YU", 0), 0u);
+         // Each model's result comes with the made-to-order note.
+         t.Present(0, 5, m.ModelName, m.RatedOutput);
+         const auto notes = t.Notes(QTNMAIN::ShowMotorFamilyNote);
+         ASSERT_EQ(notes.size(), 1u) << m.ModelName;
+         EXPECT_EQ(notes[0].text, t.Lines(3119, 3127));
+       }
+       t.Present(0, 0, "RW-ZL0430", 0.4);
+       EXPECT_TRUE(t.Notes(QTNMAIN::ShowMotorFamilyNote).empty());
      }},
     {"F6", Reach::NotBuiltYet, kViewer,
      [](CatalogRules& t) {
        EXPECT_EQ(t.MotSeries(0).SeriesName, "RW-ZL");
        EXPECT_EQ(t.MotSeries(2).SeriesName, "RW-ZT4");
      }},
-    {"F7", Reach::NotBuiltYet, kResults,
+    {"F7", Reach::Fires, "",
      [](CatalogRules& t) {
        int shaftJ = 0;
        for (const MotorRecord& m : t.AllModels())
          if (Has(m.ModelName, "(J)")) {
            ++shaftJ;
            EXPECT_NE(m.BrakeAvail[0] * m.BrakeAvail[1], 0) << m.ModelName;
+           // With brake the mark goes before "(J)".
+           std::string braked = m.ModelName;
+           braked.replace(braked.find("(J)"), 3, "B(J)");
+           EXPECT_EQ(t.Present(0, 0, m.ModelName, m.RatedOutput, "QS-V8-40A", 1)
+                         .ResultMotor.rfind(braked + " [", 0),
+                     0u)
+               << m.ModelName;
          }
        EXPECT_GT(shaftJ, 0);
      }},
