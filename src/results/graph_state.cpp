@@ -8,5 +8,6 @@ double gGraphSavedStep = 0;
 int16_t gGraphAxisChoice = 0;
 double gGraphUserStep = 0;
 int16_t gGraphSpeedUnit = 0;
+std::array<double, 20> gGraphSpeed{};
 
 }  // namespace QTNMAIN

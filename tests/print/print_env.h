@@ -59,7 +59,7 @@ struct FakeGraph {
       list.Line(w * 0.2, h * 0.3, w * 0.2, h * 0.45, rt::RGB(255, 0, 0), gfx::LineStyle::Solid, 2);
       g.valueLabels[0]->SetCaption("2000");
       g.timeLabels[0]->SetCaption("0");
-      g.torqueLegend->colour = rt::RGB(255, 0, 0);
+      if (g.torqueLegend) g.torqueLegend->colour = rt::RGB(255, 0, 0);
     };
     printing::InstallGraphServices(s);
   }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/display_list.h"
+#include "results/graph_state.h"
 #include "runtime/colour.h"
 
 namespace GRAPH {
@@ -107,9 +108,10 @@ class RecordedHost : public GraphHost {
 };
 
 // Graph data (display units of the record's unit system).
-// Positioning pattern: element r (0-9) is the feed speed of row r; speed
-// pattern: element p (0-19) is the speed at the end of graph part p.
-extern std::array<double, 21> gGraphSpeed;
+// gGraphSpeed (results/graph_state.h, shared with the pattern pages that fill
+// it themselves): positioning pattern, element r (0-9) the feed speed of row
+// r; speed pattern, element p (0-19) the speed at the end of graph part p.
+using QTNMAIN::gGraphSpeed;
 // Torque of positioning row r in column c: 0 acceleration, 1 deceleration,
 // 2 constant speed, 3 dwell (a standstill row keeps its torque in column 0).
 extern std::array<std::array<double, 5>, 11> gGraphTorqueRows;

@@ -17,7 +17,6 @@
 
 namespace GRAPH {
 
-std::array<double, 21> gGraphSpeed{};
 std::array<std::array<double, 5>, 11> gGraphTorqueRows{};
 std::array<double, 21> gGraphTorque{};
 
