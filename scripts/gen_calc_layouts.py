@@ -584,8 +584,9 @@ def kind10():
 def winding(kind):
     take_up = kind == 8
 
+    # Line speed in ft/min and tension in lbf in inch: 1.356 J per ft·lbf.
     def power(u, k):
-        return k if u == 1 else "(" + k + "/9.8)"
+        return k if u == 1 else "(" + k + "/9.8)" + ("*1.356" if u == 2 else "")
 
     def roll(u, text):
         return "100*" + text if u == 1 else text
@@ -593,7 +594,8 @@ def winding(kind):
     rows = [
         item("Diameter ratio of the roll", "Dr = D1/D2", 280, FACTOR, 240, 1),
         # Forces in kgf and torques in kgf·cm in the gravitational system,
-        # masses in lb and torques in lbf·ft in inch.
+        # masses in lb and torques in lbf·ft in inch (diameter in ft times
+        # tension in lbf is already lbf·ft).
         item("Loss torque of the roll",
              lambda u: "TLs = (W1+W3+W2)*a*b*" + ("9.8", "100", "3.281")[u], 281, TORQUE, 241, 2),
         item("Winding power",

@@ -63,9 +63,11 @@ GEARS_ZG = [
     ("Right-angle gear head 01", 5,
      [(1, 5, None, 0.80, ""), (1, 10, None, 0.80, ""), (1, 25, None, 0.70, "<grease lubrication>")]),
     # Rotary-table gear heads are cut to exact tooth ratios, so their codes
-    # are the ratios themselves; 3/35 is not a whole fraction of a turn.
+    # are the ratios themselves; 3/35 is not a whole fraction of a turn. Its
+    # note is the catalog's (the sixth item): the option list shows the plain
+    # ratio, a result with it points to the catalog, and the catalog shows it.
     ("Rotary-table gear head 01", 8,
-     [(1, 10, "1/10", 0.85, ""), (1, 20, "1/20", 0.85, ""), (3, 35, "3/35", 0.80, "<exact ratio>"),
+     [(1, 10, "1/10", 0.85, ""), (1, 20, "1/20", 0.85, ""), (3, 35, "3/35", 0.80, "", "<exact ratio>"),
       (1, 50, "1/50", 0.80, "")]),
 ]
 GEARS_PX = [
@@ -246,14 +248,19 @@ def gear_block(s, entry_index, kw):
     text = "".join("%02d" % f for f in reversed(flags)).lstrip("0") or "0"
     rates = []
     for k in kinds:
-        for numr, den, code, eff, note in gears[k][2]:
+        for entry in gears[k][2]:
+            # A note in the ratio text shows in the option list; the entry's
+            # own note (the catalog's) follows the ratio text in the catalog
+            # viewer, so the two never repeat each other.
+            numr, den, code, eff, note = entry[:5]
+            catalog_note = entry[5] if len(entry) > 5 else ""
             if code is None or len(code) == 1:
                 code = "G%d%02d%s" % (k + 1, den, code or "")
             inertia = round(0.02 + 0.4 * kw * numr / den + 0.05 * k, 4)
             allow = 0 if den < 20 else 5
             max_rpm = 4500 if den < 10 else 3000
             rates.append(("%d/%d(%s)%s" % (numr, den, code, note), inertia, allow, eff, max_rpm,
-                          note.strip("<>")))
+                          catalog_note))
     assert len(rates) <= 30
     return text, rates
 
@@ -304,7 +311,12 @@ def motor_lines(m, limit=None):
     kind = s["kind"]
     torque, peak, inertia, current = m.torque, m.peak, m.inertia, m.current
     brake_inertia = round(inertia * 0.08, 4) if s["brake"] else 0
-    brake_avail = (0, 1) if s.get("brakefixed") else ((1, 1) if s["brake"] else (0, 0))
+    # Brake values (the catalog's last two rows): the mass the brake option
+    # adds (0 where the brake is built in) and the brake's holding torque.
+    holding = round(1.2 * torque, 2)
+    added_mass = round(0.2 + 0.4 * m.kw, 1)
+    brake_avail = ((0, holding) if s.get("brakefixed")
+                   else ((added_mass, holding) if s["brake"] else (0, 0)))
     power_rate = 10.0 * torque * torque / inertia
     # The rms-current check: the rms current is the rms torque / TorqueConst, so
     # the rated torque draws the rated current (the check's phase currents,
@@ -330,7 +342,10 @@ def motor_lines(m, limit=None):
         lines.append(items(list(r)))
     empty = 30 - len(m.rates)
     lines.append(",".join(['"",0,0,0,0,""'] * empty))
-    tail = [85] + m.catalog + [round(power_rate, 2), round(current, 2), int(math.log2(s["enc"])),
+    # Catalog values: power rate, rated current, the speed the motor stands
+    # for a moment, mass.
+    instant_speed = int(round(m.max_speed * 1.15, -2))
+    tail = [85] + m.catalog + [round(power_rate, 2), round(current, 2), instant_speed,
                                round(2.0 + 6.0 * m.kw, 1)]
     tail += list(brake_avail)
     lines.append(items(tail))
@@ -689,10 +704,24 @@ def driving_series(series_name):
     return None
 
 
+def titled_series(a):
+    """The series whose name the catalog viewer gives the row of the driving
+    series: it reads "QS-V6" for "QS-V8", and the compact line's "VR" as "V6".
+    The row holds that series' models, so that it shows what its title says
+    (none where no such series drives the motor: the row then goes)."""
+    if a is None:
+        return None
+    cat = a["cat"]
+    if a["name"] == "QS-VR-A":
+        cat = cat.replace("VR", "V6")
+    cat = cat.replace("QS-V8", "QS-V6")
+    return next((b for b in AMP_SERIES if b["cat"] == cat), None)
+
+
 for stem, rows in motor_files.items():
     for m in rows:
         s = m.series
-        lead = driving_series(s["name"])
+        lead = titled_series(driving_series(s["name"]))
         for k, aid in enumerate(GRID_IDS):
             a = lead if aid is None else amp_by_id[aid]
             if a is not None and drives(a, m.type, m.kw):
@@ -814,7 +843,9 @@ def linear_motor_row(r, rated_speed, max_speed, letter):
     units = LINEAR_UNITS["QSV6WLM"](out) if out in LINEAR_UNIT_CLASSES else ""
     cat = ["", "", "", amps, "", units, "", "IP54" if cool == 0 else "IP65",
            "%s kVA" % num(round(0.3 + rated * rated_speed / 1000.0 * 1.6, 1))]
-    tail = [85] + cat + [rated, current, 0, mass, 0, 0]
+    # Catalog values as for the rotary rows: the power rate (rated thrust
+    # squared over the moving mass) and the rated current.
+    tail = [85] + cat + [round(rated * rated / mass / 1000.0, 2), current, 0, mass, 0, 0]
     return [items(head), ",".join(['"",0,0,0,0,""'] * 30), items(tail)]
 
 

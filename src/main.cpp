@@ -8,6 +8,7 @@
 #include "platform/qt/qt_print_service.h"
 #include "platform/qt/qt_settings_store.h"
 #include "platform/qt/qt_user_interface.h"
+#include "results/graph/graph.h"
 #include "runtime/number_text.h"
 #include "ui/main/qt/main_launchers_qt.h"
 #include "ui/main/qt/main_window.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   platform::InstallPrintService(&printer);
   const QString point = QLocale::system().decimalPoint();
   rt::SetDecimalSeparator(point.isEmpty() ? '.' : point.at(0).toLatin1());
+  GRAPH::InstallPrintGraph();
 
   int rc = 0;
   {

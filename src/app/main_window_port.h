@@ -13,6 +13,7 @@ class MainWindowPort {
   virtual ~MainWindowPort() = default;
   // Caption of result label `index` (0 to 24).
   virtual std::string ResultLabelCaption(int index) const = 0;
+  virtual void SetResultLabelCaption(int index, const std::string& caption) = 0;
   // Shows a status-bar text (after one leading blank) in these colours and
   // repaints the bar before returning.
   virtual void PrjManager_OnStatusMessage(const std::string& MsgStr, rt::Colour bkColor,
@@ -24,6 +25,7 @@ class MainWindowPort {
   virtual void EnabledCalcButton(bool Enabled) = 0;
   // Text colour of result label `index` (0 to 24).
   virtual void SetResultLabelForeColor(int index, rt::Colour colour) = 0;
+  virtual rt::Colour ResultLabelForeColor(int index) const = 0;
   // Caption of element `index` of the positioning-accuracy labels (lblIchi).
   virtual void SetIchiLabelCaption(int index, const std::string& caption) = 0;
   // Caption of the amplifier-series note under the series panel (lblMESSET).
@@ -32,6 +34,8 @@ class MainWindowPort {
   // (lblAmpCmt, lblMotCmt).
   virtual void SetAmpCommentStyle(rt::Colour colour, bool bold) = 0;
   virtual void SetMotCommentStyle(rt::Colour colour, bool bold) = 0;
+  // Captions of the amplifier and motor comment labels.
+  virtual void SetResultCommentCaptions(const std::string& amp, const std::string& mot) = 0;
   // Whether the direct-drive box (chkDD) is ticked.
   virtual bool DirectDriveTicked() const = 0;
   // Caption of element `index` (0 to 9) of the series labels (lblSERIES).

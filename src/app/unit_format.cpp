@@ -7,6 +7,7 @@
 #include "app/main_window_port.h"
 #include "app/prj_manager.h"
 #include "app/units_master.h"
+#include "app/winding_units.h"
 #include "data/mech_record.h"
 #include "data/mech_set.h"
 #include "runtime/item_stream.h"
@@ -74,7 +75,42 @@ bool Kind10SecondUnit() {
   return QTNMAIN::gMechKind == 10 && RecordParamUnit(8) == 1;
 }
 
-Steps LengthSteps(int sub, int system, int choice, bool winding) {
+bool WindingKind() {
+  return QTNMAIN::gMechKind == 8 || QTNMAIN::gMechKind == 9;
+}
+
+// The winding machines keep their roll diameters in m and their line speeds
+// in m/min, as their calculation reads them, not in the cm and mm/min that
+// these codes stand for elsewhere. The steps from those units to the shown
+// unit of a parameter row; false for any other quantity.
+bool WindingParamSteps(const QuantityCode& c, int system, int choice, Steps& steps) {
+  if (!WindingKind()) return false;
+  if (c.baseKind == 1 && c.sub == 1) {
+    if (system == 2)
+      steps = {Div(0.3048)};  // ft
+    else
+      steps = choice == 1 ? Steps{} : Steps{Mul(100)};  // m or cm
+    return true;
+  }
+  if (c.baseKind == 8) {
+    if (system == 2)
+      steps = choice == 1 ? Steps{Div(0.3048)} : Steps{Mul(1000 / 25.4)};  // ft/min or in/min
+    else
+      steps = choice == 1 ? Steps{} : Steps{Mul(1000)};  // m/min or mm/min
+    return true;
+  }
+  return false;
+}
+
+// The same for the calculation's values in formula texts and checks: m and
+// m/min in the metric systems, ft and ft/min in inch, whatever the choice.
+bool WindingValueSteps(const QuantityCode& c, int system, Steps& steps) {
+  if (!WindingKind() || !((c.kind == 1 && c.sub == 1) || c.kind == 8)) return false;
+  steps = system == 2 ? Steps{Div(0.3048)} : Steps{};
+  return true;
+}
+
+Steps LengthSteps(int sub, int system, int choice) {
   if (system == 2) {
     switch (sub) {
       case 0:
@@ -94,7 +130,7 @@ Steps LengthSteps(int sub, int system, int choice, bool winding) {
   if (choice != 1) return {};
   switch (sub) {
     case 1:
-      return winding ? Steps{} : Steps{Div(100)};
+      return {Div(100)};
     case 2:
     case 3:
       return {Div(1000)};
@@ -134,13 +170,13 @@ struct ParamDisplay {
 
 ParamDisplay ParamDisplayOf(const QuantityCode& c, int system, int choice) {
   ParamDisplay d;
-  const bool winding = QTNMAIN::gMechKind == 8 || QTNMAIN::gMechKind == 9;
+  if (WindingParamSteps(c, system, choice, d.steps)) return d;
   switch (c.baseKind) {
     case 0:
       if (c.high == 0) d.pattern = "###0";
       break;
     case 1:
-      d.steps = LengthSteps(c.sub, system, choice, winding);
+      d.steps = LengthSteps(c.sub, system, choice);
       break;
     case 2:
       if (system == 2) d.steps = {Div(0.45359)};
@@ -210,12 +246,13 @@ struct ValueDisplay {
 ValueDisplay ValueDisplayOf(const QuantityCode& c, int system, int choice) {
   ValueDisplay d;
   Steps& steps = d.steps;
+  if (WindingValueSteps(c, system, steps)) return d;
   switch (c.kind) {
     case 0:
       if (c.high == 0) d.pattern = "###0";
       break;
     case 1:
-      steps = LengthSteps(c.sub, system, choice, false);
+      steps = LengthSteps(c.sub, system, choice);
       break;
     case 2:
       if (system == 2) steps = {Div(0.45359)};
@@ -422,7 +459,9 @@ int32_t ShownUnitCode(int16_t item) {
       if (c.sub == 1) storedMm = 10;
       if (c.sub == 3) storedMm = 0.001;
       if (c.sub > 4) storedMm = 1;
-      const double shownMm = Apply(storedMm, LengthSteps(c.sub, system, choice, false), +1);
+      Steps steps = LengthSteps(c.sub, system, choice);
+      if (WindingParamSteps(c, system, choice, steps)) storedMm = 1000;
+      const double shownMm = Apply(storedMm, steps, +1);
       struct Unit {
         double mm;
         int32_t code;
@@ -451,6 +490,15 @@ int32_t ShownUnitCode(int16_t item) {
     default:
       return 0;
   }
+}
+
+double InputToStored(int16_t item, double value) {
+  const MechRecord* r = CurrentRecord();
+  if (!r || item < 0 || item > 21) return value;
+  const QuantityCode c = ReadQuantityCode(MechSetOf(gMechKind, item).UnitCode);
+  return Apply(value,
+               ParamDisplayOf(c, r->UnitSystem, r->ParamUnit[static_cast<std::size_t>(item)]).steps,
+               +1);
 }
 
 bool LoadUnitNameFiles(const std::string& dataPath, std::string& error) {

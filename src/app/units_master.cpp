@@ -1,6 +1,7 @@
 // Number entry, the range of every quantity, the entry conversion of typed
 // parameter values and the unit-conversion calculator.
 #include "app/units_master.h"
+#include "app/winding_units.h"
 
 #include <cmath>
 #include <cstdio>
@@ -186,6 +187,8 @@ double CUnitsMaster::ChangeInputDefaultValue(double Value, int16_t ListIndex) {
       QTNMAIN::ReadQuantityCode(QTNMAIN::MechSetOf(QTNMAIN::gMechKind, ListIndex).UnitCode);
   const int system = r->UnitSystem;
   const int choice = r->ParamUnit[static_cast<std::size_t>(ListIndex)];
+  if (WindingKind() && ((c.baseKind == 1 && c.sub == 1) || c.baseKind == 8))
+    return QTNMAIN::InputToStored(ListIndex, Value);
   double v = Value;
   switch (c.baseKind) {
     case 1:
@@ -196,7 +199,7 @@ double CUnitsMaster::ChangeInputDefaultValue(double Value, int16_t ListIndex) {
         case 1:
           if (system == 2)
             v *= 30.48;
-          else if (choice == 1 && !WindingKind())
+          else if (choice == 1)
             v *= 100;
           break;
         case 2:

@@ -13,6 +13,7 @@
 
 class CMotMaster;
 namespace controls {
+class ListPort;
 class PictureButtonPort;
 class TextBoxPort;
 }  // namespace controls
@@ -101,12 +102,41 @@ class CAmpMaster {
   const std::string& DataFolder() const { return mDataFolder; }
   int16_t MigrationCount() const { return mMigrationCount; }
 
-  // Multi-axis option calculator data (filled by its loaders).
+  // The multi-axis line of the option calculator: its drive units and the
+  // motor models it drives. A loader replaces the data of the last line; the
+  // loaders show no message. The second-generation line "QS-V5M" of the
+  // loaded index: True when it has motor entries; a motor series whose file
+  // is missing is passed over.
+  bool InitQSV5M();
+  // The third (gOptionToolMode 0) or fourth (2) generation line from
+  // "AMPINDX.ADT", its DC model while gOptionToolIndex is 1, with the linear
+  // part of the AC lines from "AMPINDX_LM.ADT". The axis count ("2", "3")
+  // names the fourth generation's series and files; voltage flag 1 chooses the
+  // DC 48 V files, any other value 24 V. A missing motor file fails the load.
+  // gMechKind is the caller's again when it returns.
+  bool InitMultiAxisAmp(const std::string& axisCount, int16_t voltFlag);
+  // Adds the model names of the motor entries to the box (a linear motor only
+  // when a drive unit of its primary code and output exists), each with its
+  // motor entry index as item data. Returns the number of motor entries.
+  int16_t SetQSV5MMotorList(controls::ListPort& box) const;
+  // Adds each drive-unit name once, in file order; returns how many.
+  int16_t SetQSV5MDrvUnitList(controls::ListPort& box) const;
+  // May the named drive unit drive the motor of that entry?
+  bool IsQSV5MMotDrvUnit(int16_t motorEntry, const std::string& unitName) const;
+
   int16_t QsSeriesPos() const { return mQsSeriesPos; }
   int16_t QsDrvUnitCount() const { return mQsDrvUnitCount; }
   int16_t QsMotorCount() const { return mQsMotorCount; }
+  // The lists, each with one spare empty element behind the last entry.
+  const std::vector<CombRecord>& QsDrvUnits() const { return mQsDrvUnits; }
+  const std::vector<MultiAxisMotorEntry>& QsMotors() const { return mQsMotors; }
 
  private:
+  void AppendDrvUnits(const std::vector<CombRecord>& rows, int16_t count);
+  // Appends the models of the line's motor series whose output the line
+  // serves, output by output in the line's order. False when fileRequired and
+  // a motor file gives no model.
+  bool GatherLineMotors(const AmpSeriesRecord& line, const std::string& suffix, bool fileRequired);
   bool LoadSeriesRows(const std::string& stem);
   void ClearSeriesRows();
 

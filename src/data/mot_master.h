@@ -15,6 +15,7 @@
 
 class CAmpMaster;
 namespace controls {
+class GridControlPort;
 class ListPort;
 class PictureButtonPort;
 class TextBoxPort;
@@ -42,6 +43,10 @@ struct CatalogTypeRecord {
   std::string SeriesName;
   std::string RpmText;
 };
+
+// The marks of the catalog grids: 0 written behind the allowable inertia
+// ratio, 1 a feature the model has, 2 a feature it lacks.
+using CatalogMarks = std::array<std::string, 3>;
 
 class CMotMaster {
  public:
@@ -115,6 +120,23 @@ class CMotMaster {
   int16_t SetMotThrtDataList(int16_t ThrtPNum, int16_t Cspd, int16_t Ccool,
                              std::vector<std::string>& Clst, std::vector<int16_t>& CNo) const;
 
+  // The catalog viewer. The series-type list: one line per catalog type, its
+  // item data the type's index. Returns the number of types.
+  int16_t SetMoterCatalogList(controls::ListPort& list, const std::string& suffix) const;
+  // One column per model of a catalog type under the row titles the viewer
+  // wrote (26 rows rotary, 17 linear); a cell without a value reads "---", and
+  // rows without any value are hidden. The rotary grid shows catalog text 6
+  // only when the compact line exists (vrName not empty). An index out of
+  // range or an unreadable file leaves the title column alone. Return 0.
+  int16_t SetMotorCatalogGrid(int16_t typeIndex, controls::GridControlPort& grid, int32_t colWidth,
+                              const CatalogMarks& marks, const std::string& vrName) const;
+  int16_t SetMotorCatalogGrid_LM(int16_t typeIndex, controls::GridControlPort& grid,
+                                 int32_t colWidth, const CatalogMarks& marks) const;
+  // One row per geared model of every rated-speed file of every geared
+  // series, below the kind headers the viewer wrote (ten columns a kind).
+  // Returns the row after the last one written.
+  int16_t SetGensokuCatalogGrid(controls::GridControlPort& grid) const;
+
   // Row of the output-power table whose output equals the given one exactly;
   // -1 for output 0, an empty table or no match.
   int16_t GetMotOutPowerIndex(double output) const;
@@ -166,6 +188,16 @@ class CMotMaster {
                                 int16_t GearRateIndex, double MotOutPower, const std::string& Selgr,
                                 double& MGrInt) const;
   void ClearSeriesData();
+  // The models of a catalog type and the stem of their file; 0 when the type
+  // is out of range or its file gives no model.
+  int16_t ReadCatalogType(int16_t typeIndex, std::vector<MotorRecord>& models,
+                          std::string& stem) const;
+  // Steps shared by both motor grids: the model columns with "---" in every
+  // cell and the model names in the title row. Returns the model count.
+  int16_t OpenCatalogGrid(int16_t typeIndex, controls::GridControlPort& grid, int32_t colWidth,
+                          std::vector<MotorRecord>& models, std::string& stem) const;
+  // The motor series a catalog type (in range) belongs to.
+  const MotSeriesRecord& CatalogTypeSeries(int16_t typeIndex) const;
   bool BuildOutPowerTable(int16_t ddFlag);
   void MergeModel(const MotSeriesRecord& series, const std::string& speedCode,
                   const MotorRecord& model);

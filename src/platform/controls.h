@@ -201,4 +201,29 @@ class MenuEntryPort : public CaptionTarget {
   virtual bool Checked() const = 0;
 };
 
+// The whole grid control: a grid whose row 0 and column 0 are fixed
+// (titles), with row heights (a row of height 0 is hidden), merging, word
+// wrap, the current cell, visibility and enabling. Sizes are in twips. A cell
+// text may hold carriage returns: it then shows as several lines where the
+// grid wraps words. Merging: with merging on, equal neighbouring cells of a
+// row whose row switch is on merge across, and equal neighbouring cells of a
+// column whose column switch is on merge down.
+class GridControlPort : public GridPort {
+ public:
+  // Empties every cell; the rows, columns and their sizes stay.
+  virtual void Clear() = 0;
+  virtual int32_t RowHeight(int32_t row) const = 0;
+  virtual void SetRowHeight(int32_t row, int32_t twips) = 0;
+  virtual int32_t ColWidth(int32_t col) const = 0;
+  virtual void SetMergeCells(bool on) = 0;
+  virtual void SetMergeRow(int32_t row, bool on) = 0;
+  virtual void SetMergeCol(int32_t col, bool on) = 0;
+  virtual void SetWordWrap(bool on) = 0;
+  virtual void SetCurrentCell(int32_t row, int32_t col) = 0;
+  virtual void SetVisible(bool visible) = 0;
+  virtual bool Visible() const = 0;
+  virtual void SetEnabled(bool enabled) = 0;
+  virtual bool Enabled() const = 0;
+};
+
 }  // namespace controls

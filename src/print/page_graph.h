@@ -28,7 +28,10 @@ struct PageGraph {
 struct GraphServices {
   // Clears the page's graph and draws the pattern of the current record in
   // print mode (positioning pattern for pattern kind 0, speed pattern for 1,
-  // nothing for any other), the graph's own data built from the result.
+  // nothing for any other). On the standard and inquiry pages the graph's
+  // own data is built from the result; the pattern pages have put their
+  // speeds into QTNMAIN::gGraphSpeed (rows, or points of a speed pattern)
+  // and take no torque curve.
   std::function<void(PageGraph& graph, int16_t patternKind)> draw;
 };
 

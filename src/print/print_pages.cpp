@@ -8,10 +8,13 @@
 #include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "platform/message_box.h"
+#include "print/detail_report.h"
+#include "print/pattern_pages.h"
 #include "print/print_state.h"
 #include "print/printer_module.h"
 #include "print/standard_page.h"
 #include "runtime/colour.h"
+#include "runtime/text.h"
 
 namespace printing {
 namespace {
@@ -23,17 +26,33 @@ std::unique_ptr<PrintPage> MakeStandardPage(platform::PageCanvas& measure,
   return std::make_unique<frmprifrm1>(measure, owner);
 }
 
+std::unique_ptr<PrintPage> MakePositioningPage(platform::PageCanvas& measure,
+                                               platform::WindowRef owner) {
+  return std::make_unique<frmpriichi>(measure, owner);
+}
+
+std::unique_ptr<PrintPage> MakeSpeedPage(platform::PageCanvas& measure, platform::WindowRef owner) {
+  return std::make_unique<frmprispeed>(measure, owner);
+}
+
+void InstallBuiltInPages(std::array<PageFactory, kPageKinds>& f) {
+  for (PageFactory& factory : f) factory = nullptr;
+  f[static_cast<std::size_t>(PageId::Standard)] = MakeStandardPage;
+  f[static_cast<std::size_t>(PageId::PositioningPattern)] = MakePositioningPage;
+  f[static_cast<std::size_t>(PageId::SpeedPattern)] = MakeSpeedPage;
+}
+
 std::array<PageFactory, kPageKinds>& Factories() {
   static std::array<PageFactory, kPageKinds> factories = [] {
     std::array<PageFactory, kPageKinds> f;
-    f[static_cast<std::size_t>(PageId::Standard)] = MakeStandardPage;
+    InstallBuiltInPages(f);
     return f;
   }();
   return factories;
 }
 
 ReportPrinter& Report() {
-  static ReportPrinter report;
+  static ReportPrinter report = PrintDetailedReport;
   return report;
 }
 
@@ -54,9 +73,8 @@ std::unique_ptr<PrintPage> MakePage(PageId id, platform::PageCanvas& measure,
 }
 
 void ResetPages() {
-  for (PageFactory& f : Factories()) f = nullptr;
-  InstallPage(PageId::Standard, MakeStandardPage);
-  Report() = nullptr;
+  InstallBuiltInPages(Factories());
+  Report() = PrintDetailedReport;
 }
 
 void InstallDetailedReport(ReportPrinter report) {
@@ -75,7 +93,10 @@ platform::PageFont PrintFont(bool fixedPitch) {
   platform::PageFont font;
   const CPrjManager* manager = QTNMAIN::gPrjManager;
   if (!manager) return font;
-  font.name = fixedPitch ? manager->FixFontName() : manager->FontName();
+  font.name = rt::Trim(fixedPitch ? manager->FixFontName() : manager->FontName());
+  // Without a setting, the desktop's own fixed-pitch family keeps the
+  // columns of text printouts straight.
+  if (fixedPitch && font.name.empty()) font.name = "monospace";
   const int size = std::atoi(manager->FontSize().c_str());
   if (size > 0) font.points = size;
   return font;

@@ -44,8 +44,9 @@ bool PageAvailable(PageId id);
 // A new page of `id`; nullptr when none is registered.
 std::unique_ptr<PrintPage> MakePage(PageId id, platform::PageCanvas& measure,
                                     platform::WindowRef owner);
-// Registers the pages built into the program (the standard page) and removes
-// every other, as at start-up.
+// Registers the pages built into the program (the standard page, the two
+// pattern pages and the detailed report) and removes every other, as at
+// start-up.
 void ResetPages();
 
 // The detailed text report: printed on the job's canvas as lines of text,

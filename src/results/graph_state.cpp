@@ -8,6 +8,7 @@ double gGraphSavedStep = 0;
 int16_t gGraphAxisChoice = 0;
 double gGraphUserStep = 0;
 int16_t gGraphSpeedUnit = 0;
+std::array<double, 20> gGraphSpeed{};
 
 void ResetGraphState() {
   gGraphDivCount = 0;
@@ -16,6 +17,7 @@ void ResetGraphState() {
   gGraphAxisChoice = 0;
   gGraphUserStep = 0;
   gGraphSpeedUnit = 0;
+  gGraphSpeed.fill(0);
 }
 
 }  // namespace QTNMAIN

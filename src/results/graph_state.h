@@ -2,6 +2,7 @@
 // Time-axis and scroll state of the speed and torque graphs, shared by the
 // graph window, the pattern editors and the printed pattern pages (the
 // pattern's total time is gPatternTime, calc/state/pattern_state.h).
+#include <array>
 #include <cstdint>
 
 namespace QTNMAIN {
@@ -17,6 +18,9 @@ extern int16_t gGraphAxisChoice;
 extern double gGraphUserStep;
 // Speed-unit code of the graph axis: 0 to 4 the machine's speed units, 5 r/min.
 extern int16_t gGraphSpeedUnit;
+// Speeds of the graph in display units: one per row of a positioning pattern
+// (0 to 9), or the points of a speed pattern (at most 20).
+extern std::array<double, 20> gGraphSpeed;
 void ResetGraphState();
 
 }  // namespace QTNMAIN

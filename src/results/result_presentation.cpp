@@ -1,5 +1,26 @@
-// The result presentation: its shared state and the amplifier line's wrapping.
+// The result presentation: the motor and amplifier lines, the five result
+// rows, the amplifier line's wrapping and the B/C pairing rule.
 #include "results/result_presentation.h"
+
+#include <array>
+
+#include "app/globals.h"
+#include "app/lang_texts.h"
+#include "app/main_window_port.h"
+#include "app/prj_manager.h"
+#include "app/units_master.h"
+#include "calc/linear/linear_steps.h"
+#include "calc/pattern/peak_torque.h"
+#include "calc/state/calc_context.h"
+#include "calc/state/run_results.h"
+#include "data/catalog_globals.h"
+#include "data/mech_record.h"
+#include "data/setup_state.h"
+#include "platform/message_box.h"
+#include "runtime/codes.h"
+#include "runtime/number_text.h"
+#include "runtime/text.h"
+#include "ui/main/main_state.h"
 
 namespace QTNMAIN {
 
@@ -11,6 +32,229 @@ void ResetResultPresentation() {
   gJudgeAny = 0;
   gResultTextThreeLines = 0;
   gAmpNamePrefix.clear();
+}
+
+namespace {
+
+using app::Text;
+using rt::ReplaceAll;
+using Row = std::array<std::string, 3>;
+
+std::string StatusText(int16_t i) {
+  return gPrjManager ? gPrjManager->User().ResultStatus(i) : std::string();
+}
+
+double R(int index) {
+  return MSIZCAL::gCalcResults[static_cast<std::size_t>(index)];
+}
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+int16_t MotorSeriesId(const MechRecord& r) {
+  return static_cast<int16_t>(rt::LowByte(r.MotorCode) - 1);
+}
+
+bool MultiAxisLine() {
+  if (gMechKind < 0 || gMechKind > kMechDataUpper) return false;
+  const auto k = static_cast<std::size_t>(gMechKind);
+  return gMultiAxisV5M[k] == -1 || gMultiAxisV6W[k] == -1 || gMultiAxisV8W[k] == -1;
+}
+
+// Writes a caption of the panel and, where the panel keeps it, the record's
+// copy of it.
+void Put(int label, std::string* field, const std::string& caption) {
+  if (app::MainWindowPort* w = app::MainWindow()) w->SetResultLabelCaption(label, caption);
+  if (field) *field = caption;
+}
+
+// A value converted into the record's unit system: the value text into label
+// `label`, its unit in brackets into the next one.
+void PutValue(int label, Row& fields, double value, const char* code) {
+  std::string text, unit;
+  FormatResultValue(value, code, text, unit, "SEL", 0);
+  Put(label, &fields[0], text);
+  Put(label + 1, &fields[1], "[" + unit + "]");
+}
+
+std::string Ratio(double value, const std::string& mark = "%") {
+  return rt::Format(value, "###0.0") + mark;
+}
+
+// The brake mark, the gear head and the output of the chosen motor.
+std::string MotorLine(const MechRecord& r) {
+  std::string& name = MSIZCAL::gSelMotorName;
+  const int16_t series = MotorSeriesId(r);
+  if (r.BrakeOpt != 0) {
+    if (name.find("(J)") != std::string::npos) {
+      name = ReplaceAll(name, "(J)", "B(J)");
+    } else if (series == 47 || series == 48) {
+      // The sealed motors end in "J"; their brake variant ends in "BJ".
+      name = rt::LeftChars(name, rt::CharCount(name) == 0 ? 0 : rt::CharCount(name) - 1) + "BJ";
+    } else {
+      name += "B";
+    }
+  }
+  const int16_t gearKind = rt::LowByte(r.GearCode);
+  if (gearKind != 0) name += Text(134 + gearKind) + "(" + MSIZCAL::gGearText + ")";
+
+  const double out = MSIZCAL::gSelOutput;
+  std::string output;
+  if (gMechKind == 11) {
+    output = out >= 1000 ? " [" + rt::Format(out / 1000, "####.0##") + gPowerUnitLarge + "]"
+                         : " [" + rt::NumberText(out) + gPowerUnitSmall + "]";
+  } else if (gMotIndexRec.DDFlag == 0) {
+    output = out >= 1 ? " [" + rt::Format(out, "0.0") + gPowerUnitLarge + "]"
+                      : " [" + rt::NumberText(out * 1000) + gPowerUnitSmall + "]";
+  } else if (gMotIndexRec.DDFlag == 1) {
+    output = " [" + rt::NumberText(out) + gPowerUnitSmall + "]";
+  }
+  if (gearKind != 0) output += " (" + MSIZCAL::gGearRatioText + ")";
+
+  if (gMechKind != 11) return name + output;
+  // The cooling word of a linear motor stands before the model, a blank
+  // between them.
+  std::string cooling = gPrjManager ? gPrjManager->User().SeriesStatus(7) : std::string();
+  if (!cooling.empty() && cooling.back() != ' ') cooling += ' ';
+  return cooling + name + output;
+}
+
+// The amplifier model with its variant, pairing rule, sub-name and
+// regenerative device.
+std::string AmplifierLine(const MechRecord& r) {
+  std::string& amp = MSIZCAL::gSelAmpName;
+  if (MSIZCAL::gSelOutput > 7 && amp.rfind("QS-V5S", 0) == 0 && EndsWith(amp, "CP"))
+    amp = rt::LeftChars(amp, rt::CharCount(amp) - 3);
+  // Only a known prefix is put in parentheses: an empty pair would be a stray
+  // "()" in the result, the record and the XML copy.
+  if (rt::HighByte(r.AmpCode) != 1 && !gAmpNamePrefix.empty()) amp += "(" + gAmpNamePrefix + ")";
+  ApplySeriesPairRule(amp);
+  const std::string& subName = gAmpSeries.SubName[0];
+  if (!subName.empty() && subName != "0") amp += subName;
+  switch (MSIZCAL::gRegenOptionUsed) {
+    case 1:
+      amp += " " + MSIZCAL::gSelRegenOption;
+      MSIZCAL::gRegenOptionUsed = 0;
+      break;
+    case 2:
+      amp += " " + GetMsgText(118);
+      MSIZCAL::gRegenOptionUsed = 0;
+      break;
+    default:
+      if (!MultiAxisLine()) amp += " " + GetMsgText(105);
+      break;
+  }
+  return amp;
+}
+
+// The rows of a winding machine, whatever the stage.
+void WindingRows(MechRecord& r) {
+  PutValue(5, r.ResultInertia, R(282), "&H000C");
+  Put(7, &r.ResultInertia[2], "-");
+  std::string text, unit;
+  FormatResultValue(R(293), "&H0006", text, unit, "SEL", 0);
+  Put(9, &r.ResultPeak[0], text);
+  Put(10, &r.ResultPeak[1], GetMsgText(1470));
+  Put(11, &r.ResultPeak[2], Ratio(R(297)));
+  PutValue(13, r.ResultRms, R(294), "&H0006");
+  Put(15, &r.ResultRms[2], Ratio(R(298)));
+  if (gMechKind == 9) {
+    PutValue(17, r.ResultRegen, R(295), "&H000C");
+    Put(19, &r.ResultRegen[2], Ratio(R(296)));
+  } else {
+    for (int i = 0; i < 3; ++i) Put(17 + i, &r.ResultRegen[static_cast<std::size_t>(i)], "");
+  }
+}
+
+// The rows of the other kinds, each part from the stage that computes it.
+void StagedRows(MechRecord& r) {
+  const int16_t stage = MSIZCAL::gCalcStage;
+  const bool byTorques = gMechKind == 3 || gMechKind == 10;
+  const bool linear = gMechKind == 11;
+  const bool workpiece = MSIZCAL::gWorkpieceLoaded != 0;
+  if (stage >= 1) {
+    if (byTorques)
+      PutValue(5, r.ResultInertia, R(7), "&H0017");
+    else if (linear)
+      PutValue(5, r.ResultInertia, R(745), "&HF002");
+    else
+      PutValue(5, r.ResultInertia, R(workpiece ? 143 : 142), "&H0017");
+  }
+  if (stage >= 2) {
+    const double ratio = byTorques ? R(8) : linear ? R(361) : R(workpiece ? 149 : 148);
+    Put(7, &r.ResultInertia[2], Ratio(ratio, GetMsgText(106)));
+  }
+  if (stage >= 3) {
+    if (linear)
+      PutValue(9, r.ResultPeak, MaxResult408(), "&HF005");
+    else
+      PutValue(9, r.ResultPeak, MaxResult32(), "&H0006");
+  }
+  if (stage >= 4) {
+    if (linear)
+      PutValue(13, r.ResultRms, R(410), "&HF005");
+    else
+      PutValue(13, r.ResultRms, R(35), "&H0006");
+    Put(11, &r.ResultPeak[2], Ratio(linear ? R(409) : R(12)));
+  }
+  if (stage >= 5) Put(15, &r.ResultRms[2], Ratio(linear ? R(422) : R(14)));
+
+  // With the rms-current row shown, the regenerative row moves down one row.
+  const bool currentRow = MSIZCAL::gCurrentOver == -1;
+  const int regenRow = currentRow ? 21 : 17;
+  if (stage >= 6) {
+    if (currentRow) {
+      Put(17, &r.ResultCurrent[0], "");
+      Put(18, &r.ResultCurrent[1], "");
+      Put(19, &r.ResultCurrent[2], Ratio(R(721)));
+    }
+    if (MultiAxisLine())
+      PutValue(regenRow, r.ResultRegen, R(67), "&HF40F");
+    else
+      PutValue(regenRow, r.ResultRegen, R(19), "&H000C");
+  }
+  if (stage >= 7) Put(regenRow + 2, &r.ResultRegen[2], Ratio(R(20)));
+}
+
+void Clear() {
+  gResultShown = 0;
+  for (int i : {1, 3}) Put(i, nullptr, "");
+  for (int i = 4; i <= 19; ++i) Put(i, nullptr, "");
+  if (app::MainWindowPort* w = app::MainWindow()) w->SetResultCommentCaptions("", "");
+  if (gPrjManager) {
+    gPrjManager->UpdateResultValue(0);
+    gPrjManager->EnabledCalcButton(false);
+  }
+}
+
+}  // namespace
+
+void ShowResults(const std::string& mode) {
+  if (mode == "off") return Clear();
+
+  MechRecord scratch;
+  MechRecord* current = CurrentRecord();
+  MechRecord& r = current ? *current : scratch;
+  if (mode == "on" && MSIZCAL::gCalcError == 0) {
+    Put(0, nullptr, StatusText(0));
+    Put(1, &r.ResultMotor, MotorLine(r));
+    const std::string amp = AmplifierLine(r);
+    Put(2, nullptr, StatusText(2));
+    Put(3, &r.ResultAmp, amp);
+  }
+
+  for (int i : {4, 8, 12, 16, 20}) Put(i, nullptr, StatusText(static_cast<int16_t>(i)));
+  if (gMechKind == 8 || gMechKind == 9)
+    WindingRows(r);
+  else
+    StagedRows(r);
+
+  if (MSIZCAL::gJudgeNG != 0 || MSIZCAL::gJudgeWarn != 0) gJudgeAny = 1;
+  if (gPrjManager) {
+    gPrjManager->UpdateResultValue(-1);
+    gPrjManager->EnabledCalcButton(true);
+  }
 }
 
 void SplitResultText(const std::string& source, std::string& out) {
@@ -30,6 +274,19 @@ void SplitResultText(const std::string& source, std::string& out) {
   }
   out = head + "\r\n" + rest.substr(0, orAt + 2) + "\r\n" + rest.substr(orAt + 2);
   gResultTextThreeLines = -1;
+}
+
+void ApplySeriesPairRule(std::string& text) {
+  const MechRecord* r = CurrentRecord();
+  if (!r || rt::LowByte(r->AmpCode) - 1 != 20) return;
+  const int16_t motor = MotorSeriesId(*r);
+  if (motor != 32 && motor != 33) return;
+  if (!text.empty()) {
+    text = ReplaceAll(text, "/B/C", "");
+    return;
+  }
+  platform::Ui().ShowPlainMessage(Text(3123), platform::MB_OK | platform::MB_ICONINFORMATION,
+                                  Text(3037));
 }
 
 }  // namespace QTNMAIN

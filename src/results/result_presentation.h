@@ -1,6 +1,7 @@
 #pragma once
-// The result presentation (filling the result panel after a run): its shared
-// state and the wrapping of the amplifier line.
+// The result presentation: the main window's result panel filled from the
+// last run, every caption also kept in the current machine record so that a
+// saved file shows it again, and the wrapping of the amplifier line.
 #include <cstdint>
 #include <string>
 
@@ -14,10 +15,29 @@ extern int16_t gResultTextThreeLines;
 extern std::string gAmpNamePrefix;
 void ResetResultPresentation();
 
+// Fills the result panel of the main window (app::MainWindow()) and the
+// current record's result texts:
+// - "off" empties the motor and amplifier lines and the rows (before an
+//   automatic run);
+// - "on" after a run: a successful run (gCalcError 0) first builds the motor
+//   and amplifier lines, rewriting gSelMotorName and gSelAmpName in place and
+//   using up gRegenOptionUsed, so it is called once per run; then the rows of
+//   every stage the run reached (gCalcStage);
+// - any other text (the unit switch passes "Uchg") writes the headings and
+//   rows again in the record's unit system and leaves the two lines alone.
+// Every call ends with the main window's refresh and the calculate button
+// enabled ("off": the refresh of no result and the button disabled).
+void ShowResults(const std::string& mode);
+
 // The amplifier line as the result panel shows it: unchanged without a blank;
 // otherwise broken (CR LF) before its first blank, the second line starting
 // with that blank again, and broken once more after the first "or" of the
 // second line. Sets gResultTextThreeLines (-1 three lines, else 0).
 void SplitResultText(const std::string& source, std::string& out);
+
+// The rule of the B/C amplifier series (Id 20) with the motor series Ids 32
+// and 33: a given amplifier text loses every "/B/C"; an empty text asks for
+// the note that the encoder type must be ordered. Nothing for other series.
+void ApplySeriesPairRule(std::string& text);
 
 }  // namespace QTNMAIN

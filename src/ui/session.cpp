@@ -23,10 +23,12 @@
 #include "data/setup_state.h"
 #include "data/tool_tables.h"
 #include "data/user_master.h"
+#include "print/detail_report.h"
 #include "print/page_graph.h"
 #include "print/print_form.h"
 #include "print/print_pages.h"
 #include "print/printer_module.h"
+#include "results/graph/graph.h"
 #include "results/graph_state.h"
 #include "results/result_presentation.h"
 #include "runtime/number_text.h"
@@ -69,10 +71,14 @@ void ResetSession() {
   QTNMAIN::ResetPatternEditorState();
   QTNMAIN::ResetResultPresentation();
   QTNMAIN::ResetGraphState();
+  GRAPH::ResetGraph();
   QTNMAIN::ResetToolState();
   QTNMAIN::ResetInertiaGroup();
   Print::ResetPrintState();
   printing::ResetPages();
+  printing::InstallReportWarnings({});
+  // The printed pages draw no graph until the graph module is installed
+  // (the program does it at start-up, tests that need the drawing do it).
   printing::InstallGraphServices({});
   printing::InstallInquiryEditor({});
 }

@@ -27,8 +27,14 @@
 #include "data/kdf_file.h"
 #include "data/mot_master.h"
 #include "data/motor_options.h"
+#include "data/qso_file.h"
 #include "data/setup_state.h"
+#include "results/advice_notes.h"
+#include "results/result_presentation.h"
+#include "support/fake_catalog_view.h"
 #include "support/fake_controls.h"
+#include "ui/main/main_state.h"
+#include "ui/select/catalog_form.h"
 
 namespace {
 
@@ -57,6 +63,7 @@ std::string Mid(const std::string& s, std::size_t from, std::size_t n = std::str
 }
 
 class CatalogRules;
+struct Line;
 using Check = std::function<void(CatalogRules&)>;
 
 enum class Reach {
@@ -229,6 +236,88 @@ class CatalogRules : public testing_support::RunsEnv, public ::testing::WithPara
     EXPECT_GT(named, 0) << "catalog text " << k;
   }
 
+  // The catalog viewer's motor view of a series type, as the user opens it.
+  struct Viewer {
+    testing_support::FakeCatalogView view;
+    testing_support::FakeGrid grid;
+    uiselect::CatalogForm form{view, grid};
+    int32_t Column(const std::string& model) const {
+      for (int32_t c = 1; c < grid.Cols(); ++c)
+        if (grid.TextMatrix(0, c) == model) return c;
+      ADD_FAILURE() << "no column " << model;
+      return 0;
+    }
+  };
+  void Show(Viewer& v, const std::string& series, const std::string& rpm = "") {
+    v.form.Load();
+    for (int16_t i = 0; i < Mot().CatalogTypeCount(); ++i) {
+      const CatalogTypeRecord& t = Mot().CatalogTypes()[static_cast<std::size_t>(i)];
+      if (t.SeriesName == series && (rpm.empty() || t.RpmText == rpm)) {
+        v.view.SelectSeries(i);
+        v.form.SeriesClicked();
+        return;
+      }
+    }
+    ADD_FAILURE() << "no catalog type " << series << " " << rpm;
+  }
+  // The viewer on the linear catalog: the linear indexes are loaded while
+  // kind 11 is current, and the rotary ones again afterwards.
+  void ShowLinear(Viewer& v) {
+    QTNMAIN::gAmpIndexFileName = "AMPINDX_LM.ADT";
+    QTNMAIN::gMotIndexFileName = "MOTINDX_LM.MDT";
+    QTNMAIN::gMechKind = 11;
+    ASSERT_TRUE(manager->IdxFlLdCl(0));
+    Show(v, "LM-RG", "2 m/s");
+    QTNMAIN::gAmpIndexFileName = "AMPINDX.ADT";
+    QTNMAIN::gMotIndexFileName = "MOTINDX.MDT";
+    QTNMAIN::gMechKind = 0;
+    ASSERT_TRUE(manager->IdxFlLdCl(0));
+  }
+  // The viewer's row of an amplifier series shows, for every model, the
+  // model's catalog text k, and its title names the series.
+  void RowShowsModelsOf(const Viewer& v, int32_t row, std::size_t k, int16_t id,
+                        const std::vector<MotorRecord>& models) {
+    EXPECT_EQ(v.grid.TextMatrix(row, 0), Amp().GetCATLDispName(Text(1394), id));
+    EXPECT_FALSE(v.grid.Hidden(row)) << row;
+    for (const MotorRecord& m : models) {
+      const std::string text = m.CatalogText[k].empty() ? "---" : m.CatalogText[k];
+      EXPECT_EQ(v.grid.TextMatrix(row, v.Column(m.ModelName)), text) << m.ModelName;
+    }
+  }
+  // Loads a multi-axis line as the option calculator does.
+  bool LoadLine(const Line& l);
+  // The motor and amplifier lines the result panel shows for a chosen motor
+  // and amplifier model on a kind-0 record of these series, written into the
+  // record as the result presentation keeps them.
+  const MechRecord& Present(int16_t ampId, int16_t motId, const std::string& motor, double output,
+                            const std::string& amp = "QS-V8-40A", int16_t brake = 0) {
+    QTNMAIN::gMechKind = 0;
+    MechRecord& r = QTNMAIN::gMechData[0];
+    r = testing_support::DefaultRecord(0);
+    r.AmpCode = static_cast<int16_t>((1 << 8) + ampId + 1);
+    r.MotorCode = static_cast<int16_t>((1 << 8) + motId + 1);
+    r.GearCode = 0;
+    r.BrakeOpt = brake;
+    QTNMAIN::gMotIndexRec = MotSeries(motId);
+    QTNMAIN::gAmpSeries = AmpSeries(ampId);
+    QTNMAIN::gPowerUnitSmall = " W";
+    QTNMAIN::gPowerUnitLarge = " kW";
+    MSIZCAL::gCalcError = 0;
+    MSIZCAL::gCalcStage = 7;
+    MSIZCAL::gSelMotorName = motor;
+    MSIZCAL::gSelAmpName = amp;
+    MSIZCAL::gSelOutput = output;
+    MSIZCAL::gRegenOptionUsed = 0;
+    QTNMAIN::ShowResults("on");
+    return r;
+  }
+  // The boxes a note procedure shows.
+  std::vector<testing_support::FakeUi::Box> Notes(void (*note)()) {
+    ui.boxes.clear();
+    note();
+    return ui.boxes;
+  }
+
   testing_support::RecordingMainWindow rules;
 };
 
@@ -253,6 +342,17 @@ const Line kLines[] = {{"QS-V6W-B", "QSV6W.ADT", "", "QSV6WLM.ADT"},
                        {"QS-V6W-0202KR4(DC48V)", "QSV6WF.ADT", "F", ""},
                        {"QS-V8W2-0202K4(DC24V)", "QSV8W2T.ADT", "T", ""},
                        {"QS-V8W2-0202K4(DC48V)", "QSV8W2F.ADT", "F", ""}};
+
+bool CatalogRules::LoadLine(const Line& l) {
+  const std::string name = l.name;
+  QTNMAIN::gOptionToolMode = Has(name, "QS-V8W") ? 2 : 0;
+  QTNMAIN::gOptionToolIndex = Has(name, "(DC") ? 1 : 0;
+  const bool loaded =
+      Amp().InitMultiAxisAmp(Has(name, "QS-V8W3") ? "3" : "2", Has(name, "DC48V") ? 1 : 0);
+  QTNMAIN::gOptionToolMode = 0;
+  QTNMAIN::gOptionToolIndex = 0;
+  return loaded;
+}
 
 const AmpSeriesRecord* Named(const std::vector<AmpSeriesRecord>& rows, const std::string& name) {
   for (const AmpSeriesRecord& r : rows)
@@ -304,9 +404,9 @@ void ModelsFindTheirFiles(CatalogRules& t, const std::vector<std::string>& lines
   EXPECT_GT(checked, 0);
 }
 
-const char* const kViewer = "the catalog viewer is not built yet";
 const char* const kResults = "the result presentation is not built yet";
 const char* const kNotes = "the advice notes after a result are not built yet";
+const char* const kViewer = "the catalog viewer is not built yet";
 const char* const kCalculator = "the multi-axis option calculator is not built yet";
 const char* const kXml = "the result copy as XML is not built yet";
 const char* const kOptions = "the motor option dialog is not built yet";
@@ -315,7 +415,7 @@ const char* const kFiles = "the main window's file commands are not built yet";
 
 const Rule kRules[] = {
     // ---------------------------------------------------------------- A
-    {"A1", Reach::NotBuiltYet, kViewer,
+    {"A1", Reach::Fires, "",
      [](CatalogRules& t) {
        // Rows 1 to 3 of the motor grid: the series Ids 15, 16, 17 and their
        // models in catalog texts 0 to 2.
@@ -324,11 +424,27 @@ const Rule kRules[] = {
                    "Amplifier " + t.AmpSeries(id).CatalogName);
          t.CatalogTextNamesModelsOf(static_cast<std::size_t>(id - 15), id);
        }
+       CatalogRules::Viewer v;
+       t.Show(v, "RW-ZL", "3000");
+       const auto models = CatalogRules::MotFile("RWZL3.MDT");
+       t.RowShowsModelsOf(v, 1, 0, 15, models);
+       t.RowShowsModelsOf(v, 2, 1, 16, models);
+       CatalogRules::Viewer large;
+       t.Show(large, "RJ-XGD", "1000");
+       t.RowShowsModelsOf(large, 3, 2, 17, CatalogRules::MotFile("RJXGD1.MDT"));
      }},
-    {"A2", Reach::NotBuiltYet, kViewer,
+    {"A2", Reach::Fires, "",
      [](CatalogRules& t) {
        t.CatalogTextNamesModelsOf(4, 14);
        t.CatalogTextNamesModelsOf(5, 11);
+       CatalogRules::Viewer v;
+       t.Show(v, "RW-ZL", "3000");
+       const auto models = CatalogRules::MotFile("RWZL3.MDT");
+       t.RowShowsModelsOf(v, 5, 4, 14, models);
+       t.RowShowsModelsOf(v, 6, 5, 11, models);
+       CatalogRules::Viewer linear;
+       t.ShowLinear(linear);
+       t.RowShowsModelsOf(linear, 5, 5, 11, CatalogRules::MotFile("LMRG2.MDT", true));
        // Id 11 titles a row of the linear layout too, over catalog text 5.
        const auto lm = CatalogRules::LinearAmpIndex();
        bool linear11 = false;
@@ -339,11 +455,14 @@ const Rule kRules[] = {
          named += m.CatalogText[5].empty() ? 0 : 1;
        EXPECT_GT(named, 0);
      }},
-    {"A3", Reach::NotBuiltYet, kViewer,
+    {"A3", Reach::Fires, "",
      [](CatalogRules& t) {
        EXPECT_EQ(t.AmpSeries(12).SeriesName, "QS-VR-A");
        EXPECT_EQ(t.Amp().GetVRSeriesName(), t.AmpSeries(12).CatalogName);
        t.CatalogTextNamesModelsOf(6, 12);
+       CatalogRules::Viewer v;
+       t.Show(v, "RW-ZG", "3000");
+       t.RowShowsModelsOf(v, 7, 6, 12, CatalogRules::MotFile("RWZG3.MDT"));
      }},
     {"A4", Reach::NotBuiltYet, kCalculator,
      [](CatalogRules& t) {
@@ -356,7 +475,7 @@ const Rule kRules[] = {
            EXPECT_TRUE(a.Id == 18 || a.Id == 19 || a.Id == 25 || a.Id == 26) << a.SeriesName;
          }
      }},
-    {"A5", Reach::NotBuiltYet, kResults,
+    {"A5", Reach::Fires, "",
      [](CatalogRules& t) {
        const AmpSeriesRecord& a = t.AmpSeries(20);
        for (const CombRecord& c : CatalogRules::AmpFile(a.DatFil + ".ADT"))
@@ -367,7 +486,21 @@ const Rule kRules[] = {
          MSIZCAL::GetMotListFileName(type, m, m.RpmEntries[0], "");
          EXPECT_TRUE(t.Amp().CheckMotSelect("", 0, t.AmpDsp(20), type, -1)) << type;
        }
-       EXPECT_FALSE(t.Text(3123).empty());
+       // With the motors Ids 32 and 33 the result shows the plain model and a
+       // note asks for the encoder's type; other motors keep "/B/C".
+       for (const CombRecord& c : CatalogRules::AmpFile(a.DatFil + ".ADT")) {
+         const std::string plain = c.Model.substr(0, c.Model.size() - 4);
+         for (int16_t id : {32, 33})
+           EXPECT_EQ(t.Present(20, id, "M", c.Output, c.Model).ResultAmp,
+                     plain + " " + QTNMAIN::GetMsgText(105));
+         EXPECT_EQ(t.Present(20, 0, "M", c.Output, c.Model).ResultAmp,
+                   c.Model + " " + QTNMAIN::GetMsgText(105));
+       }
+       t.Present(20, 32, "M", 0.1);
+       const auto notes = t.Notes(QTNMAIN::ShowAdviceNotes);
+       ASSERT_EQ(notes.size(), 1u);
+       EXPECT_EQ(notes[0].text, t.Text(3123));
+       EXPECT_EQ(notes[0].title, t.Text(3037));
      }},
     {"A6", Reach::NotBuiltYet, kCalculate,
      [](CatalogRules& t) {
@@ -384,14 +517,38 @@ const Rule kRules[] = {
        EXPECT_EQ(t.AmpSeries(13).SeriesName, "QS-V8W3-B");
        EXPECT_EQ(t.AmpSeries(14).SeriesName, "QS-V8W2-B");
      }},
-    {"A8", Reach::NotBuiltYet, kResults,
-     [](CatalogRules&) {
+    {"A8", Reach::Fires, "",
+     [](CatalogRules& t) {
        // Variant 1 is normal: no "()" follows the amplifier of a default machine.
        for (int k = 0; k < 12; ++k) {
          MechRecord r = FileCtrls::NewMechRecord();
          ASSERT_EQ(FileCtrls::ReadKdfFile(kData + "INIDT" + std::to_string(k) + ".KDF", 0, r), 0);
          EXPECT_EQ(r.AmpCode >> 8, 1) << k;
        }
+       // The automatic run of the default machine shows its amplifier model
+       // as the run chose it, followed by its regenerative device only.
+       t.OutputChosenAutomatically(true);
+       t.MakeCurrent(testing_support::DefaultRecord(0));
+       t.RunAuto();
+       ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+       const std::string model = MSIZCAL::gSelAmpName;
+       QTNMAIN::gAmpSeries =
+           t.AmpSeries(static_cast<int16_t>((QTNMAIN::gMechData[0].AmpCode & 255) - 1));
+       QTNMAIN::gPowerUnitSmall = " W";
+       QTNMAIN::gPowerUnitLarge = " kW";
+       const bool option = MSIZCAL::gRegenOptionUsed == 1;
+       const std::string device =
+           option ? MSIZCAL::gSelRegenOption
+                  : QTNMAIN::GetMsgText(MSIZCAL::gRegenOptionUsed == 2 ? 118 : 105);
+       QTNMAIN::ShowResults("on");
+       EXPECT_EQ(QTNMAIN::gMechData[0].ResultAmp, model + " " + device);
+       EXPECT_EQ(QTNMAIN::gMechData[0].ResultAmp.find("()"), std::string::npos);
+       // Another variant (written by no part of the program) adds no empty pair.
+       EXPECT_EQ(t.Present(0, 0, "M", 0.4, "QS-V8-40A", 0).ResultAmp.find("()"), std::string::npos);
+       QTNMAIN::gMechData[0].AmpCode = static_cast<int16_t>((2 << 8) + 1);
+       MSIZCAL::gSelAmpName = "QS-V8-40A";
+       QTNMAIN::ShowResults("on");
+       EXPECT_EQ(QTNMAIN::gMechData[0].ResultAmp, "QS-V8-40A " + QTNMAIN::GetMsgText(105));
      }},
     {"A9", Reach::NeverReached,
      "nothing in the program sets amplifier variant 2; only a data file written elsewhere "
@@ -414,20 +571,44 @@ const Rule kRules[] = {
        EXPECT_EQ(QTNMAIN::gAmpCompTable[0].Flag, 1);
      }},
     // ---------------------------------------------------------------- B
-    {"B1", Reach::NotBuiltYet, kResults,
+    {"B1", Reach::Fires, "",
      [](CatalogRules& t) {
        for (int16_t id : {47, 48})
          for (const MotorRecord& m : t.Models(t.MotSeries(id))) {
            EXPECT_TRUE(EndsWith(m.ModelName, "J")) << m.ModelName;
            EXPECT_NE(m.BrakeAvail[0] * m.BrakeAvail[1], 0) << m.ModelName;
+           // With brake the last "J" becomes "BJ".
+           const std::string braked = m.ModelName.substr(0, m.ModelName.size() - 1) + "BJ [";
+           EXPECT_EQ(t.Present(0, id, m.ModelName, m.RatedOutput, "QS-V8-40A", 1)
+                         .ResultMotor.rfind(braked, 0),
+                     0u)
+               << m.ModelName;
          }
      }},
-    {"B2", Reach::NotBuiltYet, kNotes,
+    {"B2", Reach::Fires, "",
      [](CatalogRules& t) {
        for (int16_t id : {47, 48}) EXPECT_FALSE(t.Models(t.MotSeries(id)).empty());
        for (int n = 3129; n <= 3135; ++n) EXPECT_FALSE(t.Text(n).empty()) << n;
+       // Automatic output: the five lines ending 3132, 3133; a checked output
+       // only when its effective load is over the limit, ending 3134, 3135.
+       for (int16_t id : {47, 48}) {
+         const MotorRecord m = t.Models(t.MotSeries(id)).front();
+         t.Present(0, id, m.ModelName, m.RatedOutput);
+         QTNMAIN::gOutPowerAuto = 1;
+         MSIZCAL::gJudgeWarn = 0;
+         auto notes = t.Notes(QTNMAIN::ShowOutputPowerNote);
+         ASSERT_EQ(notes.size(), 1u) << id;
+         EXPECT_TRUE(EndsWith(notes[0].text, t.Lines(3132, 3133))) << notes[0].text;
+         QTNMAIN::gOutPowerAuto = 0;
+         EXPECT_TRUE(t.Notes(QTNMAIN::ShowOutputPowerNote).empty());
+         MSIZCAL::gJudgeWarn = 1;
+         notes = t.Notes(QTNMAIN::ShowOutputPowerNote);
+         ASSERT_EQ(notes.size(), 1u) << id;
+         EXPECT_TRUE(EndsWith(notes[0].text, t.Lines(3134, 3135))) << notes[0].text;
+         MSIZCAL::gJudgeWarn = 0;
+       }
      }},
-    {"B3", Reach::NotBuiltYet, kNotes,
+    {"B3", Reach::Fires, "",
      [](CatalogRules& t) {
        t.CurrentRecord(1);
        for (int16_t id : {51, 52}) {
@@ -439,6 +620,17 @@ const Rule kRules[] = {
            }
        }
        EXPECT_FALSE(t.Text(3136).empty());
+       // The torque-up motors of these series come with their note.
+       for (int16_t id : {51, 52, 0})
+         for (int16_t up : {0, 1, 2}) {
+           t.Present(0, id, "M", 1);
+           QTNMAIN::gMechData[0].TorqueUp = up;
+           const auto notes = t.Notes(QTNMAIN::ShowMotorCodeNote);
+           ASSERT_EQ(notes.size(), up == 1 && id != 0 ? 1u : 0u) << id << " " << up;
+           if (!notes.empty()) {
+             EXPECT_EQ(notes[0].text, t.Text(3136));
+           }
+         }
      }},
     // ---------------------------------------------------------------- C
     {"C1", Reach::Fires, "",
@@ -575,8 +767,13 @@ const Rule kRules[] = {
          EXPECT_FALSE(CatalogRules::AmpFile(file).empty()) << file;
        }
      }},
-    {"C8", Reach::NotBuiltYet, kCalculator,
+    {"C8", Reach::Fires, "",
      [](CatalogRules& t) {
+       // The loaders of the option calculator load every shipped line.
+       QTNMAIN::gMechKind = 4;
+       EXPECT_TRUE(t.Amp().InitQSV5M());
+       for (const Line& l : kLines) EXPECT_TRUE(t.LoadLine(l)) << l.name;
+       EXPECT_EQ(QTNMAIN::gMechKind, 4);
        const auto lm = CatalogRules::LinearAmpIndex();
        const AmpSeriesRecord& v5m = t.AmpSeries(7);
        EXPECT_EQ(v5m.SeriesName, "QS-V5M");
@@ -721,12 +918,16 @@ const Rule kRules[] = {
        for (const CombRecord& c : CatalogRules::AmpFile(t.AmpSeries(0).DatFil + ".ADT"))
          EXPECT_TRUE(Has(c.Model, "QS-V8")) << c.Model;
      }},
-    {"E2", Reach::NotBuiltYet, kResults,
+    {"E2", Reach::Fires, "",
      [](CatalogRules& t) {
        int above = 0;
        for (const CombRecord& c : CatalogRules::AmpFile(t.AmpSeries(6).DatFil + ".ADT")) {
          EXPECT_TRUE(c.Model.rfind("QS-V5S", 0) == 0 && EndsWith(c.Model, "CP")) << c.Model;
          above += c.Output > 7 ? 1 : 0;
+         // Above 7 kW the result shows the model without its "-CP".
+         const std::string shown = c.Output > 7 ? c.Model.substr(0, c.Model.size() - 3) : c.Model;
+         EXPECT_EQ(t.Present(6, 6, "M", c.Output, c.Model).ResultAmp,
+                   shown + " " + QTNMAIN::GetMsgText(105));
        }
        EXPECT_GT(above, 0);
      }},
@@ -787,8 +988,12 @@ const Rule kRules[] = {
          EXPECT_TRUE(button.enabled) << output;
        }
      }},
-    {"E8", Reach::NotBuiltYet, kViewer,
+    {"E8", Reach::Fires, "",
      [](CatalogRules& t) {
+       CatalogRules::Viewer v;
+       t.Show(v, "RW-ZL", "3000");
+       EXPECT_EQ(v.grid.TextMatrix(4, 0), t.Text(1394) + "QS-V6 series (200 V)");
+       EXPECT_EQ(v.grid.TextMatrix(9, 0), t.Text(1390) + "  " + t.Text(1552));
        EXPECT_TRUE(Has(t.Amp().MotSerchAmp("RW-ZL"), "QS-V8"));
        EXPECT_EQ(t.Amp().MotSerchAmp("RW-ZJ").rfind("QS-V6", 0), 0u);
        EXPECT_FALSE(Has(t.Amp().MotSerchAmp("RW-ZLA"), "QS-V8"));
@@ -799,8 +1004,16 @@ const Rule kRules[] = {
        }
        EXPECT_GT(driving, 0);
      }},
-    {"E9", Reach::NotBuiltYet, kCalculator,
+    {"E9", Reach::Fires, "",
      [](CatalogRules& t) {
+       for (const Line& l : kLines) {
+         EXPECT_TRUE(t.LoadLine(l)) << l.name;
+         EXPECT_EQ(
+             *l.linearUnits != 0,
+             t.Amp().QsDrvUnits()[static_cast<std::size_t>(t.Amp().QsDrvUnitCount() - 1)].Output >=
+                 100)
+             << l.name;
+       }
        for (const Line& l : kLines)
          EXPECT_NE(Named(t.Amp().IndexRows(), l.name), nullptr) << l.name;
        const auto lm = CatalogRules::LinearAmpIndex();
@@ -828,8 +1041,18 @@ const Rule kRules[] = {
          }
        }
      }},
-    {"E11", Reach::NotBuiltYet, kCalculator,
-     [](CatalogRules&) {
+    {"E11", Reach::Fires, "",
+     [](CatalogRules& t) {
+       ASSERT_TRUE(t.LoadLine(kLines[0]));
+       int served = 0;
+       for (int16_t i = 0; i < t.Amp().QsMotorCount(); ++i) {
+         const MotorRecord& m = t.Amp().QsMotors()[static_cast<std::size_t>(i)].Motor;
+         if (m.PrimaryCode == 0) continue;
+         EXPECT_TRUE(t.Amp().IsQSV5MMotDrvUnit(i, m.CatalogText[5])) << m.ModelName;
+         EXPECT_FALSE(t.Amp().IsQSV5MMotDrvUnit(i, "QSV6W-L-44") && m.RatedOutput != 400);
+         ++served;
+       }
+       EXPECT_GT(served, 0);
        // The third-generation linear drive units carry "QSV6W"; their axis
        // capacity stands in catalog text 5 of the motors they drive.
        const auto units = CatalogRules::AmpFile("QSV6WLM.ADT");
@@ -845,8 +1068,16 @@ const Rule kRules[] = {
          }
        EXPECT_GT(matched, 0);
      }},
-    {"E12", Reach::NotBuiltYet, kCalculator,
+    {"E12", Reach::Fires, "",
      [](CatalogRules& t) {
+       ASSERT_TRUE(t.LoadLine(kLines[0]));
+       int small = 0;
+       for (int16_t i = 0; i < t.Amp().QsMotorCount(); ++i)
+         if (t.Amp().QsMotors()[static_cast<std::size_t>(i)].Motor.RatedOutput == 0.05) {
+           EXPECT_TRUE(t.Amp().IsQSV5MMotDrvUnit(i, "QS-V6W-22B"));
+           ++small;
+         }
+       EXPECT_GT(small, 0);
        // The units list 0.1 kW per axis; a 50 W motor runs on such an axis.
        bool tenth = false, fifty = false;
        for (const CombRecord& u : CatalogRules::AmpFile("QSV6W.ADT")) {
@@ -970,23 +1201,47 @@ const Rule kRules[] = {
                << m.ModelName;
        }
      }},
-    {"F5", Reach::NotBuiltYet, kNotes,
+    {"F5", Reach::Fires, "",
      [](CatalogRules& t) {
-       for (const MotorRecord& m : t.Models(t.MotSeries(5)))
+       for (const MotorRecord& m : t.Models(t.MotSeries(5))) {
          EXPECT_EQ(m.ModelName.rfind("RN-YU", 0), 0u);
+         // Each model's result comes with the made-to-order note.
+         t.Present(0, 5, m.ModelName, m.RatedOutput);
+         const auto notes = t.Notes(QTNMAIN::ShowMotorFamilyNote);
+         ASSERT_EQ(notes.size(), 1u) << m.ModelName;
+         EXPECT_EQ(notes[0].text, t.Lines(3119, 3127));
+       }
+       t.Present(0, 0, "RW-ZL0430", 0.4);
+       EXPECT_TRUE(t.Notes(QTNMAIN::ShowMotorFamilyNote).empty());
      }},
-    {"F6", Reach::NotBuiltYet, kViewer,
+    {"F6", Reach::Fires, "",
      [](CatalogRules& t) {
        EXPECT_EQ(t.MotSeries(0).SeriesName, "RW-ZL");
        EXPECT_EQ(t.MotSeries(2).SeriesName, "RW-ZT4");
+       CatalogRules::Viewer v;
+       t.Show(v, "RW-ZL", "3000");
+       EXPECT_EQ(v.view.status, t.Text(1529));
+       EXPECT_TRUE(v.view.noteVisible);
+       t.Show(v, "RW-ZT4", "3000");
+       EXPECT_EQ(v.grid.widths[1], 1650);
+       t.Show(v, "RN-YU", "3000U");
+       EXPECT_EQ(v.view.status, t.Text(1547));
+       EXPECT_EQ(v.grid.TextMatrix(10, 0), t.Text(1548));
      }},
-    {"F7", Reach::NotBuiltYet, kResults,
+    {"F7", Reach::Fires, "",
      [](CatalogRules& t) {
        int shaftJ = 0;
        for (const MotorRecord& m : t.AllModels())
          if (Has(m.ModelName, "(J)")) {
            ++shaftJ;
            EXPECT_NE(m.BrakeAvail[0] * m.BrakeAvail[1], 0) << m.ModelName;
+           // With brake the mark goes before "(J)".
+           std::string braked = m.ModelName;
+           braked.replace(braked.find("(J)"), 3, "B(J)");
+           EXPECT_EQ(t.Present(0, 0, m.ModelName, m.RatedOutput, "QS-V8-40A", 1)
+                         .ResultMotor.rfind(braked + " [", 0),
+                     0u)
+               << m.ModelName;
          }
        EXPECT_GT(shaftJ, 0);
      }},

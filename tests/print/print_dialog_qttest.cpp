@@ -1,5 +1,6 @@
-// The print dialog's widgets over its rules, and the standard page printed to
-// a PDF file through the Qt printer.
+// The print dialog's widgets over its rules, the standard page printed to a
+// PDF file through the Qt printer, one job with the pattern page and the
+// report, and the sheets as they look on paper.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,7 +14,10 @@
 #include "platform/qt/qt_page_canvas.h"
 #include "platform/qt/qt_print_service.h"
 #include "platform/qt/qt_user_interface.h"
+#include "print/detail_report.h"
+#include "print/pattern_pages.h"
 #include "print/print_env.h"
+#include "print/print_state.h"
 #include "print/qt/frm_print.h"
 #include "print/standard_page.h"
 #include "support/screenshots_qt.h"
@@ -31,12 +35,60 @@ int PdfPages(const QString& path) {
   return static_cast<int>(QString::fromLatin1(file.readAll()).count(box));
 }
 
+// A recorded page as it looks at 150 dpi, saved for a look.
+QImage SheetImage(const platform::RecordedPage& page, const std::string& name) {
+  QImage sheet(1240, 1754, QImage::Format_RGB32);  // A4 at 150 dpi
+  sheet.setDotsPerMeterX(5906);
+  sheet.setDotsPerMeterY(5906);
+  sheet.fill(Qt::white);
+  {
+    platform::QtPageCanvas canvas(&sheet);
+    platform::Replay({page}, canvas);
+  }
+  testing_support::SaveImage(sheet, name);
+  return sheet;
+}
+
+int Inked(const QImage& sheet) {
+  int n = 0;
+  for (int y = 0; y < sheet.height(); y += 2)
+    for (int x = 0; x < sheet.width(); x += 2)
+      if (sheet.pixelColor(x, y) != QColor(Qt::white)) ++n;
+  return n;
+}
+
 class PrintDialog : public testing_support::PrintEnv {
  protected:
   void SetUp() override {
     PrintEnv::SetUp();
     owner.setGeometry(40, 40, 800, 600);
     owner.show();
+  }
+  // Prints the pages of the dialog's boxes `chosen` through the Qt printer
+  // to a PDF file; the number of pages the file holds.
+  int PrintToPdf(const std::vector<int>& chosen) {
+    testing_support::TempDir dir;
+    const QString path = QString::fromStdString(dir.Path() + "job.pdf");
+    platform::QtPrintService service;
+    service.SetChooser([&](QPrinter& p, QWidget* dialogOwner, int32_t flags) {
+      EXPECT_EQ(flags, 64);
+      EXPECT_NE(dialogOwner, nullptr);
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(path);
+      p.setPageSize(QPageSize(QPageSize::A4));
+      return platform::PrinterChoice::Confirmed;
+    });
+    platform::InstallPrintService(&service);
+    WhenModal([&chosen](QWidget* w) {
+      auto* form = qobject_cast<printing::frmPRINT*>(w);
+      ASSERT_NE(form, nullptr);
+      for (int box : chosen) form->chkPRISEL[static_cast<std::size_t>(box)]->click();
+      form->cmdOK->click();
+    });
+    EXPECT_FALSE(FormCtrls::ShowPrintForm(&owner));
+    platform::InstallPrintService(&printer);
+    EXPECT_TRUE(ui.boxes.empty());
+    return PdfPages(path);
   }
   QWidget owner;
 };
@@ -48,11 +100,13 @@ TEST_F(PrintDialog, OffersThePagesThatCanBePrintedAndClosesWithoutPrinting) {
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->windowTitle().toStdString(), Text(1011));
     EXPECT_EQ(form->chkPRISEL[1]->text().toStdString(), Text(1013));
-    // The inquiry sheet, the pattern pages and the report come with their
-    // own pages: until then they cannot be chosen.
+    // The inquiry sheet comes with its own pages: until then it cannot be
+    // chosen.
     EXPECT_FALSE(form->chkPRISEL[0]->isEnabled());
     EXPECT_FALSE(form->chkPRISEL[0]->isChecked());
     EXPECT_TRUE(form->chkPRISEL[1]->isEnabled());
+    EXPECT_TRUE(form->chkPRISEL[2]->isEnabled());
+    EXPECT_TRUE(form->chkPRISEL[3]->isEnabled());
     EXPECT_FALSE(form->cmdFAX->isEnabled());
     EXPECT_TRUE(form->chkPAGE->isChecked());
     EXPECT_EQ(form->y(), 200);
@@ -83,28 +137,7 @@ TEST_F(PrintDialog, NothingChosenKeepsTheDialogOpen) {
 
 TEST_F(PrintDialog, PrintToPdfGivesTheStandardPageOnOneSheet) {
   Calculate(0);
-  testing_support::TempDir dir;
-  const QString path = QString::fromStdString(dir.Path() + "standard.pdf");
-  platform::QtPrintService service;
-  service.SetChooser([&](QPrinter& p, QWidget* dialogOwner, int32_t flags) {
-    EXPECT_EQ(flags, 64);
-    EXPECT_NE(dialogOwner, nullptr);
-    p.setOutputFormat(QPrinter::PdfFormat);
-    p.setOutputFileName(path);
-    p.setPageSize(QPageSize(QPageSize::A4));
-    return platform::PrinterChoice::Confirmed;
-  });
-  platform::InstallPrintService(&service);
-  WhenModal([](QWidget* w) {
-    auto* form = qobject_cast<printing::frmPRINT*>(w);
-    ASSERT_NE(form, nullptr);
-    form->chkPRISEL[1]->click();
-    form->cmdOK->click();
-  });
-  EXPECT_FALSE(FormCtrls::ShowPrintForm(&owner));
-  platform::InstallPrintService(&printer);
-  EXPECT_TRUE(ui.boxes.empty());
-  EXPECT_EQ(PdfPages(path), 1);
+  EXPECT_EQ(PrintToPdf({1}), 1);
 }
 
 TEST_F(PrintDialog, TheStandardPageAsItLooksOnPaper) {
@@ -149,6 +182,57 @@ TEST_F(PrintDialog, TheStandardPageAsItLooksOnPaper) {
     for (int x = px(720 + 5190); x < px(720 + 5190 + 5295); ++x)
       if (sheet.pixelColor(x, y) != QColor(Qt::white)) ++coloured;
   EXPECT_GT(coloured, 1000);
+}
+
+TEST_F(PrintDialog, OneJobToPdfHoldsTheStandardPageThePatternPageAndTheReport) {
+  Calculate(0);
+  Record(0).PosPatternDone = 1;
+  EXPECT_GE(PrintToPdf({1, 2, 3}), 4);
+  EXPECT_GE(QTNMAIN::gPrintPageNo, 5);
+}
+
+TEST_F(PrintDialog, TheSheetsAsTheyLookOnPaper) {
+  Calculate(0);
+  MechRecord& r = Record(0);
+  r.PosPatternDone = 1;
+  r.PosSpeedColor[0] = "16776960";
+  r.PosRunOn[1] = 1;
+  QTNMAIN::gPrintPageNumbers = 1;
+  QTNMAIN::gPrintPageNo = 2;
+  platform::QtPageMetrics qtMetrics;
+  platform::RecordingCanvas recording(qtMetrics, 11906 - 720, 16838 - 720);
+  {
+    printing::frmpriichi page(recording, platform::ToRef(&owner));
+    page.Load();
+    page.Sheet().Draw(recording);
+  }
+  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_GT(Inked(SheetImage(recording.Pages().at(0), "pattern_page_positioning")), 2000);
+
+  r.PatternKind = 1;
+  r.SpdPatternDone = 1;
+  r.SpdStart[0] = "0";
+  r.SpdEnd[0] = "1000";
+  r.SpdTime[0] = "0.2";
+  r.SpdStart[1] = "1000";
+  r.SpdEnd[1] = "-500";
+  r.SpdTime[1] = "0.3";
+  r.SpdMass[1] = 1;
+  platform::RecordingCanvas speed(qtMetrics, 11906 - 720, 16838 - 720);
+  {
+    printing::frmprispeed page(speed, platform::ToRef(&owner));
+    page.Load();
+    page.Sheet().Draw(speed);
+  }
+  EXPECT_GT(Inked(SheetImage(speed.Pages().at(0), "pattern_page_speed")), 2000);
+  r.PatternKind = 0;
+
+  platform::RecordingCanvas report(qtMetrics, 11906 - 720, 16838 - 720);
+  int16_t pageNo = 3;
+  printing::DetailReport(report, "US").DetailPri(pageNo);
+  ASSERT_GE(report.Pages().size(), 2u);
+  EXPECT_GT(Inked(SheetImage(report.Pages().at(0), "detail_report_first")), 2000);
+  EXPECT_GT(Inked(SheetImage(report.Pages().back(), "detail_report_sheet")), 500);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The project manager on the shipped data folder with a default machine on
-// the setup panel, a sizing run with a stand-in for the result display, a
-// recording printer and a graph module that draws a known graph.
+// the setup panel, a sizing run shown by the result display, a recording
+// printer and a graph module that draws a known graph.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,8 +18,10 @@
 #include "print/print_pages.h"
 #include "print/printer_module.h"
 #include "results/graph_state.h"
+#include "results/result_presentation.h"
 #include "runtime/number_text.h"
 #include "support/recording_canvas.h"
+#include "ui/main/main_state.h"
 
 namespace testing_support {
 
@@ -57,7 +59,7 @@ struct FakeGraph {
       list.Line(w * 0.2, h * 0.3, w * 0.2, h * 0.45, rt::RGB(255, 0, 0), gfx::LineStyle::Solid, 2);
       g.valueLabels[0]->SetCaption("2000");
       g.timeLabels[0]->SetCaption("0");
-      g.torqueLegend->colour = rt::RGB(255, 0, 0);
+      if (g.torqueLegend) g.torqueLegend->colour = rt::RGB(255, 0, 0);
     };
     printing::InstallGraphServices(s);
   }
@@ -101,21 +103,13 @@ class PrintEnv : public SetupEnv {
     ASSERT_EQ(QTNMAIN::gResultShown, 1);
   }
 
-  // What the result display writes into the record after a run (the rows
-  // in the units of the SI system).
+  // The result display after a run: the panel's texts into the record of
+  // the current kind.
   void Present(int16_t kind) {
-    MechRecord& r = Record(kind);
-    const auto R = [](int i) { return MSIZCAL::gCalcResults[static_cast<std::size_t>(i)]; };
-    const auto f = [](double v) { return rt::Format(v, "###0.000"); };
-    r.ResultMotor = MSIZCAL::gSelMotorName;
-    r.ResultAmp = MSIZCAL::gSelAmpName;
-    r.ResultInertia = {f(R(148)), "times", rt::Format(R(148) * 10, "###0.0") + "%"};
-    r.ResultPeak = {f(R(12)), "N·m", rt::Format(R(13), "###0.0") + "%"};
-    r.ResultRms = {f(R(35)), "N·m", rt::Format(R(14), "###0.0") + "%"};
-    r.ResultRegen = {f(R(19)), "W", rt::Format(R(20), "###0.0") + "%"};
-    r.ResultInertiaColor = "0";
-    r.ResultPeakColor = "0";
-    r.ResultRmsColor = "0";
+    ASSERT_EQ(QTNMAIN::gMechKind, kind);
+    QTNMAIN::gPowerUnitSmall = kind == 11 ? " N" : " W";
+    QTNMAIN::gPowerUnitLarge = kind == 11 ? " kN" : " kW";
+    QTNMAIN::ShowResults("on");
     QTNMAIN::gResultShown = 1;
   }
 

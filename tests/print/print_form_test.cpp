@@ -127,10 +127,11 @@ TEST_F(PrintDialogRules, AFreshDialogOffersTheInquirySheetAndPageNumbers) {
 }
 
 TEST_F(PrintDialogRules, PagesThatCannotBePrintedYetCannotBeChosen) {
+  // The inquiry sheet is the one page of the dialog that is not built in.
   printing::ResetPages();
   printing::PrintForm form(self);
   form.Load();
-  EXPECT_EQ(form.chkPRISELEnabled, (std::array<bool, 4>{false, true, false, false}));
+  EXPECT_EQ(form.chkPRISELEnabled, (std::array<bool, 4>{false, true, true, true}));
   EXPECT_EQ(form.chkPRISEL, (std::array<int, 4>{0, 0, 0, 0}));
   EXPECT_FALSE(form.cmdFAXEnabled);
 }

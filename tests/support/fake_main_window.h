@@ -13,6 +13,9 @@ namespace testing_support {
 class RecordingMainWindow : public app::MainWindowPort {
  public:
   std::string ResultLabelCaption(int) const override { return caption; }
+  void SetResultLabelCaption(int index, const std::string& text) override {
+    labelCaptions[index] = text;
+  }
   void PrjManager_OnStatusMessage(const std::string& text, rt::Colour back,
                                   rt::Colour fore) override {
     status = text;
@@ -26,6 +29,10 @@ class RecordingMainWindow : public app::MainWindowPort {
   void SetResultLabelForeColor(int index, rt::Colour colour) override {
     labelColours[index] = colour;
   }
+  rt::Colour ResultLabelForeColor(int index) const override {
+    const auto it = labelColours.find(index);
+    return it == labelColours.end() ? 0 : it->second;
+  }
   void SetIchiLabelCaption(int index, const std::string& text) override { ichi[index] = text; }
   void SetSeriesNoteCaption(const std::string& text) override { seriesNote = text; }
   void SetAmpCommentStyle(rt::Colour colour, bool bold) override {
@@ -37,6 +44,10 @@ class RecordingMainWindow : public app::MainWindowPort {
     ++motStyleCalls;
     motColour = colour;
     motBold = bold;
+  }
+  void SetResultCommentCaptions(const std::string& amp, const std::string& mot) override {
+    ampComment = amp;
+    motComment = mot;
   }
   bool DirectDriveTicked() const override { return false; }
   std::string SeriesLabelCaption(int) const override { return {}; }
@@ -50,6 +61,8 @@ class RecordingMainWindow : public app::MainWindowPort {
   int16_t resultMode = -9;
   bool calcButtonEnabled = false;
   std::map<int, rt::Colour> labelColours;
+  std::map<int, std::string> labelCaptions;
+  std::string ampComment, motComment;
   std::map<int, std::string> ichi;
   std::string seriesNote = "untouched";
   int ampStyleCalls = 0;

@@ -1,4 +1,4 @@
-// The ten load calculators against the figures of their specification, against
+// The ten load calculators against worked figures, against
 // independent physics with the true pi, and their formula texts against the
 // values they claim, in all three unit systems.
 #include "tools/inertia_formulas.h"
@@ -31,7 +31,7 @@ class InertiaFormulas : public testing_support::UnitsEnv {
   }
 };
 
-TEST_F(InertiaFormulas, FiguresOfTheSpecification) {
+TEST_F(InertiaFormulas, WorkedFigures) {
   struct Case {
     int kind;
     std::vector<double> in;

@@ -21,6 +21,7 @@
 #include "tools/qt/distance_form.h"
 #include "tools/qt/gear_calc_form.h"
 #include "tools/qt/inertia_form.h"
+#include "ui/select/qt/catalog_window.h"
 
 namespace FormCtrls {
 namespace {
@@ -184,6 +185,16 @@ void ShowDistanceForm(QWidget* owner) {
   ClearStatusBar();
   {
     tools::frmDISTANCE form(owner);
+    form.ownerForm = owner;
+    RunModal(form);
+  }
+  ClearStatusBar();
+}
+
+void ShowCatalogForm(QWidget* owner) {
+  ClearStatusBar();
+  {
+    uiselect::frmCATL form(owner);
     form.ownerForm = owner;
     RunModal(form);
   }

@@ -32,6 +32,8 @@ bool ShowInertiaForm(QWidget* owner, InertiaCalcRequest& request, double& value)
 void ShowInertiaCalcForm(QWidget* owner, const std::string& text);
 // The material density list.
 void ShowDensityListForm(QWidget* owner);
+// The motor and reduction-gear catalog viewer.
+void ShowCatalogForm(QWidget* owner);
 
 // The friction table (friction mode) or the efficiency table; with
 // `substitute` a value may be set. True, with the value in `value`, when the

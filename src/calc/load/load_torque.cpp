@@ -56,6 +56,21 @@ Texts MakeTexts(int unitSystem) {
   return t;
 }
 
+// A load torque with the external force, from its figure at the load (force
+// times travel per revolution) and its text up to the closing brace. An
+// external force that pulls along the travel can outweigh the friction: the
+// load then drives the motor, and the efficiencies cut what reaches the motor
+// shaft instead of raising it.
+void StoreWithForce(int n, double atLoad, int f, const std::string& head, const Texts& t,
+                    const std::string& ge) {
+  if (atLoad >= 0)
+    Store(n, rt::Div(atLoad, gCalcInputs[10] * kTwoPiMm * gCalcResults[68]), f,
+          head + "}/(" + t.D + "*3.1416*" + t.ETA + "*" + ge + ")");
+  else
+    Store(n, atLoad * gCalcInputs[10] * gCalcResults[68] / kTwoPiMm, f,
+          head + "}*" + t.ETA + "*" + ge + "/(" + t.D + "*3.1416)");
+}
+
 // Horizontal screw axis: friction of the load and the additional normal force,
 // and the external force, through the full travel per revolution.
 CaseTorques Kind0(const Texts& t) {
@@ -66,17 +81,19 @@ CaseTorques Kind0(const Texts& t) {
   Store(144, rt::Div((I[0] * 9.8 + I[47]) * I[11] * X[0], den()), 164,
         t.SI() ? "{" + t.MU + "*(" + t.W + "*9.8 + " + t.FN + ")*" + t.P + tail
                : "{" + t.MU + "*(" + t.W + " + " + t.FN + ")*" + t.P + tail);
-  Store(145, rt::Div(((I[0] * 9.8 + I[47]) * I[11] + I[2]) * X[0], den()), 165,
-        t.SI() ? "{(" + t.FX + " + " + t.MU + "*((" + t.W + ")*9.8 + " + t.FN + "))*" + t.P + tail
-               : "{(" + t.FX + " + " + t.MU + "*(" + t.W + " + " + t.FN + "))*" + t.P + tail);
+  StoreWithForce(145, ((I[0] * 9.8 + I[47]) * I[11] + I[2]) * X[0], 165,
+                 t.SI() ? "{(" + t.FX + " + " + t.MU + "*((" + t.W + ")*9.8 + " + t.FN + "))*" + t.P
+                        : "{(" + t.FX + " + " + t.MU + "*(" + t.W + " + " + t.FN + "))*" + t.P,
+                 t, t.GE0);
   Store(146, rt::Div(((I[1] + I[0]) * 9.8 + I[47]) * I[11] * X[0], den()), 166,
         t.SI() ? "{" + t.MU + "*((" + t.W + " + " + t.WW + ")*9.8 + " + t.FN + ")*" + t.P + tail
                : "{" + t.MU + "*(" + t.W + " + " + t.WW + " + " + t.FN + ")*" + t.P + tail);
-  Store(147, rt::Div((((I[1] + I[0]) * 9.8 + I[47]) * I[11] + I[2]) * X[0], den()), 167,
-        t.SI() ? "{(" + t.FX + " + " + t.MU + "*((" + t.W + " + " + t.WW + ")*9.8 + " + t.FN +
-                     "))*" + t.P + tail
-               : "{(" + t.FX + " + " + t.MU + "*(" + t.W + " + " + t.WW + " + " + t.FN + "))*" +
-                     t.P + tail);
+  StoreWithForce(
+      147, (((I[1] + I[0]) * 9.8 + I[47]) * I[11] + I[2]) * X[0], 167,
+      t.SI() ? "{(" + t.FX + " + " + t.MU + "*((" + t.W + " + " + t.WW + ")*9.8 + " + t.FN + "))*" +
+                   t.P
+             : "{(" + t.FX + " + " + t.MU + "*(" + t.W + " + " + t.WW + " + " + t.FN + "))*" + t.P,
+      t, t.GE0);
   const auto& R = gCalcResults;
   return {R[144], R[145], R[146], R[147]};
 }
@@ -91,15 +108,17 @@ CaseTorques Kind2(const Texts& t) {
   Store(144, rt::Div(I[11] * I[0] * 9.8 * R[0], den()), 164,
         t.SI() ? "{" + t.MU + "*" + t.W + "*9.8*" + t.P + tail
                : "{" + t.MU + "*" + t.W + "*" + t.P + tail);
-  Store(145, rt::Div((I[11] * I[0] * 9.8 + I[2]) * R[0], den()), 165,
-        t.SI() ? "{(" + t.FX + "+" + t.MU + "*" + t.W + "*9.8)*" + t.P + tail
-               : "{(" + t.FX + "+" + t.MU + "*" + t.W + ")*" + t.P + tail);
+  StoreWithForce(145, (I[11] * I[0] * 9.8 + I[2]) * R[0], 165,
+                 t.SI() ? "{(" + t.FX + "+" + t.MU + "*" + t.W + "*9.8)*" + t.P
+                        : "{(" + t.FX + "+" + t.MU + "*" + t.W + ")*" + t.P,
+                 t, t.GE);
   Store(146, rt::Div((I[1] + I[0]) * I[11] * 9.8 * R[0], den()), 166,
         t.SI() ? "{" + t.MU + "*(" + t.W + "+" + t.WW + ")*9.8*" + t.P + tail
                : "{" + t.MU + "*(" + t.W + "+" + t.WW + ")*" + t.P + tail);
-  Store(147, rt::Div(((I[1] + I[0]) * I[11] * 9.8 + I[2]) * R[0], den()), 167,
-        t.SI() ? "{(" + t.FX + "+" + t.MU + "*(" + t.W + "+" + t.WW + ")*9.8)*" + t.P + tail
-               : "{(" + t.FX + " + " + t.MU + "*(" + t.W + " + " + t.WW + "))*" + t.P + tail);
+  StoreWithForce(147, ((I[1] + I[0]) * I[11] * 9.8 + I[2]) * R[0], 167,
+                 t.SI() ? "{(" + t.FX + "+" + t.MU + "*(" + t.W + "+" + t.WW + ")*9.8)*" + t.P
+                        : "{(" + t.FX + " + " + t.MU + "*(" + t.W + " + " + t.WW + "))*" + t.P,
+                 t, t.GE);
   return {R[144], R[145], R[146], R[147]};
 }
 
@@ -163,8 +182,18 @@ bool IsFlag(int16_t f) {
   return f == 0 || f == 1;
 }
 
+// A torque passing a stage of efficiency `eta` on its way to the motor:
+// raised while the motor drives it, cut once the load drives the motor.
+double Pass(double torque, double eta) {
+  return torque >= 0 ? rt::Div(1, eta) * torque : torque * eta;
+}
+std::string PassText(double torque, const std::string& eta) {
+  return torque >= 0 ? "(1/" + eta + ")" : eta;
+}
+
 // Drive given by its torques: base torque behind the reduction, workpiece and
-// external torque through it; one torque per pattern row.
+// external torque through it; one torque per pattern row. The torques may be
+// negative: the efficiency of each stage follows who drives through it.
 void Kind10(const Texts& t, const MechRecord& rec) {
   const auto& I = gCalcInputs;
   const auto& X = gCalcRaw;
@@ -172,18 +201,24 @@ void Kind10(const Texts& t, const MechRecord& rec) {
   const std::string c = Fmt(I[41], "&HF006");
   const std::string k = Fmt(I[153], "&HF006");
   const std::string e = Fmt(I[154], "&HF006");
-  const std::string through =
-      " * (" + t.RT + ") * (1/" + t.ETA + ") * (" + t.GT + ") * (1/" + t.GE + ")";
-  Store(144, rt::Div(1, R[68]) * I[41] * X[23], 164, c + " * (1/" + t.GE + ") * (" + t.GT + ")");
-  Store(145, (I[154] * X[22] * rt::Div(1, I[10]) + I[41]) * rt::Div(1, R[68]) * X[23], 165,
-        "(" + c + " + (" + e + ") * (" + t.RT + ") * (1/" + t.ETA + ")) * (1/" + t.GE + ") * (" +
-            t.GT + ")");
+  Store(144, Pass(I[41], R[68]) * X[23], 164,
+        c + " * " + PassText(I[41], t.GE) + " * (" + t.GT + ")");
+  const double external = Pass(I[154] * X[22], I[10]);
+  Store(145, Pass(external + I[41], R[68]) * X[23], 165,
+        "(" + c + " + (" + e + ") * (" + t.RT + ") * " + PassText(I[154] * X[22], t.ETA) + ") * " +
+            PassText(external + I[41], t.GE) + " * (" + t.GT + ")");
   gCalcRaw[304] = 0;
   gCalcResults[304] = 0;
-  Store(305, I[153] * X[22] * rt::Div(1, I[10]) * X[23] * rt::Div(1, R[68]), 257, k + through);
-  Store(306, I[154] * X[22] * rt::Div(1, I[10]) * X[23] * rt::Div(1, R[68]), 258, e + through);
-  Store(307, (I[154] + I[153]) * X[22] * rt::Div(1, I[10]) * X[23] * rt::Div(1, R[68]), 259,
-        "(" + k + " + (" + e + "))" + through);
+  // Workpiece and external torques through the reduction and the gear head.
+  auto through = [&](int n, double torque, int f, const std::string& text) {
+    const double atReduction = torque * X[22];
+    Store(n, Pass(Pass(atReduction, I[10]) * X[23], R[68]), f,
+          text + " * (" + t.RT + ") * " + PassText(atReduction, t.ETA) + " * (" + t.GT + ") * " +
+              PassText(atReduction, t.GE));
+  };
+  through(305, I[153], 257, k);
+  through(306, I[154], 258, e);
+  through(307, I[154] + I[153], 259, "(" + k + " + (" + e + "))");
 
   const bool baseForm = rt::ToNumber(rec.ParamText[0]) != 0 && rt::ToNumber(rec.ParamText[1]) == 0;
   int16_t mass = 0, force = 0;

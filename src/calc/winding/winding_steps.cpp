@@ -66,11 +66,20 @@ std::string LossTorqueUnit() {
       return "*9.8";
   }
 }
-// The power constant over g: with the force in kgf the g cancels.
+// The power constant over g: with the force in kgf the g cancels; a line
+// speed in ft/min times a tension in lbf is 1.356 times the metric product.
 std::string PowerConstant(const char* k) {
-  return UnitSystem() == 1 ? std::string(k) + "*" : "(" + std::string(k) + "/9.8)*";
+  switch (UnitSystem()) {
+    case 1:
+      return std::string(k) + "*";
+    case 2:
+      return "(" + std::string(k) + "/9.8)*1.356*";
+    default:
+      return "(" + std::string(k) + "/9.8)*";
+  }
 }
-// A roll torque (diameter in m times force) in kgf·cm.
+// A roll torque (diameter in m times force) in kgf·cm; in inch the diameter
+// in ft times the tension in lbf is the lbf·ft shown.
 std::string RollTorque(const std::string& text) {
   return UnitSystem() == 1 ? "100*" + text : text;
 }

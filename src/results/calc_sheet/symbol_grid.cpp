@@ -1,6 +1,7 @@
 #include "results/calc_sheet/symbol_grid.h"
 
 #include <cstdint>
+#include <functional>
 
 #include "app/globals.h"
 #include "app/lang_texts.h"
@@ -44,32 +45,28 @@ struct GridFault {
   std::string reason;
 };
 
-class GridFiller {
+// Walks the three blocks, handing each row that is shown to `row_`.
+class SymbolLister {
  public:
-  GridFiller(controls::GridPort& grid, const MechRecord& rec, int kind)
-      : grid_(grid), rec_(rec), kind_(kind) {}
+  SymbolLister(const MechRecord& rec, int kind, const std::function<void()>& beforeLine,
+               const std::function<void(const SymbolRow&)>& row)
+      : rec_(rec), kind_(kind), beforeLine_(beforeLine), row_(row) {}
 
-  void SetUp();
   void Parameters();
   void Results();
   void Options();
-  void End() { grid_.SetRows(i_ + 1); }
 
  private:
-  // Before each table line or option item: room for one more row.
   void Grow() {
-    if (i_ >= grid_.Rows() - 1) grid_.SetRows(grid_.Rows() + kGrowBy);
+    if (beforeLine_) beforeLine_();
   }
-  void Row(const std::string& symbol, const std::string& meaning, const std::string& value,
-           const std::string& unit) {
-    ++i_;
-    grid_.SetTextMatrix(i_, 0, rt::Trim(symbol));
-    grid_.SetTextMatrix(i_, 1, rt::Trim(meaning));
-    grid_.SetTextMatrix(i_, 2, rt::Trim(value));
-    grid_.SetTextMatrix(i_, 3, rt::Trim(unit));
+  void Row(SymbolBlock block, int index, std::string symbol, std::string meaning, std::string value,
+           std::string unit) {
+    row_(SymbolRow{block, index, std::move(symbol), std::move(meaning), std::move(value),
+                   std::move(unit)});
   }
   // Reads a whole table; a table that cannot be read to its end stops the
-  // fill after the lines before the damage were listed.
+  // listing after the lines before the damage were listed.
   std::vector<PrintLayoutRow> Read(const std::string& name, bool withIndex,
                                    SymbolTableRead& read) const {
     std::vector<PrintLayoutRow> rows;
@@ -84,28 +81,28 @@ class GridFiller {
     return notShown_;
   }
 
-  controls::GridPort& grid_;
   const MechRecord& rec_;
   int kind_;
-  int i_ = 0;
+  const std::function<void()>& beforeLine_;
+  const std::function<void(const SymbolRow&)>& row_;
   std::string notShown_;
 };
 
-void GridFiller::SetUp() {
-  grid_.SetCols(kGridCols);
+void SetUpGrid(controls::GridPort& grid) {
+  grid.SetCols(kGridCols);
   static const int32_t kWidths[kGridCols] = {1000, 6000, 2000, 1000};
   static const Align kAligns[kGridCols] = {Align::RightCenter, Align::LeftCenter,
                                            Align::RightCenter, Align::LeftCenter};
   static const int32_t kHeadings[kGridCols] = {1362, 1368, 1369, 1522};
-  grid_.SetRows(kGrowBy);
+  grid.SetRows(kGrowBy);
   for (int c = 0; c < kGridCols; ++c) {
-    grid_.SetColWidth(c, kWidths[c]);
-    grid_.SetColAlignment(c, kAligns[c]);
-    grid_.SetTextMatrix(0, c, Langs(kHeadings[c]));
+    grid.SetColWidth(c, kWidths[c]);
+    grid.SetColAlignment(c, kAligns[c]);
+    grid.SetTextMatrix(0, c, Langs(kHeadings[c]));
   }
 }
 
-void GridFiller::Parameters() {
+void SymbolLister::Parameters() {
   const std::string file = InputSymbolTableName(kind_);
   SymbolTableRead read;
   const std::vector<PrintLayoutRow> rows = Read(file, false, read);
@@ -133,12 +130,12 @@ void GridFiller::Parameters() {
     }
     std::string symbol = rows[n].Symbol;
     QTNMAIN::ReplaceInertiaSymbol(symbol, code, "pri");
-    Row(symbol, rows[n].Meaning, value, unit);
+    Row(SymbolBlock::Parameter, static_cast<int>(n), symbol, rows[n].Meaning, value, unit);
   }
   if (!read.Complete()) Stop(file, read.badLine, "the table is missing or damaged");
 }
 
-void GridFiller::Results() {
+void SymbolLister::Results() {
   const std::string file = ResultSymbolTableName(kind_);
   SymbolTableRead read;
   const std::vector<PrintLayoutRow> rows = Read(file, true, read);
@@ -176,13 +173,12 @@ void GridFiller::Results() {
     if (OnMultiAxisLine(kind_) &&
         (index == kRegenPeakTime || index == kCapacitorEnergy || index == kOptionPower))
       continue;
-    const std::string marker = index == kGravity ? "" : index == kRmsCurrent ? "**" : "*";
-    Row(marker + rt::Trim(symbol), row.Meaning, value, unit);
+    Row(SymbolBlock::Result, index, symbol, row.Meaning, value, unit);
   }
   if (!read.Complete()) Stop(file, read.badLine, "the table is missing or damaged");
 }
 
-void GridFiller::Options() {
+void SymbolLister::Options() {
   const std::string file = "PRISYMOPE.PDT";
   const auto& items = QTNMAIN::gOptionItems;
   for (std::size_t n = 0; n < items.size(); ++n) {
@@ -215,7 +211,7 @@ void GridFiller::Options() {
         Stop(file, line, "the item's input index is outside the inputs");
       value = rt::Format(MSIZCAL::gCalcInputs[static_cast<std::size_t>(index)], "0.000");
     }
-    Row(item.Symbol, item.Meaning, value, unitName);
+    Row(SymbolBlock::Option, static_cast<int>(n), item.Symbol, item.Meaning, value, unitName);
   }
 }
 
@@ -233,22 +229,21 @@ bool OnMultiAxisLine(int kind) {
          QTNMAIN::gMultiAxisV8W[k] != 0;
 }
 
-SymbolGridOutcome FillSymbolGrid(controls::GridPort& grid) {
+SymbolGridOutcome ListSymbolRows(const std::function<void()>& beforeLine,
+                                 const std::function<void(const SymbolRow&)>& row) {
   SymbolGridOutcome outcome;
   const MechRecord* rec = QTNMAIN::CurrentRecord();
   const int kind = QTNMAIN::gMechKind;
-  if (!rec || kind > 11) {
+  if (!rec || kind < 0 || kind > 11) {
     outcome.complete = false;
     outcome.reason = "no mechanism kind is current";
     return outcome;
   }
-  GridFiller fill(grid, *rec, kind);
+  SymbolLister list(*rec, kind, beforeLine, row);
   try {
-    fill.SetUp();
-    fill.Parameters();
-    fill.Results();
-    fill.Options();
-    fill.End();
+    list.Parameters();
+    list.Results();
+    list.Options();
   } catch (const GridFault& fault) {
     outcome.complete = false;
     outcome.file = fault.file;
@@ -258,6 +253,43 @@ SymbolGridOutcome FillSymbolGrid(controls::GridPort& grid) {
     outcome.complete = false;
     outcome.reason = fault.what();
   }
+  return outcome;
+}
+
+SymbolGridOutcome FillSymbolGrid(controls::GridPort& grid) {
+  const MechRecord* rec = QTNMAIN::CurrentRecord();
+  const int kind = QTNMAIN::gMechKind;
+  if (!rec || kind > 11) {
+    SymbolGridOutcome outcome;
+    outcome.complete = false;
+    outcome.reason = "no mechanism kind is current";
+    return outcome;
+  }
+  int i = 0;
+  SymbolGridOutcome outcome;
+  try {
+    SetUpGrid(grid);
+  } catch (const rt::RuntimeFault& fault) {
+    outcome.complete = false;
+    outcome.reason = fault.what();
+    return outcome;
+  }
+  // Before each table line or option item: room for one more row.
+  const auto grow = [&grid, &i] {
+    if (i >= grid.Rows() - 1) grid.SetRows(grid.Rows() + kGrowBy);
+  };
+  const auto put = [&grid, &i](const SymbolRow& r) {
+    std::string symbol = rt::Trim(r.symbol);
+    if (r.block == SymbolBlock::Result)
+      symbol = (r.index == kGravity ? "" : r.index == kRmsCurrent ? "**" : "*") + symbol;
+    ++i;
+    grid.SetTextMatrix(i, 0, symbol);
+    grid.SetTextMatrix(i, 1, rt::Trim(r.meaning));
+    grid.SetTextMatrix(i, 2, rt::Trim(r.value));
+    grid.SetTextMatrix(i, 3, rt::Trim(r.unit));
+  };
+  outcome = ListSymbolRows(grow, put);
+  if (outcome.complete) grid.SetRows(i + 1);
   return outcome;
 }
 

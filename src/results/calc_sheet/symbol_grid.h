@@ -4,6 +4,7 @@
 // record hold them. Three blocks from row 1: the parameters of the current
 // mechanism kind, the results, and the option items of the printed reports.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,28 @@ struct SymbolGridOutcome {
   // The status-bar text that names the file; empty when complete.
   std::string Message() const;
 };
+
+// The three blocks of symbols as the grid and the detailed report list them.
+enum class SymbolBlock { Parameter, Result, Option };
+
+// One row that is shown: `index` is the table line of a parameter, the result
+// index of a result (9999 the gear ratio) or the option item's position. The
+// symbol has its inertia letters for the record's unit system but no marker;
+// the value is formatted, not aligned.
+struct SymbolRow {
+  SymbolBlock block = SymbolBlock::Parameter;
+  int index = 0;
+  std::string symbol;
+  std::string meaning;
+  std::string value;
+  std::string unit;
+};
+
+// Lists the rows of the current record: `beforeLine` before each table line
+// and option item (shown or not), `row` for each row shown. Stops at the first
+// failure, the rows before it listed.
+SymbolGridOutcome ListSymbolRows(const std::function<void()>& beforeLine,
+                                 const std::function<void(const SymbolRow&)>& row);
 
 // Fills the grid (SetCalMark): headings, widths and alignments, the three
 // blocks, then the row count. On a failure the rows written so far stay and

@@ -1041,6 +1041,19 @@ std::string MainForm::ResultLabelCaption(int index) const {
   return index >= 0 && index < 25 ? c_.lblRESULT[U(index)]->Text() : std::string();
 }
 
+void MainForm::SetResultLabelCaption(int index, const std::string& caption) {
+  if (index >= 0 && index < 25) c_.lblRESULT[U(index)]->SetText(caption);
+}
+
+rt::Colour MainForm::ResultLabelForeColor(int index) const {
+  return index >= 0 && index < 25 ? c_.lblRESULT[U(index)]->ForeColor() : rt::Colour{0};
+}
+
+void MainForm::SetResultCommentCaptions(const std::string& amp, const std::string& mot) {
+  c_.lblAmpCmt->SetText(amp);
+  c_.lblMotCmt->SetText(mot);
+}
+
 bool MainForm::DirectDriveTicked() const {
   return c_.chkDD && c_.chkDD->Value() == 1;
 }

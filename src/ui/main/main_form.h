@@ -255,16 +255,19 @@ class MainForm final : public app::MainWindowPort {
 
   // --- app::MainWindowPort -----------------------------------------------------
   std::string ResultLabelCaption(int index) const override;
+  void SetResultLabelCaption(int index, const std::string& caption) override;
   void PrjManager_OnStatusMessage(const std::string& MsgStr, rt::Colour bkColor,
                                   rt::Colour frColor) override;
   void SetStatusFontSize(int points) override;
   void UpdateResultValue(int16_t SuccessMode) override;
   void EnabledCalcButton(bool Enabled) override;
   void SetResultLabelForeColor(int index, rt::Colour colour) override;
+  rt::Colour ResultLabelForeColor(int index) const override;
   void SetIchiLabelCaption(int index, const std::string& caption) override;
   void SetSeriesNoteCaption(const std::string& caption) override;
   void SetAmpCommentStyle(rt::Colour colour, bool bold) override;
   void SetMotCommentStyle(rt::Colour colour, bool bold) override;
+  void SetResultCommentCaptions(const std::string& amp, const std::string& mot) override;
   bool DirectDriveTicked() const override;
   std::string SeriesLabelCaption(int index) const override;
 

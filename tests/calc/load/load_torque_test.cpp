@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <tuple>
 
+#include "app/units_master.h"
 #include "calc/load/travel_speed.h"
 #include "calc/state/calc_context.h"
 #include "load_env.h"
@@ -241,6 +245,80 @@ TEST_F(LoadTorque, HorizontalScrewAxisInSiAndInch) {
   EXPECT_EQ(
       gCalcFormulas[167],
       "{(50.000 + 0.100*((100.000 + 20.000)*9.8 + 10.000))*10.000}/(2000*3.1416*0.900*1.000)");
+}
+
+// An external force pulling along the travel that outweighs the friction:
+// the load drives the motor, and the screw and gear efficiencies reduce the
+// torque at the motor; a smaller one still leaves the motor driving.
+TEST_F(LoadTorque, HorizontalAxisDrivenByItsExternalForce) {
+  struct Case {
+    int16_t kind, system;
+    double force;
+  };
+  for (const Case& c : {Case{0, 0, -300}, Case{0, 2, -300}, Case{0, 1, -50}, Case{2, 0, -300},
+                        Case{2, 1, -300}, Case{2, 2, -50}}) {
+    SCOPED_TRACE("kind " + std::to_string(c.kind) + " system " + std::to_string(c.system) +
+                 " force " + std::to_string(c.force));
+    Prepare(c.kind, c.system, 10);
+    Set({{0, 100}, {1, 20}, {2, c.force}, {10, 0.9}, {11, 0.1}, {47, 0}});
+    gCalcResults[68] = 0.8;
+    MSIZCAL::CalcLoadTorque();
+    const double perRad = 0.010 / (2 * 3.14159265358979), eta = 0.9 * 0.8;
+    for (const auto& [index, mass, text] : {std::tuple{145, 100.0, 165}, {147, 120.0, 167}}) {
+      const double force = mass * 9.8 * 0.1 + c.force;
+      const double torque = force * perRad;
+      EXPECT_NEAR(gCalcRaw[index], torque >= 0 ? torque / eta : torque * eta, 1e-4) << index;
+      const std::optional<double> v = testing_support::FormulaEval::Of(gCalcFormulas[text]);
+      ASSERT_TRUE(v) << gCalcFormulas[text];
+      // The text in the record's units against the unrounded torque (the
+      // gravitational texts weigh a kg as one kgf: 0.07 % apart).
+      const double shown = QTNMAIN::ConvertUnitNumber(gCalcRaw[index], "&HF006", "SEL", 0, -1);
+      EXPECT_NEAR(*v, shown, std::max(0.003, 0.002 * std::fabs(shown))) << gCalcFormulas[text];
+    }
+  }
+}
+
+// Torques given directly may be negative: an external torque that turns the
+// load along the motion drives the motor through the reduction, and a sum
+// with the base torque that stays negative drives it through the gear head.
+// Each stage's efficiency cuts what the driving side passes on.
+TEST_F(LoadTorque, GivenTorquesPassEachStageFromTheSideThatDrives) {
+  struct Case {
+    double base, workpiece, external;
+  };
+  const auto pass = [](double torque, double eta) {
+    return torque >= 0 ? torque / eta : torque * eta;
+  };
+  for (const Case& c :
+       {Case{1, 2, 3}, Case{1, 2, -30}, Case{1, -2, -3}, Case{-1, 0, -2}, Case{-1, 0, 20}}) {
+    SCOPED_TRACE(std::to_string(c.base) + " " + std::to_string(c.workpiece) + " " +
+                 std::to_string(c.external));
+    MechRecord& r = Prepare(10, 0, 10);
+    r.ParamText[0] = "0";
+    r.ParamText[1] = "2";
+    Set({{41, c.base}, {153, c.workpiece}, {154, c.external}, {10, 0.9}});
+    gCalcRaw[22] = 0.2;  // the reduction 1/5
+    gCalcRaw[23] = 0.5;  // the gear head 1/2
+    gCalcResults[68] = 0.8;
+    MSIZCAL::gRatioText = "1/5";
+    MSIZCAL::gGearRatioText = "0.500";
+    MSIZCAL::CalcLoadTorque();
+    const double atReduction = pass(c.external * 0.2, 0.9);
+    const double expected[][3] = {
+        {144, pass(c.base, 0.8) * 0.5, 164},
+        {145, pass(atReduction + c.base, 0.8) * 0.5, 165},
+        {305, pass(pass(c.workpiece * 0.2, 0.9) * 0.5, 0.8), 257},
+        {306, pass(atReduction * 0.5, 0.8), 258},
+        {307, pass(pass((c.workpiece + c.external) * 0.2, 0.9) * 0.5, 0.8), 259}};
+    for (const auto& [index, torque, text] : expected) {
+      const auto n = static_cast<std::size_t>(index);
+      EXPECT_NEAR(gCalcRaw[n], torque, 1e-12) << index;
+      const std::optional<double> v =
+          testing_support::FormulaEval::Of(gCalcFormulas[static_cast<std::size_t>(text)]);
+      ASSERT_TRUE(v) << gCalcFormulas[static_cast<std::size_t>(text)];
+      EXPECT_NEAR(*v, torque, 0.002) << gCalcFormulas[static_cast<std::size_t>(text)];
+    }
+  }
 }
 
 TEST_F(LoadTorque, HorizontalPinionJoinsWithoutBlanks) {

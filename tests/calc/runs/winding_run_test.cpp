@@ -3,6 +3,7 @@
 // failures of the run.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include "app/globals.h"
 #include "app/prj_manager.h"
+#include "app/units_master.h"
 #include "calc/runs/runs_env.h"
 #include "calc/runs/selection_runs.h"
 #include "calc/runs/winding_run.h"
@@ -22,6 +24,9 @@
 #include "data/setup_state.h"
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
+#include "runtime/text.h"
+#include "support/fake_settings.h"
+#include "support/fake_ui.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -129,6 +134,39 @@ TEST_F(WindingRunTest, ShippedLetOffSizesWithARegenerativeOption) {
   EXPECT_EQ(R(296), QTNMAIN::Round3(X(295) / 100 * 100));
   EXPECT_LT(R(301), 20.0);  // the let-off holds the smallest tension
   EXPECT_EQ(MSIZCAL::gFormulaStep, 17);
+}
+
+// An inch user types each figure of the shipped machines as the inch list
+// shows it (ft, ft/min, lbf, lb): the calculation gets the metric figures of
+// the SI machine and sizes the same drive.
+TEST_F(WindingRunTest, AMachineEnteredInInchSizesTheSameDriveAsInSI) {
+  for (int16_t kind : {8, 9}) {
+    SCOPED_TRACE("kind " + std::to_string(kind));
+    MechRecord& r = Use(kind);
+    Run(0);
+    ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+    const std::string motor = MSIZCAL::gSelMotorName, amp = MSIZCAL::gSelAmpName;
+    const double ratio = R(300), power = X(282), torque = X(285);
+    std::vector<double> inputs(MSIZCAL::gCalcInputs.begin() + 170,
+                               MSIZCAL::gCalcInputs.begin() + 183);
+
+    r.UnitSystem = 2;
+    for (int16_t item = 0; item < 13; ++item) {
+      std::string shown;
+      QTNMAIN::FormatInputValue(item, shown);
+      r.ParamText[static_cast<std::size_t>(item)] = rt::NumberText(
+          manager->Units().ChangeInputDefaultValue(rt::ToNumber(rt::Trim(shown)), item));
+    }
+    Run(0);
+    ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+    EXPECT_EQ(MSIZCAL::gSelMotorName, motor);
+    EXPECT_EQ(MSIZCAL::gSelAmpName, amp);
+    EXPECT_EQ(R(300), ratio);
+    EXPECT_NEAR(X(282), power, power * 1e-3);
+    EXPECT_NEAR(X(285), torque, torque * 1e-3);
+    for (std::size_t k = 0; k < inputs.size(); ++k)
+      EXPECT_NEAR(MSIZCAL::gCalcInputs[170 + k], inputs[k], std::fabs(inputs[k]) * 1e-3) << k;
+  }
 }
 
 TEST_F(WindingRunTest, TheFirstMotorWhoseOutputCoversThePowerIsTaken) {

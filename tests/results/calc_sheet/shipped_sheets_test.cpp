@@ -125,10 +125,6 @@ class ShippedSheets : public testing_support::ShippedSheetEnv {
     // N·m: 0.031 kgf·cm for 0.028, in its load-torque and energy lines alike.
     if (system == 1 && kind == 4 && (index == 172 || index == 173 || (index >= 110 && index < 140)))
       return;
-    // The winding machines in inch show their diameters and line speeds
-    // (stored in m and m/min) as if they were cm and mm/min: the texts with
-    // those numbers cannot give the result.
-    if (system == 2 && (kind == 8 || kind == 9) && index != 281) return;
     const std::optional<double> v = testing_support::FormulaEval::Of(text);
     if (!v) return;
     ++evaluated;

@@ -21,6 +21,9 @@ MainLaunchers WindowLaunchers(int splashTimeMs) {
   l.ShowDensityListForm = [](platform::WindowRef owner) {
     FormCtrls::ShowDensityListForm(platform::ToWidget(owner));
   };
+  l.ShowCatalogForm = [](platform::WindowRef owner) {
+    FormCtrls::ShowCatalogForm(platform::ToWidget(owner));
+  };
   l.ShowCalcProcessForm = [](platform::WindowRef owner) {
     FormCtrls::ShowCalcProcessForm(platform::ToWidget(owner));
   };

@@ -1,0 +1,390 @@
+#include "print/detail_report.h"
+
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "app/globals.h"
+#include "app/lang_texts.h"
+#include "app/prj_manager.h"
+#include "app/units_master.h"
+#include "calc/state/calc_context.h"
+#include "calc/state/run_results.h"
+#include "calc/winding/winding_steps.h"
+#include "data/mech_record.h"
+#include "data/setup_state.h"
+#include "print/print_pages.h"
+#include "print/print_state.h"
+#include "results/calc_sheet/calc_sheet.h"
+#include "results/calc_sheet/symbol_grid.h"
+#include "runtime/fault.h"
+#include "runtime/text.h"
+
+namespace printing {
+namespace {
+
+constexpr double kLeft = 900;
+constexpr double kSecondHeading = 2600;
+constexpr double kValueX = 6500;
+constexpr double kPageNoX = 10660;
+constexpr double kTop = 2;
+constexpr double kHeadingPoints = 9;
+constexpr int kGravity = 59;
+constexpr int kRmsCurrent = 720;
+
+ReportWarnings& Warnings() {
+  static ReportWarnings warnings;
+  return warnings;
+}
+
+std::string Text(int32_t n) {
+  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(n) : std::string();
+}
+
+std::string Message(int n) {
+  return QTNMAIN::GetMsgText(static_cast<int16_t>(n));
+}
+
+std::string Language() {
+  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Language() : std::string();
+}
+
+void Warn(const std::function<void(const std::string&)>& warning) {
+  if (warning) warning("prt");
+}
+
+// The report's own text of a continuation page number: no blank from 10 on.
+std::string ContinuationPageText(int16_t pageNo) {
+  return "Page." + std::string(pageNo >= 0 && pageNo < 10 ? " " : "") + std::to_string(pageNo);
+}
+
+// The calculation sheet onto the report's page, counted by its LineChk.
+class ReportSheet final : public calc_sheet::SheetSink {
+ public:
+  ReportSheet(DetailReport& report, platform::PageCanvas& canvas, int16_t& pageNo)
+      : report_(report), canvas_(canvas), pageNo_(pageNo) {}
+
+  void AddItem(const std::string&) override {}
+  std::string UnitCnv() override { return calc_sheet::InertiaFractionText(); }
+  void LineChk(int16_t& lineCount) override { report_.LineChk(lineCount, pageNo_); }
+  void PrintLine(int16_t x, const std::string& text) override {
+    canvas_.SetCurrentX(x);
+    canvas_.Print(text);
+  }
+  void PrintBlankLine() override { canvas_.Print(""); }
+
+ private:
+  DetailReport& report_;
+  platform::PageCanvas& canvas_;
+  int16_t& pageNo_;
+};
+
+}  // namespace
+
+ReportLayout ReportLayoutFor(const std::string& language) {
+  ReportLayout l;
+  if (language == "JP") {
+    l.singleRule = 80;
+    l.doubleRule = 80;
+    l.rulePoints = 10;
+    l.bodyPoints = 8;
+    l.meaningX = 1750;
+    l.thirdHeadingX = 6800;
+    l.unitX = 7550;
+    l.maxBytes = 80;
+    l.linesPerPage = 70;
+  }
+  return l;
+}
+
+void InstallReportWarnings(ReportWarnings warnings) {
+  Warnings() = std::move(warnings);
+}
+
+DetailReport::DetailReport(platform::PageCanvas& canvas) : DetailReport(canvas, Language()) {}
+
+DetailReport::DetailReport(platform::PageCanvas& canvas, std::string language)
+    : canvas_(canvas), language_(std::move(language)), layout_(ReportLayoutFor(language_)) {
+  if (QTNMAIN::gPrjManager) title_ = QTNMAIN::gPrjManager->User().PriTitle();
+}
+
+void DetailReport::SetUp() {
+  canvas_.SetFont(PrintFont(true).name, kHeadingPoints);
+  canvas_.SetCurrentX(0);
+  canvas_.SetCurrentY(kTop);
+}
+
+void DetailReport::At(double x, const std::string& text, bool endLine) {
+  canvas_.SetCurrentX(x);
+  canvas_.Print(text, endLine);
+}
+
+void DetailReport::Blank() {
+  canvas_.Print("");
+}
+
+void DetailReport::Rule(char c, int length) {
+  canvas_.SetFont("", layout_.rulePoints);
+  At(kLeft, std::string(static_cast<std::size_t>(length), c));
+  canvas_.SetFont("", layout_.bodyPoints);
+}
+
+void DetailReport::Row(const std::string& symbol, const std::string& meaning,
+                       const std::string& value, const std::string& unit) {
+  std::string aligned = value;
+  QTNMAIN::RightAlign(10, aligned);
+  At(kLeft, symbol, false);
+  At(layout_.meaningX, ":" + meaning, false);
+  At(kValueX, aligned, false);
+  At(layout_.unitX, unit);
+}
+
+void DetailReport::DetailPri(int16_t& PageNo) {
+  if (!QTNMAIN::gPrjManager) rt::Raise(91, "no project manager");
+  if (!QTNMAIN::CurrentRecord()) rt::Raise(91, "no current record");
+  FirstSection(PageNo);
+  if (!SecondSection(PageNo)) return;
+  MessagesOrWarnings(PageNo);
+  At(kLeft, Message(1302));
+}
+
+void DetailReport::FirstSection(int16_t& PageNo) {
+  SetUp();
+  At(kLeft, "  [" + Message(215) + "]", false);
+  if (QTNMAIN::gPrintPageNumbers == 1) {
+    At(kPageNoX, PageNumberText(PageNo));
+    Blank();
+    ++PageNo;
+  } else {
+    Blank();
+    Blank();
+  }
+  At(kLeft, "  " + Message(1361));
+  At(kLeft, "(" + title_ + ")");
+  Rule('-', layout_.singleRule);
+  At(kLeft, "   " + Message(1362), false);
+  At(kSecondHeading, Message(1368), false);
+  At(layout_.thirdHeadingX, Text(1369), false);
+  At(layout_.unitX, Text(1522));
+  Rule('=', layout_.doubleRule);
+  Items();
+  Notes();
+}
+
+void DetailReport::Items() {
+  bool firstInput = true;
+  const auto row = [this, &firstInput](const calc_sheet::SymbolRow& r) {
+    std::string prefix = "   ";
+    if (r.block == calc_sheet::SymbolBlock::Result)
+      prefix = r.index == kGravity ? "   " : r.index == kRmsCurrent ? " **" : "  *";
+    // The double rule stands above the first input row.
+    if (r.block != calc_sheet::SymbolBlock::Parameter || !firstInput) Rule('-', layout_.singleRule);
+    if (r.block == calc_sheet::SymbolBlock::Parameter) firstInput = false;
+    Row(prefix + r.symbol, r.meaning, r.value, r.unit);
+  };
+  const calc_sheet::SymbolGridOutcome outcome = calc_sheet::ListSymbolRows({}, row);
+  if (!outcome.complete)
+    rt::Raise(53, outcome.Message().empty() ? outcome.reason : outcome.Message());
+}
+
+void DetailReport::Notes() {
+  const int16_t kind = QTNMAIN::gMechKind;
+  const std::string ref(128, '-');
+  const auto wrap = [&](const std::string& text) {
+    PrintWrappedText(ref, "   " + text, static_cast<int32_t>(kLeft), layout_.maxBytes);
+  };
+  Rule('-', layout_.singleRule);
+  At(kLeft, "   " + Message(1376));
+  if (QTNMAIN::gOutPowerAuto == 1) {
+    wrap(Message(kind == 11 ? 1384 : 1363));
+    wrap(Message(1364));
+  } else {
+    wrap(Message(kind == 11 ? 1385 : 1365));
+  }
+  At(kLeft, "   " + Message(1377));
+  wrap(Message(1379));
+  At(kLeft, "   " + Text(1537));
+  wrap(FileCtrls::ToLocalDecimal(Text(1536)));
+}
+
+bool DetailReport::SecondSection(int16_t& PageNo) {
+  const int16_t kind = QTNMAIN::gMechKind;
+  canvas_.NewPage();
+  lineCount_ = 0;
+  SetUp();
+  if (QTNMAIN::gPrintPageNumbers == 1) {
+    At(kPageNoX, PageNumberText(PageNo));
+    ++PageNo;
+  } else {
+    Blank();
+    Blank();
+  }
+  At(kLeft, Message(1371));
+  At(kLeft, "(" + title_ + ")");
+  Blank();
+  for (int n = 1294; n <= 1297; ++n) At(kLeft, Message(n));
+  lineCount_ += 6;
+  if (!calc_sheet::OnMultiAxisLine(kind) && kind != 8 && kind != 9) {
+    for (int n = 1298; n <= 1301; ++n) At(kLeft, Message(n));
+    lineCount_ += 4;
+  } else if (language_ == "US") {
+    At(kLeft, Message(1298));
+    lineCount_ += 1;
+  }
+  At(kLeft, Message(1302));
+  Blank();
+  lineCount_ += 2;
+  canvas_.SetFont("", kHeadingPoints);
+
+  // The sheet gets the formula texts with the user's decimal separator; the
+  // calculation's own texts stay as they are.
+  const calc_sheet::FormulaTexts formulas =
+      calc_sheet::LocalDecimalFormulas(MSIZCAL::gCalcFormulas);
+  ReportSheet sheet(*this, canvas_, PageNo);
+  const calc_sheet::SheetResult result = QTNMAIN::RenderCalcSheet(1, sheet, lineCount_, &formulas);
+  if (!result.Succeeded()) {
+    // An incomplete sheet says so where it stops; the report ends there and
+    // the job closes the document.
+    Blank();
+    At(kLeft, result.Message());
+    return false;
+  }
+  return true;
+}
+
+void DetailReport::MessagesOrWarnings(int16_t& PageNo) {
+  const int16_t kind = QTNMAIN::gMechKind;
+  const ReportWarnings& warn = Warnings();
+  Blank();
+  Blank();
+  lineCount_ += 1;
+  const auto& messages = MSIZCAL::gCalcMessages;
+  if (!messages[0].empty()) {
+    LineChk(lineCount_, PageNo);
+    At(kLeft, Message(1367));
+    LineChk(lineCount_, PageNo);
+    Blank();
+    LineChk(lineCount_, PageNo);
+    for (const std::string& m : messages) {
+      if (m.empty()) break;
+      At(kLeft, m);
+      LineChk(lineCount_, PageNo);
+    }
+    return;
+  }
+  if (kind == 8 || kind == 9) {
+    if (QTNMAIN::gWindLimitOver1 == 1 || QTNMAIN::gWindLimitOver2 == 1) {
+      lineCount_ += 3;
+      LineChk(lineCount_, PageNo);
+    }
+    Warn(warn.over100);
+    return;
+  }
+  // Each block asks for its lines first, so that it does not start at the
+  // foot of a page.
+  const auto reserve = [&](bool set, int16_t lines) {
+    if (!set) return;
+    lineCount_ = static_cast<int16_t>(lineCount_ + lines);
+    LineChk(lineCount_, PageNo);
+  };
+  if (MSIZCAL::gJudgePeakWarn != 0) {
+    reserve(true, 2);
+    At(kLeft, "***** " + Message(1110) + " *****");
+    At(kLeft, Message(1107) + MSIZCAL::gManualOutText + Message(1108));
+    At(kLeft, Message(1109));
+  }
+  reserve(MSIZCAL::gJudgeInertia == 1, 5);
+  Warn(warn.inertia);
+  reserve(MSIZCAL::gJudgeNG == 1, 4);
+  Warn(warn.torqueRatio);
+  reserve(MSIZCAL::gJudgeWarn != 0, 3);
+  Warn(warn.load);
+  reserve(MSIZCAL::gJudgeCurrentNG != 0, 3);
+  Warn(warn.current);
+  reserve(MSIZCAL::gJudgePower != 0, 3);
+  Warn(warn.power);
+}
+
+void DetailReport::LineChk(int16_t& LineCount, int16_t& PageNo) {
+  if (LineCount <= layout_.linesPerPage) {
+    ++LineCount;
+    return;
+  }
+  canvas_.NewPage();
+  canvas_.SetCurrentY(kTop);
+  if (QTNMAIN::gPrintPageNumbers == 1) {
+    At(kPageNoX, ContinuationPageText(PageNo));
+    Blank();
+    ++PageNo;
+  } else {
+    Blank();
+    Blank();
+  }
+  At(kLeft, Message(1294));
+  At(kLeft, Message(1371));
+  At(kLeft, "(" + title_ + ")");
+  At(kLeft, Message(1294));
+  Blank();
+  LineCount = 4;
+}
+
+void DetailReport::PrintWrappedText(const std::string& RefLine, const std::string& WrapText,
+                                    int32_t LeftX, int16_t MaxBytes) {
+  const std::string t = rt::TrimRight(WrapText);
+  const std::string p = rt::TrimLeft(t);
+  if (p.empty()) return;
+  const std::size_t indent = t.size() - p.size();
+  const double left = LeftX + std::round(canvas_.TextWidth(std::string(indent, ' ')));
+  const double W = std::round(canvas_.TextWidth(RefLine));
+  const auto print = [&](const std::string& line) { At(left, rt::TrimRight(line)); };
+
+  std::string line;
+  if (p.find(' ') != std::string::npos) {
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    for (std::size_t blank = p.find(' '); blank != std::string::npos; blank = p.find(' ', start)) {
+      words.push_back(p.substr(start, blank - start));
+      start = blank + 1;
+    }
+    words.push_back(p.substr(start));
+    line = words[0] + " ";
+    for (std::size_t i = 1; i < words.size(); ++i) {
+      if (canvas_.TextWidth(line + words[i]) > W) {
+        print(line);
+        line.clear();
+      }
+      line += words[i] + " ";
+    }
+  } else if (canvas_.TextWidth(p) + left > W - left) {
+    const int most = MaxBytes > 0 ? MaxBytes : 1;
+    // Pieces of at most `most` bytes; a wide character that would end a piece
+    // half-way goes to the next one. Cutting goes on until nothing is left,
+    // so no character is lost however many were given back.
+    std::vector<std::string> pieces;
+    std::string_view rest = p;
+    while (!rest.empty()) {
+      std::string piece = QTNMAIN::LeftBytes(std::string(rest), most);
+      if (piece.empty()) piece = QTNMAIN::LeftBytes(std::string(rest), 2);
+      if (piece.empty()) piece = std::string(rest.substr(0, 1));
+      rest.remove_prefix(piece.size());
+      pieces.push_back(std::move(piece));
+    }
+    line = pieces[0] + " ";
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+      if (QTNMAIN::ByteLen(line + pieces[i]) > most) {
+        print(line);
+        line.clear();
+      }
+      line += pieces[i];
+    }
+  } else {
+    line = p;
+  }
+  if (!rt::Trim(line).empty()) print(line);
+}
+
+void PrintDetailedReport(platform::PageCanvas& canvas, int16_t& pageNo) {
+  DetailReport(canvas).DetailPri(pageNo);
+}
+
+}  // namespace printing

@@ -1,0 +1,76 @@
+#pragma once
+// The detailed report: fixed-pitch text lines straight onto the page. A first
+// section lists every input, result and option item of the current record
+// with its value and unit, then notes; a second section, with its own line
+// count and continuation headings, carries the calculation sheet and then the
+// run's messages or the judgement warnings.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/page_canvas.h"
+
+namespace printing {
+
+// The layout of one language setting: "JP", or any other.
+struct ReportLayout {
+  int singleRule = 164;  // characters "-"
+  int doubleRule = 95;   // characters "="
+  double rulePoints = 8;
+  double bodyPoints = 7;
+  int32_t meaningX = 1850;
+  int32_t thirdHeadingX = 6700;
+  int32_t unitX = 7450;
+  int16_t maxBytes = 164;  // most bytes of a piece of a wrapped text without blanks
+  int16_t linesPerPage = 63;
+};
+ReportLayout ReportLayoutFor(const std::string& language);
+
+// The judgement warnings as the report prints them ("prt" mode): each prints
+// its block at x 900 on the open page when its flag is set. Unset entries
+// print nothing.
+struct ReportWarnings {
+  std::function<void(const std::string&mode)> inertia, torqueRatio, load, current, power, over100;
+};
+void InstallReportWarnings(ReportWarnings warnings);
+
+class DetailReport {
+ public:
+  // The layout follows the language setting of the program, or `language`.
+  explicit DetailReport(platform::PageCanvas& canvas);
+  DetailReport(platform::PageCanvas& canvas, std::string language);
+
+  // Prints the whole report, numbering its pages on from PageNo.
+  void DetailPri(int16_t& PageNo);
+  // Counts one line of the second section, or starts a continuation page.
+  void LineChk(int16_t& LineCount, int16_t& PageNo);
+  // Prints WrapText from LeftX on as many lines as the width of RefLine needs;
+  // a text without blanks is cut into pieces of at most MaxBytes bytes.
+  void PrintWrappedText(const std::string& RefLine, const std::string& WrapText, int32_t LeftX,
+                        int16_t MaxBytes);
+
+ private:
+  void SetUp();
+  void At(double x, const std::string& text, bool endLine = true);
+  void Blank();
+  void Rule(char c, int length);
+  void Row(const std::string& symbol, const std::string& meaning, const std::string& value,
+           const std::string& unit);
+  void FirstSection(int16_t& PageNo);
+  void Items();
+  void Notes();
+  // False when the calculation sheet failed (its failure is printed).
+  bool SecondSection(int16_t& PageNo);
+  void MessagesOrWarnings(int16_t& PageNo);
+
+  platform::PageCanvas& canvas_;
+  std::string language_;
+  ReportLayout layout_;
+  std::string title_;
+  int16_t lineCount_ = 0;
+};
+
+// The report as the print job runs it (see print_pages.h).
+void PrintDetailedReport(platform::PageCanvas& canvas, int16_t& pageNo);
+
+}  // namespace printing
