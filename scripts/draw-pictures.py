@@ -1191,6 +1191,228 @@ def pulley_picture(path):
     c.save(path)
 
 
+# ---- Series pictures of the series selection dialog ----
+# One picture a series of both index files (its Picture stem + ".BMP") and a
+# greyed copy for a series that cannot be chosen (+ "D.BMP").
+
+SERIES_SIZE = 72
+
+# A 5 x 7 pixel font for the series labels; each row is five bits.
+LABEL_GLYPHS = {
+    "0": ["01110", "10001", "10011", "10101", "11001", "10001", "01110"],
+    "1": ["00100", "01100", "00100", "00100", "00100", "00100", "01110"],
+    "2": ["01110", "10001", "00001", "00010", "00100", "01000", "11111"],
+    "3": ["11110", "00001", "00001", "01110", "00001", "00001", "11110"],
+    "4": ["00010", "00110", "01010", "10010", "11111", "00010", "00010"],
+    "5": ["11111", "10000", "11110", "00001", "00001", "10001", "01110"],
+    "6": ["00110", "01000", "10000", "11110", "10001", "10001", "01110"],
+    "8": ["01110", "10001", "10001", "01110", "10001", "10001", "01110"],
+    "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "B": ["11110", "10001", "10001", "11110", "10001", "10001", "11110"],
+    "C": ["01110", "10001", "10000", "10000", "10000", "10001", "01110"],
+    "D": ["11110", "10001", "10001", "10001", "10001", "10001", "11110"],
+    "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
+    "G": ["01110", "10001", "10000", "10111", "10001", "10001", "01111"],
+    "H": ["10001", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "J": ["00111", "00010", "00010", "00010", "00010", "10010", "01100"],
+    "K": ["10001", "10010", "10100", "11000", "10100", "10010", "10001"],
+    "L": ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
+    "M": ["10001", "11011", "10101", "10101", "10001", "10001", "10001"],
+    "N": ["10001", "11001", "10101", "10011", "10001", "10001", "10001"],
+    "P": ["11110", "10001", "10001", "11110", "10000", "10000", "10000"],
+    "R": ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
+    "S": ["01111", "10000", "10000", "01110", "00001", "00001", "11110"],
+    "T": ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
+    "U": ["10001", "10001", "10001", "10001", "10001", "10001", "01110"],
+    "V": ["10001", "10001", "10001", "10001", "10001", "01010", "00100"],
+    "W": ["10001", "10001", "10001", "10101", "10101", "11011", "10001"],
+    "X": ["10001", "10001", "01010", "00100", "01010", "10001", "10001"],
+    "Y": ["10001", "10001", "01010", "00100", "00100", "00100", "00100"],
+    "Z": ["11111", "00001", "00010", "00100", "01000", "10000", "11111"],
+    "-": ["00000", "00000", "00000", "11111", "00000", "00000", "00000"],
+    "/": ["00001", "00010", "00010", "00100", "01000", "01000", "10000"],
+    " ": ["00000"] * 7,
+}
+
+
+def label_width(s, scale):
+    return len(s) * 6 * scale - scale
+
+
+def label(c, cx, y, s, colour, scale=1):
+    """The text centred on cx, its top at y."""
+    x0 = int(round(cx - label_width(s, scale) / 2.0))
+    for n, ch in enumerate(s):
+        rows = LABEL_GLYPHS[ch]
+        for ry, row in enumerate(rows):
+            for rx, bit in enumerate(row):
+                if bit == "1":
+                    px = x0 + n * 6 * scale + rx * scale
+                    c.rect(px, y + ry * scale, px + scale, y + (ry + 1) * scale, colour)
+
+
+def series_canvas():
+    c = Canvas(SERIES_SIZE, SERIES_SIZE, (255, 255, 255))
+    c.gradient(BACK_TOP, BACK_BOTTOM)
+    return c
+
+
+# Amplifier series: (picture stem, label, second line, family colour, units).
+AMP_PICTURES = [
+    ("AMPQSV8", "V8", "", (40, 96, 176), 1),
+    ("AMPQSV6", "V6", "", (36, 140, 96), 1),
+    ("AMPQSV81", "V8", "100V", (40, 96, 176), 1),
+    ("AMPQSV84", "V8", "400V", (40, 96, 176), 1),
+    ("AMPQSVRA", "VR-A", "", (30, 150, 160), 1),
+    ("AMPQSVP", "VP", "", (120, 70, 160), 1),
+    ("AMPQSV8A", "V8-A", "", (40, 96, 176), 1),
+    ("AMPQSV6A", "V6-A", "", (36, 140, 96), 1),
+    ("AMPQSV5SA", "V5S-A", "", (200, 110, 30), 1),
+    ("AMPQSV8A4", "V8-A", "400V", (40, 96, 176), 1),
+    ("AMPQSV6A4", "V6-A", "400V", (36, 140, 96), 1),
+    ("AMPQSVT", "VT", "", (96, 104, 118), 1),
+    ("AMPQSV8BC", "V8", "B/C", (40, 96, 176), 1),
+    ("AMPQSV5M", "V5M", "", (200, 110, 30), 2),
+    ("AMPQSV6W", "V6W", "", (36, 140, 96), 2),
+    ("AMPQSV6WT", "V6W", "24V", (36, 140, 96), 2),
+    ("AMPQSV6WF", "V6W", "48V", (36, 140, 96), 2),
+    ("AMPQSV8W2", "V8W2", "", (40, 96, 176), 2),
+    ("AMPQSV8W3", "V8W3", "", (40, 96, 176), 3),
+    ("AMPQSV8W2T", "V8W2", "24V", (40, 96, 176), 2),
+    ("AMPQSV8W2F", "V8W2", "48V", (40, 96, 176), 2),
+    ("AMPQSV5S", "V5S", "", (200, 110, 30), 1),
+    ("AMPQSVL", "VL", "", (186, 56, 60), 1),
+]
+
+
+def amplifier_picture(text, second, colour, units):
+    c = series_canvas()
+    # The drive units side by side, the first one carrying the label.
+    w = 26 if units == 1 else (20 if units == 2 else 16)
+    total = w * units + 2 * (units - 1)
+    x0 = (SERIES_SIZE - total) // 2
+    for u in range(units):
+        x = x0 + u * (w + 2)
+        c.rect(x, 6, x + w, 62, (52, 58, 70))
+        c.rect(x, 6, x + w, 9, (96, 104, 118))
+        c.rect(x + 3, 12, x + w - 3, 20, colour)  # display
+        c.rect(x + 4, 13, x + w - 4, 19, shade(colour, 0.45))
+        c.circle(x + 6, 25, 1.5, (240, 170, 40))
+        c.circle(x + 11, 25, 1.5, (90, 200, 90))
+        for y in range(30, 58, 4):
+            c.rect(x + 3, y, x + w - 3, y + 2, (150, 156, 166))
+    # The series band across the front.
+    c.rect(2, 40, SERIES_SIZE - 2, 52 if not second else 66, (255, 255, 255))
+    c.rect(2, 40, SERIES_SIZE - 2, 41, colour)
+    scale = 2 if label_width(text, 2) <= SERIES_SIZE - 6 else 1
+    label(c, SERIES_SIZE / 2.0, 43 if scale == 1 else 42, text, colour, scale)
+    if second:
+        label(c, SERIES_SIZE / 2.0, 57, second, (52, 58, 70))
+    return c
+
+
+# Motor series: (picture stem, style, label).
+MOT_PICTURES = [
+    ("MOTRWZL", "low", "ZL"), ("MOTRWZM", "medium", "ZM"), ("MOTRWZT4", "medium", "ZT4"),
+    ("MOTRWZH", "high", "ZH"), ("MOTRNYU", "flat", "YU"), ("MOTRJXGD", "large", "XGD"),
+    ("MOTRWZG", "geared", "ZG"), ("MOTRGPX", "geared", "PX"), ("MOTRMZWV", "spindle", "ZWV"),
+    ("MOTRMPWV", "spindle", "PWV"), ("MOTRWZS", "brake", "ZS"), ("MOTDQNGW", "dd", "NGW"),
+    ("MOTDQNLRS", "dd", "NLRS"), ("MOTRWZLA", "low", "ZLA"), ("MOTRYXLD", "large", "XLD"),
+    ("MOTRSEB", "low", "EB"), ("MOTRSEC", "low", "EC"), ("MOTRWZJ", "sealed", "ZJ"),
+    ("MOTRWZK", "sealed", "ZK"), ("MOTRNYW", "flat", "YW"), ("MOTRNYZ", "flat", "YZ"),
+    ("MOTLMRG", "linear", "LM"),
+]
+
+
+def motor_picture(style, text):
+    c = series_canvas()
+    f = Frame(c, 4, 30)
+    if style == "linear":
+        c.rect(4, 34, 68, 42, (96, 104, 116))
+        for i in range(8):
+            colour = (196, 70, 60) if i % 2 == 0 else (60, 120, 176)
+            c.rect(6 + i * 8, 30, 6 + i * 8 + 7, 34, colour)
+        c.rect(20, 16, 52, 29, MOTOR)
+        c.rect(20, 16, 52, 18, shade(MOTOR, 0.35))
+        arrow(c, 14, 10, 58, 10, width=2.0)
+    elif style == "dd":
+        c.circle(36, 30, 22, MOTOR)
+        c.circle(36, 30, 15, shade(MOTOR, 0.25))
+        c.circle(36, 30, 8, FLANGE)
+        c.circle(36, 30, 3, STEEL)
+        for a in range(0, 360, 45):
+            x = 36 + 18.5 * math.cos(math.radians(a))
+            y = 30 + 18.5 * math.sin(math.radians(a))
+            c.circle(x, y, 1.2, STEEL)
+    elif style == "geared":
+        f = Frame(c, 2, 30)
+        end = motor(f, 0, 13)
+        gearhead(f, end - 4, 24)
+    elif style == "flat":
+        f = Frame(c, 14, 30)
+        motor(f, 0, 30)
+    elif style == "large":
+        f = Frame(c, 2, 30)
+        motor(f, 0, 26)
+        c.rect(2, 17, 8, 43, (70, 120, 170))  # cooling fan
+    elif style == "high":
+        f = Frame(c, 2, 30)
+        motor(f, 0, 14)
+    elif style == "spindle":
+        f = Frame(c, 2, 30)
+        motor(f, 0, 20)
+        c.rect(50, 26, 70, 34, STEEL)
+    else:
+        h = {"low": 16, "medium": 22, "brake": 16, "sealed": 18}[style]
+        motor(f, 0, h)
+        if style == "brake":
+            c.rect(6, 19, 12, 41, ACCENT)
+        if style == "sealed":
+            c.rect(4, 18, 50, 20, (60, 140, 200))
+            c.rect(4, 40, 50, 42, (60, 140, 200))
+    label(c, SERIES_SIZE / 2.0, 52, text, (52, 58, 70), 2 if label_width(text, 2) <= 68 else 1)
+    return c
+
+
+def series_pictures(out):
+    for stem, text, second, colour, units in AMP_PICTURES:
+        picture = amplifier_picture(text, second, colour, units)
+        picture.save(out / (stem + ".BMP"))
+        disabled_copy(picture).save(out / (stem + "D.BMP"))
+    for stem, style, text in MOT_PICTURES:
+        picture = motor_picture(style, text)
+        picture.save(out / (stem + ".BMP"))
+        disabled_copy(picture).save(out / (stem + "D.BMP"))
+
+
+def series_buttons(out):
+    """Previous and next page, clear and cancel of the series dialog."""
+    def page(up):
+        c = Canvas(24, 24, FACE)
+        pts = [(12, 5), (20, 15), (4, 15)] if up else [(12, 19), (20, 9), (4, 9)]
+        fill_polygon(c, pts, (30, 110, 200))
+        return c
+
+    def clear():
+        # An empty selection frame with an eraser wiping it.
+        c = Canvas(24, 24, FACE)
+        for x in range(3, 18, 3):
+            c.rect(x, 3, x + 2, 4, (226, 92, 30))
+            c.rect(x, 17, x + 2, 18, (226, 92, 30))
+        for y in range(3, 18, 3):
+            c.rect(3, y, 4, y + 2, (226, 92, 30))
+            c.rect(17, y, 18, y + 2, (226, 92, 30))
+        fill_polygon(c, [(10, 20), (18, 12), (23, 17), (15, 25)], (236, 130, 160))
+        fill_polygon(c, [(10, 20), (13, 17), (18, 22), (15, 25)], (90, 110, 200))
+        return c
+
+    for canvas, up, down in [(page(True), "60020", "60022"), (page(False), "60023", "60025"),
+                             (clear(), "60026", "60028")]:
+        canvas.save(out / (up + ".BMP"))
+        disabled_copy(canvas).save(out / (down + ".BMP"))
+    cancel_button(out / "60031.BMP")
+
+
 def main():
     out = Path(sys.argv[1] if len(sys.argv) > 1 else "sysdata")
     splash(out / "KALVE40.BMP")
@@ -1207,6 +1429,8 @@ def main():
     icon(out / "60058.BMP", sheet_icon, True)
     icon(out / "60059.BMP", print_icon)
     gear_picture(out / "GEAR.BMP")
+    series_pictures(out)
+    series_buttons(out)
     pulley_picture(out / "PURI.BMP")
 
 

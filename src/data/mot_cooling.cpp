@@ -72,13 +72,17 @@ std::string CMotMaster::GetMotThrtName(int16_t MotIndex, int16_t& SelNo, int16_t
 namespace QTNMAIN {
 
 int16_t FindMotDataKind(CMotMaster& mot, int16_t seriesPos, double output) {
-  const std::string t = mot.GetMotSeriesNameRpmD(seriesPos, gSelRpmIndex, std::string());
+  mot.GetMotSeriesNameRpmD(seriesPos, gSelRpmIndex, std::string());
   if (seriesPos < 0 || seriesPos > mot.count()) return 0;
   mot.GetMotIndxData(seriesPos);
   gMotSeries = gMotIndexRec;
-  const std::string trimmed = rt::Trim(t);
-  const std::size_t blank = trimmed.rfind(' ');
-  const std::string speedText = blank == std::string::npos ? trimmed : trimmed.substr(blank + 1);
+  // The entry's speed text as the series names it: a linear entry ("2 m/s")
+  // holds a blank of its own, so it is not the last word of the name text.
+  const std::string speedText =
+      gSelRpmIndex >= 0 && gSelRpmIndex < 6
+          ? rt::Trim(
+                rt::LeftChars(gMotSeries.RpmEntries[static_cast<std::size_t>(gSelRpmIndex)], 7))
+          : std::string();
   std::string typeName;
   const std::string stem = MSIZCAL::GetMotListFileName(typeName, gMotSeries, speedText, "");
   std::vector<MotorRecord> models;

@@ -27,6 +27,7 @@ std::vector<int16_t> gGearKindFlags;
 std::array<std::string, 31> gGearRateCodes{};
 std::string gGearNote;
 std::array<std::string, 5> gLastMotOptionSave{};
+int16_t gBrakeFixed = 0;
 
 void ResetMotorOptions() {
   gSpeedCode.clear();
@@ -38,6 +39,7 @@ void ResetMotorOptions() {
   gGearRateCodes.fill(std::string());
   gGearNote.clear();
   gLastMotOptionSave.fill(std::string());
+  gBrakeFixed = 0;
 }
 
 int16_t GearKindFlagCount() {

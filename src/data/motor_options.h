@@ -32,7 +32,9 @@ extern std::string gGearNote;
 // The option texts of the current record that the series status update hands
 // to the selection dialogs: rated speed, gear kind, gear ratio, brake, cooling.
 extern std::array<std::string, 5> gLastMotOptionSave;
-// No speed code, rated speed, gear flags or saved option texts.
+// 1 while the model the option dialog shows has its brake always fitted.
+extern int16_t gBrakeFixed;
+// No speed code, rated speed, gear flags, fitted brake or saved option texts.
 void ResetMotorOptions();
 
 // Number of gear-kind flags parsed last.

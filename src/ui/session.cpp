@@ -36,6 +36,7 @@
 #include "tools/tool_state.h"
 #include "ui/main/main_state.h"
 #include "ui/pattern/pattern_editor_state.h"
+#include "ui/select/mot_option_form.h"
 
 void ResetSession() {
   // runtime
@@ -69,6 +70,7 @@ void ResetSession() {
   // the windows' logic
   QTNMAIN::ResetMainState();
   QTNMAIN::ResetPatternEditorState();
+  uiselect::ResetMotOptionForm();
   QTNMAIN::ResetResultPresentation();
   QTNMAIN::ResetGraphState();
   GRAPH::ResetGraph();

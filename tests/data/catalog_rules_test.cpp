@@ -33,8 +33,10 @@
 #include "results/result_presentation.h"
 #include "support/fake_catalog_view.h"
 #include "support/fake_controls.h"
+#include "support/fake_select_views.h"
 #include "ui/main/main_state.h"
 #include "ui/select/catalog_form.h"
+#include "ui/select/mot_option_form.h"
 
 namespace {
 
@@ -108,6 +110,22 @@ class CatalogRules : public testing_support::RunsEnv, public ::testing::WithPara
     return Mot().IndexRows()[static_cast<std::size_t>(Mot().GetMotIdToDsp(id))];
   }
   int16_t MotDsp(int16_t id) { return Mot().GetMotIdToDsp(id); }
+  // The current machine without an amplifier and with its output chosen
+  // automatically, and the motor series selected as the series dialog
+  // selects it before the option dialog opens.
+  SeriesSelection OptionDialogOn(int16_t motId) {
+    MechRecord& r = QTNMAIN::gMechData[static_cast<std::size_t>(QTNMAIN::gMechKind)];
+    r.OutPowerMode = 1;
+    r.OutPowerIndex = -1;
+    r.TorqueUp = 0;
+    QTNMAIN::gOutPowerAuto = 1;
+    QTNMAIN::gSelMotPower = 0;
+    Mot().InitSelectMotor(0, -1, -1);
+    Mot().ListIndex(MotDsp(motId));
+    SeriesSelection s;
+    s.MotId = motId;
+    return s;
+  }
   int16_t MotIdOf(const std::string& name) {
     for (const MotSeriesRecord& s : Mot().IndexRows())
       if (s.SeriesName == name) return s.Id;
@@ -409,7 +427,6 @@ const char* const kNotes = "the advice notes after a result are not built yet";
 const char* const kViewer = "the catalog viewer is not built yet";
 const char* const kCalculator = "the multi-axis option calculator is not built yet";
 const char* const kXml = "the result copy as XML is not built yet";
-const char* const kOptions = "the motor option dialog is not built yet";
 const char* const kCalculate = "the main window's calculate command is not built yet";
 const char* const kFiles = "the main window's file commands are not built yet";
 
@@ -1164,18 +1181,23 @@ const Rule kRules[] = {
        ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
        EXPECT_GT(MSIZCAL::gSelOutput, 22);
      }},
-    {"F2", Reach::NotBuiltYet, kOptions,
+    {"F2", Reach::Fires, "",
      [](CatalogRules& t) {
-       // The braked outputs of the first three rated speeds are catalog rows.
+       // The braked outputs of the first three rated speeds are catalog rows,
+       // and the option dialog's brake rule lets each of them pass.
        const MotSeriesRecord& s = t.MotSeries(6);
        const std::vector<std::set<double>> braked = {{6, 8, 12}, {7, 11, 15}, {11, 15, 22}};
        for (std::size_t e = 0; e < 3; ++e) {
          std::set<double> outputs;
          for (const MotorRecord& m : CatalogRules::MotFile(CatalogRules::Stem(s, e) + ".MDT"))
            outputs.insert(m.RatedOutput);
-         for (double o : braked[e]) EXPECT_TRUE(outputs.count(o)) << e << " " << o;
+         for (double o : braked[e]) {
+           EXPECT_TRUE(outputs.count(o)) << e << " " << o;
+           EXPECT_EQ(uiselect::BrakeOutputError(static_cast<int16_t>(e), o), 0) << e << " " << o;
+         }
        }
        EXPECT_FALSE(s.RpmEntries[3].empty());
+       EXPECT_EQ(uiselect::BrakeOutputError(3, 0), 220);
      }},
     {"F3", Reach::Fires, "",
      [](CatalogRules&) {
@@ -1274,13 +1296,22 @@ const Rule kRules[] = {
                << s.SeriesName << " " << s.RpmEntries[e];
        }
      }},
-    {"F10", Reach::NotBuiltYet, kOptions,
+    {"F10", Reach::Fires, "",
      [](CatalogRules& t) {
-       // One digit per rated speed: torque-up data at 2000 r/min only.
+       // One digit per rated speed: torque-up data at 2000 r/min only, which
+       // the option dialog offers for that rated speed alone.
        const MotSeriesRecord& s = t.MotSeries(t.MotIdOf("RN-YW"));
        EXPECT_EQ(s.UpFlag, "01");
        EXPECT_TRUE(CatalogRules::MotFile("RNYW3UP.MDT").empty());
        EXPECT_FALSE(CatalogRules::MotFile("RNYW2UP.MDT").empty());
+       SeriesSelection sel = t.OptionDialogOn(t.MotIdOf("RN-YW"));
+       testing_support::RunOptionDialog(sel, [](testing_support::FakeOptionView& v) {
+         EXPECT_EQ(v.L(0).ListCount(), 2);
+         v.Choose(0, 0);
+         EXPECT_EQ(v.L(6).ListCount(), 0);
+         v.Choose(0, 1);
+         EXPECT_EQ(v.L(6).ListCount(), 2);
+       });
      }},
     {"F11", Reach::Fires, "",
      [](CatalogRules& t) {
@@ -1308,9 +1339,10 @@ const Rule kRules[] = {
        EXPECT_EQ(t.Mot().GetMotSeriesGearD(t.MotDsp(4), 0, 4), "Rotary-table gear head");
        for (int n = 135; n <= 138; ++n) EXPECT_FALSE(t.Text(n).empty()) << n;
      }},
-    {"F15", Reach::NotBuiltYet, kOptions,
+    {"F15", Reach::Fires, "",
      [](CatalogRules& t) {
-       // A rotary-table gear head of the fourth kind with a ratio 3/35.
+       // A rotary-table gear head of the fourth kind with a ratio 3/35: the
+       // option dialog of a rotary table asks before it applies it.
        t.Mot().ListIndex(t.MotDsp(4));
        FakeList ratios;
        ASSERT_GT(t.Mot().SetGearRateList(0.4, 0, 4, ratios), 0);
@@ -1318,6 +1350,19 @@ const Rule kRules[] = {
        for (const std::string& code : QTNMAIN::gGearRateCodes)
          threeOver = threeOver || code == "3/35";
        EXPECT_TRUE(threeOver);
+       QTNMAIN::gMechKind = 4;
+       SeriesSelection sel = t.OptionDialogOn(4);
+       t.ui.boxes.clear();
+       t.ui.Answer(platform::IDNO);
+       testing_support::RunOptionDialog(sel, [](testing_support::FakeOptionView& v) {
+         v.Choose(1, 4);
+         v.Choose(2, 2);
+         EXPECT_EQ(v.L(2).lines[2], "3/35");
+         v.form->ApplyClick();
+         EXPECT_FALSE(v.closed);
+       });
+       ASSERT_EQ(t.ui.boxes.size(), 1u);
+       EXPECT_EQ(t.ui.boxes[0].text, t.Text(3096));
      }},
     {"F16", Reach::Fires, "",
      [](CatalogRules& t) {

@@ -7,6 +7,7 @@
 
 #include "app/gear_ratio.h"
 #include "app/inertia_request.h"
+#include "app/series_exchange.h"
 #include "app/small_dialogs.h"
 
 namespace FormCtrls {
@@ -34,6 +35,15 @@ void ShowInertiaCalcForm(QWidget* owner, const std::string& text);
 void ShowDensityListForm(QWidget* owner);
 // The motor and reduction-gear catalog viewer.
 void ShowCatalogForm(QWidget* owner);
+
+// The series selection (mode 0 amplifier series, -1 motor series, with the
+// motor options): -1 when it ended with a choice or after a confirmed clear,
+// with the selection and the change flag written back; 0 otherwise.
+int16_t ShowAmpSelectForm(QWidget* owner, int16_t mode, SeriesSelection& selection,
+                          int16_t& changed);
+// The motor options of the selection's motor series: True, with the seven
+// options written back, when they were applied.
+bool ShowMotOptionForm(QWidget* owner, SeriesSelection& selection);
 
 // The friction table (friction mode) or the efficiency table; with
 // `substitute` a value may be set. True, with the value in `value`, when the

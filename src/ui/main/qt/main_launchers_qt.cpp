@@ -24,6 +24,10 @@ MainLaunchers WindowLaunchers(int splashTimeMs) {
   l.ShowCatalogForm = [](platform::WindowRef owner) {
     FormCtrls::ShowCatalogForm(platform::ToWidget(owner));
   };
+  l.ShowAmpSelectForm = [](platform::WindowRef owner, int16_t mode, SeriesSelection& selection,
+                           int16_t& changed) -> int16_t {
+    return FormCtrls::ShowAmpSelectForm(platform::ToWidget(owner), mode, selection, changed);
+  };
   l.ShowCalcProcessForm = [](platform::WindowRef owner) {
     FormCtrls::ShowCalcProcessForm(platform::ToWidget(owner));
   };
