@@ -301,8 +301,9 @@ TEST_F(DetailReport, AResultWithSeveralJudgementWarningsPrintsEachBlockOnTheRepo
   for (const auto& page : elsewhere.Pages()) EXPECT_TRUE(TextsOf(page).empty());
 
   const std::string dump = testing_support::Dump(out->Pages().back());
-  const auto at = [&](const std::string& text) {
-    const auto it = std::find_if(texts.begin(), texts.end(),
+  // Where `text` first stands from `from` on (texts.size() when nowhere).
+  const auto at = [&](const std::string& text, std::size_t from = 0) {
+    const auto it = std::find_if(texts.begin() + static_cast<std::ptrdiff_t>(from), texts.end(),
                                  [&](const PlacedText& t) { return t.text == text; });
     return static_cast<std::size_t>(it - texts.begin());
   };
@@ -310,12 +311,12 @@ TEST_F(DetailReport, AResultWithSeveralJudgementWarningsPrintsEachBlockOnTheRepo
   ASSERT_LT(previous, texts.size()) << dump;
   for (std::size_t i = 0; i < titles.size(); ++i) {
     SCOPED_TRACE(titles[i]);
-    const std::size_t title = at(titles[i]);
+    const std::size_t title = at(titles[i], previous);
     ASSERT_LT(title, texts.size()) << dump;
     EXPECT_GT(title, previous);
     EXPECT_EQ(texts[title].x, 900);
     // The block's lines follow its title line by line.
-    const std::size_t last = at(lastLines[i]);
+    const std::size_t last = at(lastLines[i], title);
     ASSERT_LT(last, texts.size()) << dump;
     EXPECT_GT(last, title);
     for (std::size_t k = title + 1; k <= last; ++k) {
