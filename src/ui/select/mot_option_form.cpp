@@ -21,6 +21,7 @@
 #include "data/setup_state.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "ui/select/motor_option_fields.h"
 
 namespace uiselect {
 
@@ -92,23 +93,11 @@ void MotOptionForm::Preset(const SeriesSelection& s) {
   if (FormCtrls::gOptionDialogPositions.SelectMotIndex != motPos)
     pm.MotIndex().ClearLastMotOption();
   FormCtrls::gOptionDialogPositions.SelectMotIndex = motPos;
-  resultMotRpmNo = s.RpmNo;
-  resultMotGearDNo = s.GearDNo;
-  resultMotGearRateNo = s.GearRateNo;
-  resultMotBrkOpt = s.BrkOpt;
-  resultMotCoolSel = s.CoolSel;
-  resultMotPriName = s.PriName;
-  resultMotTorqueUp = s.TorqueUp;
+  OptionsFrom(s, *this);
 }
 
 void MotOptionForm::HandBack(SeriesSelection& s) const {
-  s.RpmNo = resultMotRpmNo;
-  s.GearDNo = resultMotGearDNo;
-  s.GearRateNo = resultMotGearRateNo;
-  s.BrkOpt = resultMotBrkOpt;
-  s.CoolSel = resultMotCoolSel;
-  s.PriName = resultMotPriName;
-  s.TorqueUp = resultMotTorqueUp;
+  OptionsTo(*this, s);
 }
 
 void MotOptionForm::Load() {

@@ -13,6 +13,7 @@
 #include "data/mot_master.h"
 #include "data/motor_options.h"
 #include "runtime/text.h"
+#include "ui/select/motor_option_fields.h"
 
 namespace uiselect {
 namespace {
@@ -30,27 +31,23 @@ void SeriesSelectForm::Preset(int16_t mode, const SeriesSelection& s) {
   resultMotOutPower = s.OutPower;
   resultAmpIndex = s.AmpId;
   resultMotIndex = s.MotId;
-  resultMotRpmNo = s.RpmNo;
-  resultMotGearDNo = s.GearDNo;
-  resultMotGearRateNo = s.GearRateNo;
-  resultMotBrkOpt = s.BrkOpt;
-  resultMotCoolSel = s.CoolSel;
-  resultMotPriName = s.PriName;
-  resultMotTorqueUp = s.TorqueUp;
+  OptionsFrom(s, *this);
   QTNMAIN::gSelectDialogMotorMode = mode;
 }
 
-void SeriesSelectForm::HandBack(SeriesSelection& s, int16_t& changed) const {
+SeriesSelection SeriesSelectForm::Current() const {
+  SeriesSelection s;
   s.OutPower = resultMotOutPower;
   s.AmpId = resultAmpIndex;
   s.MotId = resultMotIndex;
-  s.RpmNo = resultMotRpmNo;
-  s.GearDNo = resultMotGearDNo;
-  s.GearRateNo = resultMotGearRateNo;
-  s.BrkOpt = resultMotBrkOpt;
-  s.CoolSel = resultMotCoolSel;
-  s.PriName = resultMotPriName;
-  s.TorqueUp = resultMotTorqueUp;
+  OptionsTo(*this, s);
+  return s;
+}
+
+void SeriesSelectForm::HandBack(SeriesSelection& s, int16_t& changed) const {
+  const int16_t noMotor = s.NoMotor;
+  s = Current();
+  s.NoMotor = noMotor;
   changed = chgflg;
 }
 
@@ -214,17 +211,7 @@ void SeriesSelectForm::ChooseMotor(int16_t p, int k) {
   }
   if (id != resultMotIndex) chgflg = 1;
   resultMotIndex = id;
-  SeriesSelection s;
-  s.OutPower = resultMotOutPower;
-  s.AmpId = resultAmpIndex;
-  s.MotId = resultMotIndex;
-  s.RpmNo = resultMotRpmNo;
-  s.GearDNo = resultMotGearDNo;
-  s.GearRateNo = resultMotGearRateNo;
-  s.BrkOpt = resultMotBrkOpt;
-  s.CoolSel = resultMotCoolSel;
-  s.PriName = resultMotPriName;
-  s.TorqueUp = resultMotTorqueUp;
+  SeriesSelection s = Current();
   const int keptSlot = view_.FrameSlot();
   const rt::Colour keptColour = view_.FrameColor();
   view_.SetFrameSlot(k);
@@ -235,18 +222,8 @@ void SeriesSelectForm::ChooseMotor(int16_t p, int k) {
     view_.SetFrameSlot(keptSlot);
     return;
   }
-  if (s.RpmNo != resultMotRpmNo || s.GearDNo != resultMotGearDNo ||
-      s.GearRateNo != resultMotGearRateNo || s.BrkOpt != resultMotBrkOpt ||
-      s.CoolSel != resultMotCoolSel || s.PriName != resultMotPriName ||
-      s.TorqueUp != resultMotTorqueUp)
-    chgflg = 1;
-  resultMotRpmNo = s.RpmNo;
-  resultMotGearDNo = s.GearDNo;
-  resultMotGearRateNo = s.GearRateNo;
-  resultMotBrkOpt = s.BrkOpt;
-  resultMotCoolSel = s.CoolSel;
-  resultMotPriName = s.PriName;
-  resultMotTorqueUp = s.TorqueUp;
+  if (OptionsDiffer(*this, s)) chgflg = 1;
+  OptionsFrom(s, *this);
   resultStauts = -1;
   view_.Unload();
 }

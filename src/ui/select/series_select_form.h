@@ -111,6 +111,8 @@ class SeriesSelectForm {
   bool SelectionCleared() const { return selectionCleared_; }
 
  private:
+  // The selection as the public variables hold it.
+  SeriesSelection Current() const;
   void InitControls();
   void InitSelectList();
   void ShowPage();
