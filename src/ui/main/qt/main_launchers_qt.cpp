@@ -5,6 +5,7 @@
 #include "platform/qt/qt_user_interface.h"
 #include "print/qt/frm_print.h"
 #include "results/qt/calc_sheet_form.h"
+#include "ui/pattern/qt/pattern_launchers.h"
 
 namespace uimain {
 
@@ -44,6 +45,9 @@ MainLaunchers WindowLaunchers(int splashTimeMs) {
   };
   l.ShowTitleForm = [](platform::WindowRef owner, std::string& title) {
     return FormCtrls::ShowTitleForm(platform::ToWidget(owner), title);
+  };
+  l.ShowPosPatternForm = [](platform::WindowRef owner) {
+    return FormCtrls::ShowPosPatternForm(platform::ToWidget(owner));
   };
   l.ShowPrintForm = [](platform::WindowRef owner) -> int16_t {
     return FormCtrls::ShowPrintForm(platform::ToWidget(owner)) ? -1 : 0;
