@@ -285,10 +285,9 @@ void GraphWindow::ConvertSpeeds(bool toMotor, bool everyNonZero) {
     const bool convert =
         everyNonZero ? gGraphSpeed[p] != 0 : p < rec.PosSpeed.size() && !rec.PosSpeed[p].empty();
     if (!convert) continue;
-    gGraphSpeed[p] = toMotor
-                         ? ToMotorRpm(gGraphSpeed[p], mMachineSpeedKind, travel, mLengthPerBigUnit)
-                         : FromMotorRpm(gGraphSpeed[p], mMachineSpeedKind, travel,
-                                        mLengthPerBigUnit);
+    gGraphSpeed[p] =
+        toMotor ? ToMotorRpm(gGraphSpeed[p], mMachineSpeedKind, travel, mLengthPerBigUnit)
+                : FromMotorRpm(gGraphSpeed[p], mMachineSpeedKind, travel, mLengthPerBigUnit);
   }
 }
 

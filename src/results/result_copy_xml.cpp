@@ -56,8 +56,12 @@ bool SelectedMotorSeries(const SeriesSelection& sel) {
 }
 
 std::string SpeedCode(const std::string& entry) {
-  static const std::array<std::pair<const char*, const char*>, 6> kCodes = {
-      {{"1000", "1"}, {"1500", "1M"}, {"2000", "2"}, {"3000", "3"}, {"6000", "6"}, {"10000", "10"}}};
+  static const std::array<std::pair<const char*, const char*>, 6> kCodes = {{{"1000", "1"},
+                                                                             {"1500", "1M"},
+                                                                             {"2000", "2"},
+                                                                             {"3000", "3"},
+                                                                             {"6000", "6"},
+                                                                             {"10000", "10"}}};
   for (const auto& [speed, code] : kCodes)
     if (entry == speed) return code;
   return kNone;
@@ -205,10 +209,10 @@ std::string ResultXmlTemplate(const std::string& motor) {
 void CopyResultXml(const std::string& model, const std::string& motor, const std::string& option) {
   const std::string templateName = ResultXmlTemplate(motor);
   const auto fail = [&templateName](CopyFault why) {
-    ComDialogs::ShowMessage(nullptr,
-                            app::Text(3160) + "\r\n" + templateName + "\r\n" +
-                                app::Text(static_cast<int32_t>(why)),
-                            platform::MB_ICONEXCLAMATION, GetMsgText(435));
+    ComDialogs::ShowMessage(
+        nullptr,
+        app::Text(3160) + "\r\n" + templateName + "\r\n" + app::Text(static_cast<int32_t>(why)),
+        platform::MB_ICONEXCLAMATION, GetMsgText(435));
   };
 
   AmpParts amp{};

@@ -28,7 +28,9 @@ class RecordingGraphWindow final : public results::GraphWindowPort {
   RecordingGraphWindow() : list(1.000935, 0.9980769), canvas_(list) {}
 
   GRAPH::GraphCanvas& Canvas() override { return canvas_; }
-  void SetTimeLabel(int index, const std::string& text) override { timeLabels.at(Index(index)) = text; }
+  void SetTimeLabel(int index, const std::string& text) override {
+    timeLabels.at(Index(index)) = text;
+  }
   void SetValueLabel(int index, const std::string& text) override {
     valueLabels.at(Index(index)) = text;
   }
@@ -249,7 +251,8 @@ TEST_F(GraphWindowRules, AUserStepSpansThePatternAndTheScrollBarWalksThroughIt) 
   EXPECT_TRUE(port.scrollEnabled);
   port.scrollValue = 3;
   graph.HScroll1_Change();
-  EXPECT_EQ(port.timeLabels, (std::array<std::string, 6>{"0.9", "1.2", "1.5", "1.8", "2.1", "2.4"}));
+  EXPECT_EQ(port.timeLabels,
+            (std::array<std::string, 6>{"0.9", "1.2", "1.5", "1.8", "2.1", "2.4"}));
   EXPECT_TRUE(port.scrollEnabled);
   // A new value starts at the beginning again.
   QTNMAIN::gPatternTime = 3;

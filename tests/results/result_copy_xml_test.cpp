@@ -15,8 +15,8 @@
 #include "results/calc_sheet/shipped_sheet_env.h"
 #include "results/result_copy_xml.h"
 #include "results/result_presentation.h"
-#include "ui/main/main_state.h"
 #include "support/fake_clipboard.h"
+#include "ui/main/main_state.h"
 
 namespace {
 
@@ -214,8 +214,8 @@ TEST_F(ResultCopy, EachMotorFamilyFillsItsShareOfTheEntries) {
     const char* file;
     std::size_t values;
   };
-  for (const Case& c : {Case{0, 0.05, "XMLBaseForRotaryMot.xml", 16},
-                        Case{11, 100, "XMLBaseForLMMot.xml", 13}}) {
+  for (const Case& c :
+       {Case{0, 0.05, "XMLBaseForRotaryMot.xml", 16}, Case{11, 100, "XMLBaseForLMMot.xml", 13}}) {
     SCOPED_TRACE(c.file);
     ManualRun(c.kind, c.output);
     TemplateHolds(c.file, full);
@@ -243,8 +243,8 @@ TEST_F(ResultCopy, EachMotorFamilyFillsItsShareOfTheEntries) {
   ASSERT_EQ(clipboard.copies, 1);
   pugi::xml_document doc;
   ASSERT_TRUE(doc.load_string(clipboard.text.c_str()));
-  const Texts expected = {"QS-V8", "04", "A", "None", "DQ-NGW", "004", "E", "30",
-                          "QS-ZC", "30", "None", "", "", "", "", ""};
+  const Texts expected = {"QS-V8", "04", "A",    "None", "DQ-NGW", "004", "E", "30",
+                          "QS-ZC", "30", "None", "",     "",       "",    "",  ""};
   for (std::size_t n = 0; n < 16; ++n)
     EXPECT_EQ(doc.child("R").child(("V" + std::to_string(n)).c_str()).text().get(), expected[n]);
 }

@@ -119,8 +119,8 @@ frmTRGRA::frmTRGRA(QWidget* parent)
                             Twips(75, kSpeedTops[i], 675, 270), right);
   for (std::size_t i = 0; i < 5; ++i) {
     const int top = 600 + 600 * static_cast<int>(i);
-    lblHSCAL[5 + i] = MakeLabel(this, QStringLiteral("lblHSCAL%1").arg(5 + i),
-                                Twips(6225, top, 600, 270), right);
+    lblHSCAL[5 + i] =
+        MakeLabel(this, QStringLiteral("lblHSCAL%1").arg(5 + i), Twips(6225, top, 600, 270), right);
     lblHSCAL[10 + i] = MakeLabel(this, QStringLiteral("lblHSCAL%1").arg(10 + i),
                                  Twips(6960, top, 1095, 270), right);
   }
