@@ -45,11 +45,6 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place,
   return l;
 }
 
-QColor ToQColor(rt::Colour c) {
-  return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                static_cast<int>((c >> 16) & 0xFF));
-}
-
 }  // namespace
 
 LegendLine::LegendLine(QWidget* parent, rt::Colour colour, int width)
@@ -62,7 +57,7 @@ void LegendLine::SetColour(rt::Colour colour) {
 
 void LegendLine::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.setPen(QPen(ToQColor(colour_), width_));
+  p.setPen(QPen(platform::ToQColor(colour_), width_));
   const int y = height() / 2;
   p.drawLine(0, y, width(), y);
 }
