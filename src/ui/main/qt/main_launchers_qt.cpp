@@ -5,6 +5,9 @@
 #include "platform/qt/qt_user_interface.h"
 #include "print/qt/frm_print.h"
 #include "results/qt/calc_sheet_form.h"
+#include "results/qt/graph_form.h"
+#include "results/result_copy_xml.h"
+#include "ui/pattern/qt/pattern_launchers.h"
 
 namespace uimain {
 
@@ -28,6 +31,10 @@ MainLaunchers WindowLaunchers(int splashTimeMs) {
                            int16_t& changed) -> int16_t {
     return FormCtrls::ShowAmpSelectForm(platform::ToWidget(owner), mode, selection, changed);
   };
+  l.ShowGraphForm = [](platform::WindowRef owner) {
+    FormCtrls::ShowGraphForm(platform::ToWidget(owner));
+  };
+  l.CopyResultXml = QTNMAIN::CopyResultXml;
   l.ShowCalcProcessForm = [](platform::WindowRef owner) {
     FormCtrls::ShowCalcProcessForm(platform::ToWidget(owner));
   };
@@ -48,6 +55,9 @@ MainLaunchers WindowLaunchers(int splashTimeMs) {
   };
   l.ShowTitleForm = [](platform::WindowRef owner, std::string& title) {
     return FormCtrls::ShowTitleForm(platform::ToWidget(owner), title);
+  };
+  l.ShowPosPatternForm = [](platform::WindowRef owner) {
+    return FormCtrls::ShowPosPatternForm(platform::ToWidget(owner));
   };
   l.ShowPrintForm = [](platform::WindowRef owner) -> int16_t {
     return FormCtrls::ShowPrintForm(platform::ToWidget(owner)) ? -1 : 0;
