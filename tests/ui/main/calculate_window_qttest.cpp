@@ -3,9 +3,13 @@
 // each ending in the completion box with the result panel filled.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "app/lang_texts.h"
 #include "app/prj_manager.h"
@@ -13,47 +17,20 @@
 #include "calc/state/run_results.h"
 #include "data/mech_record.h"
 #include "data/setup_state.h"
-#include "support/fake_desktop.h"
-#include "support/fake_file_dialogs.h"
-#include "support/fake_settings.h"
-#include "support/fake_ui.h"
-#include "support/main_form_env.h"
+#include "support/main_window_env_qt.h"
 #include "support/screenshots_qt.h"
 #include "ui/main/qt/main_window.h"
-#include "ui/session.h"
 
 namespace {
 
 const QColor kBlack(0, 0, 0);
 
-class CalculateWindow : public ::testing::Test {
+class CalculateWindow : public testing_support::MainWindowTest {
  protected:
-  CalculateWindow() { testing_support::ProgramStartState(); }
-  void TearDown() override {
-    window.reset();
-    ResetSession();
-  }
-
-  uimain::frmMAIN& Open() {
-    window = std::make_unique<uimain::frmMAIN>(uimain::StandInLaunchers(),
-                                               testing_support::ManagerOn(KALVE_SYSDATA));
-    window->show();
-    window->Activate();
-    return *window;
-  }
-
-  static std::string Caption(QLabel* label) { return label->text().toStdString(); }
-  static QColor Colour(QLabel* label) { return label->palette().color(QPalette::WindowText); }
   std::string Completion(int first) {
     return QTNMAIN::GetMsgText(static_cast<int16_t>(first)) + "\n" + QTNMAIN::GetMsgText(402) +
            "\n" + QTNMAIN::GetMsgText(1381) + QTNMAIN::GetMsgText(1382);
   }
-
-  testing_support::FakeSettings settings;
-  testing_support::FakeUi ui;
-  testing_support::FakeDesktop desktop;
-  testing_support::FakeFileDialogs dialogs;
-  std::unique_ptr<uimain::frmMAIN> window;
 };
 
 TEST_F(CalculateWindow, TheDefaultBallScrewIsSizedAndItsChosenOutputChecked) {
@@ -98,6 +75,23 @@ TEST_F(CalculateWindow, TheDefaultBallScrewIsSizedAndItsChosenOutputChecked) {
   EXPECT_EQ(MSIZCAL::gCalcStage, 7);
   EXPECT_FALSE(Caption(w.lblRESULT[1]).empty());
   testing_support::SaveGrab(w, "calculate_chosen_output");
+}
+
+TEST_F(CalculateWindow, EnterInTheAccelerationMovesToThePatternButton) {
+  uimain::frmMAIN& w = Open();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.chkICHI->click();
+  ASSERT_TRUE(w.txtICHI->isVisible());
+  w.cmdRES->setFocus();
+  w.txtICHI->setText(QStringLiteral("  250 "));
+  w.txtICHI->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(w.txtICHI->text().toStdString(), "250");
+  QTest::keyClick(w.txtICHI, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), w.cmdICHI);
+  // No editor opened: the stand-in would have shown its box.
+  EXPECT_TRUE(ui.boxes.empty());
 }
 
 }  // namespace
