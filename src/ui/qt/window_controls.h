@@ -116,9 +116,11 @@ class CheckControl final : public controls::CheckPort {
 };
 
 // A one-line text box.
-class EditControl final : public controls::EditPort {
+class EditControl final : public controls::ValueBoxPort {
  public:
   explicit EditControl(QLineEdit* edit) : edit_(edit) {}
+  void SelectAll() override;
+  void SetSelStart(int32_t position) override;
   void SetText(const std::string& text) override;
   std::string Text() const override;
   void SetVisible(bool visible) override;

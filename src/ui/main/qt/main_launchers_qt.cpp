@@ -45,6 +45,11 @@ MainLaunchers WindowLaunchers(int splashTimeMs) {
   l.ShowTitleForm = [](platform::WindowRef owner, std::string& title) {
     return FormCtrls::ShowTitleForm(platform::ToWidget(owner), title);
   };
+  l.ShowLoadCheckForm = [](platform::WindowRef owner, const std::string& title,
+                           const std::string& unit, std::string& value, bool& closed) {
+    closed = false;
+    return FormCtrls::ShowLoadCheckForm(platform::ToWidget(owner), title, unit, value, &closed);
+  };
   l.ShowPrintForm = [](platform::WindowRef owner) -> int16_t {
     return FormCtrls::ShowPrintForm(platform::ToWidget(owner)) ? -1 : 0;
   };
