@@ -10,12 +10,14 @@
 #include "data/amp_master.h"
 #include "data/catalog_files.h"
 #include "data/mot_master.h"
+#include "ui/session.h"
 
 namespace {
 
 const std::string kData = std::string(KALVE_SYSDATA) + "/";
 
 void BM_LoadCatalog(benchmark::State& state) {
+  ResetSession();
   QTNMAIN::gDataDir = kData;
   QTNMAIN::gMechKind = 0;
   for (auto _ : state) {
@@ -29,6 +31,7 @@ void BM_LoadCatalog(benchmark::State& state) {
 BENCHMARK(BM_LoadCatalog)->Unit(benchmark::kMillisecond);
 
 void BM_SelectEveryMotorSeries(benchmark::State& state) {
+  ResetSession();
   QTNMAIN::gDataDir = kData;
   QTNMAIN::gMechKind = 0;
   CMotMaster mot;

@@ -1,6 +1,6 @@
 #pragma once
 // The program's services started on the shipped data folder for a benchmark,
-// with the code tables of the rotary kinds read.
+// on a fresh session, with the code tables of the rotary kinds read.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include "app/globals.h"
 #include "app/prj_manager.h"
 #include "data/code_table_files.h"
+#include "ui/session.h"
 
 namespace bench_support {
 
@@ -17,6 +18,7 @@ inline const std::string kData = std::string(KALVE_SYSDATA);
 // The manager is the program's one manager while it lives; the caller clears
 // QTNMAIN::gPrjManager when it is done.
 inline std::unique_ptr<CPrjManager> StartShipped(benchmark::State& state) {
+  ResetSession();
   app::DataFolderProbe probe;
   probe.root = kData;
   auto manager = std::make_unique<CPrjManager>(probe);

@@ -12,9 +12,12 @@
 #include "runtime/number_text.h"
 #include "ui/main/qt/main_launchers_qt.h"
 #include "ui/main/qt/main_window.h"
+#include "ui/session.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // Every module's state at its start, and the core's own services installed.
+  ResetSession();
   platform::QtSettingsStore settings;
   platform::InstallSettings(&settings);
   platform::QtUserInterface ui;

@@ -1,4 +1,5 @@
 #include "app/file_ctrls.h"
+#include "app/lang_texts.h"
 
 #include "app/com_dialogs.h"
 #include "app/globals.h"
@@ -9,9 +10,7 @@
 
 namespace {
 
-std::string Text(int32_t n) {
-  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(n) : std::string();
-}
+using app::Text;
 
 }  // namespace
 

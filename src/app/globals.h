@@ -15,4 +15,7 @@ extern std::string gDataDir;
 // The one project manager of the run; owned by the main window.
 extern CPrjManager* gPrjManager;
 
+// No mechanism kind, no data folder, no project manager.
+void ResetMainGlobals();
+
 }  // namespace QTNMAIN

@@ -1,6 +1,7 @@
 #include "app/lang_texts.h"
 
 #include "app/globals.h"
+#include "app/prj_manager.h"
 #include "runtime/files.h"
 #include "runtime/item_stream.h"
 #include "runtime/number_text.h"
@@ -85,10 +86,23 @@ void CLangList::Clear() {
   entries_.clear();
 }
 
+namespace app {
+
+std::string Text(int32_t n) {
+  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(n) : std::string();
+}
+
+}  // namespace app
+
 namespace QTNMAIN {
 
 std::vector<LinearTerm> gLinearTerms;
 bool gLinearTermsLoaded = false;
+
+void ResetLinearTerms() {
+  gLinearTerms.clear();
+  gLinearTermsLoaded = false;
+}
 
 namespace {
 

@@ -53,10 +53,21 @@ class CLangList {
   std::vector<LangEntry> entries_;
 };
 
+namespace app {
+
+// Language text n of the project manager (its in-memory numbering, with the
+// linear motor's word replacement); "" when the text is missing or no project
+// manager is running.
+std::string Text(int32_t n);
+
+}  // namespace app
+
 namespace QTNMAIN {
 
 extern std::vector<LinearTerm> gLinearTerms;
 extern bool gLinearTermsLoaded;
+// The word replacement unread.
+void ResetLinearTerms();
 
 // Message n: the file is read again on every request (see the numbering in
 // the implementation).

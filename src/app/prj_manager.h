@@ -32,9 +32,6 @@ struct DataFolderProbe {
 
 }  // namespace app
 
-class QAbstractButton;
-class QWidget;
-
 class CPrjManager {
  public:
   CPrjManager();
@@ -48,12 +45,14 @@ class CPrjManager {
   CAmpMaster& AmpIndex() { return *ampIndex_; }
   CMotMaster& MotIndex() { return *motIndex_; }
   CLangList& LangList() { return *langs_; }
+  const CLangList& Texts() const { return *langs_; }
 
   const std::string& UserCompany() const { return userCompany_; }
   const std::string& UserName() const { return userName_; }
   const std::string& FontName() const { return fontName_; }
   const std::string& FixFontName() const { return fixFontName_; }
   std::string FontSize() const { return std::to_string(formFontSize_); }
+  int16_t FormFontSize() const { return formFontSize_; }
   std::string BigFont() const { return std::to_string(bigFontSize_); }
   std::string SmallFont() const { return std::to_string(smallFontSize_); }
   const std::string& DataPath() const { return dataPath_; }
@@ -84,14 +83,8 @@ class CPrjManager {
   void PrtDrawTextRect(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, const std::string& Text,
                        int32_t Alignment);
 
-  // Fonts, picture buttons and placement of windows; the window layer
-  // implements these (kalve_ui).
-  void SetButtonCaption(QAbstractButton* Button, int32_t LangNo, const std::string& UpImage,
-                        const std::string& DisabledImage);
-  void SetTextButtonCaption(QAbstractButton* Button, const std::string& BtnCaption,
-                            const std::string& UpImage, const std::string& DisabledImage);
-  void SetFormFont(QWidget* fontForm, bool FixWidth);
-  void ShowMoveWindow(QWidget* ownerForm, QWidget* moveForm, int16_t moveStatus);
+  // Fonts, picture buttons and the placement of windows are widget work:
+  // app/qt/prj_widgets.h.
 
   // Recent files.
   std::string LastKdfFiles(int16_t Index) const;

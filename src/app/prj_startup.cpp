@@ -17,7 +17,6 @@ bool CPrjManager::initPublicData(int16_t MaxMenu) {
   loaded += ampIndex_->loadIndex(dataPath_) ? 1 : 0;
   loaded += motIndex_->loadIndex(dataPath_, 0) ? 1 : 0;
   user_->InitStatusCaptions();
-  QTNMAIN::InstallSetupChoiceServices();
   LoadLastKdfFiles(MaxMenu);
   // The option table counts only with two rows or more.
   loaded += FileCtrls::ReadOptionSymbolTable(QTNMAIN::gDataDir + "PRISYMOPE.PDT",

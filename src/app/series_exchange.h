@@ -71,6 +71,7 @@ namespace FormCtrls {
 // The display positions last handed to the motor option dialog by
 // GetSeriesSelection; the dialog reads them when it loads.
 extern OptionDialogPositions gOptionDialogPositions;
+void ResetOptionDialogPositions();
 
 // Fills the selection from the current machine record with the project
 // manager's catalogs; False, with the selection untouched, while no mechanism

@@ -9,6 +9,10 @@ namespace FormCtrls {
 
 OptionDialogPositions gOptionDialogPositions;
 
+void ResetOptionDialogPositions() {
+  gOptionDialogPositions = OptionDialogPositions{};
+}
+
 namespace {
 
 SeriesRecordCodes CodesOf(const MechRecord& r) {

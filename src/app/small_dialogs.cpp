@@ -1,4 +1,5 @@
 #include "app/small_dialogs.h"
+#include "app/lang_texts.h"
 
 #include "app/com_dialogs.h"
 #include "app/globals.h"
@@ -12,9 +13,7 @@
 namespace app {
 namespace {
 
-std::string Text(int32_t n) {
-  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(n) : std::string();
-}
+using app::Text;
 
 void ClearStatusBar() {
   if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);

@@ -20,6 +20,16 @@ std::string gUnitNames[3][28][3];
 std::string gSubUnitNames[3][6][3];
 int16_t gInputIsFraction = 0;
 
+void ResetUnitNames() {
+  for (auto& system : gUnitNames)
+    for (auto& kind : system)
+      for (auto& name : kind) name.clear();
+  for (auto& system : gSubUnitNames)
+    for (auto& kind : system)
+      for (auto& name : kind) name.clear();
+  gInputIsFraction = 0;
+}
+
 }  // namespace QTNMAIN
 
 namespace {
@@ -47,10 +57,6 @@ double Apply(double value, const Steps& steps, int direction) {
       value = it->multiply ? value / it->factor : value * it->factor;
   }
   return value;
-}
-
-std::string LangText(int32_t n) {
-  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(n) : std::string();
 }
 
 int16_t RecordSystem() {
@@ -137,7 +143,7 @@ Steps LengthSteps(int sub, int system, int choice) {
 
 std::string UnitName(int system, int kind, int sub, int choice) {
   if (system < 0 || system > 2 || choice < 0 || choice > 2) return {};
-  if ((QTNMAIN::gMechKind == 8 || QTNMAIN::gMechKind == 9) && kind == 10) return LangText(1453);
+  if ((QTNMAIN::gMechKind == 8 || QTNMAIN::gMechKind == 9) && kind == 10) return app::Text(1453);
   if (kind == 1) return sub >= 0 && sub <= 5 ? QTNMAIN::gSubUnitNames[system][sub][choice] : "";
   return kind >= 0 && kind <= 27 ? QTNMAIN::gUnitNames[system][kind][choice] : "";
 }
@@ -327,7 +333,7 @@ void ConvertUnitValue(double value, const std::string& code, std::string& text,
   if ((c.kind == 13 || c.kind == 16) && gMechKind == 10) nameChoice = RecordParamUnit(8);
   if (c.kind == 13 && gMechKind == 10)
     if (auto* window = app::MainWindow())
-      window->SetIchiLabelCaption(0, LangText(RecordParamUnit(8) == 1 ? 124 : 123));
+      window->SetIchiLabelCaption(0, app::Text(RecordParamUnit(8) == 1 ? 124 : 123));
 
   const double shown = Apply(value, d.steps, direction);
   if (c.high != 16) {

@@ -18,10 +18,6 @@
 
 namespace {
 
-std::string LangText(int32_t n) {
-  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(n) : std::string();
-}
-
 bool WindingKind() {
   return QTNMAIN::gMechKind == 8 || QTNMAIN::gMechKind == 9;
 }
@@ -175,11 +171,11 @@ bool CUnitsMaster::CheckInputValueSize(double Value, const std::string& UnitCnv,
   const char* boundPattern = code == 0 ? "0" : "0.000##";
   std::string text;
   if (Value > maximum)
-    text = above ? LangText(above)
-                 : LangText(2022) + " ( > " + rt::Format(maximum, boundPattern) + " )";
+    text = above ? app::Text(above)
+                 : app::Text(2022) + " ( > " + rt::Format(maximum, boundPattern) + " )";
   else
-    text = below ? LangText(below)
-                 : LangText(2022) + " ( " + rt::Format(minimum, boundPattern) + " > )";
+    text = below ? app::Text(below)
+                 : app::Text(2022) + " ( " + rt::Format(minimum, boundPattern) + " > )";
   if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar(text, rt::kLightRed);
   return false;
 }
@@ -658,7 +654,7 @@ bool CUnitsMaster::CheckUnitMach(platform::WindowRef ownerForm, int16_t LstIndex
         static_cast<uint16_t>(mCnvCodes[static_cast<std::size_t>(DesIndex)]) & ~0x0F00;
     if (target == expected) return true;
   }
-  ComDialogs::ShowMessage(ownerForm, LangText(3047), platform::MB_OK | platform::MB_ICONEXCLAMATION,
-                          LangText(3048));
+  ComDialogs::ShowMessage(ownerForm, app::Text(3047),
+                          platform::MB_OK | platform::MB_ICONEXCLAMATION, app::Text(3048));
   return false;
 }

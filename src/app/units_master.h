@@ -46,6 +46,8 @@ extern std::string gUnitNames[3][28][3];
 extern std::string gSubUnitNames[3][6][3];
 // 1 when the text last given to the parser was a well-formed fraction.
 extern int16_t gInputIsFraction;
+// The unit names unread and the fraction flag clear.
+void ResetUnitNames();
 
 QuantityCode ReadQuantityCode(const std::string& code);
 

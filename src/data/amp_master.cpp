@@ -1,4 +1,5 @@
 #include "data/amp_master.h"
+#include "data/catalog_index.h"
 
 #include "data/catalog_files.h"
 #include "data/catalog_globals.h"
@@ -48,11 +49,7 @@ bool CAmpMaster::loadIndex(const std::string& folder) {
 
 std::string CAmpMaster::AmpSNames(int16_t dsp) const {
   if (dsp < 0 || dsp >= IndexCount) return std::string();
-  const int16_t id = GetAmpDspToId(dsp);
-  for (int16_t i = 0; i <= IndexCount; ++i)
-    if (mIndexRows[static_cast<std::size_t>(i)].Id == id)
-      return mIndexRows[static_cast<std::size_t>(i)].SeriesName;
-  return std::string();
+  return catalog::SeriesNameAtDsp(mIndexRows, IndexCount, dsp);
 }
 
 std::string CAmpMaster::AmpDatFil(int16_t dt) const {
@@ -93,37 +90,23 @@ void CAmpMaster::GetAmpIndxData(int16_t dt) const {
 }
 
 int16_t CAmpMaster::GetAmpDtToDsp(int16_t dt) const {
-  if (dt < 0) return dt;
-  if (dt > IndexCount) return 0;
-  return mIndexRows[static_cast<std::size_t>(dt)].Dsp;
+  return catalog::RowToDsp(mIndexRows, IndexCount, dt);
 }
 
 int16_t CAmpMaster::GetAmpDspToId(int16_t dsp) const {
-  if (dsp < 0) return dsp;
-  for (int16_t i = 0; i <= IndexCount; ++i)
-    if (mIndexRows[static_cast<std::size_t>(i)].Dsp == dsp)
-      return mIndexRows[static_cast<std::size_t>(i)].Id;
-  return 0;
+  return catalog::DspToId(mIndexRows, IndexCount, dsp);
 }
 
 int16_t CAmpMaster::GetAmpDtToId(int16_t dt) const {
-  if (dt < 0) return dt;
-  if (dt > IndexCount) return 0;
-  return mIndexRows[static_cast<std::size_t>(dt)].Id;
+  return catalog::RowToId(mIndexRows, IndexCount, dt);
 }
 
 int16_t CAmpMaster::GetAmpIdToDsp(int16_t id) const {
-  if (id < 0) return id;
-  for (int16_t i = 0; i <= IndexCount; ++i)
-    if (mIndexRows[static_cast<std::size_t>(i)].Id == id)
-      return mIndexRows[static_cast<std::size_t>(i)].Dsp;
-  return 0;
+  return catalog::IdToDsp(mIndexRows, IndexCount, id);
 }
 
 bool CAmpMaster::ChkAmpIdIn(int16_t id) const {
-  for (int16_t i = 0; i <= IndexCount; ++i)
-    if (mIndexRows[static_cast<std::size_t>(i)].Id == id) return true;
-  return false;
+  return catalog::HasId(mIndexRows, IndexCount, id);
 }
 
 std::string CAmpMaster::GetVRSeriesName() const {

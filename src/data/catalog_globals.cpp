@@ -14,6 +14,16 @@ MotSeriesRecord gMotIndexRec;
 std::string gAmpIndexFileName = "AMPINDX.ADT";
 std::string gMotIndexFileName = "MOTINDX.MDT";
 
+void ResetCatalogGlobals() {
+  gAmpSeries = AmpSeriesRecord{};
+  gMotSeries = MotSeriesRecord{};
+  gCurMotor = MotorRecord{};
+  gAmpIndexRec = AmpSeriesRecord{};
+  gMotIndexRec = MotSeriesRecord{};
+  gAmpIndexFileName = "AMPINDX.ADT";
+  gMotIndexFileName = "MOTINDX.MDT";
+}
+
 void SetAmpIndexRec(const AmpSeriesRecord& row) {
   gAmpIndexRec = row;
 }

@@ -17,6 +17,8 @@ extern MotSeriesRecord gMotIndexRec;
 // else "AMPINDX.ADT" / "MOTINDX.MDT"; the main window switches them.
 extern std::string gAmpIndexFileName;
 extern std::string gMotIndexFileName;
+// Empty records and the standard index files.
+void ResetCatalogGlobals();
 
 void SetAmpIndexRec(const AmpSeriesRecord& row);
 void SetMotIndexRec(const MotSeriesRecord& row);

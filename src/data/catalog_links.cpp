@@ -2,7 +2,11 @@
 
 #include <utility>
 
+#include "app/globals.h"
+#include "app/prj_manager.h"
 #include "data/mech_record.h"
+#include "data/user_master.h"
+#include "runtime/fault.h"
 
 namespace QTNMAIN {
 int16_t gAmp100V = 0;
@@ -20,6 +24,13 @@ bool IsSelectable(int16_t dsp) {
   return dsp >= 0 && static_cast<std::size_t>(dsp) < gSelectable.size() &&
          gSelectable[static_cast<std::size_t>(dsp)];
 }
+
+void ResetCatalogLinks() {
+  gAmp100V = 0;
+  gSelectable.assign(1, false);
+  gSelectDialogMotorMode = 0;
+  catalog::InstallCurrentRecordSource(catalog::RecordSource());
+}
 }  // namespace QTNMAIN
 
 namespace catalog {
@@ -28,42 +39,70 @@ CurrentRecordSource& Source() {
   static CurrentRecordSource source;
   return source;
 }
+
+template <typename F>
+auto Ask(const F& member, const char* what) {
+  if (!member)
+    rt::Raise(rt::kObjectNotSet,
+              std::string("No source of the current ") + what + " is installed for the catalog.");
+  return member();
+}
 }  // namespace
+
+CurrentRecordSource RecordSource() {
+  using QTNMAIN::CurrentRecord;
+  using QTNMAIN::gPrjManager;
+  CurrentRecordSource s;
+  // The catalog is read before a kind is current: record 0's choice then.
+  s.torqueUp = [] {
+    const MechRecord* r = CurrentRecord();
+    return r ? r->TorqueUp : QTNMAIN::gMechData[0].TorqueUp;
+  };
+  s.ampSeriesText = [] {
+    return gPrjManager ? gPrjManager->User().SeriesStatus(1) : std::string();
+  };
+  s.gearCode = [] {
+    const MechRecord* r = CurrentRecord();
+    return r ? r->GearCode : int16_t{0};
+  };
+  s.resultMotor = [] {
+    const MechRecord* r = CurrentRecord();
+    return r ? r->ResultMotor : std::string();
+  };
+  s.outPowerIndex = [] {
+    const MechRecord* r = CurrentRecord();
+    return r ? r->OutPowerIndex : int16_t{-1};
+  };
+  s.outPowerAuto = [] { return gPrjManager ? gPrjManager->User().MachOutPowerAuto() : false; };
+  return s;
+}
 
 void InstallCurrentRecordSource(CurrentRecordSource source) {
   Source() = std::move(source);
 }
 
 int16_t CurrentTorqueUp() {
-  if (Source().torqueUp) return Source().torqueUp();
-  const MechRecord* r = QTNMAIN::CurrentRecord();
-  return r ? r->TorqueUp : QTNMAIN::gMechData[0].TorqueUp;
+  return Ask(Source().torqueUp, "torque-up choice");
 }
 
 std::string CurrentAmpSeriesText() {
-  return Source().ampSeriesText ? Source().ampSeriesText() : std::string();
+  return Ask(Source().ampSeriesText, "amplifier series text");
 }
 
 int16_t CurrentGearCode() {
-  if (Source().gearCode) return Source().gearCode();
-  const MechRecord* r = QTNMAIN::CurrentRecord();
-  return r ? r->GearCode : int16_t{0};
+  return Ask(Source().gearCode, "gear code");
 }
 
 std::string CurrentResultMotor() {
-  if (Source().resultMotor) return Source().resultMotor();
-  const MechRecord* r = QTNMAIN::CurrentRecord();
-  return r ? r->ResultMotor : std::string();
+  return Ask(Source().resultMotor, "motor result");
 }
 
 int16_t CurrentOutPowerIndex() {
-  if (Source().outPowerIndex) return Source().outPowerIndex();
-  const MechRecord* r = QTNMAIN::CurrentRecord();
-  return r ? r->OutPowerIndex : int16_t{-1};
+  return Ask(Source().outPowerIndex, "output row");
 }
 
 bool CurrentOutPowerAuto() {
-  return Source().outPowerAuto ? Source().outPowerAuto() : false;
+  return Ask(Source().outPowerAuto, "output mode");
 }
 
 }  // namespace catalog

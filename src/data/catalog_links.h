@@ -25,26 +25,32 @@ bool IsSelectable(int16_t dsp);
 // motor series.
 extern int16_t gSelectDialogMotorMode;
 
+// Back to the start: the flags cleared and the record source of the program
+// (catalog::RecordSource) installed.
+void ResetCatalogLinks();
+
 }  // namespace QTNMAIN
 
 namespace catalog {
 
-// The torque-up choice of the current machine record (of kind 0 while no kind
-// is current), read from the records unless a source is installed; the
-// amplifier series text of the current record, "" until the records manager
-// installs its source. The further values: the record's gear code (low byte gear kind, high byte
-// ratio number), its motor result text and its row of the output list, read
-// from the current machine record unless a source is installed (0, "" and -1
-// while no kind is current); and whether its output is chosen automatically,
-// False until installed.
+// What the catalog reads of the current machine: its torque-up choice, the
+// amplifier series text of the records manager, the gear code (low byte gear
+// kind, high byte ratio number), the motor result text, its row of the output
+// list, and whether its output is chosen automatically. RecordSource() is the
+// program's: the current record (record 0's torque-up choice, "", 0, "", -1
+// while no kind is current)
+// and the project manager's records manager ("" and False without one); it is
+// installed by ResetCatalogLinks. Tests replace members of it. A member that
+// is missing is a fault when the catalog asks for it.
 struct CurrentRecordSource {
   std::function<int16_t()> torqueUp;
   std::function<std::string()> ampSeriesText;
-  std::function<int16_t()> gearCode = {};
-  std::function<std::string()> resultMotor = {};
-  std::function<int16_t()> outPowerIndex = {};
-  std::function<bool()> outPowerAuto = {};
+  std::function<int16_t()> gearCode;
+  std::function<std::string()> resultMotor;
+  std::function<int16_t()> outPowerIndex;
+  std::function<bool()> outPowerAuto;
 };
+CurrentRecordSource RecordSource();
 void InstallCurrentRecordSource(CurrentRecordSource source);
 int16_t CurrentTorqueUp();
 std::string CurrentAmpSeriesText();

@@ -10,6 +10,14 @@ int16_t gAmpCompCount = 0;
 int16_t gMotCompCount = 0;
 std::string gVolCompFileName;
 
+void ResetCodeTables() {
+  gVolCompTable.fill(CompRow{});
+  gAmpCompTable.fill(CompRow{});
+  gMotCompTable.fill(CompRow{});
+  gVolCompCount = gAmpCompCount = gMotCompCount = 0;
+  gVolCompFileName.clear();
+}
+
 int16_t GetDefaultVolCode() {
   for (const CompRow& row : gVolCompTable)
     if (row.Flag == 1) return row.MemCode;

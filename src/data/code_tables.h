@@ -24,6 +24,8 @@ extern int16_t gVolCompCount;
 extern int16_t gAmpCompCount;
 extern int16_t gMotCompCount;
 extern std::string gVolCompFileName;
+// The code tables unread.
+void ResetCodeTables();
 
 // The MemCode of the first output-power row flagged 1 (the default output);
 // 0 when none.

@@ -1,6 +1,7 @@
 #pragma once
-// Text rules shared by the series compatibility checks: motor-list entries of
-// the amplifier index and rated-speed entries of the motor index.
+// Text rules of catalog entries: motor-list entries of the amplifier index,
+// rated-speed entries of the motor index, and the code in parentheses that a
+// gear-ratio entry carries ("1/5(G105)<flange>").
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,27 @@ inline bool EndsWith(std::string_view s, std::string_view tail) {
 
 inline bool StartsWith(std::string_view s, std::string_view head) {
   return s.size() >= head.size() && s.substr(0, head.size()) == head;
+}
+
+// The text without the part from the first "(" to the first ")" after it; a
+// text without "(" is taken whole, one without a ")" after its "(" loses
+// everything from the "(".
+inline std::string WithoutCode(const std::string& text) {
+  const std::size_t open = text.find('(');
+  if (open == std::string::npos) return text;
+  const std::size_t close = text.find(')', open);
+  if (close == std::string::npos) return text.substr(0, open);
+  return text.substr(0, open) + text.substr(close + 1);
+}
+
+// The text without every copy of its code, the part from the first "(" to the
+// first ")"; without a ")" after the "(", everything from the "(" goes.
+inline std::string WithoutEveryCode(const std::string& text) {
+  const std::size_t open = text.find('(');
+  const std::size_t close = text.find(')');
+  if (open == std::string::npos) return text;
+  if (close == std::string::npos || close < open) return text.substr(0, open);
+  return rt::ReplaceAll(text, text.substr(open, close - open + 1), "");
 }
 
 // The text without its last character (a whole UTF-8 character).

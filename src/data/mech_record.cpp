@@ -23,6 +23,10 @@ namespace QTNMAIN {
 
 std::array<MechRecord, 13> gMechData{};
 
+void ResetMechData() {
+  gMechData.fill(MechRecord{});
+}
+
 MechRecord* CurrentRecord() {
   if (gMechKind < 0 || gMechKind > 12) return nullptr;
   return &gMechData[static_cast<std::size_t>(gMechKind)];

@@ -93,6 +93,8 @@ namespace QTNMAIN {
 // One record per mechanism kind 0 to 11; element 12 exists and no kind uses it.
 inline constexpr int kMechDataUpper = 12;
 extern std::array<MechRecord, 13> gMechData;
+// Every record back to an empty one.
+void ResetMechData();
 // The record of the current mechanism kind, or nullptr while none is current.
 MechRecord* CurrentRecord();
 }  // namespace QTNMAIN

@@ -7,6 +7,10 @@ namespace QTNMAIN {
 
 std::array<MechSetRow, kMechSetRows + 1> gMechSet{};
 
+void ResetMechSet() {
+  gMechSet.fill(MechSetRow{});
+}
+
 const MechSetRow& MechSetOf(int kind, int n) {
   static const MechSetRow kEmpty{};
   const int i = kind * kMechRowsPerKind + n;

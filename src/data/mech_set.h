@@ -20,6 +20,8 @@ inline constexpr int kMechRowsPerKind = 22;
 inline constexpr int kMechSetRows = 264;  // 12 kinds x 22 rows
 // Entries 0 to 263 hold the table's first 264 rows; entry 264 stays empty.
 extern std::array<MechSetRow, kMechSetRows + 1> gMechSet;
+// The mechanism table unread.
+void ResetMechSet();
 // Row n of mechanism kind `kind`; an empty row for indexes outside the table.
 const MechSetRow& MechSetOf(int kind, int n);
 }  // namespace QTNMAIN

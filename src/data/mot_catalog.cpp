@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/globals.h"
+#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "data/catalog_files.h"
 #include "data/catalog_names.h"
@@ -18,9 +19,7 @@ namespace {
 
 const char* const kNoValue = "---";
 
-std::string Text(int32_t n) {
-  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(n) : std::string();
-}
+using app::Text;
 
 bool EndsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;

@@ -1,4 +1,5 @@
 #include "data/mot_master.h"
+#include "data/catalog_index.h"
 
 #include "data/catalog_files.h"
 #include "data/catalog_globals.h"
@@ -155,11 +156,7 @@ double CMotMaster::MotOutPowers(int16_t Index) const {
 
 std::string CMotMaster::MotSNames(int16_t Index) const {
   if (Index < 0 || Index >= IndexCount) return std::string();
-  const int16_t id = GetMotDspToId(Index);
-  for (int16_t i = 0; i <= IndexCount; ++i)
-    if (mIndexRows[static_cast<std::size_t>(i)].Id == id)
-      return mIndexRows[static_cast<std::size_t>(i)].SeriesName;
-  return std::string();
+  return catalog::SeriesNameAtDsp(mIndexRows, IndexCount, Index);
 }
 
 void CMotMaster::ListIndex(int16_t dsp) {
@@ -243,37 +240,23 @@ int16_t CMotMaster::IndexOfMotComp(int16_t oldIndex) const {
 }
 
 int16_t CMotMaster::GetMotDtToDsp(int16_t idx) const {
-  if (idx < 0) return idx;
-  if (idx > IndexCount) return 0;
-  return mIndexRows[static_cast<std::size_t>(idx)].Dsp;
+  return catalog::RowToDsp(mIndexRows, IndexCount, idx);
 }
 
 int16_t CMotMaster::GetMotDspToId(int16_t idx) const {
-  if (idx < 0) return idx;
-  for (int16_t i = 0; i <= IndexCount; ++i)
-    if (mIndexRows[static_cast<std::size_t>(i)].Dsp == idx)
-      return mIndexRows[static_cast<std::size_t>(i)].Id;
-  return 0;
+  return catalog::DspToId(mIndexRows, IndexCount, idx);
 }
 
 int16_t CMotMaster::GetMotDtToId(int16_t idx) const {
-  if (idx < 0) return idx;
-  if (idx > IndexCount) return 0;
-  return mIndexRows[static_cast<std::size_t>(idx)].Id;
+  return catalog::RowToId(mIndexRows, IndexCount, idx);
 }
 
 int16_t CMotMaster::GetMotIdToDsp(int16_t idx) const {
-  if (idx < 0) return idx;
-  for (int16_t i = 0; i <= IndexCount; ++i)
-    if (mIndexRows[static_cast<std::size_t>(i)].Id == idx)
-      return mIndexRows[static_cast<std::size_t>(i)].Dsp;
-  return 0;
+  return catalog::IdToDsp(mIndexRows, IndexCount, idx);
 }
 
 bool CMotMaster::ChkMotIdIn(int16_t idx) const {
-  for (int16_t i = 0; i <= IndexCount; ++i)
-    if (mIndexRows[static_cast<std::size_t>(i)].Id == idx) return true;
-  return false;
+  return catalog::HasId(mIndexRows, IndexCount, idx);
 }
 
 double CMotMaster::OutputChangeForTorqueUpDDM(const std::string& MotorName, double Output,

@@ -26,6 +26,19 @@ int16_t gDefaultRpmPos = 0;
 std::vector<int16_t> gGearKindFlags;
 std::array<std::string, 31> gGearRateCodes{};
 std::string gGearNote;
+std::array<std::string, 5> gLastMotOptionSave{};
+
+void ResetMotorOptions() {
+  gSpeedCode.clear();
+  gSelRpmIndex = 0;
+  gSelRpmIndexSaved = 0;
+  gRpmItemMap.clear();
+  gDefaultRpmPos = 0;
+  gGearKindFlags.clear();
+  gGearRateCodes.fill(std::string());
+  gGearNote.clear();
+  gLastMotOptionSave.fill(std::string());
+}
 
 int16_t GearKindFlagCount() {
   return gGearKindFlags.empty() ? int16_t{0} : static_cast<int16_t>(gGearKindFlags.size() - 1);
@@ -81,7 +94,7 @@ namespace {
 
 // Text 1544 stands for every "*" of a ratio note.
 std::string StarWord() {
-  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(1544) : std::string();
+  return app::Text(1544);
 }
 
 std::string ReplaceStars(const std::string& text, const std::string& word) {
@@ -93,15 +106,6 @@ std::string ReplaceStars(const std::string& text, const std::string& word) {
       out += c;
   }
   return out;
-}
-
-// The text without the part from the first "(" to the first ")" after it.
-std::string WithoutCode(const std::string& text) {
-  const std::size_t open = text.find('(');
-  if (open == std::string::npos) return text;
-  const std::size_t close = text.find(')', open);
-  if (close == std::string::npos) return text.substr(0, open);
-  return text.substr(0, open) + text.substr(close + 1);
 }
 
 // The text between "(" and ")", trimmed.
@@ -119,7 +123,7 @@ bool IsRateEntry(const GearRateEntry& e) {
 
 // The denominator of a ratio text such as 1/5(code)<note>.
 int32_t RatioNumber(const std::string& rateText) {
-  const std::string ratio = FileCtrls::CutAt(WithoutCode(rateText), "<");
+  const std::string ratio = FileCtrls::CutAt(catalog::WithoutCode(rateText), "<");
   const std::size_t slash = ratio.find('/');
   int32_t number = 0;  // a denominator beyond the range counts as none
   rt::ToInt32(rt::Val(slash == std::string::npos ? ratio : ratio.substr(slash + 1)), number);
@@ -400,7 +404,7 @@ std::string CMotMaster::FindGearRateEntry(int16_t& GMaxRpm, int16_t RpmDIndex, i
     const int32_t group = groups.Next(e);
     if (group > GearDIndex) return std::string();
     const std::string t = ReplaceStars(e.RateText, word);
-    const std::string t2 = WithoutCode(t);
+    const std::string t2 = catalog::WithoutCode(t);
     if ((!wanted.empty() && wanted == t2) || c == GearRateIndex) {
       GMaxRpm = e.MaxRpm;
       MGrInt = e.AllowInertiaRatio;

@@ -32,6 +32,8 @@ extern std::string gGearNote;
 // The option texts of the current record that the series status update hands
 // to the selection dialogs: rated speed, gear kind, gear ratio, brake, cooling.
 extern std::array<std::string, 5> gLastMotOptionSave;
+// No speed code, rated speed, gear flags or saved option texts.
+void ResetMotorOptions();
 
 // Number of gear-kind flags parsed last.
 int16_t GearKindFlagCount();

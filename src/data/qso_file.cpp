@@ -8,6 +8,11 @@
 namespace QTNMAIN {
 int16_t gOptionToolMode = 0;
 int16_t gOptionToolIndex = 0;
+
+void ResetOptionTool() {
+  gOptionToolMode = 0;
+  gOptionToolIndex = 0;
+}
 }  // namespace QTNMAIN
 
 namespace FileCtrls {

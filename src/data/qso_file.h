@@ -27,6 +27,7 @@ namespace QTNMAIN {
 // the small-capacity DC model of the line.
 extern int16_t gOptionToolMode;
 extern int16_t gOptionToolIndex;
+void ResetOptionTool();
 }  // namespace QTNMAIN
 
 // What the reader sets in the calculator while it reads.

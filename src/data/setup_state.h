@@ -21,4 +21,20 @@ extern std::array<int16_t, 13> gMultiAxisV8W;
 // The motor output (kW) that the user chose in the output list.
 extern double gSelMotPower;
 
+// Back to the state before any machine was set up.
+void ResetSetupState();
+
 }  // namespace QTNMAIN
+
+// The calculation's flags that the records manager keeps with each record:
+// the calculation writes them, the records manager stores and restores them.
+namespace MSIZCAL {
+
+// -1 when the rms current is over its limit.
+extern int16_t gCurrentOver;
+// 1 when gCurrentOver was taken from a user data file or written to one.
+extern int16_t gCurrentOverFromFile;
+// 1 after a finished run whose results are shown.
+extern int16_t gCalcDone;
+
+}  // namespace MSIZCAL

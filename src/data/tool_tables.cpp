@@ -6,7 +6,11 @@
 
 namespace QTNMAIN {
 std::vector<OptionItemRow> gOptionItems(1);
+
+void ResetOptionItems() {
+  gOptionItems.assign(1, OptionItemRow{});
 }
+}  // namespace QTNMAIN
 
 namespace FileCtrls {
 namespace {

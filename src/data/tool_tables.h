@@ -61,4 +61,6 @@ int16_t ReadOptionSymbolTable(const std::string& path, std::vector<OptionItemRow
 namespace QTNMAIN {
 // The option symbol rows of the printed reports, loaded at start.
 extern std::vector<OptionItemRow> gOptionItems;
+// The option table unread: one empty row.
+void ResetOptionItems();
 }  // namespace QTNMAIN

@@ -109,10 +109,11 @@ class CUserMaster {
   bool UpdateSeriesStatus(bool Success, double MotOutPower);
   bool ComapreGearRate(double MotOutPower);
   bool UpdateResultStatus(int16_t SuccessMode);
-  // Replaces the motor preparation with which the gear-ratio check loads the
-  // motor row of a new output into gCurMotor (the sizing runs' own unless a
-  // test installs another; an empty one restores it).
-  static void InstallPrepareChosenMotor(std::function<void()> prepare);
+  // The motor preparation with which the gear-ratio check loads the motor row
+  // of a new output into gCurMotor: false when the series choice has a gap
+  // (the preparation has reported it). The sizing calculation installs its
+  // own at start-up (ResetSession); without one the check is a fault.
+  static void InstallPrepareChosenMotor(std::function<bool()> prepare);
 
   // Machine records: defaults, the two-phase open, saving and the captions
   // (user_master_records.cpp). Truth values are -1 True and 0 False.
@@ -180,10 +181,3 @@ class CUserMaster {
   std::vector<int16_t> mRowMap{0};
   int16_t mMechListCount = 0;
 };
-
-namespace QTNMAIN {
-// Makes the catalog and the load model ask the records manager of the project
-// manager whether the output is chosen automatically, and the catalog read the
-// current record's torque-up choice and amplifier series text.
-void InstallSetupChoiceServices();
-}  // namespace QTNMAIN

@@ -1,14 +1,13 @@
 // The mechanism table load and the fixed part of the machine items.
 #include "app/globals.h"
+#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "data/mech_record.h"
 #include "data/user_master.h"
 
 namespace {
 
-std::string Text(int32_t n) {
-  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(n) : std::string();
-}
+using app::Text;
 
 std::string At(const std::vector<std::string>& list, int16_t i) {
   if (i < 0 || static_cast<std::size_t>(i) >= list.size()) return {};

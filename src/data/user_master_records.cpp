@@ -5,7 +5,6 @@
 #include "app/globals.h"
 #include "app/lang_texts.h"
 #include "app/prj_manager.h"
-#include "calc/state/calc_context.h"
 #include "data/kdf_file.h"
 #include "data/setup_state.h"
 #include "data/user_master.h"
@@ -18,9 +17,7 @@ std::size_t U(int k) {
   return static_cast<std::size_t>(k);
 }
 
-std::string Text(int32_t n) {
-  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(n) : std::string();
-}
+using app::Text;
 
 void FileMessage(platform::WindowRef owner, int16_t code) {
   if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->ErrorFileMessage(owner, code);

@@ -6,7 +6,6 @@
 #include "app/globals.h"
 #include "app/lang_texts.h"
 #include "app/prj_manager.h"
-#include "calc/load/travel_speed.h"
 #include "data/catalog_links.h"
 #include "data/mech_record.h"
 #include "data/mech_set.h"
@@ -21,9 +20,7 @@ std::size_t U(int k) {
   return static_cast<std::size_t>(k);
 }
 
-std::string Text(int32_t n) {
-  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(n) : std::string();
-}
+using app::Text;
 
 bool InBox(const controls::ComboPort& box) {
   const int32_t i = box.ListIndex();
@@ -234,21 +231,3 @@ std::string CUserMaster::MachSetStatus(int16_t i) const {
       return {};
   }
 }
-
-namespace QTNMAIN {
-
-void InstallSetupChoiceServices() {
-  // The torque-up choice is read from the records (record 0 while no kind is
-  // current), as the catalog links read it without a source.
-  catalog::CurrentRecordSource source;
-  source.ampSeriesText = [] {
-    return gPrjManager ? gPrjManager->User().SeriesStatus(1) : std::string();
-  };
-  source.outPowerAuto = [] { return gPrjManager ? gPrjManager->User().MachOutPowerAuto() : false; };
-  catalog::InstallCurrentRecordSource(std::move(source));
-  MSIZCAL::GearEntryServices gear;
-  gear.outputAuto = [] { return gPrjManager ? gPrjManager->User().MachOutPowerAuto() : false; };
-  MSIZCAL::InstallGearEntryServices(std::move(gear));
-}
-
-}  // namespace QTNMAIN

@@ -7,11 +7,10 @@
 #include "app/main_window_port.h"
 #include "app/prj_manager.h"
 #include "app/series_exchange.h"
-#include "calc/load/gear_head.h"
-#include "calc/runs/series_check.h"
-#include "calc/state/calc_context.h"
 #include "data/catalog_globals.h"
 #include "data/catalog_links.h"
+#include "data/entry_text.h"
+#include "data/gear_head.h"
 #include "data/mech_record.h"
 #include "data/motor_options.h"
 #include "data/setup_state.h"
@@ -20,53 +19,28 @@
 #include "runtime/fault.h"
 #include "runtime/text.h"
 
-namespace QTNMAIN {
-std::array<std::string, 5> gLastMotOptionSave{};
-}  // namespace QTNMAIN
-
 namespace {
 
 std::size_t U(int k) {
   return static_cast<std::size_t>(k);
 }
 
-std::string Text(int32_t n) {
-  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(n) : std::string();
-}
+using app::Text;
 
 using rt::HighByte;
 using rt::LowByte;
 
-std::function<void()>& PrepareHook() {
-  static std::function<void()> hook;
+std::function<bool()>& PrepareHook() {
+  static std::function<bool()> hook;
   return hook;
 }
 
-// A gear-ratio text without its code in parentheses. A text without "(" is
-// taken whole; one without a ")" after its "(" loses everything from the "(".
-std::string WithoutCode(const std::string& text) {
-  const auto open = text.find('(');
-  if (open == std::string::npos) return text;
-  const auto close = text.find(')', open);
-  if (close == std::string::npos) return text.substr(0, open);
-  return text.substr(0, open) + text.substr(close + 1);
-}
-
-// Removes every occurrence of the part from the first "(" to the first ")".
-std::string WithoutEveryCode(std::string text) {
-  const auto open = text.find('(');
-  const auto close = text.find(')');
-  if (open == std::string::npos) return text;
-  if (close == std::string::npos || close < open) return text.substr(0, open);
-  const std::string code = text.substr(open, close - open + 1);
-  std::size_t p = 0;
-  while ((p = text.find(code, p)) != std::string::npos) text.erase(p, code.size());
-  return text;
-}
+using catalog::WithoutCode;
+using catalog::WithoutEveryCode;
 
 }  // namespace
 
-void CUserMaster::InstallPrepareChosenMotor(std::function<void()> prepare) {
+void CUserMaster::InstallPrepareChosenMotor(std::function<bool()> prepare) {
   PrepareHook() = std::move(prepare);
 }
 
@@ -177,17 +151,12 @@ bool CUserMaster::ComapreGearRate(double MotOutPower) {
   QTNMAIN::gSelMotPower = MotOutPower;
   // The motor row must be the one of the new output: a preparation that
   // failed leaves the previous motor in gCurMotor, whose ratios prove nothing.
-  const int16_t savedError = MSIZCAL::gCalcError;
+  if (!PrepareHook())
+    rt::Raise(rt::kObjectNotSet, "No motor preparation is installed for the gear-ratio check.");
   std::string found;
   int16_t position = 0;
   try {
-    MSIZCAL::gCalcError = 0;
-    if (PrepareHook())
-      PrepareHook()();
-    else
-      MSIZCAL::PrepareChosenMotor();
-    if (MSIZCAL::gCalcError != 0) return false;
-    MSIZCAL::gCalcError = savedError;
+    if (!PrepareHook()()) return false;
     double efficiency = 0;
     MSIZCAL::FindGearHeadData(QTNMAIN::gCurMotor, inertia, efficiency, found, ratio, position);
   } catch (const rt::RuntimeFault&) {

@@ -6,9 +6,11 @@
 
 namespace platform {
 
-// An owner window as the core passes it around; only the platform layer looks
-// inside.
-using WindowRef = void*;
+// An owner window as the core passes it around: a typed handle that the core
+// cannot look into (Window is never defined); only the platform layer turns it
+// into its window and back (platform/qt/qt_user_interface.h).
+struct Window;
+using WindowRef = Window*;
 
 // Standard message-box style flags and button results.
 enum : int32_t {

@@ -37,9 +37,7 @@ ReportWarnings& Warnings() {
   return warnings;
 }
 
-std::string Text(int32_t n) {
-  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(n) : std::string();
-}
+using app::Text;
 
 std::string Message(int n) {
   return QTNMAIN::GetMsgText(static_cast<int16_t>(n));

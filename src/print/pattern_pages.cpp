@@ -20,9 +20,7 @@ namespace {
 constexpr int32_t kSolverColour = 16776960;
 constexpr double kRowStep = 240;
 
-std::string Text(int32_t n) {
-  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(n) : std::string();
-}
+using app::Text;
 
 std::string Message(int n) {
   return QTNMAIN::GetMsgText(static_cast<int16_t>(n));

@@ -24,15 +24,13 @@
 namespace printing {
 namespace {
 
+using app::Text;
+
 constexpr rt::Colour kRed = rt::RGB(255, 0, 0);
 constexpr rt::Colour kDarkGrey = 0x404040;
 
 // The frame picture box of the page, in page coordinates.
 constexpr Frame kPriForm{720, 480};
-
-std::string Text(int32_t n) {
-  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(n) : std::string();
-}
 
 std::string Message(int16_t n) {
   return QTNMAIN::GetMsgText(n);

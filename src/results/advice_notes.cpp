@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/globals.h"
+#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "calc/state/calc_context.h"
 #include "data/mech_record.h"
@@ -17,9 +18,7 @@ namespace QTNMAIN {
 
 namespace {
 
-std::string Text(int32_t n) {
-  return gPrjManager ? gPrjManager->Langs(n) : std::string();
-}
+using app::Text;
 
 void Note(std::initializer_list<int32_t> lines, int32_t icon) {
   std::string text;

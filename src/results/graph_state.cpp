@@ -10,4 +10,14 @@ double gGraphUserStep = 0;
 int16_t gGraphSpeedUnit = 0;
 std::array<double, 20> gGraphSpeed{};
 
+void ResetGraphState() {
+  gGraphDivCount = 0;
+  gGraphXStart = 0;
+  gGraphSavedStep = 0;
+  gGraphAxisChoice = 0;
+  gGraphUserStep = 0;
+  gGraphSpeedUnit = 0;
+  gGraphSpeed.fill(0);
+}
+
 }  // namespace QTNMAIN

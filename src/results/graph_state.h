@@ -21,5 +21,6 @@ extern int16_t gGraphSpeedUnit;
 // Speeds of the graph in display units: one per row of a positioning pattern
 // (0 to 9), or the points of a speed pattern (at most 20).
 extern std::array<double, 20> gGraphSpeed;
+void ResetGraphState();
 
 }  // namespace QTNMAIN

@@ -39,9 +39,7 @@ struct Warning {
   std::vector<std::string> lines;
 };
 
-std::string Text(int32_t n) {
-  return gPrjManager ? gPrjManager->Langs(n) : std::string();
-}
+using app::Text;
 
 // A colour number as the record keeps it: the decimal text of its 32-bit
 // value.

@@ -28,13 +28,17 @@ int16_t gJudgeAny = 0;
 int16_t gResultTextThreeLines = 0;
 std::string gAmpNamePrefix;
 
+void ResetResultPresentation() {
+  gJudgeAny = 0;
+  gResultTextThreeLines = 0;
+  gAmpNamePrefix.clear();
+}
+
 namespace {
 
+using app::Text;
+using rt::ReplaceAll;
 using Row = std::array<std::string, 3>;
-
-std::string Text(int32_t n) {
-  return gPrjManager ? gPrjManager->Langs(n) : std::string();
-}
 
 std::string StatusText(int16_t i) {
   return gPrjManager ? gPrjManager->User().ResultStatus(i) : std::string();
@@ -46,12 +50,6 @@ double R(int index) {
 
 bool EndsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-std::string ReplaceAll(std::string s, const std::string& what, const std::string& with) {
-  for (std::size_t p = 0; (p = s.find(what, p)) != std::string::npos; p += with.size())
-    s.replace(p, what.size(), with);
-  return s;
 }
 
 int16_t MotorSeriesId(const MechRecord& r) {

@@ -13,6 +13,7 @@ extern int16_t gJudgeAny;
 extern int16_t gResultTextThreeLines;
 // The text put in parentheses after an amplifier of another variant.
 extern std::string gAmpNamePrefix;
+void ResetResultPresentation();
 
 // Fills the result panel of the main window (app::MainWindow()) and the
 // current record's result texts:

@@ -16,6 +16,9 @@ enum FaultNumber : int {
   kTypeMismatch = 13,
   kFileNotFound = 53,
   kInputPastEnd = 62,
+  // A service the program installs at start-up is missing: a fault of the
+  // program's wiring, never of the user's data.
+  kObjectNotSet = 91,
 };
 
 class RuntimeFault : public std::runtime_error {

@@ -172,6 +172,10 @@ std::string Assemble(const NumberPattern& np, bool negative, std::string int_dig
 char DecimalSeparator() {
   return g_decimal_separator;
 }
+void ResetNumberText() {
+  g_decimal_separator = '.';
+}
+
 void SetDecimalSeparator(char sep) {
   g_decimal_separator = sep;
 }

@@ -10,6 +10,8 @@ namespace rt {
 // start; tests inject a fixed one.
 char DecimalSeparator();
 void SetDecimalSeparator(char sep);
+// Back to the separator the tests fix, ".".
+void ResetNumberText();
 
 // Formats a value by a pattern: "0" a digit always written, "#" a digit written
 // only when significant, "." the decimal separator (written even when no digit

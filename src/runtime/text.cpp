@@ -56,6 +56,19 @@ std::size_t FindNoCase(std::string_view s, std::string_view what, std::size_t fr
   return std::string_view::npos;
 }
 
+std::string ReplaceAll(std::string_view s, std::string_view what, std::string_view with) {
+  if (what.empty()) return std::string(s);
+  std::string out;
+  std::size_t pos = 0;
+  for (std::size_t hit; (hit = s.find(what, pos)) != std::string_view::npos;
+       pos = hit + what.size()) {
+    out.append(s.substr(pos, hit - pos));
+    out.append(with);
+  }
+  out.append(s.substr(pos));
+  return out;
+}
+
 std::string ReplaceNoCase(std::string_view s, std::string_view what, std::string_view with) {
   if (what.empty()) return std::string(s);
   std::string out;

@@ -20,8 +20,10 @@ bool EqualsNoCase(std::string_view a, std::string_view b);
 bool StartsWithNoCase(std::string_view s, std::string_view prefix);
 // Position of `what` in `s` from `from` without regard to letter case; npos if none.
 std::size_t FindNoCase(std::string_view s, std::string_view what, std::size_t from = 0);
-// Replaces every non-overlapping occurrence, left to right, without regard to
-// letter case; the replacement is inserted as written.
+// Replaces every non-overlapping occurrence, left to right; an empty `what`
+// leaves the text as it is.
+std::string ReplaceAll(std::string_view s, std::string_view what, std::string_view with);
+// The same without regard to letter case; the replacement is inserted as written.
 std::string ReplaceNoCase(std::string_view s, std::string_view what, std::string_view with);
 
 // Splits UTF-8 into characters (an invalid byte is one character).

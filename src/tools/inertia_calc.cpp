@@ -14,6 +14,10 @@
 
 namespace QTNMAIN {
 int16_t gInertiaGroup = -1;
+
+void ResetInertiaGroup() {
+  gInertiaGroup = -1;
+}
 }  // namespace QTNMAIN
 
 namespace tools {

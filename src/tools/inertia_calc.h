@@ -16,6 +16,7 @@
 namespace QTNMAIN {
 // The group (0 to 7) of the inertia calculator loaded last; -1 before any.
 extern int16_t gInertiaGroup;
+void ResetInertiaGroup();
 }  // namespace QTNMAIN
 
 namespace tools {

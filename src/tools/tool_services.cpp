@@ -5,10 +5,6 @@
 
 namespace tools {
 
-std::string Text(int32_t n) {
-  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(n) : std::string();
-}
-
 std::string DataPath() {
   return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->DataPath() : QTNMAIN::gDataDir;
 }

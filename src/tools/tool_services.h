@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <string>
 
+#include "app/lang_texts.h"
+
 namespace tools {
 
 // Language text n, or "" when it is missing or no project manager exists.
-std::string Text(int32_t n);
+using app::Text;
 // The data folder, ending in "/".
 std::string DataPath();
 

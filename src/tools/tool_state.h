@@ -11,5 +11,6 @@ namespace QTNMAIN {
 // texts, kept from its last closing for the rest of the run.
 extern int16_t gDistancePrimaryIndex;
 extern std::array<std::string, 4> gDistanceCounts;
+void ResetToolState();
 
 }  // namespace QTNMAIN

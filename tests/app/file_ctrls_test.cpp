@@ -4,6 +4,7 @@
 #include "app/file_ctrls.h"
 #include "support/fake_desktop.h"
 #include "support/fake_file_dialogs.h"
+#include "support/fake_owner.h"
 #include "support/fake_ui.h"
 #include "support/shipped_manager.h"
 #include "support/temp_dir.h"
@@ -19,7 +20,7 @@ class FileRoutines : public ::testing::Test {
  protected:
   ShippedManager m;
   FakeUi ui;
-  int owner = 0;
+  const platform::WindowRef owner = testing_support::AnOwner();
 };
 
 TEST_F(FileRoutines, ExtensionListAcceptsAnyListedExtension) {
@@ -36,15 +37,15 @@ TEST_F(FileRoutines, ExtensionListAcceptsAnyListedExtension) {
       {"axis.kdf.txt", ".KDF", false},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(FileCtrls::CheckFileExtension(&owner, c.name, c.list, false), c.accepted) << c.name;
+    EXPECT_EQ(FileCtrls::CheckFileExtension(owner, c.name, c.list, false), c.accepted) << c.name;
   EXPECT_EQ(ui.boxes.size(), 2u);
 }
 
 TEST_F(FileRoutines, RefusalNamesTheListWithoutItsFirstCharacter) {
-  EXPECT_FALSE(FileCtrls::CheckFileExtension(&owner, "notes.txt", ".KDF;.QTN", false));
-  EXPECT_FALSE(FileCtrls::CheckFileExtension(&owner, "notes.txt", ".KDF", true));
+  EXPECT_FALSE(FileCtrls::CheckFileExtension(owner, "notes.txt", ".KDF;.QTN", false));
+  EXPECT_FALSE(FileCtrls::CheckFileExtension(owner, "notes.txt", ".KDF", true));
   ASSERT_EQ(ui.boxes.size(), 2u);
-  EXPECT_EQ(ui.boxes[0].owner, &owner);
+  EXPECT_EQ(ui.boxes[0].owner, owner);
   EXPECT_EQ(ui.boxes[0].text, m->Langs(3031) + "KDF;.QTN" + m->Langs(3032));
   EXPECT_EQ(ui.boxes[0].title, m->Langs(3033));
   EXPECT_EQ(ui.boxes[0].style, 65600);
@@ -83,7 +84,7 @@ TEST_F(FileRoutines, CheckedOpenComesBackUntilTheExtensionFits) {
   dialogs.Pick("/data/axis.KDF");
   platform::FileDialog d;
   d.Filter = "User data (*.KDF;*.QTN)|*.KDF;*.QTN";
-  EXPECT_TRUE(ComDialogs::ShowOpenChecked(&owner, d, ".KDF;.QTN"));
+  EXPECT_TRUE(ComDialogs::ShowOpenChecked(owner, d, ".KDF;.QTN"));
   EXPECT_EQ(d.FileName, "/data/axis.KDF");
   ASSERT_EQ(dialogs.shown.size(), 2u);
   EXPECT_FALSE(dialogs.shown[0].save);
@@ -98,7 +99,7 @@ TEST_F(FileRoutines, CancelEndsTheCheckedBoxes) {
   dialogs.Pick("/data/sheet.ADD");
   dialogs.Cancel();
   platform::FileDialog d;
-  EXPECT_FALSE(ComDialogs::ShowSaveChecked(&owner, d, ".QSO"));
+  EXPECT_FALSE(ComDialogs::ShowSaveChecked(owner, d, ".QSO"));
   ASSERT_EQ(dialogs.shown.size(), 2u);
   EXPECT_TRUE(dialogs.shown[1].save);
   ASSERT_EQ(ui.boxes.size(), 1u);
@@ -112,19 +113,19 @@ TEST_F(FileRoutines, HelpOpensTheTableOfContentsOrSaysWhyNot) {
   dir.Write("MESGCHR.CHR", "901,\"No help file\"\r\n902,\"No viewer\"\r\n");
   ShippedManager local(dir.Path());
   // No help file: nothing is opened and the box says so.
-  EXPECT_FALSE(FileCtrls::ShowHtmlHelp(&owner, "helpfile.chm", FileCtrls::HH_DISPLAY_TOC, 0));
+  EXPECT_FALSE(FileCtrls::ShowHtmlHelp(owner, "helpfile.chm", FileCtrls::HH_DISPLAY_TOC, 0));
   EXPECT_TRUE(desktop.files.empty());
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0].text, "No help file\r" + dir.Path() + "helpfile.chm");
   dir.Write("HELPFILE.CHM", "itsf");
-  EXPECT_TRUE(FileCtrls::ShowHtmlHelp(&owner, "helpfile.chm", FileCtrls::HH_DISPLAY_TOC, 0));
+  EXPECT_TRUE(FileCtrls::ShowHtmlHelp(owner, "helpfile.chm", FileCtrls::HH_DISPLAY_TOC, 0));
   ASSERT_EQ(desktop.files.size(), 1u);
   EXPECT_EQ(desktop.files[0], dir.Path() + "HELPFILE.CHM");
   desktop.succeed = false;
-  EXPECT_FALSE(FileCtrls::ShowHtmlHelp(&owner, "helpfile.chm", FileCtrls::HH_DISPLAY_TOC, 0));
+  EXPECT_FALSE(FileCtrls::ShowHtmlHelp(owner, "helpfile.chm", FileCtrls::HH_DISPLAY_TOC, 0));
   EXPECT_EQ(ui.boxes.back().text, "No viewer\r" + dir.Path() + "HELPFILE.CHM");
   // Closing and the set-up commands open nothing.
-  EXPECT_FALSE(FileCtrls::ShowHtmlHelp(&owner, "", FileCtrls::HH_CLOSE_ALL, 0));
+  EXPECT_FALSE(FileCtrls::ShowHtmlHelp(owner, "", FileCtrls::HH_CLOSE_ALL, 0));
   EXPECT_EQ(desktop.files.size(), 2u);
 }
 

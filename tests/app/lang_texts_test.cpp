@@ -7,7 +7,9 @@
 #include "app/prj_manager.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "support/fake_main_window.h"
 #include "support/fake_settings.h"
+#include "support/session_test.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -17,9 +19,10 @@ using testing_support::TempDir;
 
 // A data folder with the four language files, where the same numbers appear
 // in several files and twice in one, and where entries 0 and below exist.
-class LangFolder : public ::testing::Test {
+class LangFolder : public testing_support::SessionTest {
  protected:
   void SetUp() override {
+    SessionTest::SetUp();
     dir.Write("MAINFRM.CHR",
               "0,\"main zero\"\r\n-5,\"main negative\"\r\n1,\"Motor selection\"\r\n"
               "65,\"Peak torque :\"\r\n66,\"Inertia :\"\r\n150,\"Speed 1.5 r/min, v1.x.\"\r\n");
@@ -35,13 +38,6 @@ class LangFolder : public ::testing::Test {
     QTNMAIN::gMechKind = -1;
     QTNMAIN::gLinearTerms.clear();
     QTNMAIN::gLinearTermsLoaded = false;
-  }
-  void TearDown() override {
-    QTNMAIN::gMechKind = -1;
-    QTNMAIN::gDataDir.clear();
-    QTNMAIN::gLinearTermsLoaded = false;
-    QTNMAIN::gLinearTerms.clear();
-    app::InstallMainWindow(nullptr);
   }
   std::unique_ptr<CPrjManager> Manager() {
     app::DataFolderProbe probe;
@@ -122,16 +118,11 @@ TEST_F(LangFolder, MissingReplacementFileIsLookedForAgain) {
   EXPECT_TRUE(QTNMAIN::gLinearTermsLoaded);
 }
 
-struct CaptionedWindow : app::MainWindowPort {
-  std::string caption;
-  std::string ResultLabelCaption(int) const override { return caption; }
-};
-
 TEST_F(LangFolder, JapaneseLayoutPadsResultCaptionsToOneWidth) {
   settings.Put(platform::SettingsRoot::MachineWide, app::kSettingsKey, "Language", "JP");
   auto m = Manager();
   QTNMAIN::gMechKind = 11;
-  CaptionedWindow window;
+  testing_support::RecordingMainWindow window;
   app::InstallMainWindow(&window);
   // Without captions yet, each text keeps its own width.
   EXPECT_EQ(m->Langs(66), "Inertia  :");

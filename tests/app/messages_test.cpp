@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "app/prj_manager.h"
+#include "support/fake_main_window.h"
 #include "support/fake_settings.h"
 #include "support/fake_ui.h"
+#include "support/session_test.h"
 #include "support/temp_dir.h"
+#include "support/fake_owner.h"
 
 namespace {
 
@@ -11,23 +14,10 @@ using testing_support::FakeSettings;
 using testing_support::FakeUi;
 using testing_support::TempDir;
 
-struct StatusWindow : app::MainWindowPort {
-  std::string text;
-  rt::Colour back = 0, fore = 0;
-  int fontSize = 0;
-  int16_t resultMode = -9;
-  void PrjManager_OnStatusMessage(const std::string& t, rt::Colour b, rt::Colour f) override {
-    text = t;
-    back = b;
-    fore = f;
-  }
-  void SetStatusFontSize(int points) override { fontSize = points; }
-  void UpdateResultValue(int16_t mode) override { resultMode = mode; }
-};
-
-class Messages : public ::testing::Test {
+class Messages : public testing_support::SessionTest {
  protected:
   void SetUp() override {
+    SessionTest::SetUp();
     dir.Write("MAINFRM.CHR", "1,\"Sizing\"\r\n");
     dir.Write("ERRMESG.CHR", "999,\"Value too small\"\r\n");
     dir.Write("MESGCHR.CHR",
@@ -35,7 +25,6 @@ class Messages : public ::testing::Test {
               "21,\"No file\"\r\n30,\"Write error\"\r\n115,\"Refused\"\r\n");
     app::InstallMainWindow(&window);
   }
-  void TearDown() override { app::InstallMainWindow(nullptr); }
   std::unique_ptr<CPrjManager> Manager() {
     app::DataFolderProbe probe;
     probe.root = dir.Path() + "none";
@@ -47,27 +36,27 @@ class Messages : public ::testing::Test {
   }
   FakeSettings settings;
   FakeUi ui;
-  StatusWindow window;
+  testing_support::RecordingMainWindow window;
   TempDir dir;
 };
 
 TEST_F(Messages, CodesBelow3000GoToTheStatusBarAndAboveToABox) {
   auto m = Manager();
-  int owner = 0;
-  m->ErrorMessage(&owner, 2999, "");
-  EXPECT_EQ(window.text, "Value too small");
-  EXPECT_EQ(window.back, rt::kLightRed);
-  EXPECT_EQ(window.fore, rt::kSysHighlightText);
+  const platform::WindowRef owner = testing_support::AnOwner();
+  m->ErrorMessage(owner, 2999, "");
+  EXPECT_EQ(window.status, "Value too small");
+  EXPECT_EQ(window.statusBack, rt::kLightRed);
+  EXPECT_EQ(window.statusFore, rt::kSysHighlightText);
   EXPECT_TRUE(ui.boxes.empty());
 
   ui.caption = "Owner caption";
-  m->ErrorMessage(&owner, 3008, "");
+  m->ErrorMessage(owner, 3008, "");
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0].text, "Save");
   EXPECT_EQ(ui.boxes[0].title, "Owner caption");
-  EXPECT_EQ(ui.boxes[0].owner, &owner);
+  EXPECT_EQ(ui.boxes[0].owner, owner);
   EXPECT_EQ(ui.boxes[0].style, platform::MB_ICONINFORMATION | platform::MB_SETFOREGROUND);
-  m->ErrorMessage(&owner, 3016, "Given");
+  m->ErrorMessage(owner, 3016, "Given");
   EXPECT_EQ(ui.boxes[1].title, "Given");
 }
 
@@ -75,16 +64,16 @@ TEST_F(Messages, StatusFontShrinksForLongTextsExceptInJapanese) {
   {
     auto m = Manager();
     m->SetStatusBar(std::string(125, 'x'), rt::kSysButtonFace);
-    EXPECT_EQ(window.fontSize, 9);
-    EXPECT_EQ(window.fore, rt::kSysButtonText);
+    EXPECT_EQ(window.statusFontSize, 9);
+    EXPECT_EQ(window.statusFore, rt::kSysButtonText);
     m->SetStatusBar(std::string(126, 'x'), rt::kSysButtonFace);
-    EXPECT_EQ(window.fontSize, 8);
+    EXPECT_EQ(window.statusFontSize, 8);
   }
   settings.Put(platform::SettingsRoot::MachineWide, app::kSettingsKey, "Language", "JP");
-  window.fontSize = 0;
+  window.statusFontSize = 0;
   auto m = Manager();
   m->SetStatusBar(std::string(200, 'x'), rt::kLightRed);
-  EXPECT_EQ(window.fontSize, 0);
+  EXPECT_EQ(window.statusFontSize, 0);
 }
 
 TEST_F(Messages, FileCodesChooseTheirTexts) {

@@ -2,6 +2,7 @@
 
 #include "app/lang_texts.h"
 #include "app/units_master.h"
+#include "runtime/number_text.h"
 #include "support/units_env.h"
 
 namespace {

@@ -17,12 +17,7 @@ class ResultComments : public SetupEnv {
  protected:
   void SetUp() override {
     SetupEnv::SetUp();
-    saved = QTNMAIN::gAmpCompTable;
     QTNMAIN::gMechKind = 0;
-  }
-  void TearDown() override {
-    QTNMAIN::gAmpCompTable = saved;
-    SetupEnv::TearDown();
   }
   // The current record's amplifier series gets comment type t and flag f.
   void Series(int16_t t, int16_t f) {
@@ -30,8 +25,6 @@ class ResultComments : public SetupEnv {
     Record(0).AmpCode = 41;
   }
   std::string Lines(int32_t a, int32_t b) const { return Text(a) + "\r\n" + Text(b); }
-
-  std::array<QTNMAIN::CompRow, 51> saved;
 };
 
 TEST_F(ResultComments, RulesByCommentType) {

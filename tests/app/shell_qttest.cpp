@@ -15,6 +15,7 @@
 #include "app/qt/form_ctrls.h"
 #include "app/qt/load_check_form.h"
 #include "app/qt/picture_box.h"
+#include "app/qt/prj_widgets.h"
 #include "app/qt/splash_form.h"
 #include "app/qt/title_form.h"
 #include "app/qt/version_form.h"
@@ -88,12 +89,13 @@ TEST_F(Shell, MessageBoxIsCentredOnItsOwnerAndAnswersTheButtonNumber) {
       title = box->windowTitle();
       box->button(c.press)->click();
     });
-    EXPECT_EQ(ComDialogs::ShowMessage(&owner, "Save the changes?", c.style, "Question"),
-              c.expected);
+    EXPECT_EQ(
+        ComDialogs::ShowMessage(platform::ToRef(&owner), "Save the changes?", c.style, "Question"),
+        c.expected);
     EXPECT_EQ(title, QStringLiteral("Question"));
     EXPECT_EQ(at.topLeft(), CentredOn(owner, at.size())) << c.style;
   }
-  EXPECT_EQ(ui.WindowCaption(&owner), "Owner");
+  EXPECT_EQ(ui.WindowCaption(platform::ToRef(&owner)), "Owner");
   platform::InstallUi(nullptr);
 }
 
@@ -124,7 +126,7 @@ TEST_F(Shell, OpenBoxRefusesATextFileUntilTheExtensionFits) {
   d.Filter = "User data (*.KDF;*.QTN)|*.KDF;*.kdf;*.QTN|All files|*";
   d.FilterIndex = 2;
   d.Flags = platform::OFN_FILEMUSTEXIST;
-  const bool opened = ComDialogs::ShowOpenChecked(&owner, d, ".KDF;.QTN");
+  const bool opened = ComDialogs::ShowOpenChecked(platform::ToRef(&owner), d, ".KDF;.QTN");
   platform::InstallFileDialogs(nullptr);
   EXPECT_TRUE(opened);
   EXPECT_EQ(d.FileName, kdf);
@@ -215,7 +217,7 @@ TEST_F(Shell, TitleWithADoubleQuoteIsRefusedWithCalculationError225) {
     QTest::keyClicks(form->txtTITLE, QStringLiteral("Axis \"7\""));
     form->cmdBUTTON[0]->click();
     stayedOpen = form->isVisible();
-    refusal = m.status.text;
+    refusal = m.window.status;
     form->txtTITLE->clear();
     QTest::keyClicks(form->txtTITLE, QStringLiteral("Axis 7"));
     form->cmdBUTTON[0]->click();
@@ -226,7 +228,7 @@ TEST_F(Shell, TitleWithADoubleQuoteIsRefusedWithCalculationError225) {
   EXPECT_EQ(refusal, QTNMAIN::GetMsgText(900 + 225));
   EXPECT_FALSE(refusal.empty());
   EXPECT_EQ(title, "Axis 7");
-  EXPECT_EQ(m.status.text, "");
+  EXPECT_EQ(m.window.status, "");
 
   // Cancel leaves the title alone even after editing.
   WhenModal([&](QWidget* w) {
@@ -260,7 +262,7 @@ TEST_F(Shell, LoadCheckCanBeClosedAndTakesAFraction) {
     auto* form = qobject_cast<app::frmLOADCHK*>(w);
     QTest::keyClicks(form->txtDATSET, QStringLiteral("abc"));
     QTest::keyClick(form->txtDATSET, Qt::Key_Return);
-    refusedStayed = form->isVisible() && m.status.back == rt::kLightRed;
+    refusedStayed = form->isVisible() && m.window.statusBack == rt::kLightRed;
     form->txtDATSET->clear();
     QTest::keyClicks(form->txtDATSET, QStringLiteral("1/4"));
     QTest::keyClick(form->txtDATSET, Qt::Key_Return);
@@ -291,15 +293,15 @@ TEST_F(Shell, WebLinkOpensOnlyItsOwnAddress) {
 
 TEST_F(Shell, PictureButtonsAndPictures) {
   QPushButton button;
-  m->SetTextButtonCaption(&button, "Close", "60048", "59999");  // no disabled picture
+  app::SetTextButtonCaption(*m, &button, "Close", "60048", "59999");  // no disabled picture
   EXPECT_FALSE(button.icon().isNull());
   EXPECT_EQ(button.toolTip(), QStringLiteral("Close"));
   EXPECT_TRUE(button.text().isEmpty());
-  m->SetTextButtonCaption(&button, "Close", "", "");
+  app::SetTextButtonCaption(*m, &button, "Close", "", "");
   EXPECT_TRUE(button.icon().isNull());
   EXPECT_EQ(button.text(), QStringLiteral("Close"));
   EXPECT_TRUE(button.toolTip().isEmpty());
-  m->SetTextButtonCaption(&button, "Close", "59999", "");  // picture missing
+  app::SetTextButtonCaption(*m, &button, "Close", "59999", "");  // picture missing
   EXPECT_EQ(button.text(), QStringLiteral("Close"));
 
   app::PictureBox box;
@@ -320,14 +322,14 @@ TEST_F(Shell, FormFontAndPlacement) {
   auto* list = new QWidget(&main);
   list->setObjectName(QStringLiteral("lstDAT"));
   auto* label = new QLabel(&main);
-  m->SetFormFont(&main, false);
+  app::SetFormFont(*m, &main, false);
   EXPECT_EQ(list->font().pointSize(), 8);
   EXPECT_EQ(label->font().pointSize(), 9);
 
   QWidget dialog;
   dialog.resize(300, 200);
   owner.setGeometry(ScreenRect().width() - 100, 100, 400, 300);
-  m->ShowMoveWindow(&owner, &dialog, 0);
+  app::ShowMoveWindow(&owner, &dialog, 0);
   EXPECT_EQ(dialog.pos().x() + dialog.frameGeometry().width(), ScreenRect().width());
 }
 

@@ -5,6 +5,7 @@
 #include "support/fake_desktop.h"
 #include "support/fake_ui.h"
 #include "support/shipped_manager.h"
+#include "support/fake_owner.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ class SmallDialogs : public ::testing::Test {
  protected:
   ShippedManager m;
   FakeUi ui;
-  int owner = 0;
+  const platform::WindowRef owner = testing_support::AnOwner();
 };
 
 TEST_F(SmallDialogs, VersionBoxShowsTheFixedValues) {
@@ -32,26 +33,26 @@ TEST_F(SmallDialogs, VersionBoxShowsTheFixedValues) {
 TEST_F(SmallDialogs, TitleWithADoubleQuoteIsCalculationError225) {
   MSIZCAL::gCalcError = 0;
   app::TitleEditor editor;
-  EXPECT_FALSE(editor.Ok(&owner, "Axis \"A\"", "Title"));
+  EXPECT_FALSE(editor.Ok(owner, "Axis \"A\"", "Title"));
   EXPECT_FALSE(editor.resultNewTitle);
-  EXPECT_EQ(m.status.text, QTNMAIN::GetMsgText(900 + 225));
-  EXPECT_EQ(m.status.text, "A title cannot contain double quotes.");
-  EXPECT_EQ(m.status.back, rt::kLightRed);
-  EXPECT_TRUE(editor.Ok(&owner, "Axis A", "Title"));
+  EXPECT_EQ(m.window.status, QTNMAIN::GetMsgText(900 + 225));
+  EXPECT_EQ(m.window.status, "A title cannot contain double quotes.");
+  EXPECT_EQ(m.window.statusBack, rt::kLightRed);
+  EXPECT_TRUE(editor.Ok(owner, "Axis A", "Title"));
   EXPECT_TRUE(editor.resultNewTitle);
   EXPECT_EQ(editor.strTitle, "Axis A");
-  EXPECT_EQ(m.status.text, "");
-  EXPECT_EQ(m.status.back, rt::kSysButtonFace);
+  EXPECT_EQ(m.window.status, "");
+  EXPECT_EQ(m.window.statusBack, rt::kSysButtonFace);
   EXPECT_TRUE(ui.boxes.empty());
 }
 
 TEST_F(SmallDialogs, BlankTitleIsAcceptedOnlyWhenConfirmed) {
   app::TitleEditor editor;
   ui.Answer(platform::IDNO);
-  EXPECT_FALSE(editor.Ok(&owner, "   ", "Title"));
+  EXPECT_FALSE(editor.Ok(owner, "   ", "Title"));
   EXPECT_FALSE(editor.resultNewTitle);
   ui.Answer(platform::IDYES);
-  EXPECT_TRUE(editor.Ok(&owner, "   ", "Title"));
+  EXPECT_TRUE(editor.Ok(owner, "   ", "Title"));
   EXPECT_EQ(editor.strTitle, "   ");
   ASSERT_EQ(ui.boxes.size(), 2u);
   EXPECT_EQ(ui.boxes[0].text, m->Langs(3022) + "\r" + m->Langs(3023));
@@ -72,10 +73,10 @@ TEST_F(SmallDialogs, LoadCheckTakesNumbersAndFractions) {
   check.Activate();
   EXPECT_EQ(check.fileValue, "99999");
   EXPECT_EQ(check.resultValue, "");
-  EXPECT_FALSE(check.Ok(&owner, "", "Read error"));
-  EXPECT_EQ(m.status.back, rt::kLightRed);  // code 2002 goes to the status bar
+  EXPECT_FALSE(check.Ok(owner, "", "Read error"));
+  EXPECT_EQ(m.window.statusBack, rt::kLightRed);  // code 2002 goes to the status bar
   EXPECT_FALSE(check.resultUpdate);
-  EXPECT_TRUE(check.Ok(&owner, " 1/4 ", "Read error"));
+  EXPECT_TRUE(check.Ok(owner, " 1/4 ", "Read error"));
   EXPECT_TRUE(check.resultUpdate);
   EXPECT_EQ(check.resultValue, "1/4");
 }
@@ -97,18 +98,18 @@ TEST(WebLink, OnlyWebAddressesAreOpened) {
 
 TEST_F(SmallDialogs, WebLinkReportsEveryFailure) {
   FakeDesktop desktop;
-  EXPECT_TRUE(app::WebLink::Open(&owner, "https://www.example.com/"));
+  EXPECT_TRUE(app::WebLink::Open(owner, "https://www.example.com/"));
   ASSERT_EQ(desktop.urls.size(), 1u);
   EXPECT_TRUE(ui.boxes.empty());
   // Not a web address: the desktop is not even asked.
-  EXPECT_FALSE(app::WebLink::Open(&owner, "C:\\data\\run.exe"));
+  EXPECT_FALSE(app::WebLink::Open(owner, "C:\\data\\run.exe"));
   EXPECT_EQ(desktop.urls.size(), 1u);
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0].text, m->Langs(3118) + "\rC:\\data\\run.exe");
   EXPECT_EQ(ui.boxes[0].title, m->Langs(1541));
   EXPECT_EQ(ui.boxes[0].style & 0xF0, platform::MB_ICONINFORMATION);
   desktop.succeed = false;
-  EXPECT_FALSE(app::WebLink::Open(&owner, "https://www.example.com/"));
+  EXPECT_FALSE(app::WebLink::Open(owner, "https://www.example.com/"));
   EXPECT_EQ(ui.boxes.size(), 2u);
 }
 

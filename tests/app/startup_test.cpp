@@ -8,22 +8,21 @@
 #include "data/tool_tables.h"
 #include "support/fake_settings.h"
 #include "support/fake_ui.h"
+#include "support/session_test.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class StartupTest : public ::testing::TestWithParam<const char*> {
+class StartupTest : public testing_support::SessionTest,
+                    public ::testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
+    SessionTest::SetUp();
     fs::copy(KALVE_SYSDATA, dir.Path() + "data", fs::copy_options::recursive);
     folder = dir.Path() + "data/";
     settings.Put(platform::SettingsRoot::MachineWide, app::kSettingsKey, "SystemFilePath", folder);
-  }
-  void TearDown() override {
-    QTNMAIN::gPrjManager = nullptr;
-    QTNMAIN::gMechKind = -1;
   }
   bool Start() {
     manager = std::make_unique<CPrjManager>();

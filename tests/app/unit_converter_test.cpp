@@ -5,6 +5,7 @@
 #include "app/units_master.h"
 #include "data/mech_set.h"
 #include "runtime/item_stream.h"
+#include "support/fake_owner.h"
 #include "support/temp_dir.h"
 #include "support/units_env.h"
 
@@ -128,12 +129,12 @@ TEST_F(Converter, TransferNeedsTheUnitTheParameterIsShownIn) {
   r.ParamUnit[3] = 1;
   Combo a, b;
   Units().SetUnitsCnvList(0, a, b);
-  int owner = 0;
-  EXPECT_TRUE(Units().CheckUnitMach(&owner, 3, 0));  // 0F13: the default mark does not count
+  const platform::WindowRef owner = testing_support::AnOwner();
+  EXPECT_TRUE(Units().CheckUnitMach(owner, 3, 0));  // 0F13: the default mark does not count
   EXPECT_TRUE(ui.boxes.empty());
-  EXPECT_FALSE(Units().CheckUnitMach(&owner, 3, 1));  // kg·cm²
+  EXPECT_FALSE(Units().CheckUnitMach(owner, 3, 1));  // kg·cm²
   ASSERT_EQ(ui.boxes.size(), 1u);
-  EXPECT_EQ(ui.boxes[0].owner, &owner);
+  EXPECT_EQ(ui.boxes[0].owner, owner);
   EXPECT_EQ(ui.boxes[0].style, 65584);
   EXPECT_EQ(ui.boxes[0].text, manager->Langs(3047));
   EXPECT_EQ(ui.boxes[0].title, manager->Langs(3048));
@@ -148,12 +149,12 @@ TEST_F(Converter, InchMillimetreLengthTransfersAsMillimetres) {
   r.ParamUnit[2] = 1;
   Combo a, b;
   Units().SetUnitsCnvList(2, a, b);
-  int owner = 0;
-  EXPECT_TRUE(Units().CheckUnitMach(&owner, 2, 0));   // mm
-  EXPECT_FALSE(Units().CheckUnitMach(&owner, 2, 3));  // in
+  const platform::WindowRef owner = testing_support::AnOwner();
+  EXPECT_TRUE(Units().CheckUnitMach(owner, 2, 0));   // mm
+  EXPECT_FALSE(Units().CheckUnitMach(owner, 2, 3));  // in
   r.ParamUnit[2] = 0;
-  EXPECT_TRUE(Units().CheckUnitMach(&owner, 2, 3));
-  EXPECT_FALSE(Units().CheckUnitMach(&owner, 2, 0));
+  EXPECT_TRUE(Units().CheckUnitMach(owner, 2, 3));
+  EXPECT_FALSE(Units().CheckUnitMach(owner, 2, 0));
 }
 
 TEST_F(Converter, TransferCodeAgreesWithTheDisplayForEveryQuantity) {

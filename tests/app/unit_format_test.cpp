@@ -108,12 +108,12 @@ TEST_F(UnitsEnv, Kind10TravelUnitFollowsParameter8AndCaptionsTheAccuracyLabel) {
   QTNMAIN::ConvertUnitValue(25.4, "&HF00D", text, unit, "", 0, -1);
   EXPECT_EQ(rt::Trim(text), "1.000");
   EXPECT_EQ(unit, "in/rev");
-  EXPECT_EQ(window.ichi0, "mm/s²");
+  EXPECT_EQ(window.ichi[0], "mm/s²");
   r.ParamUnit[8] = 1;  // travel given in degrees: no inch conversion
   QTNMAIN::ConvertUnitValue(360, "&HF00D", text, unit, "", 0, -1);
   EXPECT_EQ(rt::Trim(text), "360.000");
   EXPECT_EQ(unit, "deg/rev");
-  EXPECT_EQ(window.ichi0, "deg/s²");
+  EXPECT_EQ(window.ichi[0], "deg/s²");
   QTNMAIN::ConvertUnitValue(120, "&HF028", text, unit, "", 0, -1);
   EXPECT_EQ(rt::Trim(text), "120.000");
 }

@@ -1,9 +1,9 @@
 #pragma once
-// The shipped data folder (for the unit formats of the formula texts), cleared
-// calculation arrays and empty working patterns around each test, and short
-// access to the arrays.
+// The shipped data folder (for the unit formats of the formula texts), the
+// calculation arrays cleared as a run starts, and short access to the arrays.
 #include <string>
 
+#include "calc/state/calc_arrays.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/pattern_state.h"
 #include "support/units_env.h"
@@ -16,24 +16,18 @@ class CalcStepsEnv : public UnitsEnv {
     UnitsEnv::SetUp();
     Reset();
   }
-  void TearDown() override {
-    Reset();
-    UnitsEnv::TearDown();
-  }
+  // As a run starts: the arrays cleared and no working pattern (also between
+  // the cases of one test).
   static void Reset() {
     MSIZCAL::ClearCalcResults();
-    QTNMAIN::gPosPattern = PosPatternWork{};
-    QTNMAIN::gSpdPattern = SpdPatternWork{};
+    QTNMAIN::ResetPatternState();
   }
-  static double& X(int n) { return MSIZCAL::gCalcRaw[static_cast<std::size_t>(n)]; }
-  static double& R(int n) { return MSIZCAL::gCalcResults[static_cast<std::size_t>(n)]; }
-  static double& I(int n) { return MSIZCAL::gCalcInputs[static_cast<std::size_t>(n)]; }
-  static std::string& F(int n) { return MSIZCAL::gCalcFormulas[static_cast<std::size_t>(n)]; }
+  static double& X(int n) { return MSIZCAL::arrays::X(n); }
+  static double& R(int n) { return MSIZCAL::arrays::R(n); }
+  static double& I(int n) { return MSIZCAL::arrays::I(n); }
+  static std::string& F(int n) { return MSIZCAL::arrays::F(n); }
   // X and R of a result that the earlier steps wrote.
-  static void Set(int n, double value) {
-    X(n) = value;
-    R(n) = QTNMAIN::Round3(value);
-  }
+  static void Set(int n, double value) { MSIZCAL::arrays::WriteResult(n, value); }
 };
 
 }  // namespace testing_support

@@ -9,6 +9,8 @@
 #include "data/catalog_links.h"
 #include "data/catalog_names.h"
 #include "data/mot_master.h"
+#include "support/record_source.h"
+#include "support/session_test.h"
 #include "support/temp_dir.h"
 
 using namespace catalog_fixture;
@@ -16,20 +18,14 @@ using testing_support::TempDir;
 
 namespace {
 
-class CatalogMasters : public ::testing::Test {
+class CatalogMasters : public testing_support::SessionTest {
  protected:
   void SetUp() override {
-    savedDir_ = QTNMAIN::gDataDir;
+    SessionTest::SetUp();
     QTNMAIN::gDataDir = dir_.Path();
     QTNMAIN::gMechKind = -1;
-    catalog::InstallCurrentRecordSource({});
-  }
-  void TearDown() override {
-    QTNMAIN::gDataDir = savedDir_;
-    catalog::InstallCurrentRecordSource({});
   }
   TempDir dir_;
-  std::string savedDir_;
 };
 
 TEST_F(CatalogMasters, AmplifierNumbersTranslateWithTheEmptyLastElement) {
@@ -217,13 +213,12 @@ TEST_F(CatalogMasters, TorqueUpChoiceLoadsTheUpVariants) {
   dir_.Write("RNYU3UP.MDT", MotorRow("RN-YU0136UP", 0.1, 0.4));
   CMotMaster mot;
   ASSERT_TRUE(mot.loadIndex(dir_.Path(), 0));
-  catalog::InstallCurrentRecordSource({[] { return int16_t{1}; }, [] { return std::string(); }});
+  catalog::InstallCurrentRecordSource(testing_support::RecordSourceWith(1, ""));
   mot.ListIndex(0);
   ASSERT_EQ(mot.SubCount(), 1);
   EXPECT_EQ(mot.Variants()[0].Models[0].ModelName, "RN-YU0136UP");
   // With an amplifier filter that the current record refreshes.
-  catalog::InstallCurrentRecordSource(
-      {[] { return int16_t{0}; }, [] { return std::string("QS-V8"); }});
+  catalog::InstallCurrentRecordSource(testing_support::RecordSourceWith(0, "QS-V8"));
   mot.SetAmpFilter("QS-V6", false);
   mot.ListIndex(0);
   EXPECT_EQ(mot.GetAmpFilter(), "QS-V8");

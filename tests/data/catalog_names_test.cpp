@@ -8,29 +8,24 @@
 #include "data/catalog_globals.h"
 #include "data/catalog_links.h"
 #include "data/mech_record.h"
+#include "support/record_source.h"
+#include "support/session_test.h"
 #include "support/temp_dir.h"
 
 using testing_support::TempDir;
 
 namespace {
 
-// Points the data folder at a temporary one and restores the shared state.
-class CatalogNames : public ::testing::Test {
+// Points the data folder at a temporary one.
+class CatalogNames : public testing_support::SessionTest {
  protected:
   void SetUp() override {
-    savedDir_ = QTNMAIN::gDataDir;
+    SessionTest::SetUp();
     QTNMAIN::gDataDir = dir_.Path();
-    QTNMAIN::gAmp100V = 0;
     SetTorqueUp(0);
   }
-  void TearDown() override {
-    QTNMAIN::gDataDir = savedDir_;
-    QTNMAIN::gAmp100V = 0;
-    QTNMAIN::gMechKind = -1;
-    catalog::InstallCurrentRecordSource({});
-  }
   void SetTorqueUp(int16_t value) {
-    catalog::InstallCurrentRecordSource({[value] { return value; }, [] { return std::string(); }});
+    catalog::InstallCurrentRecordSource(testing_support::RecordSourceWith(value, ""));
   }
   static MotSeriesRecord Series(const std::string& name, const std::string& datfil,
                                 const std::string& upFlag = "1") {
@@ -41,7 +36,6 @@ class CatalogNames : public ::testing::Test {
     return s;
   }
   TempDir dir_;
-  std::string savedDir_;
 };
 
 TEST_F(CatalogNames, MotorDataFileStemAndTypeName) {
@@ -103,10 +97,10 @@ TEST_F(CatalogNames, VariantFilesThatExistAreKept) {
             "RWZL3");
 }
 
-// Without a source the torque-up choice is the current record's, and that of
-// record 0 while no kind is current (the catalog is read before a kind is).
+// The program's source gives the torque-up choice of the current record, and
+// that of record 0 while no kind is current (the catalog is read before a kind is).
 TEST_F(CatalogNames, TheTorqueUpChoiceOfRecordZeroWhileNoKindIsCurrent) {
-  catalog::InstallCurrentRecordSource({});
+  catalog::InstallCurrentRecordSource(catalog::RecordSource());
   dir_.Write("RWZL3UP.MDT", "");
   dir_.Write("QSV8RWZL3UP.ADT", "");
   dir_.Write("QSV8RWZL3.ADT", "");

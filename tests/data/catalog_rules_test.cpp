@@ -44,11 +44,6 @@ using testing_support::FakeTextBox;
 
 const std::string kData = std::string(KALVE_SYSDATA) + "/";
 
-struct RuleWindow : testing_support::StatusWindow {
-  std::string seriesNote = "untouched";
-  void SetSeriesNoteCaption(const std::string& c) override { seriesNote = c; }
-};
-
 double R(int n) {
   return MSIZCAL::gCalcResults[static_cast<std::size_t>(n)];
 }
@@ -92,18 +87,11 @@ class CatalogRules : public testing_support::RunsEnv, public ::testing::WithPara
   using RunsEnv::RunManual;
   using RunsEnv::ui;
   void SetUp() override {
+    RunsEnv::SetUp();
     Start(KALVE_SYSDATA);
     app::InstallMainWindow(&rules);
     QTNMAIN::gMechKind = 0;
     OutputChosenAutomatically(false);
-  }
-  void TearDown() override {
-    catalog::InstallCurrentRecordSource({});
-    QTNMAIN::gMultiAxisV5M.fill(0);
-    QTNMAIN::gMultiAxisV6W.fill(0);
-    QTNMAIN::gMultiAxisV8W.fill(0);
-    QTNMAIN::gAmp100V = 0;
-    RunsEnv::TearDown();
   }
 
   CAmpMaster& Amp() { return manager->AmpIndex(); }
@@ -330,7 +318,7 @@ class CatalogRules : public testing_support::RunsEnv, public ::testing::WithPara
     return ui.boxes;
   }
 
-  RuleWindow rules;
+  testing_support::RecordingMainWindow rules;
 };
 
 // The texts of the AC multi-axis lines' motor-list entries: the drive-unit

@@ -11,21 +11,18 @@
 #include "data/catalog_globals.h"
 #include "data/catalog_links.h"
 #include "data/catalog_names.h"
+#include "support/session_test.h"
 
 namespace {
 
 const std::string kData = std::string(KALVE_SYSDATA) + "/";
 
-class LinearCatalog : public ::testing::Test {
+class LinearCatalog : public testing_support::SessionTest {
  protected:
   void SetUp() override {
+    SessionTest::SetUp();
     QTNMAIN::gDataDir = kData;
     QTNMAIN::gMechKind = 11;
-    catalog::InstallCurrentRecordSource({});
-  }
-  void TearDown() override {
-    QTNMAIN::gDataDir.clear();
-    QTNMAIN::gMechKind = -1;
   }
 };
 

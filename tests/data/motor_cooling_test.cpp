@@ -8,6 +8,7 @@
 #include "data/select_fixture.h"
 #include "runtime/number_text.h"
 #include "support/fake_controls.h"
+#include "support/session_test.h"
 #include "support/temp_dir.h"
 
 using testing_support::FakeList;
@@ -16,21 +17,14 @@ namespace {
 
 const std::string kLinear = std::string(KALVE_FIXTURES) + "/linear/";
 
-class LinearCooling : public ::testing::Test {
+class LinearCooling : public testing_support::SessionTest {
  protected:
   void SetUp() override {
-    rt::SetDecimalSeparator('.');
+    SessionTest::SetUp();
     QTNMAIN::gDataDir = kLinear;
     QTNMAIN::gMechKind = 11;
     QTNMAIN::gMotIndexFileName = "MOTINDX_LM.MDT";
-    catalog::InstallCurrentRecordSource({});
     ASSERT_TRUE(mot.loadIndex(kLinear, 0));
-  }
-  void TearDown() override {
-    QTNMAIN::gDataDir.clear();
-    QTNMAIN::gMechKind = -1;
-    QTNMAIN::gMotIndexFileName = "MOTINDX.MDT";
-    QTNMAIN::gSelRpmIndex = 0;
   }
   int16_t Row(double thrust) { return mot.GetMotOutPowerIndex(thrust); }
 
@@ -148,7 +142,7 @@ TEST(RotaryCooling, RotaryKindsLookAtCoolingZeroOnly) {
   testing_support::TempDir dir;
   QTNMAIN::gDataDir = dir.Path();
   QTNMAIN::gMechKind = 0;
-  catalog::InstallCurrentRecordSource({});
+  catalog::InstallCurrentRecordSource(catalog::RecordSource());
   dir.Write("MOTINDX.MDT", MotIndexRow({0, 0, "RW-ZL", "RWZL", {"3000"}}));
   dir.Write("MOTMCOMP.MDT", "\"x\",5,9\r\n");
   dir.Write("RWZL3.MDT", MotorFile({{"RW-ZL040W", 0.4, 1, 2}, {"RW-ZL040", 0.4, 0, 4}}));

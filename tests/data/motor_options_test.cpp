@@ -12,6 +12,7 @@
 #include "runtime/number_text.h"
 #include "support/fake_controls.h"
 #include "support/fake_settings.h"
+#include "support/session_test.h"
 #include "support/temp_dir.h"
 
 using namespace select_fixture;
@@ -22,10 +23,10 @@ namespace {
 
 constexpr int16_t kZL = 0, kPX = 1, kYU = 2, kZD = 3;
 
-class MotorOptions : public ::testing::Test {
+class MotorOptions : public testing_support::SessionTest {
  protected:
   void SetUp() override {
-    rt::SetDecimalSeparator('.');
+    SessionTest::SetUp();
     QTNMAIN::gDataDir = dir_.Path();
     QTNMAIN::gMechKind = 0;
     dir_.Write("MAINFRM.CHR", "1,\"Sizing\"\r\n");
@@ -89,18 +90,11 @@ class MotorOptions : public ::testing::Test {
     ASSERT_TRUE(manager_->AmpIndex().loadIndex(dir_.Path()));
     ASSERT_TRUE(manager_->MotIndex().loadIndex(dir_.Path(), 0));
 
-    catalog::CurrentRecordSource source;
+    catalog::CurrentRecordSource source = catalog::RecordSource();
     source.gearCode = [this] { return gearCode_; };
     source.resultMotor = [this] { return resultMotor_; };
     source.outPowerAuto = [this] { return auto_; };
     catalog::InstallCurrentRecordSource(source);
-  }
-  void TearDown() override {
-    catalog::InstallCurrentRecordSource({});
-    QTNMAIN::gPrjManager = nullptr;
-    QTNMAIN::gDataDir.clear();
-    QTNMAIN::gMechKind = -1;
-    QTNMAIN::gGearKindFlags.clear();
   }
 
   CMotMaster& Mot() { return manager_->MotIndex(); }
@@ -417,7 +411,7 @@ TEST_F(MotorOptions, GearKindNumberOfTheResult) {
   dir_.Write("SUBFRM.CHR", "544,\"made to order\"\r\n");
   EXPECT_EQ(QTNMAIN::GetGearDNo("RG-PX01"), 0);
   // With no source installed the current machine record is read.
-  catalog::InstallCurrentRecordSource({});
+  catalog::InstallCurrentRecordSource(catalog::RecordSource());
   QTNMAIN::gMechData[0].GearCode = 0x0103;
   EXPECT_EQ(QTNMAIN::GetGearDNo("RG-PX01"), 3);
   QTNMAIN::gMechData[0].GearCode = 0;

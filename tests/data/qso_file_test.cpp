@@ -6,6 +6,7 @@
 
 #include "runtime/item_stream.h"
 #include "runtime/number_text.h"
+#include "support/session_test.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -19,15 +20,11 @@ struct Lists : OptionToolLists {
   void SelectSupplyByItemData(int16_t d) override { supply = d; }
 };
 
-class QsoFile : public ::testing::Test {
+class QsoFile : public testing_support::SessionTest {
  protected:
   void Mode(int16_t mode, int16_t index) {
     QTNMAIN::gOptionToolMode = mode;
     QTNMAIN::gOptionToolIndex = index;
-  }
-  void TearDown() override {
-    Mode(0, 0);
-    rt::SetDecimalSeparator('.');
   }
   MultiAxisOptionRecord Sample() {
     auto r = FileCtrls::NewAxisOptionRecord();

@@ -1,8 +1,7 @@
 #pragma once
 // A project manager on the shipped data folder with its texts, mechanism
 // table, machine items and catalog indexes loaded, for the user data file and
-// the records manager. Machine records and the shared flags are reset around
-// each test.
+// the records manager, on a fresh session.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,6 +18,7 @@
 #include "runtime/number_text.h"
 #include "support/fake_settings.h"
 #include "support/fake_ui.h"
+#include "support/session_test.h"
 #include "support/temp_dir.h"
 
 namespace testing_support {
@@ -30,10 +30,10 @@ class TestUserMaster : public CUserMaster {
   void SelectMachine(int16_t m) { mCurMach = m; }
 };
 
-class RecordsEnv : public ::testing::Test {
+class RecordsEnv : public SessionTest {
  protected:
   void SetUp() override {
-    rt::SetDecimalSeparator('.');
+    SessionTest::SetUp();
     settings.Put(platform::SettingsRoot::MachineWide, app::kSettingsKey, "Language", language);
     app::DataFolderProbe probe;
     probe.root = KALVE_SYSDATA;
@@ -42,18 +42,8 @@ class RecordsEnv : public ::testing::Test {
     QTNMAIN::gDataDir = manager->DataPath();
     ASSERT_TRUE(manager->initPublicData(4));
     for (auto& r : QTNMAIN::gMechData) r = FileCtrls::NewMechRecord();
-    QTNMAIN::gMultiAxisV5M.fill(0);
-    MSIZCAL::gCurrentOver = 0;
-    MSIZCAL::gCurrentOverFromFile = 0;
     user.loadMechFile(manager->DataPath());
     user.InitStatusCaptions();
-  }
-  void TearDown() override {
-    QTNMAIN::gMechKind = -1;
-    QTNMAIN::gPrjManager = nullptr;
-    MSIZCAL::gCurrentOver = 0;
-    MSIZCAL::gCurrentOverFromFile = 0;
-    rt::SetDecimalSeparator('.');
   }
   static std::string Sysdata(const std::string& name) {
     return std::string(KALVE_SYSDATA) + "/" + name;

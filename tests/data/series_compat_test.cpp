@@ -8,6 +8,7 @@
 #include "data/motor_options.h"
 #include "data/select_fixture.h"
 #include "support/fake_controls.h"
+#include "support/session_test.h"
 #include "support/temp_dir.h"
 
 using namespace select_fixture;
@@ -23,14 +24,13 @@ constexpr int16_t kAmps = 8;
 // Motor positions.
 constexpr int16_t kZL = 0, kZM = 1, kZT4 = 2, kZH = 3, kZN = 4, kZQ = 5;
 
-class SeriesCompat : public ::testing::Test {
+class SeriesCompat : public testing_support::SessionTest {
  protected:
   void SetUp() override {
-    savedDir_ = QTNMAIN::gDataDir;
+    SessionTest::SetUp();
     QTNMAIN::gDataDir = dir_.Path();
     QTNMAIN::gMechKind = 0;
     QTNMAIN::gSpeedCode.clear();
-    catalog::InstallCurrentRecordSource({});
 
     std::string amps;
     amps += AmpIndexRow({0,
@@ -77,11 +77,6 @@ class SeriesCompat : public ::testing::Test {
     ASSERT_TRUE(amp.loadIndex(dir_.Path()));
     ASSERT_TRUE(mot.loadIndex(dir_.Path(), 0));
   }
-  void TearDown() override {
-    QTNMAIN::gDataDir = savedDir_;
-    QTNMAIN::gMechKind = -1;
-    catalog::InstallCurrentRecordSource({});
-  }
 
   std::vector<bool> Flags(int16_t n) {
     std::vector<bool> f;
@@ -90,7 +85,6 @@ class SeriesCompat : public ::testing::Test {
   }
 
   TempDir dir_;
-  std::string savedDir_;
   CAmpMaster amp;
   CMotMaster mot;
 };
@@ -118,14 +112,19 @@ TEST_F(SeriesCompat, CheckMotSelectMatchesEntries) {
     bool expected;
   } cases[] = {
       {kVRA, "RW-ZL3", 0, true},  // "*" is any one character
-      {kVRA, "RW-ZLX", 0, true},  {kVRA, "RW-ZL", 0, false},   {kVRA, "RW-ZL10", 0, false},
-      {kV8, "RW-ZL3", 0, true},                                 // entry in lower case with a remark
-      {kV8, "rw-zl3", 0, false},                                // the motor text is not converted
-      {kV8, "RW-ZL3", 0.4, true}, {kV8, "RW-ZL3", 0.3, false},  // listed, but the output is not
-                                                                // served
-      {kV8, "RW-ZH10", 0, false},                               // behind the "0" entry
-      {kX, "RW-ZL1", 0, false},                                 // behind a "0" first entry
-      {kX, "", 0, false},         {kAmps, "RW-ZL3", 0, false}, {-1, "RW-ZL3", 0, false},
+      {kVRA, "RW-ZLX", 0, true},
+      {kVRA, "RW-ZL", 0, false},
+      {kVRA, "RW-ZL10", 0, false},
+      {kV8, "RW-ZL3", 0, true},   // entry in lower case with a remark
+      {kV8, "rw-zl3", 0, false},  // the motor text is not converted
+      {kV8, "RW-ZL3", 0.4, true},
+      {kV8, "RW-ZL3", 0.3, false},  // listed, but the output is not
+                                    // served
+      {kV8, "RW-ZH10", 0, false},   // behind the "0" entry
+      {kX, "RW-ZL1", 0, false},     // behind a "0" first entry
+      {kX, "", 0, false},
+      {kAmps, "RW-ZL3", 0, false},
+      {-1, "RW-ZL3", 0, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(amp.CheckMotSelect("", c.output, c.ampPos, c.motor, -1), c.expected)
@@ -231,7 +230,7 @@ TEST_F(SeriesCompat, CompactAndMultiAxisButtons) {
   QTNMAIN::gSelectable.assign(kAmps, true);
   int16_t torqueUp = 1;
   int16_t outRow = mot.GetMotOutPowerIndex(0.75);
-  catalog::CurrentRecordSource source;
+  catalog::CurrentRecordSource source = catalog::RecordSource();
   source.torqueUp = [&] { return torqueUp; };
   source.outPowerIndex = [&] { return outRow; };
   catalog::InstallCurrentRecordSource(source);
@@ -337,7 +336,7 @@ TEST_F(SeriesCompat, InitSelectMotorWithoutFilterLoadsNothing) {
 
 TEST_F(SeriesCompat, InitSelectMotorFillsTheFlags) {
   std::string recordAmp;
-  catalog::CurrentRecordSource source;
+  catalog::CurrentRecordSource source = catalog::RecordSource();
   source.ampSeriesText = [&] { return recordAmp; };
   catalog::InstallCurrentRecordSource(source);
   struct Case {

@@ -16,43 +16,18 @@
 #include "data/motor_options.h"
 #include "data/setup_state.h"
 #include "runtime/number_text.h"
+#include "support/fake_main_window.h"
 #include "support/fake_settings.h"
 #include "support/fake_setup_controls.h"
 #include "support/fake_ui.h"
+#include "support/session_test.h"
 
 namespace testing_support {
 
-struct PanelWindow : app::MainWindowPort {
-  std::string status;
-  rt::Colour statusBack = 0;
-  std::string seriesNote = "untouched";
-  int ampStyleCalls = 0;
-  rt::Colour ampColour = 0;
-  bool ampBold = false;
-  int motStyleCalls = 0;
-  rt::Colour motColour = 0;
-  bool motBold = false;
-  void PrjManager_OnStatusMessage(const std::string& t, rt::Colour b, rt::Colour) override {
-    status = t;
-    statusBack = b;
-  }
-  void SetSeriesNoteCaption(const std::string& c) override { seriesNote = c; }
-  void SetAmpCommentStyle(rt::Colour c, bool bold) override {
-    ++ampStyleCalls;
-    ampColour = c;
-    ampBold = bold;
-  }
-  void SetMotCommentStyle(rt::Colour c, bool bold) override {
-    ++motStyleCalls;
-    motColour = c;
-    motBold = bold;
-  }
-};
-
-class SetupEnv : public ::testing::Test {
+class SetupEnv : public SessionTest {
  protected:
   void SetUp() override {
-    rt::SetDecimalSeparator('.');
+    SessionTest::SetUp();
     app::InstallMainWindow(&window);
     app::DataFolderProbe probe;
     probe.root = KALVE_SYSDATA;
@@ -62,32 +37,8 @@ class SetupEnv : public ::testing::Test {
     ASSERT_TRUE(manager->initPublicData(4));
     std::string error;
     ASSERT_TRUE(QTNMAIN::LoadUnitNameFiles(manager->DataPath(), error)) << error;
-    ResetShared();
     int16_t first = -1;
     ASSERT_TRUE(User().NewUserData(nullptr, manager->DataPath(), first));
-  }
-  void TearDown() override {
-    ResetShared();
-    catalog::InstallCurrentRecordSource({});
-    MSIZCAL::InstallGearEntryServices({});
-    CUserMaster::InstallPrepareChosenMotor({});
-    QTNMAIN::gPrjManager = nullptr;
-    app::InstallMainWindow(nullptr);
-  }
-  static void ResetShared() {
-    QTNMAIN::gMechKind = -1;
-    QTNMAIN::gOutPowerAuto = 0;
-    QTNMAIN::gSelMotPower = 0;
-    QTNMAIN::gResultShown = 0;
-    QTNMAIN::gAmp100V = 0;
-    QTNMAIN::gGearNote.clear();
-    QTNMAIN::gMultiAxisV5M.fill(0);
-    QTNMAIN::gMultiAxisV6W.fill(0);
-    QTNMAIN::gMultiAxisV8W.fill(0);
-    MSIZCAL::gCurrentOver = 0;
-    MSIZCAL::gCalcDone = 0;
-    MSIZCAL::gJudgeCurrentNG = 0;
-    MSIZCAL::gJudgePower = 0;
   }
 
   CUserMaster& User() { return manager->User(); }
@@ -129,7 +80,7 @@ class SetupEnv : public ::testing::Test {
 
   FakeSettings settings;
   FakeUi ui;
-  PanelWindow window;
+  RecordingMainWindow window;
   std::unique_ptr<CPrjManager> manager;
   FakeCombo mach, cupGen, ctrlMode, output;
   FakeToggle autoOpt, manOpt, dd;

@@ -11,24 +11,20 @@
 #include "data/catalog_links.h"
 #include "data/catalog_names.h"
 #include "data/mot_master.h"
+#include "support/record_source.h"
+#include "support/session_test.h"
 
 namespace {
 
 const std::string kData = std::string(KALVE_SYSDATA) + "/";
 
-class ShippedCatalog : public ::testing::Test {
+class ShippedCatalog : public testing_support::SessionTest {
  protected:
   void SetUp() override {
-    saved_ = QTNMAIN::gDataDir;
+    SessionTest::SetUp();
     QTNMAIN::gDataDir = kData;
     QTNMAIN::gMechKind = 0;
-    catalog::InstallCurrentRecordSource({});
   }
-  void TearDown() override {
-    QTNMAIN::gDataDir = saved_;
-    QTNMAIN::gMechKind = -1;
-  }
-  std::string saved_;
 };
 
 TEST_F(ShippedCatalog, LoadsWholeThroughBothCatalogs) {
@@ -88,9 +84,8 @@ TEST_F(ShippedCatalog, NamedVariantsExist) {
     if (row.UpFlag == "0" || row.DDFlag != 1) continue;
     std::string type;
     std::string stem = MSIZCAL::GetMotListFileName(type, row, row.RpmEntries[0], "UP");
-    catalog::InstallCurrentRecordSource({[] { return int16_t{1}; }, [] { return std::string(); }});
+    catalog::InstallCurrentRecordSource(testing_support::RecordSourceWith(1, ""));
     stem = MSIZCAL::GetMotListFileName(type, row, row.RpmEntries[0], "UP");
-    catalog::InstallCurrentRecordSource({});
     std::vector<MotorRecord> models;
     ASSERT_GT(FileCtrls::ReadMotDataFile(kData + stem + ".MDT", models), 0) << stem;
     for (const MotorRecord& m : models)

@@ -12,6 +12,7 @@
 #include "runtime/number_text.h"
 #include "runtime/text.h"
 #include "support/fake_controls.h"
+#include "support/session_test.h"
 
 using testing_support::FakeList;
 
@@ -19,20 +20,15 @@ namespace {
 
 const std::string kData = std::string(KALVE_SYSDATA) + "/";
 
-class ShippedCompat : public ::testing::Test {
+class ShippedCompat : public testing_support::SessionTest {
  protected:
   void SetUp() override {
-    rt::SetDecimalSeparator('.');
+    SessionTest::SetUp();
     QTNMAIN::gDataDir = kData;
     QTNMAIN::gMechKind = 0;
-    catalog::InstallCurrentRecordSource({});
     amp.LinkMotorCatalog(&mot);
     mot.LinkAmpCatalog(&amp);
     ASSERT_TRUE(amp.loadIndex(kData));
-  }
-  void TearDown() override {
-    QTNMAIN::gDataDir.clear();
-    QTNMAIN::gMechKind = -1;
   }
 
   CAmpMaster amp;
@@ -152,7 +148,7 @@ TEST_F(ShippedCompat, OutputListAndDefaultSpeed) {
     EXPECT_NE(std::find(list.lines.begin(), list.lines.end(), line), list.lines.end()) << line;
 
   // RW-ZM's default rated speed is its second entry, 1500 r/min.
-  catalog::CurrentRecordSource source;
+  catalog::CurrentRecordSource source = catalog::RecordSource();
   source.outPowerAuto = [] { return true; };
   catalog::InstallCurrentRecordSource(source);
   mot.ClearLastMotOption();
@@ -161,7 +157,7 @@ TEST_F(ShippedCompat, OutputListAndDefaultSpeed) {
   EXPECT_EQ(mot.SetRpmDataList(0, -1, 1, speeds, "r/min"), 3);
   EXPECT_EQ(QTNMAIN::gDefaultRpmPos, 2);
   EXPECT_EQ(QTNMAIN::gSelRpmIndex, 1);
-  catalog::InstallCurrentRecordSource({});
+  catalog::InstallCurrentRecordSource(catalog::RecordSource());
 }
 
 TEST_F(ShippedCompat, GearListsAgreeWithTheGearKindNames) {

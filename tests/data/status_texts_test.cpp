@@ -2,9 +2,11 @@
 // check of a new manual output.
 #include <gtest/gtest.h>
 
+#include "calc/runs/series_check.h"
 #include "data/catalog_files.h"
 #include "data/catalog_globals.h"
 #include "data/setup_env.h"
+#include "runtime/fault.h"
 
 using testing_support::SetupEnv;
 
@@ -171,6 +173,7 @@ class GearCheck : public StatusTexts {
         if (m.RatedOutput == QTNMAIN::gSelMotPower) QTNMAIN::gCurMotor = m;
       if (dropRatios)
         for (auto& e : QTNMAIN::gCurMotor.GearRates) e = GearRateEntry{};
+      return true;
     });
   }
   std::vector<MotorRecord> models;
@@ -205,7 +208,7 @@ TEST_F(GearCheck, AMissingRatioLeavesTheGearCode) {
 }
 
 TEST_F(GearCheck, TheRunsPrepareTheMotorOfTheNewOutput) {
-  CUserMaster::InstallPrepareChosenMotor({});
+  CUserMaster::InstallPrepareChosenMotor(MSIZCAL::PrepareChosenMotorForCheck);
   MechRecord& r = Record(0);
   r.GearCode = static_cast<int16_t>((2 << 8) | 1);
   QTNMAIN::gMechKind = 0;
@@ -217,6 +220,16 @@ TEST_F(GearCheck, TheRunsPrepareTheMotorOfTheNewOutput) {
   r.AmpCode = 0;
   EXPECT_FALSE(User().ComapreGearRate(0.4));
   EXPECT_EQ(r.GearCode, (2 << 8) | 1);
+}
+
+// A check without a motor preparation is a fault of the program's wiring: it
+// must not pass for a ratio that was never looked up.
+TEST_F(GearCheck, WithoutAMotorPreparationTheCheckIsAFault) {
+  CUserMaster::InstallPrepareChosenMotor({});
+  Record(0).GearCode = static_cast<int16_t>((1 << 8) | 1);
+  QTNMAIN::gMechKind = 0;
+  QTNMAIN::gSelMotPower = 0.1;
+  EXPECT_THROW(User().ComapreGearRate(0.2), rt::RuntimeFault);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "print/print_form.h"
 #include "print/print_state.h"
 #include "runtime/text.h"
+#include "support/fake_owner.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -310,8 +311,7 @@ TEST_F(DetailReport, AnIncompleteSheetIsPrintedAsSuchAndTheReportEnds) {
 TEST_F(DetailReport, OneJobNumbersTheStandardPageThePatternPageAndTheReport) {
   Calculate(0);
   Record(0).PosPatternDone = 1;
-  int owner = 0;
-  printing::PrintForm form(&owner);
+  printing::PrintForm form(testing_support::AnOwner());
   form.Load();
   form.chkPRISEL = {0, 1, 1, 1};
   form.chkPAGE = 1;

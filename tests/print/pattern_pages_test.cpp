@@ -6,6 +6,7 @@
 #include "print/pattern_pages.h"
 #include "print/print_env.h"
 #include "print/print_state.h"
+#include "support/fake_owner.h"
 
 namespace {
 
@@ -40,17 +41,16 @@ class PatternPages : public PrintEnv {
     return r;
   }
   std::unique_ptr<printing::frmpriichi> Positioning() {
-    auto page = std::make_unique<printing::frmpriichi>(out, &owner);
+    auto page = std::make_unique<printing::frmpriichi>(out, testing_support::AnOwner());
     page->Load();
     return page;
   }
   std::unique_ptr<printing::frmprispeed> Speed() {
-    auto page = std::make_unique<printing::frmprispeed>(out, &owner);
+    auto page = std::make_unique<printing::frmprispeed>(out, testing_support::AnOwner());
     page->Load();
     return page;
   }
   RecordingCanvas out;
-  int owner = 0;
 };
 
 TEST_F(PatternPages, InchCellsAreConvertedEachByItsOwnText) {

@@ -13,6 +13,7 @@
 
 #include "platform/qt/qt_page_canvas.h"
 #include "platform/qt/qt_print_service.h"
+#include "platform/qt/qt_user_interface.h"
 #include "print/detail_report.h"
 #include "print/pattern_pages.h"
 #include "print/print_env.h"
@@ -147,7 +148,7 @@ TEST_F(PrintDialog, TheStandardPageAsItLooksOnPaper) {
   platform::QtPageMetrics qtMetrics;
   platform::RecordingCanvas recording(qtMetrics, 11906 - 720, 16838 - 720);
   {
-    printing::frmprifrm1 page(recording, &owner);
+    printing::frmprifrm1 page(recording, platform::ToRef(&owner));
     page.Load();
     page.Sheet().Draw(recording);
   }
@@ -201,7 +202,7 @@ TEST_F(PrintDialog, TheSheetsAsTheyLookOnPaper) {
   platform::QtPageMetrics qtMetrics;
   platform::RecordingCanvas recording(qtMetrics, 11906 - 720, 16838 - 720);
   {
-    printing::frmpriichi page(recording, &owner);
+    printing::frmpriichi page(recording, platform::ToRef(&owner));
     page.Load();
     page.Sheet().Draw(recording);
   }
@@ -219,7 +220,7 @@ TEST_F(PrintDialog, TheSheetsAsTheyLookOnPaper) {
   r.SpdMass[1] = 1;
   platform::RecordingCanvas speed(qtMetrics, 11906 - 720, 16838 - 720);
   {
-    printing::frmprispeed page(speed, &owner);
+    printing::frmprispeed page(speed, platform::ToRef(&owner));
     page.Load();
     page.Sheet().Draw(speed);
   }

@@ -26,7 +26,7 @@
 namespace testing_support {
 
 // The main window's direct-drive box and series labels as the pages read them.
-struct PrintWindow : PanelWindow {
+struct PrintWindow : RecordingMainWindow {
   bool directDrive = false;
   std::string series8 = "series label 8";
   bool DirectDriveTicked() const override { return directDrive; }
@@ -92,7 +92,6 @@ class PrintEnv : public SetupEnv {
     std::string error;
     QTNMAIN::IndexFileRead(0, 0, error);
     ASSERT_EQ(error, "");
-    QTNMAIN::InstallSetupChoiceServices();
     QTNMAIN::gPosPattern = PosPatternWork{};
     QTNMAIN::gSpdPattern = SpdPatternWork{};
     if (Record(kind).PatternKind == 0) QTNMAIN::LoadPosPattern();

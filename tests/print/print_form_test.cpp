@@ -13,6 +13,7 @@
 #include "print/print_state.h"
 #include "print/printer_module.h"
 #include "runtime/fault.h"
+#include "support/fake_owner.h"
 #include "support/recording_canvas.h"
 
 namespace {
@@ -56,7 +57,7 @@ class PrintDialogRules : public testing_support::SetupEnv {
     for (const auto& [id, name] : pages) {
       const std::string n = name;
       printing::InstallPage(id, [this, n](platform::PageCanvas& c, platform::WindowRef owner) {
-        EXPECT_EQ(owner, &self);
+        EXPECT_EQ(owner, self);
         return std::unique_ptr<printing::PrintPage>(
             std::make_unique<NamedPage>(c, n, n == failing));
       });
@@ -75,8 +76,8 @@ class PrintDialogRules : public testing_support::SetupEnv {
   }
 
   printing::PrintForm Loaded() {
-    printing::PrintForm form(&self, [this](platform::WindowRef owner) {
-      EXPECT_EQ(owner, &self);
+    printing::PrintForm form(self, [this](platform::WindowRef owner) {
+      EXPECT_EQ(owner, self);
       ++faxOpened;
       return faxStores;
     });
@@ -100,7 +101,7 @@ class PrintDialogRules : public testing_support::SetupEnv {
     return out;
   }
 
-  int self = 0;
+  const platform::WindowRef self = testing_support::AnOwner();
   int faxOpened = 0;
   bool faxStores = false;
   std::string failing;
@@ -128,7 +129,7 @@ TEST_F(PrintDialogRules, AFreshDialogOffersTheInquirySheetAndPageNumbers) {
 TEST_F(PrintDialogRules, PagesThatCannotBePrintedYetCannotBeChosen) {
   // The inquiry sheet is the one page of the dialog that is not built in.
   printing::ResetPages();
-  printing::PrintForm form(&self);
+  printing::PrintForm form(self);
   form.Load();
   EXPECT_EQ(form.chkPRISELEnabled, (std::array<bool, 4>{false, true, true, true}));
   EXPECT_EQ(form.chkPRISEL, (std::array<int, 4>{0, 0, 0, 0}));
@@ -209,7 +210,7 @@ TEST_F(PrintDialogRules, TheFullJobPrintsInItsFixedOrderWithPageNumbers) {
   form.cmdOK_Click();
   EXPECT_TRUE(ui.boxes.empty());
   EXPECT_TRUE(form.unloaded);
-  EXPECT_EQ(printer.choices.at(0).owner, &self);
+  EXPECT_EQ(printer.choices.at(0).owner, self);
   EXPECT_EQ(Sheets(), (std::vector<std::string>{"Page. 1|inquiry 1", "Page. 2|inquiry 2",
                                                 "Page. 3|standard", "Page. 4|positioning pattern",
                                                 "report Page. 5", "report Page. 6"}));
@@ -281,7 +282,7 @@ TEST_F(PrintDialogRules, AJobThatFailsPrintsNothingAndTheNextPrintsWhole) {
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0].text, QTNMAIN::GetMsgText(506));
   EXPECT_EQ(ui.boxes[0].title, QTNMAIN::GetMsgText(435));
-  EXPECT_EQ(ui.boxes[0].owner, &self);
+  EXPECT_EQ(ui.boxes[0].owner, self);
   EXPECT_FALSE(ui.busyCursor);
   failing.clear();
   form.cmdOK_Click();

@@ -7,6 +7,7 @@
 #include "print/printer_module.h"
 #include "results/printer_choice.h"
 #include "runtime/fault.h"
+#include "support/fake_owner.h"
 #include "support/recording_canvas.h"
 
 namespace {
@@ -59,32 +60,32 @@ class PrinterChoice : public testing_support::SetupEnv {
 };
 
 TEST_F(PrinterChoice, ConfirmedOrCancelledWithoutAnyBox) {
-  int owner = 0;
-  EXPECT_TRUE(QTNMAIN::SelectPrinter(&owner));
+  const platform::WindowRef owner = testing_support::AnOwner();
+  EXPECT_TRUE(QTNMAIN::SelectPrinter(owner));
   printer.answers.push_back(platform::PrinterChoice::Cancelled);
-  EXPECT_FALSE(QTNMAIN::SelectPrinter(&owner));
+  EXPECT_FALSE(QTNMAIN::SelectPrinter(owner));
   ASSERT_EQ(printer.choices.size(), 2u);
   EXPECT_EQ(printer.choices[0].flags, 64);
   EXPECT_TRUE(ui.boxes.empty());
 }
 
 TEST_F(PrinterChoice, AFailedPrinterBoxIsSilentAFailedPrintDialogSaysSo) {
-  int owner = 0;
+  const platform::WindowRef owner = testing_support::AnOwner();
   // Kind 0: the printer box turns every failure into "not chosen".
   printer.answers.push_back(platform::PrinterChoice::Failed);
-  EXPECT_FALSE(QTNMAIN::SelectPrinter(&owner));
+  EXPECT_FALSE(QTNMAIN::SelectPrinter(owner));
   EXPECT_TRUE(ui.boxes.empty());
   // Any other kind: the print dialog, owned by the asking window.
   Print::gOsKind = 2;
   printer.answers.push_back(platform::PrinterChoice::Failed);
-  EXPECT_FALSE(QTNMAIN::SelectPrinter(&owner));
+  EXPECT_FALSE(QTNMAIN::SelectPrinter(owner));
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0].text, Text(3106));
   EXPECT_EQ(ui.boxes[0].title, Text(1));
-  EXPECT_EQ(ui.boxes[0].owner, &owner);
-  EXPECT_EQ(printer.choices.back().owner, &owner);
+  EXPECT_EQ(ui.boxes[0].owner, owner);
+  EXPECT_EQ(printer.choices.back().owner, owner);
   printer.answers.push_back(platform::PrinterChoice::Confirmed);
-  EXPECT_TRUE(QTNMAIN::SelectPrinter(&owner));
+  EXPECT_TRUE(QTNMAIN::SelectPrinter(owner));
 }
 
 TEST(AmpResultSplit, ModelAndOptionParts) {

@@ -11,6 +11,7 @@
 #include "runtime/fault.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
+#include "support/fake_owner.h"
 
 namespace {
 
@@ -24,14 +25,14 @@ class StandardPage : public PrintEnv {
  protected:
   // Fills the page as a print job does and draws it on `out`.
   std::unique_ptr<printing::frmprifrm1> Fill(RecordingCanvas& out) {
-    auto page = std::make_unique<printing::frmprifrm1>(out, &owner);
+    auto page = std::make_unique<printing::frmprifrm1>(out, owner);
     page->Load();
     page->Sheet().Draw(out);
     return page;
   }
   // Prints the standard page through the print dialog.
   const platform::RecordedPage& PrintThroughTheDialog() {
-    printing::PrintForm form(&owner);
+    printing::PrintForm form(owner);
     form.Load();
     form.chkPRISEL = {0, 1, 0, 0};
     form.cmdOK_Click();
@@ -44,7 +45,7 @@ class StandardPage : public PrintEnv {
   static bool Inside(const PlacedText& t, double x, double y, double w, double h) {
     return t.x >= 720 + x && t.x <= 720 + x + w && t.y >= 480 + y && t.y <= 480 + y + h;
   }
-  int owner = 0;
+  const platform::WindowRef owner = testing_support::AnOwner();
 };
 
 TEST_F(StandardPage, AfterSizingTheDefaultBallScrewAxisOneSheetHoldsTheWholeSummary) {
@@ -280,7 +281,7 @@ TEST_F(StandardPage, AFaultInTheFillIsReportedAndThePageKeepsWhatWasFilled) {
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0].text, QTNMAIN::GetMsgText(452));
   EXPECT_EQ(ui.boxes[0].title, QTNMAIN::GetMsgText(435));
-  EXPECT_EQ(ui.boxes[0].owner, &owner);
+  EXPECT_EQ(ui.boxes[0].owner, owner);
   EXPECT_FALSE(page->lblMain[11]->Caption().empty());
   EXPECT_EQ(graph.draws, 0);
   EXPECT_FALSE(ui.busyCursor);

@@ -24,6 +24,7 @@
 #include "runtime/number_text.h"
 #include "support/fake_settings.h"
 #include "support/fake_ui.h"
+#include "support/session_test.h"
 #include "ui/main/main_state.h"
 
 namespace testing_support {
@@ -46,6 +47,14 @@ struct ResultPanel : app::MainWindowPort {
     motComment = mot;
   }
   void UpdateResultValue(int16_t mode) override { refreshes.push_back(mode); }
+  void PrjManager_OnStatusMessage(const std::string&, rt::Colour, rt::Colour) override {}
+  void SetStatusFontSize(int) override {}
+  void SetIchiLabelCaption(int, const std::string&) override {}
+  void SetSeriesNoteCaption(const std::string&) override {}
+  void SetAmpCommentStyle(rt::Colour, bool) override {}
+  void SetMotCommentStyle(rt::Colour, bool) override {}
+  bool DirectDriveTicked() const override { return false; }
+  std::string SeriesLabelCaption(int) const override { return {}; }
   void EnabledCalcButton(bool enabled) override { calcButton.push_back(enabled); }
   void Fill(const std::string& text) { caption.fill(text); }
 
@@ -53,9 +62,10 @@ struct ResultPanel : app::MainWindowPort {
   static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 };
 
-class ResultsEnv : public ::testing::Test {
+class ResultsEnv : public SessionTest {
  protected:
   void SetUp() override {
+    SessionTest::SetUp();
     rt::SetDecimalSeparator('.');
     settings.Put(platform::SettingsRoot::MachineWide, app::kSettingsKey, "Language", "US");
     app::InstallMainWindow(&panel);
@@ -75,6 +85,7 @@ class ResultsEnv : public ::testing::Test {
     QTNMAIN::gMechKind = -1;
     QTNMAIN::gPrjManager = nullptr;
     app::InstallMainWindow(nullptr);
+    SessionTest::TearDown();
   }
 
   static void Reset() {

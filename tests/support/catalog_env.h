@@ -15,14 +15,16 @@
 #include "app/prj_manager.h"
 #include "data/catalog_globals.h"
 #include "runtime/number_text.h"
+#include "support/fake_main_window.h"
 #include "support/fake_settings.h"
+#include "support/session_test.h"
 #include "support/temp_dir.h"
 
 namespace testing_support {
 
-class CatalogEnv : public ::testing::Test {
+class CatalogEnv : public SessionTest {
  protected:
-  struct Status : app::MainWindowPort {
+  struct Status : RecordingMainWindow {
     std::string text;
     rt::Colour back = 0;
     void PrjManager_OnStatusMessage(const std::string& t, rt::Colour b, rt::Colour) override {
@@ -38,6 +40,7 @@ class CatalogEnv : public ::testing::Test {
     QTNMAIN::gPrjManager = nullptr;
     app::InstallMainWindow(nullptr);
     rt::SetDecimalSeparator('.');
+    SessionTest::TearDown();
   }
 
   // Starts on a folder (ending without "/") with the mechanism kind current;

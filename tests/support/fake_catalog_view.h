@@ -5,13 +5,14 @@
 
 #include "support/fake_controls.h"
 #include "support/fake_grid.h"
+#include "support/fake_owner.h"
 #include "ui/select/catalog_form.h"
 
 namespace testing_support {
 
 class FakeCatalogView final : public uiselect::CatalogFormView {
  public:
-  platform::WindowRef Window() override { return this; }
+  platform::WindowRef Window() override { return AnOwner(); }
   void SetCaption(const std::string& t) override { caption = t; }
   void ApplyFormFont() override { fontApplied = true; }
   void SetButtonCaption(Button b, int32_t textNo, const std::string& picture) override {

@@ -170,7 +170,7 @@ class FakeMenuEntry final : public controls::MenuEntryPort {
 
 class FakeMainView final : public uimain::MainWindowView {
  public:
-  platform::WindowRef Ref() override { return this; }
+  platform::WindowRef Ref() override { return reinterpret_cast<platform::WindowRef>(this); }
   void SetCaption(const std::string& c) override { caption = c; }
   std::string Caption() const override { return caption; }
   void MoveOffScreen() override { offScreen = true; }

@@ -21,6 +21,7 @@
 #include "ui/main/main_form.h"
 #include "ui/main/main_launchers.h"
 #include "ui/main/main_state.h"
+#include "ui/session.h"
 
 namespace testing_support {
 
@@ -39,14 +40,11 @@ class DataCopy {
   TempDir dir;
 };
 
-// What a program starting afresh holds before its main window loads: kind 0
-// and the standard catalog indexes, the recent files on.
+// What a program starting afresh holds before its main window loads: a fresh
+// session (standard catalog indexes, the recent files on) with kind 0.
 inline void ProgramStartState() {
-  rt::SetDecimalSeparator('.');
+  ResetSession();
   QTNMAIN::gMechKind = 0;
-  QTNMAIN::gAmpIndexFileName = "AMPINDX.ADT";
-  QTNMAIN::gMotIndexFileName = "MOTINDX.MDT";
-  QTNMAIN::gNoRecentFiles = 0;
 }
 
 // The project manager the main window creates, on a data folder.
@@ -77,7 +75,10 @@ class MainFormEnv {
       launched.push_back("xml " + model + "|" + motor + "|" + option);
     };
   }
-  ~MainFormEnv() { form.reset(); }
+  ~MainFormEnv() {
+    form.reset();
+    ResetSession();
+  }
   MainFormEnv(const MainFormEnv&) = delete;
   MainFormEnv& operator=(const MainFormEnv&) = delete;
 

@@ -1,31 +1,23 @@
 #pragma once
-// A project manager on the shipped data folder with all four language files
-// loaded, kept in gPrjManager while it lives, and a main window that records
-// the status bar.
+// A fresh session with a project manager on the shipped data folder, all
+// four language files loaded, kept in gPrjManager while it lives, and a main
+// window that records what the core shows. For tests whose fixture is the
+// manager itself: it resets the session when it starts and when it ends.
 #include <memory>
 #include <string>
 
 #include "app/globals.h"
-#include "app/main_window_port.h"
 #include "app/prj_manager.h"
+#include "support/fake_main_window.h"
 #include "support/fake_settings.h"
+#include "ui/session.h"
 
 namespace testing_support {
-
-struct StatusRecorder : app::MainWindowPort {
-  std::string text;
-  rt::Colour back = 0;
-  int calls = 0;
-  void PrjManager_OnStatusMessage(const std::string& t, rt::Colour b, rt::Colour) override {
-    text = t;
-    back = b;
-    ++calls;
-  }
-};
 
 class ShippedManager {
  public:
   explicit ShippedManager(const std::string& folder = KALVE_SYSDATA) {
+    ResetSession();
     app::DataFolderProbe probe;
     probe.root = folder + "/none";
     probe.current = folder;
@@ -36,13 +28,9 @@ class ShippedManager {
       manager->LangList().loadLangFile(manager->DataPath() + file, base);
     QTNMAIN::gPrjManager = manager.get();
     QTNMAIN::gDataDir = manager->DataPath();
-    QTNMAIN::gMechKind = -1;
-    app::InstallMainWindow(&status);
+    app::InstallMainWindow(&window);
   }
-  ~ShippedManager() {
-    app::InstallMainWindow(nullptr);
-    QTNMAIN::gPrjManager = nullptr;
-  }
+  ~ShippedManager() { ResetSession(); }
   ShippedManager(const ShippedManager&) = delete;
   ShippedManager& operator=(const ShippedManager&) = delete;
 
@@ -50,7 +38,7 @@ class ShippedManager {
   CPrjManager* operator->() { return manager.get(); }
 
   FakeSettings settings;  // before the manager: it reads the settings
-  StatusRecorder status;
+  RecordingMainWindow window;
   std::unique_ptr<CPrjManager> manager;
 };
 

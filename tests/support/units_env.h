@@ -1,7 +1,7 @@
 #pragma once
-// A project manager on the shipped data folder with its texts, unit tables and
-// mechanism table loaded, a main window that records what the core shows, and
-// the shared records reset around each test.
+// A fresh session with a project manager on the shipped data folder, its
+// texts, unit tables and mechanism table loaded, and a main window that
+// records what the core shows.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,28 +11,17 @@
 #include "app/prj_manager.h"
 #include "data/mech_record.h"
 #include "runtime/number_text.h"
+#include "support/fake_main_window.h"
 #include "support/fake_settings.h"
 #include "support/fake_ui.h"
+#include "support/session_test.h"
 
 namespace testing_support {
 
-struct RecordingWindow : app::MainWindowPort {
-  std::string status;
-  rt::Colour statusBack = 0;
-  std::string ichi0;
-  void PrjManager_OnStatusMessage(const std::string& t, rt::Colour b, rt::Colour) override {
-    status = t;
-    statusBack = b;
-  }
-  void SetIchiLabelCaption(int index, const std::string& caption) override {
-    if (index == 0) ichi0 = caption;
-  }
-};
-
-class UnitsEnv : public ::testing::Test {
+class UnitsEnv : public SessionTest {
  protected:
   void SetUp() override {
-    rt::SetDecimalSeparator('.');
+    SessionTest::SetUp();
     app::InstallMainWindow(&window);
     app::DataFolderProbe probe;
     probe.root = KALVE_SYSDATA;
@@ -48,13 +37,6 @@ class UnitsEnv : public ::testing::Test {
     ASSERT_TRUE(QTNMAIN::LoadUnitNameFiles(d, error)) << error;
     ASSERT_TRUE(manager->User().loadMechFile(d));
     for (auto& r : QTNMAIN::gMechData) r = FileCtrls::NewMechRecord();
-    QTNMAIN::gMechKind = -1;
-  }
-  void TearDown() override {
-    QTNMAIN::gMechKind = -1;
-    QTNMAIN::gPrjManager = nullptr;
-    app::InstallMainWindow(nullptr);
-    rt::SetDecimalSeparator('.');
   }
   // Makes `kind` current in unit system `system`.
   MechRecord& Use(int16_t kind, int16_t system) {
@@ -68,7 +50,7 @@ class UnitsEnv : public ::testing::Test {
 
   FakeSettings settings;
   FakeUi ui;
-  RecordingWindow window;
+  RecordingMainWindow window;
   std::unique_ptr<CPrjManager> manager;
 };
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "support/fake_owner.h"
 #include "tools/tool_folder_env.h"
 
 namespace {
@@ -16,7 +17,7 @@ class CoefPickerTest : public testing_support::ToolFolderEnv {
     picker.Load();
     picker.frictionalMode = friction;
     picker.SubStitute = substitute;
-    EXPECT_TRUE(picker.Activate(this));
+    EXPECT_TRUE(picker.Activate(testing_support::AnOwner()));
     return picker;
   }
   // A table file of the given rows.
@@ -134,7 +135,7 @@ TEST_F(CoefPickerTest, EmptyOrMissingTablesAreReportedOnceAndRowsOfZeroAreNot) {
       EXPECT_EQ(ui.boxes[0].text, Text(3018));
       EXPECT_EQ(ui.boxes[0].title, Text(1081));
     }
-    EXPECT_FALSE(picker.Activate(this));  // once only
+    EXPECT_FALSE(picker.Activate(testing_support::AnOwner()));  // once only
     std::filesystem::remove(folder.Path() + "FRICTBL.DAT");
   }
 }

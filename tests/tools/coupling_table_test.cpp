@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/print_service.h"
+#include "support/fake_owner.h"
 #include "support/recording_canvas.h"
 #include "tools/tool_folder_env.h"
 
@@ -30,7 +31,7 @@ class CouplingTableTest : public testing_support::ToolFolderEnv {
       OwnFolder({{"MIKIPULI.TBL", *content}});
     else
       OwnFolder({});
-    loaded = table.Load(this);
+    loaded = table.Load(testing_support::AnOwner());
     return table.Grid();
   }
   static bool Has(const std::vector<CellSpan>& spans, CellSpan s) {
@@ -159,7 +160,7 @@ TEST_F(CouplingTableTest, ShippedTableGroupsItsSeries) {
   std::filesystem::copy_file(std::string(KALVE_SYSDATA) + "/MIKIPULI.TBL",
                              folder.Path() + "MIKIPULI.TBL");
   ui.boxes.clear();
-  ASSERT_TRUE(table.Load(this));
+  ASSERT_TRUE(table.Load(testing_support::AnOwner()));
   EXPECT_TRUE(ui.boxes.empty());
   const CouplingGrid& shipped = table.Grid();
   int separators = 0;

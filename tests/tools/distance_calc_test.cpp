@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "support/fake_owner.h"
 #include "tools/tool_folder_env.h"
 #include "tools/tool_state.h"
 
@@ -31,7 +32,7 @@ class DistanceCalcTest : public testing_support::ToolFolderEnv {
   }
   DistanceCalc& Open() {
     calc = DistanceCalc();
-    calc.Load(this);
+    calc.Load(testing_support::AnOwner());
     return calc;
   }
   // Types a count and leaves the box: True when the focus may go.

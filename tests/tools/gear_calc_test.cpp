@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "support/fake_owner.h"
 #include "tools/tool_folder_env.h"
 
 namespace {
@@ -15,7 +16,7 @@ using tools::GearCalc;
 class GearCalcTest : public testing_support::ToolFolderEnv {
  protected:
   GearCalc& Open(bool substitute) {
-    calc.Load(this);
+    calc.Load(testing_support::AnOwner());
     calc.SubStitute = substitute;
     EXPECT_TRUE(calc.Activate());
     EXPECT_EQ(calc.TakeFocus(), GearCalc::kEntry0);

@@ -25,7 +25,7 @@ using View = tools::InertiaFormView;
 
 class FakeInertiaView final : public View {
  public:
-  platform::WindowRef Window() override { return this; }
+  platform::WindowRef Window() override { return reinterpret_cast<platform::WindowRef>(this); }
   void SetCaption(const std::string& t) override { caption = t; }
   void SetPicture(const std::string& p) override { picture = p; }
   void SetLabel(int i, const std::string& t) override {

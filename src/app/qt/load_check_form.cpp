@@ -5,6 +5,7 @@
 
 #include "app/globals.h"
 #include "app/prj_manager.h"
+#include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
 
 namespace app {
@@ -28,12 +29,12 @@ frmLOADCHK::frmLOADCHK(QWidget* parent, NumberCheck check)
   cmdOK->setDefault(false);
 
   CPrjManager* m = QTNMAIN::gPrjManager;
-  if (m) m->SetFormFont(this, false);
+  if (m) app::SetFormFont(*m, this, false);
   setWindowTitle(QString::fromUtf8("読み込みデータエラー"));
   lblMSG->setText(
       QString::fromUtf8("読み込んだデータの範囲が不正です。正しい範囲で設定してください。"));
   lblDEFVAL->setText(QString::fromUtf8("ファイルの元データ値:"));
-  if (m) m->SetButtonCaption(cmdOK, 1004, kPictureOk, "");
+  if (m) app::SetButtonCaption(*m, cmdOK, 1004, kPictureOk, "");
   txtDATSET->clear();
   txtDATSET->setMaxLength(15);
   txtDATSET->setAlignment(Qt::AlignRight);
@@ -75,7 +76,7 @@ void frmLOADCHK::Activated() {
 }
 
 void frmLOADCHK::OkClicked() {
-  if (logic.Ok(this, txtDATSET->text().toStdString(), windowTitle().toStdString()))
+  if (logic.Ok(platform::ToRef(this), txtDATSET->text().toStdString(), windowTitle().toStdString()))
     accept();
   else
     txtDATSET->setFocus();

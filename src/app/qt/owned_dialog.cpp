@@ -5,6 +5,7 @@
 
 #include "app/globals.h"
 #include "app/prj_manager.h"
+#include "app/qt/prj_widgets.h"
 
 namespace app {
 
@@ -14,7 +15,7 @@ OwnedDialog::OwnedDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void OwnedDialog::PlaceOverOwner() {
-  if (QTNMAIN::gPrjManager && ownerForm) QTNMAIN::gPrjManager->ShowMoveWindow(ownerForm, this, 0);
+  if (QTNMAIN::gPrjManager && ownerForm) app::ShowMoveWindow(ownerForm, this, 0);
 }
 
 void OwnedDialog::FixSize(int widthTwips, int heightTwips) {

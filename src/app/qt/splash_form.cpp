@@ -8,6 +8,7 @@
 #include "app/file_ctrls.h"
 #include "app/globals.h"
 #include "app/prj_manager.h"
+#include "app/qt/prj_widgets.h"
 
 namespace app {
 
@@ -24,7 +25,7 @@ frmINITS::frmINITS(int showTimeMs)
   move(screen.right() + 1, screen.bottom() + 1);
 
   CPrjManager* m = QTNMAIN::gPrjManager;
-  if (m) m->SetFormFont(this, false);
+  if (m) app::SetFormFont(*m, this, false);
   setWindowTitle(QString());
   const std::string path = (m ? m->DataPath() : QTNMAIN::gDataDir) + "KALVE40.BMP";
   picture = new PictureBox(this);

@@ -6,6 +6,7 @@
 
 #include "app/globals.h"
 #include "app/prj_manager.h"
+#include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
 
 namespace app {
@@ -33,12 +34,12 @@ frmTITL::frmTITL(QWidget* parent) : OwnedDialog(parent) {
   Label1->setPalette(red);
 
   if (CPrjManager* m = QTNMAIN::gPrjManager) {
-    m->SetFormFont(this, false);
+    app::SetFormFont(*m, this, false);
     setWindowTitle(platform::ToQ(m->Langs(1001)));
     lblCAPS[0]->setText(platform::ToQ(m->Langs(1002)));
     lblCAPS[1]->setText(platform::ToQ(m->Langs(1003)));
-    m->SetButtonCaption(cmdBUTTON[0], 1004, kPictureOk, "");
-    m->SetButtonCaption(cmdBUTTON[1], 1005, kPictureCancel, "");
+    app::SetButtonCaption(*m, cmdBUTTON[0], 1004, kPictureOk, "");
+    app::SetButtonCaption(*m, cmdBUTTON[1], 1005, kPictureCancel, "");
     Label1->setText(platform::ToQ(m->Langs(1039)));
   }
   cmdBUTTON[0]->setDefault(true);
@@ -70,7 +71,7 @@ void frmTITL::Activated() {
 }
 
 void frmTITL::OkClicked() {
-  if (logic.Ok(this, txtTITLE->text().toStdString(), windowTitle().toStdString()))
+  if (logic.Ok(platform::ToRef(this), txtTITLE->text().toStdString(), windowTitle().toStdString()))
     accept();
   else
     txtTITLE->setFocus();

@@ -6,6 +6,7 @@
 
 #include "app/globals.h"
 #include "app/prj_manager.h"
+#include "app/qt/prj_widgets.h"
 #include "app/small_dialogs.h"
 #include "platform/qt/qt_user_interface.h"
 
@@ -34,13 +35,13 @@ VersionForm::VersionForm(QWidget* parent) : OwnedDialog(parent) {
   for (int i = 0; i < 5; ++i) lblVALUE[i]->setObjectName(QStringLiteral("lblVALUE%1").arg(i));
 
   CPrjManager* m = QTNMAIN::gPrjManager;
-  if (m) m->SetFormFont(this, false);
+  if (m) app::SetFormFont(*m, this, false);
   if (m) {
     const VersionTexts t = MakeVersionTexts(*m);
     setWindowTitle(platform::ToQ(t.caption));
     for (int i = 0; i < 10; ++i) lblCAPS[i]->setText(platform::ToQText(t.lblCAPS[i]));
     for (int i = 0; i < 5; ++i) lblVALUE[i]->setText(platform::ToQ(t.lblVALUE[i]));
-    m->SetButtonCaption(btnCLOSE, 1193, kPictureClose, "");
+    app::SetButtonCaption(*m, btnCLOSE, 1193, kPictureClose, "");
   }
   btnCLOSE->setDefault(true);
   connect(btnCLOSE, &QPushButton::clicked, this, &QDialog::accept);

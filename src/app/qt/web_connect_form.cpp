@@ -5,6 +5,7 @@
 
 #include "app/globals.h"
 #include "app/prj_manager.h"
+#include "app/qt/prj_widgets.h"
 #include "app/small_dialogs.h"
 #include "platform/qt/qt_user_interface.h"
 
@@ -19,7 +20,7 @@ frmWEBCONNECT::frmWEBCONNECT(QWidget* parent) : OwnedDialog(parent) {
   OKButton[0]->setObjectName(QStringLiteral("OKButton0"));
   OKButton[1]->setObjectName(QStringLiteral("OKButton1"));
   if (CPrjManager* m = QTNMAIN::gPrjManager) {
-    m->SetFormFont(this, false);
+    app::SetFormFont(*m, this, false);
     setWindowTitle(platform::ToQ(m->Langs(1541)));
     lblURL->setText(platform::ToQ(m->Langs(1542)));
     OKButton[0]->setText(platform::ToQ(m->Langs(1543)));
@@ -33,7 +34,7 @@ frmWEBCONNECT::frmWEBCONNECT(QWidget* parent) : OwnedDialog(parent) {
     if (text != address_) txtURL->setText(address_);
   });
   connect(OKButton[0], &QPushButton::clicked, this, [this] {
-    WebLink::Open(this, txtURL->text().toStdString());
+    WebLink::Open(platform::ToRef(this), txtURL->text().toStdString());
     accept();
   });
   connect(OKButton[1], &QPushButton::clicked, this, &QDialog::reject);

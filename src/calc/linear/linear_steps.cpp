@@ -11,6 +11,11 @@ namespace MSIZCAL {
 int16_t gLinLastRow = -1;
 std::array<double, 10> gLinRowForce{};
 
+void ResetLinearSteps() {
+  gLinLastRow = -1;
+  gLinRowForce.fill(0);
+}
+
 using namespace steps;
 
 namespace {

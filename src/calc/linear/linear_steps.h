@@ -13,6 +13,7 @@ namespace MSIZCAL {
 extern int16_t gLinLastRow;
 // The rounded force of every pattern row, for the regenerative energy.
 extern std::array<double, 10> gLinRowForce;
+void ResetLinearSteps();
 
 // Sets gLinLastRow from the current record: the row before the first row
 // whose distance (positioning) or start speed (speed pattern) text is empty.

@@ -7,6 +7,7 @@
 #include "app/prj_manager.h"
 #include "app/units_master.h"
 #include "calc/state/calc_context.h"
+#include "calc/state/formula_utils.h"
 #include "calc/state/pattern_state.h"
 #include "data/catalog_globals.h"
 #include "data/mech_record.h"
@@ -16,21 +17,6 @@
 #include "runtime/text.h"
 
 namespace {
-
-// A speed in the unit of a speed-unit code as mm/min; the special unit (4)
-// is taken as entered.
-double SpeedPerMinute(double v, int16_t unit) {
-  switch (unit) {
-    case 1:
-      return v * 60;
-    case 2:
-      return v * 1000;
-    case 3:
-      return v * 1000 * 60;
-    default:
-      return v;
-  }
-}
 
 double NumberOrZero(const std::string& text) {
   double v = 0;
@@ -87,8 +73,8 @@ void LoadCalcInputs() {
       double rise = NumberOr(s.gSpdRiseText[k], -1);
       double fall = NumberOr(s.gSpdFallText[k], -1);
       if (kind != 4) {
-        if (!s.gSpdRiseText[k].empty()) rise = SpeedPerMinute(rise, s.gSpdSpeedUnit);
-        if (!s.gSpdFallText[k].empty()) fall = SpeedPerMinute(fall, s.gSpdSpeedUnit);
+        if (!s.gSpdRiseText[k].empty()) rise = MSIZCAL::ScaleByUnitCode(rise, s.gSpdSpeedUnit);
+        if (!s.gSpdFallText[k].empty()) fall = MSIZCAL::ScaleByUnitCode(fall, s.gSpdSpeedUnit);
       }
       I[101 + k] = rise;
       I[111 + k] = fall;
@@ -103,7 +89,7 @@ void LoadCalcInputs() {
         continue;
       }
       I[160 + k] = rt::ToNumber(rec->PosDist[k]);
-      I[50 + k] = SpeedPerMinute(NumberOr(rec->PosSpeed[k], 0), rec->PosSpeedUnit);
+      I[50 + k] = MSIZCAL::ScaleByUnitCode(NumberOr(rec->PosSpeed[k], 0), rec->PosSpeedUnit);
       I[60 + k] = NumberOr(rec->PosTime[k], 0);
       I[70 + k] = NumberOr(rec->PosAccTime[k], 0);
       I[80 + k] = NumberOr(rec->PosDecTime[k], 0);

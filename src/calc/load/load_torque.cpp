@@ -7,6 +7,7 @@
 #include "app/units_master.h"
 #include "calc/load/load_torque_branches.h"
 #include "calc/load/travel_speed.h"
+#include "calc/state/calc_arrays.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/row_texts.h"
 #include "data/mech_record.h"
@@ -18,13 +19,12 @@ namespace MSIZCAL {
 namespace load_torque {
 
 void Store(int n, double value, int f, const std::string& text) {
-  gCalcRaw[static_cast<std::size_t>(n)] = value;
-  gCalcResults[static_cast<std::size_t>(n)] = QTNMAIN::Round3(value);
-  gCalcFormulas[static_cast<std::size_t>(f)] = text;
+  arrays::WriteResult(n, value);
+  arrays::F(f) = text;
 }
 
 std::string T(int n) {
-  return FormatCalcValue(gCalcResults[static_cast<std::size_t>(n)], "&HF006");
+  return FormatCalcValue(arrays::R(n), "&HF006");
 }
 
 namespace {

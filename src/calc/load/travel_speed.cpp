@@ -29,18 +29,13 @@ const MechRecord& Record() {
   return *r;
 }
 
-bool OutputAuto() {
-  return gServices.outputAuto ? gServices.outputAuto() : true;
+[[noreturn]] void NotInstalled() {
+  rt::Raise(rt::kObjectNotSet, "No gear-entry lookup is installed for the travel steps.");
 }
 
-std::string ReplaceAll(std::string s, const std::string& what, const std::string& with) {
-  if (what.empty()) return s;
-  std::size_t p = 0;
-  while ((p = s.find(what, p)) != std::string::npos) {
-    s.replace(p, what.size(), with);
-    p += with.size();
-  }
-  return s;
+bool OutputAuto() {
+  if (!gServices.outputAuto) NotInstalled();
+  return gServices.outputAuto();
 }
 
 // Positions of the first "(" and the first ")" of a gear entry text; a text
@@ -77,19 +72,9 @@ std::string GearEntryText(const MechRecord& rec, double output) {
   if (QTNMAIN::gPrjManager)
     seriesPos = QTNMAIN::gPrjManager->MotIndex().GetMotIdToDsp(
         static_cast<int16_t>((motorCode & 0xFF) - 1));
-  auto lookup = [&](double out, const std::string& wanted) -> std::string {
-    if (gServices.gearRate)
-      return gServices.gearRate(seriesPos, rpm, gearKind, gearNo, out, wanted);
-    if (QTNMAIN::gPrjManager) {
-      int16_t maxRpm = 0;
-      double gearInertia = 0;
-      return QTNMAIN::gPrjManager->MotIndex().GetMotSeriesGearRate(
-          maxRpm, seriesPos, rpm, gearKind, gearNo, out, wanted, gearInertia);
-    }
-    if (gearKind != 0)
-      rt::Raise(rt::kSubscriptOutOfRange,
-                "The gear-ratio entries of the motor catalog cannot be looked up.");
-    return {};
+  if (!gServices.gearRate) NotInstalled();
+  auto lookup = [&](double out, const std::string& wanted) {
+    return gServices.gearRate(seriesPos, rpm, gearKind, gearNo, out, wanted);
   };
   if (!OutputAuto()) return lookup(output, "");
   const std::string first = lookup(0, "");
@@ -97,7 +82,7 @@ std::string GearEntryText(const MechRecord& rec, double output) {
   std::size_t open = 0, close = 0;
   CodeBrackets(first, open, close);
   const std::string code = rt::Trim(first.substr(open, close - open + 1));
-  return lookup(output, ReplaceAll(first, code, ""));
+  return lookup(output, rt::ReplaceAll(first, code, ""));
 }
 
 struct Lead {
@@ -177,6 +162,26 @@ double SpeedUnitFactor(int16_t unit) {
 }
 
 }  // namespace
+
+GearEntryServices CatalogGearEntries() {
+  using QTNMAIN::gPrjManager;
+  GearEntryServices s;
+  s.outputAuto = [] { return gPrjManager ? gPrjManager->User().MachOutPowerAuto() : false; };
+  s.gearRate = [](int16_t seriesPos, int16_t rpm, int16_t gearKind, int16_t gearNo, double out,
+                  const std::string& wanted) -> std::string {
+    if (gPrjManager) {
+      int16_t maxRpm = 0;
+      double gearInertia = 0;
+      return gPrjManager->MotIndex().GetMotSeriesGearRate(maxRpm, seriesPos, rpm, gearKind, gearNo,
+                                                          out, wanted, gearInertia);
+    }
+    if (gearKind != 0)
+      rt::Raise(rt::kSubscriptOutOfRange,
+                "The gear-ratio entries of the motor catalog cannot be looked up.");
+    return {};
+  };
+  return s;
+}
 
 void InstallGearEntryServices(GearEntryServices services) {
   gServices = std::move(services);

@@ -14,15 +14,18 @@ namespace MSIZCAL {
 // What the travel steps ask of the setup choices and of the motor catalog:
 // whether the output is chosen automatically, and the gear-ratio entry text of
 // a motor series (display position, rated-speed entry from 0, gear kind,
-// gear-ratio number, motor output or 0, wanted gear text). The owners of those
-// lookups install them; until then the output counts as automatic and a record
-// with a gear kind cannot be calculated (a fault says why).
+// gear-ratio number, motor output or 0, wanted gear text). CatalogGearEntries()
+// is the program's: the project manager's records manager and motor catalog
+// (output chosen by hand and no entries without a project manager; a gear kind
+// then cannot be looked up, a fault says so). ResetSession installs it; tests
+// replace members of it. A missing member is a fault.
 struct GearEntryServices {
   std::function<bool()> outputAuto;
   std::function<std::string(int16_t seriesPos, int16_t rpmEntry, int16_t gearKind,
                             int16_t gearRateNo, double output, const std::string& wanted)>
       gearRate;
 };
+GearEntryServices CatalogGearEntries();
 void InstallGearEntryServices(GearEntryServices services);
 
 // Step 1: R/X[0], R/X[23], F[0] (text flag 1), gRatioText, gGearRatioText and

@@ -35,6 +35,9 @@ inline void StoreRms(int index, double sum, double cycle) {
   QTNMAIN::StoreCalcResult(static_cast<int16_t>(index), X(index));
 }
 
+// The torque that kind 10 holds against the external torque.
+double Kind10HoldingTorque();
+
 // "((T)^2)*time"
 inline std::string Term(double torque, double time) {
   return "((" + Fmt(torque, kTorque) + ")^2)*" + Fmt(time, kTime);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/state/calc_arrays.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/row_texts.h"
 #include "data/mech_record.h"
@@ -14,18 +15,10 @@ namespace MSIZCAL::pattern {
 // The record of the current kind; a calculation without one is a fault.
 const MechRecord& Record();
 
-inline double& R(int n) {
-  return gCalcResults[static_cast<std::size_t>(n)];
-}
-inline double& X(int n) {
-  return gCalcRaw[static_cast<std::size_t>(n)];
-}
-inline double& I(int n) {
-  return gCalcInputs[static_cast<std::size_t>(n)];
-}
-inline std::string& F(int n) {
-  return gCalcFormulas[static_cast<std::size_t>(n)];
-}
+using arrays::F;
+using arrays::I;
+using arrays::R;
+using arrays::X;
 
 inline std::string Fmt(double value, const char* code) {
   return FormatCalcValue(value, code);

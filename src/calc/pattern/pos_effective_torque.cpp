@@ -37,11 +37,6 @@ std::optional<double> InclineTorque(int mass, double direction) {
   return std::nullopt;
 }
 
-// The torque that kind 10 holds against the external torque.
-double Kind10HoldingTorque() {
-  return I(154) * X(22) * rt::Div(1, I(10)) * rt::Div(1, R(68)) * X(23);
-}
-
 void StoreKind10Holding(double t10) {
   X(340) = t10;
   QTNMAIN::StoreCalcResult(340, X(340));

@@ -19,7 +19,7 @@ void CalcTrmsSpeedPtn(std::array<double, 11>& t) {
   double th = 0, t10 = 0;
   if (kind == 0 || kind == 2) th = AxisHoldingTorque();
   if (kind == 3) th = RollHoldingTorque();
-  if (kind == 10) t10 = I(154) * X(22) * rt::Div(1, I(10)) * rt::Div(1, R(68)) * X(23);
+  if (kind == 10) t10 = Kind10HoldingTorque();
   // Kind 10 takes the base-torque form with a base torque and no workpiece
   // torque; the segment's force flag then adds the external torque.
   const bool baseForm =

@@ -17,6 +17,15 @@ std::array<double, 21> gPowerPointValue{};
 std::array<double, 21> gPowerPointTime{};
 int16_t gPowerSplitRamp = 0;
 
+void ResetMeanPower() {
+  gPowerTimeSum = 0;
+  for (auto& row : gPowerRowSpeed) row.fill(0);
+  for (auto& row : gPowerRowTime) row.fill(0);
+  gPowerPointValue.fill(0);
+  gPowerPointTime.fill(0);
+  gPowerSplitRamp = 0;
+}
+
 using namespace steps;
 
 namespace {

@@ -13,6 +13,7 @@ extern std::array<std::array<double, 5>, 11> gPowerRowTime;   // row, phase: dur
 extern std::array<double, 21> gPowerPointValue;               // speed point: end speed
 extern std::array<double, 21> gPowerPointTime;                // speed point: duration
 extern int16_t gPowerSplitRamp;  // 1 while a segment through zero speed is gathered
+void ResetMeanPower();
 
 // R[427] = (6.2832 / 60) x sum(|T| x N x t) / sum(t), with its text F[407].
 // A pattern that gathers no time is a division fault.

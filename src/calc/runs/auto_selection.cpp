@@ -8,7 +8,6 @@
 #include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "calc/load/calc_inputs.h"
-#include "calc/load/gear_head.h"
 #include "calc/load/load_inertia.h"
 #include "calc/load/load_torque.h"
 #include "calc/load/travel_speed.h"
@@ -26,6 +25,7 @@
 #include "data/catalog_files.h"
 #include "data/catalog_globals.h"
 #include "data/code_tables.h"
+#include "data/gear_head.h"
 #include "data/mot_master.h"
 #include "platform/message_box.h"
 #include "runtime/fault.h"
@@ -261,16 +261,15 @@ AutoRun::Outcome AutoRun::Candidate(int k) {
     const auto [limit, warning, limitMessage, warningMessage] =
         HoldingLimitsFor(rec_, m.RatedTorque, 963, 993, 995);
     const double hold = HoldingTorque(rec_);
+    using app::Text;
     using QTNMAIN::GetMsgText;
-    CPrjManager* pm = QTNMAIN::gPrjManager;
-    auto lang = [pm](int n) { return pm ? pm->Langs(n) : std::string(); };
     if (hold > limit) {
       const bool lastPossible = m.RatedOutput == lastOutput || k == count_ - 1 ||
                                 (rec_.BrakeOpt == 1 && considered_ == brakeRows_);
       if (lastPossible) {
-        Box(GetMsgText(limitMessage) + "\n" + lang(2248) + "\n" + lang(2271) + "\n" +
+        Box(GetMsgText(limitMessage) + "\n" + Text(2248) + "\n" + Text(2271) + "\n" +
                 GetMsgText(964) + "\n" + GetMsgText(965) + "\n",
-            platform::MB_OK | platform::MB_ICONEXCLAMATION, lang(2258));
+            platform::MB_OK | platform::MB_ICONEXCLAMATION, Text(2258));
         gCalcError = 1;
         return Outcome::Ended;
       }
@@ -278,8 +277,8 @@ AutoRun::Outcome AutoRun::Candidate(int k) {
     } else {
       gCalcStage = 6;
       if (hold >= warning)
-        Box(GetMsgText(warningMessage) + "\n" + lang(2248) + "\n",
-            platform::MB_OK | platform::MB_ICONEXCLAMATION, lang(2258));
+        Box(GetMsgText(warningMessage) + "\n" + Text(2248) + "\n",
+            platform::MB_OK | platform::MB_ICONEXCLAMATION, Text(2258));
     }
   } else {
     gCalcStage = 6;

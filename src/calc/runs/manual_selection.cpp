@@ -7,7 +7,6 @@
 #include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "calc/load/calc_inputs.h"
-#include "calc/load/gear_head.h"
 #include "calc/load/load_inertia.h"
 #include "calc/load/load_torque.h"
 #include "calc/load/travel_speed.h"
@@ -25,6 +24,7 @@
 #include "data/catalog_files.h"
 #include "data/catalog_globals.h"
 #include "data/code_tables.h"
+#include "data/gear_head.h"
 #include "data/mot_master.h"
 #include "data/setup_state.h"
 #include "platform/message_box.h"
@@ -40,10 +40,6 @@ using namespace runs;
 
 bool EndsWith(const std::string& s, const std::string& end) {
   return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
-}
-
-std::string Lang(int n) {
-  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(n) : std::string();
 }
 
 // The row of the chosen output with the record's print-name variant, else the
@@ -162,12 +158,12 @@ void ManualRun() {
         HoldingLimitsFor(rec, m.RatedTorque, 999, 1000, 1001);
     const double hold = HoldingTorque(rec);
     if (hold > limit)
-      Box(GetMsgText(limitMessage) + "\n" + Lang(2248) + "\n" + Lang(2271) + "\n" +
+      Box(GetMsgText(limitMessage) + "\n" + app::Text(2248) + "\n" + app::Text(2271) + "\n" +
               GetMsgText(964) + "\n" + GetMsgText(965) + "\n",
-          platform::MB_OK | platform::MB_ICONEXCLAMATION, Lang(2258));
+          platform::MB_OK | platform::MB_ICONEXCLAMATION, app::Text(2258));
     else if (hold >= warning)
-      Box(GetMsgText(warningMessage) + "\n" + Lang(2248) + "\n",
-          platform::MB_OK | platform::MB_ICONEXCLAMATION, Lang(2258));
+      Box(GetMsgText(warningMessage) + "\n" + app::Text(2248) + "\n",
+          platform::MB_OK | platform::MB_ICONEXCLAMATION, app::Text(2258));
   }
 
   gSelMotorName = m.ModelName;

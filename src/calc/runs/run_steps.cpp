@@ -10,6 +10,7 @@
 #include "calc/state/calc_context.h"
 #include "data/catalog_globals.h"
 #include "data/catalog_names.h"
+#include "data/entry_text.h"
 #include "data/setup_state.h"
 #include "platform/message_box.h"
 #include "runtime/fault.h"
@@ -55,21 +56,11 @@ std::string GearEntryFor(double output, const std::string& wanted, int16_t& maxS
                                      output, wanted, ratio);
 }
 
-std::string ReplaceAll(std::string s, const std::string& what, const std::string& with) {
-  if (what.empty()) return s;
-  std::size_t p = 0;
-  while ((p = s.find(what, p)) != std::string::npos) {
-    s.replace(p, what.size(), with);
-    p += with.size();
-  }
-  return s;
-}
-
 std::string WithoutCode(const std::string& entry) {
   const auto open = entry.find('(');
   const auto close = entry.find(')');
   if (open == std::string::npos || close == std::string::npos || close < open) return entry;
-  return ReplaceAll(entry, entry.substr(open, close - open + 1), "");
+  return catalog::WithoutEveryCode(entry);
 }
 
 const std::string& RowText(const MechRecord& r, int k) {

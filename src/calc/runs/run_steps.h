@@ -29,8 +29,6 @@ std::string MotorFileName();
 std::string GearEntryFor(double output, const std::string& wanted, int16_t& maxSpeed,
                          double& ratio);
 
-std::string ReplaceAll(std::string s, const std::string& what, const std::string& with);
-
 // The entry text without its code part (the first "(" to the first ")").
 std::string WithoutCode(const std::string& entry);
 

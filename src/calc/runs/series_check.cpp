@@ -5,12 +5,12 @@
 
 #include "app/globals.h"
 #include "app/prj_manager.h"
-#include "calc/load/gear_head.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/calc_errors.h"
 #include "data/catalog_files.h"
 #include "data/catalog_globals.h"
 #include "data/catalog_names.h"
+#include "data/gear_head.h"
 #include "data/mech_record.h"
 #include "data/setup_state.h"
 #include "platform/message_box.h"
@@ -22,6 +22,11 @@ namespace MSIZCAL {
 
 double gAllowInertiaRatio = 0;
 std::string gCombFileStem;
+
+void ResetSeriesCheck() {
+  gAllowInertiaRatio = 0;
+  gCombFileStem.clear();
+}
 
 namespace {
 
@@ -102,6 +107,15 @@ void CheckSeriesSelection() {
     platform::Ui().ShowPlainMessage(fault.what(), platform::MB_OK, "");
     gCalcError = 1;
   }
+}
+
+bool PrepareChosenMotorForCheck() {
+  const int16_t saved = gCalcError;
+  gCalcError = 0;
+  PrepareChosenMotor();
+  if (gCalcError != 0) return false;
+  gCalcError = saved;
+  return true;
 }
 
 void PrepareChosenMotor() {

@@ -11,6 +11,7 @@ namespace MSIZCAL {
 extern double gAllowInertiaRatio;
 // Name of the motor-amplifier combination file in the data folder.
 extern std::string gCombFileStem;
+void ResetSeriesCheck();
 
 // For the automatic run: fills gAmpSeries, gMotSeries, R[56],
 // gAllowInertiaRatio and gCombFileStem. On failure gCalcError = 1 and the
@@ -22,5 +23,10 @@ void CheckSeriesSelection();
 // output, else the last row) and its gear-head efficiency R[68]. Faults other
 // than the numbered errors go to the caller.
 void PrepareChosenMotor();
+
+// The preparation as the records manager's gear-ratio check asks for it:
+// false, with gCalcError 1 and the error reported, when the choice has a gap;
+// otherwise gCalcError keeps the value it had.
+bool PrepareChosenMotorForCheck();
 
 }  // namespace MSIZCAL

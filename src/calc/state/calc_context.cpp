@@ -27,9 +27,6 @@ int16_t gJudgePeakWarn = 0;
 int16_t gJudgeCurrentNG = 0;
 int16_t gJudgePower = 0;
 int16_t gHoldFactorLow = 0;
-int16_t gCurrentOver = 0;
-int16_t gCurrentOverFromFile = 0;
-int16_t gCalcDone = 0;
 std::string gTravelFormula;
 std::string gGearRatioText;
 std::string gRatioText;
@@ -54,6 +51,25 @@ void ClearCalcResults() {
   gTravelFormula.clear();
   gGearRatioText.clear();
   gCalcDone = 0;
+}
+
+void ResetCalcContext() {
+  gCalcResults.fill(0);
+  gCalcRaw.fill(0);
+  gCalcInputs.fill(0);
+  for (auto& f : gCalcFormulas) f.clear();
+  gFormulaStep = 0;
+  gCalcError = 0;
+  gCalcStage = 0;
+  for (auto& m : gCalcMessages) m.clear();
+  gJudgeInertia = gJudgeNG = gJudgeWarn = gJudgePeakWarn = gJudgeCurrentNG = gJudgePower = 0;
+  gHoldFactorLow = 0;
+  gTravelFormula.clear();
+  gGearRatioText.clear();
+  gRatioText.clear();
+  gMaxLoadTorque = 0;
+  for (auto& row : gGraphTorqueRows) row.fill(0);
+  gGraphTorque.fill(0);
 }
 
 void FailRun(int16_t n) {

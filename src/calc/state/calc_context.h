@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/units_master.h"  // Round3
+#include "data/setup_state.h"
 
 namespace MSIZCAL {
 
@@ -36,12 +37,7 @@ extern int16_t gJudgeCurrentNG;
 extern int16_t gJudgePower;
 // -1 when the reduced holding factor applied.
 extern int16_t gHoldFactorLow;
-// -1 when the rms current is over its limit.
-extern int16_t gCurrentOver;
-// 1 when gCurrentOver was taken from a user data file or written to one.
-extern int16_t gCurrentOverFromFile;
-// 1 after a finished run whose results are shown.
-extern int16_t gCalcDone;
+// gCurrentOver, gCurrentOverFromFile and gCalcDone: data/setup_state.h.
 
 extern std::string gTravelFormula;
 extern std::string gGearRatioText;
@@ -56,6 +52,8 @@ extern std::array<double, 21> gGraphTorque;
 
 // Starts every run: clears the arrays and the run state.
 void ClearCalcResults();
+// Everything above back to the start of the program, without a window.
+void ResetCalcContext();
 
 // The text of a value inside a formula: with "&H1000" the plain number in
 // "0.000"; with any other quantity code converted into the current record's

@@ -5,4 +5,11 @@ PosPatternWork gPosPattern;
 SpdPatternWork gSpdPattern;
 double gUserSettleTime = 0;
 double gPatternTime = 0;
+
+void ResetPatternState() {
+  gPosPattern = PosPatternWork{};
+  gSpdPattern = SpdPatternWork{};
+  gUserSettleTime = 0;
+  gPatternTime = 0;
+}
 }  // namespace QTNMAIN

@@ -52,4 +52,6 @@ extern double gUserSettleTime;
 // The total time of the positioning pattern in s, the graph's time extent;
 // the positioning solver sets it after a passed run.
 extern double gPatternTime;
+// Empty working patterns.
+void ResetPatternState();
 }  // namespace QTNMAIN

@@ -11,4 +11,15 @@ std::string gGearText;
 int16_t gWorkpieceLoaded = 0;
 std::string gManualOutText;
 
+void ResetRunResults() {
+  gSelMotorName.clear();
+  gSelAmpName.clear();
+  gSelOutput = 0;
+  gSelRegenOption.clear();
+  gRegenOptionUsed = 0;
+  gGearText.clear();
+  gWorkpieceLoaded = 0;
+  gManualOutText.clear();
+}
+
 }  // namespace MSIZCAL

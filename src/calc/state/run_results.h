@@ -16,4 +16,7 @@ extern std::string gGearText;       // gear-ratio entry found; "NON" when not of
 extern int16_t gWorkpieceLoaded;    // 1 when some pattern row carries the workpiece
 extern std::string gManualOutText;  // speed where the manual run's curve check failed
 
+// Nothing found yet.
+void ResetRunResults();
+
 }  // namespace MSIZCAL

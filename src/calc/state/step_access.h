@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/globals.h"
+#include "calc/state/calc_arrays.h"
 #include "calc/state/calc_context.h"
 #include "data/mech_record.h"
 #include "runtime/fault.h"
@@ -22,24 +23,11 @@ inline const std::string kEnergyCode = "&HF40F";
 inline const std::string kPowerCode = "&HF00C";
 inline const std::string kCurrentCode = "&HFA0F";
 
-inline double& X(int n) {
-  return rt::At(gCalcRaw, n);
-}
-inline double& R(int n) {
-  return rt::At(gCalcResults, n);
-}
-inline double& I(int n) {
-  return rt::At(gCalcInputs, n);
-}
-inline std::string& F(int n) {
-  return rt::At(gCalcFormulas, n);
-}
-
-// X[n] = value and R[n] = the value rounded to three decimals.
-inline void WriteResult(int n, double value) {
-  X(n) = value;
-  R(n) = QTNMAIN::Round3(value);
-}
+using arrays::F;
+using arrays::I;
+using arrays::R;
+using arrays::WriteResult;
+using arrays::X;
 
 inline std::string Fmt(double value, const std::string& code) {
   return FormatCalcValue(value, code);

@@ -263,4 +263,9 @@ void CalcWindAllowForce(const double& Tr) {
 namespace QTNMAIN {
 int16_t gWindLimitOver1 = 0;
 int16_t gWindLimitOver2 = 0;
+
+void ResetWindingSteps() {
+  gWindLimitOver1 = 0;
+  gWindLimitOver2 = 0;
+}
 }  // namespace QTNMAIN

@@ -65,5 +65,6 @@ namespace QTNMAIN {
 // the last winding run exceeds the rated torque; 0 at the start of every run.
 extern int16_t gWindLimitOver1;
 extern int16_t gWindLimitOver2;
+void ResetWindingSteps();
 
 }  // namespace QTNMAIN

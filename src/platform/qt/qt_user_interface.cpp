@@ -13,12 +13,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/placement.h"
+#include "platform/placement.h"
 
 namespace platform {
 namespace {
 
-app::Rect ToRect(const QRect& r) {
+platform::Rect ToRect(const QRect& r) {
   return {r.x(), r.y(), r.width(), r.height()};
 }
 
@@ -157,8 +157,8 @@ void OwnerCentring::Centre(QWidget* window) const {
   const QRect screenRect = screen ? screen->geometry() : QRect(0, 0, 800, 600);
   const QRect ownerRect = owner_ ? owner_->frameGeometry() : screenRect;
   const QRect frame = window->frameGeometry();
-  const app::Point p =
-      app::CentreOnOwner(ToRect(ownerRect), frame.width(), frame.height(), ToRect(screenRect));
+  const platform::Point p =
+      platform::CentreOnOwner(ToRect(ownerRect), frame.width(), frame.height(), ToRect(screenRect));
   window->move(p.x, p.y);
 }
 

@@ -17,7 +17,10 @@ namespace platform {
 
 // An owner as the core passes it is a QWidget (or nullptr).
 inline QWidget* ToWidget(WindowRef ref) {
-  return static_cast<QWidget*>(ref);
+  return reinterpret_cast<QWidget*>(ref);
+}
+inline WindowRef ToRef(QWidget* widget) {
+  return reinterpret_cast<WindowRef>(widget);
 }
 inline QString ToQ(const std::string& s) {
   return QString::fromStdString(s);

@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "app/prj_manager.h"
 #include "app/qt/form_ctrls.h"
+#include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
 #include "print/print_form.h"
 
@@ -24,7 +25,8 @@ constexpr const char* kPictureQuit = "60046";
 
 }  // namespace
 
-frmPRINT::frmPRINT(QWidget* parent) : OwnedDialog(parent), logic(this, InquiryEditor()) {
+frmPRINT::frmPRINT(QWidget* parent)
+    : OwnedDialog(parent), logic(platform::ToRef(this), InquiryEditor()) {
   setObjectName(QStringLiteral("frmPRINT"));
   // A fixed tool window without minimise and maximise buttons, kept out of
   // the task bar.
@@ -61,14 +63,14 @@ frmPRINT::frmPRINT(QWidget* parent) : OwnedDialog(parent), logic(this, InquiryEd
   for (QPushButton* b : {cmdFAX, cmdOK, cmdQUIT}) b->setAutoDefault(false);
 
   if (CPrjManager* m = QTNMAIN::gPrjManager) {
-    m->SetFormFont(this, false);
+    app::SetFormFont(*m, this, false);
     setWindowTitle(platform::ToQ(m->Langs(1011)));
     for (std::size_t i = 0; i < chkPRISEL.size(); ++i)
       chkPRISEL[i]->setText(platform::ToQ(m->Langs(static_cast<int32_t>(1012 + i))));
     chkPAGE->setText(platform::ToQ(m->Langs(1016)));
-    m->SetButtonCaption(cmdFAX, 1017, kPictureFax, kPictureFaxDisabled);
-    m->SetButtonCaption(cmdOK, 1018, kPicturePrint, "");
-    m->SetButtonCaption(cmdQUIT, 1019, kPictureQuit, "");
+    app::SetButtonCaption(*m, cmdFAX, 1017, kPictureFax, kPictureFaxDisabled);
+    app::SetButtonCaption(*m, cmdOK, 1018, kPicturePrint, "");
+    app::SetButtonCaption(*m, cmdQUIT, 1019, kPictureQuit, "");
   }
   connect(cmdFAX, &QPushButton::clicked, this, [this] {
     logic.cmdFAX_Click();

@@ -138,7 +138,7 @@ std::string SheetRenderer::ResultLine(const ValueText& v) {
 }
 
 std::string SheetRenderer::Text(int32_t n) const {
-  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(n) : std::string();
+  return app::Text(n);
 }
 
 std::string SheetRenderer::MsgText(int16_t n) const {
@@ -447,9 +447,7 @@ std::string LayoutFileName(int kind, int unitSystem) {
 }
 
 std::string IncompleteFileText(int32_t lead, const std::string& file, int position, int32_t at) {
-  auto text = [](int32_t n) {
-    return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(n) : std::string();
-  };
+  const auto text = app::Text;
   std::string m = text(lead) + " " + file;
   if (position == 0)
     m += " " + text(1540);

@@ -116,7 +116,7 @@ MinimumSize ComputeMinimumSize(const SheetLayout& l, int statusHeight, int outer
 // ---- The window's state -------------------------------------------------
 
 std::string CalcSheetWindow::Text(int32_t n) {
-  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(n) : std::string();
+  return app::Text(n);
 }
 
 std::string CalcSheetWindow::UnitCnv() {

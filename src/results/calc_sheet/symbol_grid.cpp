@@ -35,7 +35,7 @@ constexpr int kRmsCurrent = 720;
 constexpr double kNotComputed = 99999;
 
 std::string Langs(int32_t n) {
-  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(n) : std::string();
+  return app::Text(n);
 }
 
 // A failure of the fill: which table, which line, and why.

@@ -397,6 +397,7 @@ void ResetGraph() {
   gGraphTimeSpan = 0;
   gSpeedScaleMax = 0;
   gTorqueScaleMax = 0;
+  detail::ResetLastPlot();
 }
 
 }  // namespace GRAPH

@@ -12,5 +12,7 @@ double TextNumber(const std::string& text);
 // A torque (a force for the linear motor) of the result in the display unit
 // of the current record's unit system, as the result panel shows it.
 double ShownTorque(double value);
+// Forgets the points of the last plot.
+void ResetLastPlot();
 
 }  // namespace GRAPH::detail

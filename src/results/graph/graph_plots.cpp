@@ -118,6 +118,10 @@ const PlotPoints& LastPlot() {
   return gPlot;
 }
 
+void detail::ResetLastPlot() {
+  gPlot = PlotPoints{};
+}
+
 void DrawPositioningGraph(GraphHost& host, Mode mode, int16_t redraw, double startTime) {
   BusyCursor busy;
   const MechRecord* record = QTNMAIN::CurrentRecord();

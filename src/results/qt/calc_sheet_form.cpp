@@ -17,6 +17,7 @@
 #include "app/globals.h"
 #include "app/prj_manager.h"
 #include "app/qt/form_ctrls.h"
+#include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
 
 namespace results {
@@ -112,14 +113,14 @@ int frmCAL::StatusHeight() const {
 
 void frmCAL::Load() {
   CPrjManager* m = QTNMAIN::gPrjManager;
-  if (m) m->SetFormFont(this, false);
+  if (m) app::SetFormFont(*m, this, false);
   lstCAL->setFont(FixedPitchFont(lstCAL->font(), m ? m->FixFontName() : std::string()));
   setWindowTitle(platform::ToQ(calc_sheet::CalcSheetWindow::Text(1051)));
   lblCAL->setText(platform::ToQ(calc_sheet::CalcSheetWindow::Text(1052)));
   if (m) {
-    m->SetButtonCaption(cmdQUIT, 1053, "60048", "");
-    m->SetButtonCaption(cmdCalMark, 1361, "60107", "");
-    m->SetButtonCaption(cmdFileOut, 1523, "60202", "");
+    app::SetButtonCaption(*m, cmdQUIT, 1053, "60048", "");
+    app::SetButtonCaption(*m, cmdCalMark, 1361, "60107", "");
+    app::SetButtonCaption(*m, cmdFileOut, 1523, "60202", "");
   }
 
   platform::Ui().SetBusyCursor(true);
@@ -175,7 +176,7 @@ void frmCAL::DspCalMark() {
 }
 
 void frmCAL::FileOutput() {
-  logic.FileOutput(static_cast<QWidget*>(this));
+  logic.FileOutput(platform::ToRef(this));
 }
 
 void frmCAL::Relayout() {
@@ -243,8 +244,8 @@ void frmCAL::Activated() {
   }
   if (!logic.FailureText().empty())
     QTimer::singleShot(0, this, [this] {
-      ComDialogs::ShowMessage(static_cast<QWidget*>(this), logic.FailureText(),
-                              logic.FailureStyle(), logic.FailureTitle());
+      ComDialogs::ShowMessage(platform::ToRef(this), logic.FailureText(), logic.FailureStyle(),
+                              logic.FailureTitle());
     });
 }
 

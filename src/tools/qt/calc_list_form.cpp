@@ -6,6 +6,7 @@
 
 #include "app/globals.h"
 #include "app/prj_manager.h"
+#include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
 #include "runtime/text.h"
 #include "tools/inertia_calc_list.h"
@@ -50,7 +51,7 @@ frmINACAL::frmINACAL(QWidget* parent) : OwnedDialog(parent) {
 
 void frmINACAL::InitForm() {
   CPrjManager* m = QTNMAIN::gPrjManager;
-  if (m) m->SetFormFont(this, false);
+  if (m) app::SetFormFont(*m, this, false);
   QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   if (m && !rt::Trim(m->FixFontName()).empty())
     fixed.setFamily(platform::ToQ(rt::Trim(m->FixFontName())));
@@ -62,7 +63,7 @@ void frmINACAL::InitForm() {
   if (!m) return;
   setWindowTitle(platform::ToQ(m->Langs(1051)));
   lblCAL->setText(platform::ToQ(m->Langs(1052)));
-  m->SetButtonCaption(cmdQUIT, 1053, "60048", "");
+  app::SetButtonCaption(*m, cmdQUIT, 1053, "60048", "");
 }
 
 void frmINACAL::ShowCalcText() {

@@ -9,6 +9,7 @@
 
 #include "app/globals.h"
 #include "app/prj_manager.h"
+#include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
 #include "tools/qt/tool_layout.h"
 
@@ -55,9 +56,9 @@ frmTOOL::frmTOOL(QWidget* parent) : OwnedDialog(parent) {
   cmdTOOL[0]->setGeometry(ButtonAt(6000, 3975));
   cmdTOOL[1]->setGeometry(ButtonAt(7800, 3975));
   if (CPrjManager* m = QTNMAIN::gPrjManager) {
-    m->SetFormFont(this, false);
-    m->SetButtonCaption(cmdTOOL[0], 1074, "60071", "60073");
-    m->SetButtonCaption(cmdTOOL[1], 1075, "60048", "");
+    app::SetFormFont(*m, this, false);
+    app::SetButtonCaption(*m, cmdTOOL[0], 1074, "60071", "60073");
+    app::SetButtonCaption(*m, cmdTOOL[1], 1075, "60048", "");
   }
   connect(vscSET, &QScrollBar::valueChanged, this, [this](int v) {
     if (refreshing_ || !vscSET->isEnabled()) return;
@@ -114,12 +115,12 @@ void frmTOOL::BuildRows() {
     lblCOEF[k]->show();  // made after the window was shown
     top += label.height() + 3;
   }
-  if (CPrjManager* m = QTNMAIN::gPrjManager) m->SetFormFont(pnlBLKPANEL, false);
+  if (CPrjManager* m = QTNMAIN::gPrjManager) app::SetFormFont(*m, pnlBLKPANEL, false);
   built_ = true;
 }
 
 void frmTOOL::Activated() {
-  if (!logic.Activate(static_cast<QWidget*>(this))) return;
+  if (!logic.Activate(platform::ToRef(this))) return;
   BuildRows();
   setWindowTitle(platform::ToQ(logic.Caption()));
   PlaceOverOwner();

@@ -7,6 +7,7 @@
 
 #include "app/globals.h"
 #include "app/prj_manager.h"
+#include "app/qt/prj_widgets.h"
 #include "platform/page_canvas.h"
 #include "platform/qt/qt_user_interface.h"
 #include "tools/qt/tool_layout.h"
@@ -63,12 +64,12 @@ frmMIKI::frmMIKI(QWidget* parent) : OwnedDialog(parent) {
   Label1->setWordWrap(true);
 
   if (CPrjManager* m = QTNMAIN::gPrjManager) {
-    m->SetFormFont(this, false);
-    m->SetButtonCaption(cmdPRINT, 1065, "60067", "");
-    m->SetButtonCaption(cmdCLOSE, 1066, "60048", "");
+    app::SetFormFont(*m, this, false);
+    app::SetButtonCaption(*m, cmdPRINT, 1065, "60067", "");
+    app::SetButtonCaption(*m, cmdCLOSE, 1066, "60048", "");
   }
   setWindowTitle(platform::ToQ(logic.Caption()));
-  const bool loaded = logic.Load(static_cast<QWidget*>(this));
+  const bool loaded = logic.Load(platform::ToRef(this));
   FillGrid();
   resize(11370 / 15, 7305 / 15);
   initW_ = width() - flxGrid->width();

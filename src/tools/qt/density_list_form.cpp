@@ -5,6 +5,7 @@
 
 #include "app/globals.h"
 #include "app/prj_manager.h"
+#include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
 #include "tools/qt/tool_printing.h"
 
@@ -34,9 +35,9 @@ frmLIST::frmLIST(QWidget* parent)
 
   CPrjManager* m = QTNMAIN::gPrjManager;
   if (m) {
-    m->SetFormFont(this, false);
-    m->SetButtonCaption(cmdPRINT, 1065, "60067", "");
-    m->SetButtonCaption(cmdQUIT, 1066, "60048", "");
+    app::SetFormFont(*m, this, false);
+    app::SetButtonCaption(*m, cmdPRINT, 1065, "60067", "");
+    app::SetButtonCaption(*m, cmdQUIT, 1066, "60048", "");
   }
   setWindowTitle(platform::ToQ(logic.Caption()));
   QStringList headers;
@@ -56,7 +57,7 @@ void frmLIST::CloseForm() {
 }
 
 void frmLIST::Activated() {
-  logic.Activate(static_cast<QWidget*>(this), [this] { PlaceOverOwner(); });
+  logic.Activate(platform::ToRef(this), [this] { PlaceOverOwner(); });
 }
 
 bool frmLIST::eventFilter(QObject* watched, QEvent* event) {

@@ -7,6 +7,7 @@
 
 #include "app/globals.h"
 #include "app/prj_manager.h"
+#include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
 #include "tools/qt/tool_layout.h"
 #include "tools/tool_services.h"
@@ -73,8 +74,8 @@ frmDISTANCE::frmDISTANCE(QWidget* parent) : OwnedDialog(parent) {
   cmdCLOSE->setGeometry(ButtonAt(5385, 3360));
 
   if (CPrjManager* m = QTNMAIN::gPrjManager) {
-    m->SetFormFont(this, false);
-    m->SetButtonCaption(cmdCLOSE, 1066, "60048", "");
+    app::SetFormFont(*m, this, false);
+    app::SetButtonCaption(*m, cmdCLOSE, 1066, "60048", "");
   }
   setWindowTitle(platform::ToQ(Text(1504)));
   Frame1->setTitle(platform::ToQ(Text(1505)));
@@ -86,7 +87,7 @@ frmDISTANCE::frmDISTANCE(QWidget* parent) : OwnedDialog(parent) {
   }
   for (QLabel* l : Label2) l->setText(platform::ToQ(Text(1508)));
 
-  logic.Load(static_cast<QWidget*>(this));
+  logic.Load(platform::ToRef(this));
   {
     const QSignalBlocker block(Combo1);
     for (const LinearLengthEntry& e : logic.Table()) Combo1->addItem(platform::ToQ(e.PrimaryName));

@@ -8,6 +8,7 @@
 #include "app/globals.h"
 #include "app/prj_manager.h"
 #include "app/qt/picture_box.h"
+#include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
 #include "tools/qt/tool_layout.h"
 #include "tools/tool_services.h"
@@ -77,10 +78,10 @@ frmGENCAL::frmGENCAL(QWidget* parent) : OwnedDialog(parent) {
   lblCALC->setGeometry(At(3450, 5025, 1350, 345));
 
   if (CPrjManager* m = QTNMAIN::gPrjManager) {
-    m->SetFormFont(this, false);
-    m->SetButtonCaption(cmdGCAL[0], 1104, "60088", "");
-    m->SetButtonCaption(cmdGCAL[1], 1105, "60071", "60073");
-    m->SetButtonCaption(cmdGCAL[2], 1106, "60048", "");
+    app::SetFormFont(*m, this, false);
+    app::SetButtonCaption(*m, cmdGCAL[0], 1104, "60088", "");
+    app::SetButtonCaption(*m, cmdGCAL[1], 1105, "60071", "60073");
+    app::SetButtonCaption(*m, cmdGCAL[2], 1106, "60048", "");
   }
   setWindowTitle(platform::ToQ(Text(1091)));
   lblGTIT[0]->setText(platform::ToQ(Text(1092)));
@@ -99,7 +100,7 @@ frmGENCAL::frmGENCAL(QWidget* parent) : OwnedDialog(parent) {
     if (logic.InputPressed()) accept();
   });
   connect(cmdGCAL[2], &QPushButton::clicked, this, &QDialog::reject);
-  logic.Load(static_cast<QWidget*>(this));
+  logic.Load(platform::ToRef(this));
   Refresh();
   FixSize(9000, 5550);
 }

@@ -9,6 +9,7 @@
 #include "app/globals.h"
 #include "app/prj_manager.h"
 #include "app/qt/form_ctrls.h"
+#include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
 
 namespace tools {
@@ -115,12 +116,12 @@ frmINASYA::frmINASYA(QWidget* parent)
 
   logic.Load();
   if (CPrjManager* m = QTNMAIN::gPrjManager) {
-    m->SetFormFont(this, false);
-    m->SetButtonCaption(cmdIDATSET, 1042, "60076", "");
-    m->SetButtonCaption(cmdINACAL, 1043, "60078", "");
-    m->SetButtonCaption(cmdCALLIST, 1044, "60080", "60082");
-    m->SetButtonCaption(cmdINPUT, 1045, "60071", "60073");
-    m->SetButtonCaption(cmdQUIT, 1046, "60048", "");
+    app::SetFormFont(*m, this, false);
+    app::SetButtonCaption(*m, cmdIDATSET, 1042, "60076", "");
+    app::SetButtonCaption(*m, cmdINACAL, 1043, "60078", "");
+    app::SetButtonCaption(*m, cmdCALLIST, 1044, "60080", "60082");
+    app::SetButtonCaption(*m, cmdINPUT, 1045, "60071", "60073");
+    app::SetButtonCaption(*m, cmdQUIT, 1046, "60048", "");
   }
   lstINADAT->setHeaderLabels({QString(), QString(), QString(), QString()});
   QStringList densityHeaders;

@@ -11,6 +11,7 @@
 
 #include "app/qt/owned_dialog.h"
 #include "app/qt/picture_box.h"
+#include "platform/qt/qt_user_interface.h"
 #include "tools/inertia_calc.h"
 #include "tools/qt/tree_list_control.h"
 
@@ -45,7 +46,7 @@ class frmINASYA final : public app::OwnedDialog, public InertiaFormView {
   InertiaCalc logic;
 
   // InertiaFormView
-  platform::WindowRef Window() override { return static_cast<QWidget*>(this); }
+  platform::WindowRef Window() override { return platform::ToRef(this); }
   void SetCaption(const std::string& text) override;
   void SetPicture(const std::string& path) override;
   void SetLabel(int index, const std::string& text) override;

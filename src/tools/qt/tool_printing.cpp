@@ -5,13 +5,14 @@
 #include "app/com_dialogs.h"
 #include "app/lang_texts.h"
 #include "platform/print_service.h"
+#include "platform/qt/qt_user_interface.h"
 #include "results/printer_choice.h"
 
 namespace tools {
 
 void PrintToolList(QWidget* owner, QPushButton* button, const std::string& title,
                    const std::function<bool()>& draw, platform::PageOrientation orientation) {
-  if (!QTNMAIN::SelectPrinter(owner)) return;
+  if (!QTNMAIN::SelectPrinter(platform::ToRef(owner))) return;
   button->setEnabled(false);
   button->repaint();
   platform::JobResult result = platform::JobResult::Failed;
@@ -23,8 +24,8 @@ void PrintToolList(QWidget* owner, QPushButton* button, const std::string& title
   }
   button->setEnabled(true);
   if (result != platform::JobResult::Printed)
-    ComDialogs::ShowMessage(owner, QTNMAIN::GetMsgText(506), platform::MB_ICONINFORMATION,
-                            QTNMAIN::GetMsgText(435));
+    ComDialogs::ShowMessage(platform::ToRef(owner), QTNMAIN::GetMsgText(506),
+                            platform::MB_ICONINFORMATION, QTNMAIN::GetMsgText(435));
 }
 
 }  // namespace tools

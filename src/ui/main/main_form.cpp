@@ -44,6 +44,15 @@ int16_t gIrmsShow = 0;
 int16_t gCurrentOverKeep = 0;
 int16_t gNoRecentFiles = 0;
 
+void ResetMainState() {
+  gManualOutInit.fill(0);
+  gPowerUnitSmall.clear();
+  gPowerUnitLarge.clear();
+  gIrmsShow = 0;
+  gCurrentOverKeep = 0;
+  gNoRecentFiles = 0;
+}
+
 }  // namespace QTNMAIN
 
 namespace uimain {

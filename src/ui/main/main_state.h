@@ -19,5 +19,6 @@ extern int16_t gIrmsShow;
 extern int16_t gCurrentOverKeep;
 // 1 while "INIFLAG.DAT" in the data folder turns the recent-file list off.
 extern int16_t gNoRecentFiles;
+void ResetMainState();
 
 }  // namespace QTNMAIN

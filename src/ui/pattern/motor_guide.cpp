@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/globals.h"
+#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "calc/load/travel_speed.h"
 #include "calc/runs/series_check.h"
@@ -21,9 +22,7 @@ namespace editors {
 
 namespace {
 
-std::string Text(int32_t n) {
-  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(n) : std::string();
-}
+using app::Text;
 
 void LoadMotor(EditorForm form, bool lastRow, std::string& readError) {
   try {

@@ -5,4 +5,9 @@ namespace QTNMAIN {
 std::array<int16_t, 13> gRespSelect{};
 int16_t gSettleDlgState = 0;
 
+void ResetPatternEditorState() {
+  gRespSelect.fill(0);
+  gSettleDlgState = 0;
+}
+
 }  // namespace QTNMAIN

@@ -9,5 +9,6 @@ namespace QTNMAIN {
 extern std::array<int16_t, 13> gRespSelect;
 // The settling-time dialog: -1 while it is open or after Cancel, 0 after OK.
 extern int16_t gSettleDlgState;
+void ResetPatternEditorState();
 
 }  // namespace QTNMAIN

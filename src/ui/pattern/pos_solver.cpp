@@ -304,8 +304,7 @@ bool PosSolver::SolveMovingRow(int16_t row) {
     const bool speedGiven = Given(PosCol::Send, row);
     if (timeGiven && Open(PosCol::Send, row)) {
       if (Round3(MSIZCAL::GuideTravelPerRevCur()) == 0) {
-        grid_.ShowStatus(QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(2268) : "",
-                         rt::QBColor(12));
+        grid_.ShowStatus(app::Text(2268), rt::QBColor(12));
         grid_.RequestBeep();
         return false;
       }

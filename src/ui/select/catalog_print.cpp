@@ -9,9 +9,9 @@
 #include "app/com_dialogs.h"
 #include "app/globals.h"
 #include "app/lang_texts.h"
-#include "app/placement.h"
 #include "app/prj_manager.h"
 #include "platform/page_canvas.h"
+#include "platform/placement.h"
 #include "platform/print_service.h"
 #include "results/printer_choice.h"
 
@@ -143,9 +143,9 @@ class PageDrawer {
     if (text.empty()) return;
     const auto i = [](double v) { return static_cast<int32_t>(std::lround(v)); };
     // x2 below the text's width keeps the left edge (no margin).
-    const app::Point at =
-        app::PrtTextRectOrigin(i(x1), i(y1), i(std::max(x2, x1)), i(y2), c_.TextWidth(text),
-                               c_.TextHeight(text), alignment);
+    const platform::Point at =
+        platform::PrtTextRectOrigin(i(x1), i(y1), i(std::max(x2, x1)), i(y2), c_.TextWidth(text),
+                                    c_.TextHeight(text), alignment);
     c_.TextAt(at.x, at.y, text);
   }
 

@@ -20,12 +20,6 @@ struct LinRow {
 
 class LinearEnv : public CalcStepsEnv {
  protected:
-  void SetUp() override {
-    CalcStepsEnv::SetUp();
-    MSIZCAL::gLinLastRow = -1;
-    MSIZCAL::gLinRowForce.fill(0);
-  }
-
   // Parameters: load mass, workpiece mass, external force, constant force,
   // friction coefficient, thrust divisor.
   MechRecord& Kind11(int16_t system, const std::vector<std::string>& params) {

@@ -24,7 +24,6 @@ class LoadEnv : public UnitsEnv {
   void SetUp() override {
     UnitsEnv::SetUp();
     MSIZCAL::ClearCalcResults();
-    MSIZCAL::gRatioText.clear();
     MSIZCAL::GearEntryServices s;
     s.outputAuto = [this] { return outputAuto; };
     s.gearRate = [this](int16_t, int16_t, int16_t kind, int16_t no, double output,
@@ -33,11 +32,6 @@ class LoadEnv : public UnitsEnv {
       return output == 0 ? seriesEntry : motorEntry;
     };
     MSIZCAL::InstallGearEntryServices(s);
-  }
-  void TearDown() override {
-    MSIZCAL::InstallGearEntryServices({});
-    MSIZCAL::ClearCalcResults();
-    UnitsEnv::TearDown();
   }
 
   // Sets every parameter of the kind whose table slot is named in `values`

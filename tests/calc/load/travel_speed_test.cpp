@@ -170,7 +170,7 @@ TEST_F(Travel, MissingTableAndBadGearEntriesFail) {
 }
 
 TEST_F(Travel, GearKindWithoutCatalogLookupFails) {
-  MSIZCAL::InstallGearEntryServices({});
+  MSIZCAL::InstallGearEntryServices(MSIZCAL::CatalogGearEntries());
   Kind(0, "1", 0);
   gCalcInputs[7] = 10;
   MSIZCAL::CalcTravelPerRev(0.4, 1);
@@ -181,6 +181,24 @@ TEST_F(Travel, GearKindWithoutCatalogLookupFails) {
   QTNMAIN::gPrjManager = nullptr;
   EXPECT_THROW(MSIZCAL::CalcTravelPerRev(0.4, 1), rt::RuntimeFault);
   QTNMAIN::gPrjManager = saved;
+}
+
+// A lookup nobody installed is a fault of the program's wiring, not a default.
+TEST_F(Travel, AMissingGearEntryLookupIsAFault) {
+  Kind(0, "1", 0);
+  gCalcInputs[7] = 10;
+  for (int missing = 0; missing < 2; ++missing) {
+    MSIZCAL::GearEntryServices s = MSIZCAL::CatalogGearEntries();
+    if (missing == 0) s.outputAuto = nullptr;
+    if (missing == 1) s.gearRate = nullptr;
+    MSIZCAL::InstallGearEntryServices(s);
+    try {
+      MSIZCAL::CalcTravelPerRev(0.4, 1);
+      ADD_FAILURE() << "no fault without member " << missing;
+    } catch (const rt::RuntimeFault& f) {
+      EXPECT_EQ(f.Number(), rt::kObjectNotSet);
+    }
+  }
 }
 
 TEST_F(Travel, GuideForTheChosenMotor) {

@@ -10,26 +10,20 @@
 
 #include "app/globals.h"
 #include "app/units_master.h"
+#include "calc/state/calc_arrays.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/pattern_state.h"
 #include "data/catalog_globals.h"
 #include "data/mech_record.h"
 #include "runtime/number_text.h"
+#include "support/session_test.h"
 
 namespace pattern_test {
 
-inline double& R(int n) {
-  return MSIZCAL::gCalcResults[static_cast<std::size_t>(n)];
-}
-inline double& X(int n) {
-  return MSIZCAL::gCalcRaw[static_cast<std::size_t>(n)];
-}
-inline double& I(int n) {
-  return MSIZCAL::gCalcInputs[static_cast<std::size_t>(n)];
-}
-inline std::string& F(int n) {
-  return MSIZCAL::gCalcFormulas[static_cast<std::size_t>(n)];
-}
+using MSIZCAL::arrays::F;
+using MSIZCAL::arrays::I;
+using MSIZCAL::arrays::R;
+using MSIZCAL::arrays::X;
 
 // Physics of the motor shaft, written apart from the code under test: the
 // inertia in kg cm2 is 1e-4 kg m2, a speed change of dn r/min over t seconds
@@ -56,20 +50,11 @@ inline double Tol(const Physics& p) {
   return 1e-4 * std::max(1.0, std::fabs(p.inertial));
 }
 
-class PatternFixture : public ::testing::Test {
+class PatternFixture : public testing_support::SessionTest {
  protected:
   void SetUp() override {
-    rt::SetDecimalSeparator('.');
+    SessionTest::SetUp();
     MSIZCAL::ClearCalcResults();
-    QTNMAIN::gPosPattern = PosPatternWork{};
-    QTNMAIN::gSpdPattern = SpdPatternWork{};
-    QTNMAIN::gCurMotor = MotorRecord{};
-    MSIZCAL::gMaxLoadTorque = 0;
-    MSIZCAL::gRatioText.clear();
-  }
-  void TearDown() override {
-    QTNMAIN::gMechKind = -1;
-    rt::SetDecimalSeparator('.');
   }
 
   // Makes `kind` current with a fresh record and calculation context.
@@ -87,10 +72,7 @@ class PatternFixture : public ::testing::Test {
   MechRecord& Rec() { return *QTNMAIN::CurrentRecord(); }
 
   // A value at full precision in X and rounded in R.
-  static void Set(int n, double v) {
-    X(n) = v;
-    R(n) = QTNMAIN::Round3(v);
-  }
+  static void Set(int n, double v) { MSIZCAL::arrays::WriteResult(n, v); }
 
   void Motor(int16_t maxSpeed, int16_t knee, double maxTorque, double atMax) {
     MotorRecord& m = QTNMAIN::gCurMotor;

@@ -35,25 +35,9 @@ std::string RowText(const LinMotor& m) {
 
 class LinearRuns : public RunsEnv {
  protected:
-  void TearDown() override {
-    QTNMAIN::gAmpIndexFileName = "AMPINDX.ADT";
-    QTNMAIN::gMotIndexFileName = "MOTINDX.MDT";
-    RunsEnv::TearDown();
-  }
-
-  // The program started on `folder` with kind 11 chosen: the linear indexes
-  // and the kind's code tables.
   void StartLinear(const std::string& folder) {
     folder_ = folder;
-    QTNMAIN::gAmpIndexFileName = "AMPINDX.ADT";
-    QTNMAIN::gMotIndexFileName = "MOTINDX.MDT";
-    Start(folder);
-    QTNMAIN::gMechKind = 11;
-    QTNMAIN::gAmpIndexFileName = "AMPINDX_LM.ADT";
-    QTNMAIN::gMotIndexFileName = "MOTINDX_LM.MDT";
-    ASSERT_TRUE(manager->IdxFlLdCl(0));
-    std::string error;
-    QTNMAIN::IndexFileRead(11, 0, error);
+    RunsEnv::StartLinear(folder);
   }
 
   static std::string Status(int16_t error) {

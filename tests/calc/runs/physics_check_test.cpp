@@ -21,7 +21,10 @@ constexpr double kG = 9.8;
 class PhysicsCheck : public RunsEnv {
  protected:
   static const std::string& F(int n) { return MSIZCAL::gCalcFormulas[static_cast<std::size_t>(n)]; }
-  void SetUp() override { Start(KALVE_SYSDATA); }
+  void SetUp() override {
+    RunsEnv::SetUp();
+    Start(KALVE_SYSDATA);
+  }
 
   static MotorRecord Row(const std::string& file, const std::string& model) {
     std::vector<MotorRecord> rows;

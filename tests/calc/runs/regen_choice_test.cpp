@@ -73,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DeviceTest, ::testing::ValuesIn(kDevices),
 class OptionChoice : public RunsEnv {
  protected:
   void SetUp() override {
+    RunsEnv::SetUp();
     folder_ = Overlay("");
     Start(folder_);
     OutputChosenAutomatically(false);

@@ -9,6 +9,7 @@
 #include "calc/runs/runs_env.h"
 #include "data/default_machines.h"
 #include "runtime/fault.h"
+#include "support/fake_owner.h"
 
 namespace {
 
@@ -18,12 +19,12 @@ using testing_support::RunsEnv;
 class RunCalculation : public RunsEnv {
  protected:
   void SetUp() override {
+    RunsEnv::SetUp();
     Start(KALVE_SYSDATA);
-    MSIZCAL::gCalcDone = 0;
   }
 
   // The owner the calculate command passes: the main window.
-  platform::WindowRef owner = reinterpret_cast<platform::WindowRef>(&window);
+  const platform::WindowRef owner = testing_support::AnOwner();
 };
 
 TEST_F(RunCalculation, RunsTheAutomaticSelectionAndThenThePresentation) {

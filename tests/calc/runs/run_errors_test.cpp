@@ -99,6 +99,7 @@ const ErrorCase kCases[] = {
 class RunErrors : public RunsEnv, public ::testing::WithParamInterface<ErrorCase> {
  protected:
   void SetUp() override {
+    RunsEnv::SetUp();
     const ErrorCase& c = GetParam();
     const std::string folder =
         std::string(c.fixture).empty() ? Overlay("") : Overlay(std::string("runs/") + c.fixture);

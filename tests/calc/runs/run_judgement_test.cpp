@@ -87,7 +87,10 @@ constexpr int kRwZl = 0, kRwZla = 7, kRmZwv = 8, kRjXgd = 6, kRyXld = 14;
 
 class Judgement : public RunsEnv {
  protected:
-  void SetUp() override { folder_ = Overlay(""); }
+  void SetUp() override {
+    RunsEnv::SetUp();
+    folder_ = Overlay("");
+  }
 
   // Rows of a shipped motor file, by model name, in the order given.
   static std::vector<MotorRecord> Shipped(const std::string& file,

@@ -14,6 +14,7 @@
 #include "app/prj_manager.h"
 #include "calc/load/calc_inputs.h"
 #include "calc/runs/selection_runs.h"
+#include "calc/state/calc_arrays.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/pattern_state.h"
 #include "data/catalog_globals.h"
@@ -22,43 +23,27 @@
 #include "data/mech_record.h"
 #include "data/setup_state.h"
 #include "runtime/number_text.h"
+#include "support/fake_main_window.h"
 #include "support/fake_settings.h"
 #include "support/fake_ui.h"
+#include "support/session_test.h"
 #include "support/temp_dir.h"
 
 namespace testing_support {
 
-struct StatusWindow : app::MainWindowPort {
-  std::string status;
-  rt::Colour statusBack = 0;
-  void PrjManager_OnStatusMessage(const std::string& t, rt::Colour back, rt::Colour) override {
-    status = t;
-    statusBack = back;
-  }
-};
-
-class RunsEnv : public ::testing::Test {
+// A fresh session; the environment's test starts the program on a data folder.
+class RunsEnv : public SessionTest {
  protected:
-  void TearDown() override {
-    MSIZCAL::InstallGearEntryServices({});
-    QTNMAIN::gMechKind = -1;
-    QTNMAIN::gPrjManager = nullptr;
-    app::InstallMainWindow(nullptr);
-    MSIZCAL::ClearCalcResults();
-    rt::SetDecimalSeparator('.');
-  }
-
   // The travel step takes its gear entries from the motor catalog; the test
   // says whether the output counts as chosen automatically.
   static void OutputChosenAutomatically(bool automatic) {
-    MSIZCAL::GearEntryServices s;
+    MSIZCAL::GearEntryServices s = MSIZCAL::CatalogGearEntries();
     s.outputAuto = [automatic] { return automatic; };
     MSIZCAL::InstallGearEntryServices(s);
   }
 
   // Starts the program's services on `folder` (ending without "/").
   void Start(const std::string& folder) {
-    rt::SetDecimalSeparator('.');
     app::InstallMainWindow(&window);
     settings.Put(platform::SettingsRoot::MachineWide, app::kSettingsKey, "Language", "US");
     app::DataFolderProbe probe;
@@ -70,10 +55,21 @@ class RunsEnv : public ::testing::Test {
     QTNMAIN::IndexFileRead(0, 0, error);
     ASSERT_EQ(error, "");
     for (auto& r : QTNMAIN::gMechData) r = FileCtrls::NewMechRecord();
-    QTNMAIN::gMultiAxisV5M.fill(0);
-    QTNMAIN::gMultiAxisV6W.fill(0);
-    QTNMAIN::gMultiAxisV8W.fill(0);
-    ResetRunResults();
+  }
+
+  // The program started on `folder` with kind 11 chosen: the linear indexes
+  // and the kind's code tables.
+  void StartLinear(const std::string& folder) {
+    // A start after an earlier one in the same test reads the standard indexes.
+    QTNMAIN::gAmpIndexFileName = "AMPINDX.ADT";
+    QTNMAIN::gMotIndexFileName = "MOTINDX.MDT";
+    Start(folder);
+    QTNMAIN::gMechKind = 11;
+    QTNMAIN::gAmpIndexFileName = "AMPINDX_LM.ADT";
+    QTNMAIN::gMotIndexFileName = "MOTINDX_LM.MDT";
+    ASSERT_TRUE(manager->IdxFlLdCl(0));
+    std::string error;
+    QTNMAIN::IndexFileRead(11, 0, error);
   }
 
   // A copy of the shipped data folder with the files of a fixture folder
@@ -89,18 +85,11 @@ class RunsEnv : public ::testing::Test {
     return target;
   }
 
+  // What the calculate command clears before a run.
   static void ResetRunResults() {
-    using namespace MSIZCAL;
-    gSelMotorName.clear();
-    gSelAmpName.clear();
-    gSelOutput = 0;
-    gSelRegenOption.clear();
-    gRegenOptionUsed = 0;
-    gGearText.clear();
-    gWorkpieceLoaded = 0;
-    gManualOutText.clear();
-    gCalcError = 0;
-    gCalcStage = 0;
+    MSIZCAL::ResetRunResults();
+    MSIZCAL::gCalcError = 0;
+    MSIZCAL::gCalcStage = 0;
   }
 
   // Makes `r` the current record of its kind and loads its pattern, as the
@@ -124,12 +113,12 @@ class RunsEnv : public ::testing::Test {
     MSIZCAL::RunManualSelection();
   }
 
-  static double R(int n) { return MSIZCAL::gCalcResults[static_cast<std::size_t>(n)]; }
-  static double X(int n) { return MSIZCAL::gCalcRaw[static_cast<std::size_t>(n)]; }
+  static double R(int n) { return MSIZCAL::arrays::R(n); }
+  static double X(int n) { return MSIZCAL::arrays::X(n); }
 
   FakeSettings settings;
   FakeUi ui;
-  StatusWindow window;
+  RecordingMainWindow window;
   TempDir dir;
   std::unique_ptr<CPrjManager> manager;
 };

@@ -11,7 +11,10 @@ using testing_support::RunsEnv;
 
 class ShippedRuns : public RunsEnv {
  protected:
-  void SetUp() override { Start(KALVE_SYSDATA); }
+  void SetUp() override {
+    RunsEnv::SetUp();
+    Start(KALVE_SYSDATA);
+  }
 };
 
 TEST_F(ShippedRuns, EveryDefaultMachineIsSizedAndTheCheckOfItsMotorAgrees) {

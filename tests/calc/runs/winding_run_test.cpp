@@ -14,6 +14,7 @@
 #include "app/globals.h"
 #include "app/prj_manager.h"
 #include "app/units_master.h"
+#include "calc/runs/runs_env.h"
 #include "calc/runs/selection_runs.h"
 #include "calc/runs/winding_run.h"
 #include "calc/state/calc_context.h"
@@ -30,41 +31,16 @@
 
 namespace {
 
-using testing_support::FakeUi;
 using testing_support::TempDir;
 
-double& R(int n) {
-  return MSIZCAL::gCalcResults[static_cast<std::size_t>(n)];
-}
-double& X(int n) {
-  return MSIZCAL::gCalcRaw[static_cast<std::size_t>(n)];
-}
-
-class WindingRunTest : public ::testing::Test {
+// The program started on a copy of the shipped data folder that a test may
+// edit.
+class WindingRunTest : public testing_support::RunsEnv {
  protected:
   void SetUp() override {
-    rt::SetDecimalSeparator('.');
+    RunsEnv::SetUp();
     std::filesystem::copy(KALVE_SYSDATA, data.Path(), std::filesystem::copy_options::recursive);
-    settings.Put(platform::SettingsRoot::MachineWide, app::kSettingsKey, "Language", "US");
-    app::DataFolderProbe probe;
-    probe.root = data.Path();
-    manager = std::make_unique<CPrjManager>(probe);
-    QTNMAIN::gPrjManager = manager.get();
-    ASSERT_TRUE(manager->initPublicData(4));
-    for (auto& r : QTNMAIN::gMechData) r = FileCtrls::NewMechRecord();
-    MSIZCAL::gCalcError = 0;
-    MSIZCAL::gCalcStage = 0;
-    MSIZCAL::gSelMotorName.clear();
-    MSIZCAL::gSelAmpName.clear();
-    MSIZCAL::gSelOutput = 0;
-    MSIZCAL::gGearText.clear();
-    QTNMAIN::gSelMotPower = 0;
-  }
-  void TearDown() override {
-    QTNMAIN::gMechKind = -1;
-    QTNMAIN::gPrjManager = nullptr;
-    MSIZCAL::gSelRegenOption.clear();
-    MSIZCAL::gRegenOptionUsed = 0;
+    Start(data.Path());
   }
 
   // The shipped machine of a winding kind made current.
@@ -121,9 +97,6 @@ class WindingRunTest : public ::testing::Test {
   }
 
   TempDir data;
-  testing_support::FakeSettings settings;
-  FakeUi ui;
-  std::unique_ptr<CPrjManager> manager;
 };
 
 TEST_F(WindingRunTest, ShippedTakeUpSizes) {

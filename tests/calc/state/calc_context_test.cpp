@@ -9,25 +9,18 @@
 #include "app/prj_manager.h"
 #include "data/setup_state.h"
 #include "runtime/fault.h"
+#include "support/fake_main_window.h"
 #include "support/fake_settings.h"
 #include "support/fake_ui.h"
+#include "support/session_test.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using testing_support::TempDir;
 
-struct ColourWindow : app::MainWindowPort {
-  std::map<int, rt::Colour> colours;
-  std::string status;
-  void SetResultLabelForeColor(int index, rt::Colour c) override { colours[index] = c; }
-  void PrjManager_OnStatusMessage(const std::string& t, rt::Colour, rt::Colour) override {
-    status = t;
-  }
-};
-
 TEST(CalcContext, ClearLeavesOnlyGravity) {
-  ColourWindow window;
+  testing_support::RecordingMainWindow window;
   app::InstallMainWindow(&window);
   MSIZCAL::gCalcResults[5] = 1;
   MSIZCAL::gCalcRaw[756] = 2;
@@ -55,7 +48,7 @@ TEST(CalcContext, ClearLeavesOnlyGravity) {
   EXPECT_EQ(MSIZCAL::gCurrentOver, 0);
   EXPECT_EQ(MSIZCAL::gCalcDone, 0);
   EXPECT_EQ(MSIZCAL::gTravelFormula, "");
-  EXPECT_EQ(window.colours, (std::map<int, rt::Colour>{{6, 0}, {10, 0}, {14, 0}}));
+  EXPECT_EQ(window.labelColours, (std::map<int, rt::Colour>{{6, 0}, {10, 0}, {14, 0}}));
 }
 
 TEST(CalcContext, StoreRoundsIntoTheResultOnly) {
@@ -91,9 +84,10 @@ TEST(CalcContext, RatioTexts) {
   }
 }
 
-class CalcErrors : public ::testing::Test {
+class CalcErrors : public testing_support::SessionTest {
  protected:
   void SetUp() override {
+    SessionTest::SetUp();
     std::string err;
     for (int i = 1; i <= 240; ++i) err += std::to_string(i) + ",\"E" + std::to_string(i) + "\"\r\n";
     dir.Write("ERRMESG.CHR", err);
@@ -108,19 +102,10 @@ class CalcErrors : public ::testing::Test {
     app::InstallMainWindow(&window);
     MSIZCAL::ClearCalcResults();
   }
-  void TearDown() override {
-    QTNMAIN::gPrjManager = nullptr;
-    app::InstallMainWindow(nullptr);
-    QTNMAIN::gDataDir.clear();
-    MSIZCAL::gCalcError = 0;
-    MSIZCAL::gCalcStage = 0;
-    QTNMAIN::gMechKind = -1;
-    QTNMAIN::gMultiAxisV5M.fill(0);
-  }
   testing_support::FakeSettings settings;
   testing_support::FakeUi ui;
   TempDir dir;
-  ColourWindow window;
+  testing_support::RecordingMainWindow window;
   std::unique_ptr<CPrjManager> manager;
 };
 

@@ -43,6 +43,7 @@ class PrinterLog : public calc_sheet::SheetSink {
 class CalcSheet : public testing_support::RunsEnv {
  protected:
   void SetUp() override {
+    RunsEnv::SetUp();
     Start(KALVE_SYSDATA);
     std::string error;
     ASSERT_TRUE(QTNMAIN::LoadUnitNameFiles(manager->DataPath(), error)) << error;

@@ -10,6 +10,7 @@
 #include "results/graph/graph.h"
 #include "runtime/fault.h"
 #include "runtime/text.h"
+#include "support/fake_owner.h"
 
 namespace {
 
@@ -60,7 +61,6 @@ class GraphData : public PrintEnv {
         return {R(80 + r), R(144 + 2 * work + force)};
     }
   }
-  int owner = 0;
 };
 
 TEST_F(GraphData, TorquesOfEveryKindEqualTheResultsAndAreConvertedIntoTheUnitSystem) {
@@ -124,7 +124,7 @@ TEST_F(GraphData, TheStandardPageDrawsTheGraphOfTheResult) {
   Calculate(0);
   QTNMAIN::gGraphXStart = 3;  // the graph window was scrolled
   RecordingCanvas out;
-  printing::frmprifrm1 page(out, &owner);
+  printing::frmprifrm1 page(out, testing_support::AnOwner());
   page.Load();
   const gfx::DisplayList& drawing = page.PicGra->list;
   int red = 0, black = 0;

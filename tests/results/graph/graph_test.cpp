@@ -12,6 +12,7 @@
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
 #include "support/fake_ui.h"
+#include "support/session_test.h"
 
 namespace {
 
@@ -22,9 +23,10 @@ using GRAPH::RecordedHost;
 constexpr rt::Colour kRed = rt::RGB(255, 0, 0);
 constexpr rt::Colour kBlack = rt::RGB(0, 0, 0);
 
-class GraphTest : public ::testing::Test {
+class GraphTest : public testing_support::SessionTest {
  protected:
   void SetUp() override {
+    SessionTest::SetUp();
     rt::SetDecimalSeparator('.');
     QTNMAIN::gMechKind = 0;
     QTNMAIN::gMechData[0] = MechRecord{};
@@ -40,7 +42,6 @@ class GraphTest : public ::testing::Test {
     MSIZCAL::gCalcInputs.fill(0);
     GRAPH::ResetGraph();
   }
-  void TearDown() override { SetUp(); }
 
   MechRecord& Rec() { return *QTNMAIN::CurrentRecord(); }
 

@@ -20,6 +20,7 @@
 
 #include "calc/runs/run_calculation.h"
 #include "data/setup_state.h"
+#include "platform/qt/qt_user_interface.h"
 #include "results/calc_sheet/shipped_sheet_env.h"
 #include "results/qt/calc_sheet_form.h"
 #include "runtime/text.h"
@@ -57,6 +58,7 @@ Lines ListLines(const QListWidget& list) {
 class CalcSheetForm : public testing_support::ShippedSheetEnv {
  protected:
   void SetUp() override {
+    ShippedSheetEnv::SetUp();
     owner.setWindowTitle(QStringLiteral("Kalve"));
     owner.setGeometry(40, 30, 720, 520);
     owner.show();
@@ -75,7 +77,7 @@ class CalcSheetForm : public testing_support::ShippedSheetEnv {
     MakeCurrent(r);
     QTNMAIN::gOutPowerAuto = 0;
     QTNMAIN::gSelMotPower = output;
-    ASSERT_TRUE(MSIZCAL::RunCalculation(MSIZCAL::RunMode::ChosenOutput, &owner));
+    ASSERT_TRUE(MSIZCAL::RunCalculation(MSIZCAL::RunMode::ChosenOutput, platform::ToRef(&owner)));
   }
   Lines Headers(std::initializer_list<int32_t> numbers) const {
     Lines l;
@@ -198,7 +200,7 @@ TEST_F(CalcSheetForm, TheMainWindowsButtonOpensTheSheet) {
   ManualRun(0.2);
   bool opened = false;
   WhenSheetShown([&](results::frmCAL& w) { opened = w.lstCAL->count() > 9; });
-  uimain::WindowLaunchers(0).ShowCalcProcessForm(&owner);
+  uimain::WindowLaunchers(0).ShowCalcProcessForm(platform::ToRef(&owner));
   EXPECT_TRUE(opened);
 }
 

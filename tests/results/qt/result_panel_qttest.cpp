@@ -37,6 +37,10 @@ const QColor kBlack(0, 0, 0);
 class ResultPanelWindow : public ::testing::Test {
  protected:
   ResultPanelWindow() { testing_support::ProgramStartState(); }
+  void TearDown() override {
+    window.reset();
+    ResetSession();
+  }
 
   uimain::frmMAIN& Open() {
     window = std::make_unique<uimain::frmMAIN>(uimain::StandInLaunchers(),

@@ -45,6 +45,10 @@ using uimain::frmMAIN;
 class MainWindow : public ::testing::Test {
  protected:
   MainWindow() { testing_support::ProgramStartState(); }
+  void TearDown() override {
+    window.reset();
+    ResetSession();
+  }
 
   void Setting(const std::string& name, const std::string& value) {
     settings.Put(platform::SettingsRoot::MachineWide, app::kSettingsKey, name, value);

@@ -73,6 +73,7 @@ std::string RowTitle(frmCATL* f, int row) {
 class CatalogWindow : public testing_support::CatalogEnv {
  protected:
   void SetUp() override {
+    CatalogEnv::SetUp();
     owner.setGeometry(80, 60, 900, 600);
     owner.show();
   }

@@ -26,6 +26,7 @@
 #include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "app/qt/picture_box.h"
+#include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_drop.h"
 #include "platform/qt/qt_user_interface.h"
 #include "runtime/fault.h"
@@ -584,19 +585,19 @@ void frmMAIN::BuildMenus() {
 
 void frmMAIN::BindModel(MainLaunchers launchers, MainForm::ManagerFactory createManager) {
   using uiqt::ButtonControl;
-  using uiqt::CheckControl;
+  using uiqt::ComboBoxControl;
   using uiqt::EditControl;
   using uiqt::FrameControl;
   using uiqt::LabelControl;
-  using uiqt::ListBoxControl;
   using uiqt::MenuEntryControl;
+  using uiqt::ToggleControl;
   MainControls c;
   for (int i = 0; i < 4; ++i)
     c.lstMODE[static_cast<std::size_t>(i)] =
-        Adapt<ListBoxControl>(lstMODE[static_cast<std::size_t>(i)]);
-  c.optAUTO = Adapt<CheckControl>(optAUTO);
-  c.optMAN = Adapt<CheckControl>(optMAN);
-  c.chkDD = Adapt<CheckControl>(chkDD);
+        Adapt<ComboBoxControl>(lstMODE[static_cast<std::size_t>(i)]);
+  c.optAUTO = Adapt<ToggleControl>(optAUTO);
+  c.optMAN = Adapt<ToggleControl>(optMAN);
+  c.chkDD = Adapt<ToggleControl>(chkDD);
   c.cmdAMP = Adapt<ButtonControl>(cmdAMP, false, 0);
   c.cmdMOT = Adapt<ButtonControl>(cmdMOT, false, 0);
   c.cmdICHI = Adapt<ButtonControl>(cmdICHI, false, 0);
@@ -606,15 +607,15 @@ void frmMAIN::BindModel(MainLaunchers launchers, MainForm::ManagerFactory create
     c.lblSERIES[static_cast<std::size_t>(i)] =
         Adapt<LabelControl>(lblSERIES[static_cast<std::size_t>(i)]);
   c.lblMESSET = Adapt<LabelControl>(lblMESSET);
-  c.chkICHI = Adapt<CheckControl>(chkICHI);
+  c.chkICHI = Adapt<ToggleControl>(chkICHI);
   c.txtICHI = Adapt<EditControl>(txtICHI);
   for (int i = 0; i < 2; ++i)
     c.lblIchi[static_cast<std::size_t>(i)] =
         Adapt<LabelControl>(lblIchi[static_cast<std::size_t>(i)]);
-  c.lstDAT = Adapt<uiqt::ReportListControl>(lstDAT);
+  c.lstDAT = Adapt<uiqt::ListViewControl>(lstDAT);
   c.lblDAT = Adapt<LabelControl>(lblDAT);
   c.txtDATSET = Adapt<EditControl>(txtDATSET);
-  c.cmbSETU = Adapt<ListBoxControl>(cmbSETU);
+  c.cmbSETU = Adapt<ComboBoxControl>(cmbSETU);
   c.pnlIMGVIEW = Adapt<uiqt::PictureControl>(static_cast<QWidget*>(pnlIMGVIEW));
   c.lblIMGMSG = Adapt<LabelControl>(lblIMGMSG);
   for (int i = 0; i < 25; ++i)
@@ -625,7 +626,7 @@ void frmMAIN::BindModel(MainLaunchers launchers, MainForm::ManagerFactory create
   c.lblWARN = Adapt<LabelControl>(lblWARN);
   c.cmdGRAPH = Adapt<ButtonControl>(cmdGRAPH, true, 20);
   c.cmdPROCS = Adapt<ButtonControl>(cmdPROCS, true, 20);
-  c.ChkIrms = Adapt<CheckControl>(ChkIrms);
+  c.ChkIrms = Adapt<ToggleControl>(ChkIrms);
   for (int i = 0; i < 3; ++i)
     c.lblMAIN[static_cast<std::size_t>(i)] =
         Adapt<LabelControl>(lblMAIN[static_cast<std::size_t>(i)]);
@@ -860,7 +861,7 @@ bool frmMAIN::ParameterEvent(QObject* watched, QEvent* event) {
 // --- MainWindowView -------------------------------------------------------------------------
 
 platform::WindowRef frmMAIN::Ref() {
-  return static_cast<QWidget*>(this);
+  return platform::ToRef(this);
 }
 
 void frmMAIN::SetCaption(const std::string& caption) {
@@ -884,7 +885,7 @@ void frmMAIN::CentreOnScreen() {
 }
 
 void frmMAIN::ApplyFormFont() {
-  if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetFormFont(this, false);
+  if (QTNMAIN::gPrjManager) app::SetFormFont(*QTNMAIN::gPrjManager, this, false);
 }
 
 void frmMAIN::FitToPanels() {

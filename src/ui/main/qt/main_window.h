@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ui/main/main_form.h"
-#include "ui/qt/window_controls.h"
+#include "ui/qt/control_adapters.h"
 
 class QCheckBox;
 class QComboBox;

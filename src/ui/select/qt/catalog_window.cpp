@@ -6,6 +6,7 @@
 
 #include "app/globals.h"
 #include "app/prj_manager.h"
+#include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
 #include "ui/select/catalog_print.h"
 
@@ -159,12 +160,12 @@ void frmCATL::SetCaption(const std::string& text) {
 }
 
 void frmCATL::ApplyFormFont() {
-  if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetFormFont(this, false);
+  if (QTNMAIN::gPrjManager) app::SetFormFont(*QTNMAIN::gPrjManager, this, false);
 }
 
 void frmCATL::SetButtonCaption(Button button, int32_t textNo, const std::string& picture) {
   if (QTNMAIN::gPrjManager)
-    QTNMAIN::gPrjManager->SetButtonCaption(ButtonOf(button), textNo, picture, "");
+    app::SetButtonCaption(*QTNMAIN::gPrjManager, ButtonOf(button), textNo, picture, "");
 }
 
 void frmCATL::SetButtonEnabled(Button button, bool enabled) {

@@ -12,6 +12,7 @@
 #include <array>
 
 #include "app/qt/owned_dialog.h"
+#include "platform/qt/qt_user_interface.h"
 #include "ui/qt/grid_control.h"
 #include "ui/select/catalog_form.h"
 
@@ -59,7 +60,7 @@ class frmCATL final : public app::OwnedDialog, public CatalogFormView {
   void PrintClicked();
 
   // CatalogFormView
-  platform::WindowRef Window() override { return static_cast<QWidget*>(this); }
+  platform::WindowRef Window() override { return platform::ToRef(this); }
   void SetCaption(const std::string& text) override;
   void ApplyFormFont() override;
   void SetButtonCaption(Button button, int32_t textNo, const std::string& picture) override;

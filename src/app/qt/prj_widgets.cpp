@@ -11,16 +11,18 @@
 #include <QScrollBar>
 #include <QWidget>
 
+#include "app/qt/prj_widgets.h"
+
 #include "app/file_ctrls.h"
-#include "app/placement.h"
 #include "app/prj_manager.h"
+#include "platform/placement.h"
 #include "runtime/files.h"
 
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
 
-app::Rect Twips(const QRect& r) {
+platform::Rect Twips(const QRect& r) {
   return {r.x() * kTwipsPerPixel, r.y() * kTwipsPerPixel, r.width() * kTwipsPerPixel,
           r.height() * kTwipsPerPixel};
 }
@@ -53,27 +55,30 @@ void SetWhite(QWidget* w) {
 
 }  // namespace
 
-void CPrjManager::SetButtonCaption(QAbstractButton* Button, int32_t LangNo,
-                                   const std::string& UpImage, const std::string& DisabledImage) {
+namespace app {
+
+void SetButtonCaption(const CPrjManager& pm, QAbstractButton* Button, int32_t LangNo,
+                      const std::string& UpImage, const std::string& DisabledImage) {
   const std::string caption =
-      LangNo >= -32768 && LangNo <= 32767 ? langs_->Strings(static_cast<int16_t>(LangNo)) : "";
-  SetTextButtonCaption(Button, caption, UpImage, DisabledImage);
+      LangNo >= -32768 && LangNo <= 32767 ? pm.Texts().Strings(static_cast<int16_t>(LangNo)) : "";
+  SetTextButtonCaption(pm, Button, caption, UpImage, DisabledImage);
 }
 
-void CPrjManager::SetTextButtonCaption(QAbstractButton* Button, const std::string& BtnCaption,
-                                       const std::string& UpImage,
-                                       const std::string& DisabledImage) {
+void SetTextButtonCaption(const CPrjManager& pm, QAbstractButton* Button,
+                          const std::string& BtnCaption, const std::string& UpImage,
+                          const std::string& DisabledImage) {
+  const std::string& dataPath = pm.DataPath();
   if (!Button) return;
   Button->setText(QString());
   Button->setToolTip(QString());
   Button->setIcon(QIcon());
   const QString caption = QString::fromStdString(BtnCaption);
-  if (!UpImage.empty() && FileCtrls::FileExists(dataPath_ + UpImage + ".BMP")) {
+  if (!UpImage.empty() && FileCtrls::FileExists(dataPath + UpImage + ".BMP")) {
     QPixmap up, disabled;
-    bool ok = up.load(QString::fromStdString(rt::ResolvePath(dataPath_ + UpImage + ".BMP")));
-    if (ok && !DisabledImage.empty() && FileCtrls::FileExists(dataPath_ + DisabledImage + ".BMP"))
-      ok = disabled.load(
-          QString::fromStdString(rt::ResolvePath(dataPath_ + DisabledImage + ".BMP")));
+    bool ok = up.load(QString::fromStdString(rt::ResolvePath(dataPath + UpImage + ".BMP")));
+    if (ok && !DisabledImage.empty() && FileCtrls::FileExists(dataPath + DisabledImage + ".BMP"))
+      ok =
+          disabled.load(QString::fromStdString(rt::ResolvePath(dataPath + DisabledImage + ".BMP")));
     if (ok) {
       QIcon icon(up);
       if (!disabled.isNull()) icon.addPixmap(disabled, QIcon::Disabled);
@@ -86,12 +91,13 @@ void CPrjManager::SetTextButtonCaption(QAbstractButton* Button, const std::strin
   Button->setText(caption);
 }
 
-void CPrjManager::SetFormFont(QWidget* fontForm, bool FixWidth) {
+void SetFormFont(const CPrjManager& pm, QWidget* fontForm, bool FixWidth) {
   if (!fontForm) return;
-  const std::string& name = FixWidth ? fixFontName_ : fontName_;
+  const std::string& name = FixWidth ? pm.FixFontName() : pm.FontName();
+  const int formFontSize = pm.FormFontSize();
   QFont font = fontForm->font();
   if (!name.empty()) font.setFamily(QString::fromStdString(name));
-  font.setPointSize(formFontSize_);
+  font.setPointSize(formFontSize);
   fontForm->setFont(font);
   const bool printWindow = IsPrintWindow(fontForm);
   if (printWindow) SetWhite(fontForm);
@@ -99,11 +105,11 @@ void CPrjManager::SetFormFont(QWidget* fontForm, bool FixWidth) {
     if (TakesNoFont(control)) continue;
     QFont own = control->font();
     if (!name.empty()) own.setFamily(QString::fromStdString(name));
-    own.setPointSize(formFontSize_);
+    own.setPointSize(formFontSize);
     control->setFont(own);
     if (printWindow && qobject_cast<QLabel*>(control)) SetWhite(control);
   }
-  if (language_ != "JP" && fontForm->objectName() == QLatin1String("frmMAIN")) {
+  if (pm.Language() != "JP" && fontForm->objectName() == QLatin1String("frmMAIN")) {
     if (auto* list = fontForm->findChild<QWidget*>(QStringLiteral("lstDAT"))) {
       QFont small = list->font();
       small.setPointSize(8);
@@ -112,13 +118,15 @@ void CPrjManager::SetFormFont(QWidget* fontForm, bool FixWidth) {
   }
 }
 
-void CPrjManager::ShowMoveWindow(QWidget* ownerForm, QWidget* moveForm, int16_t moveStatus) {
+void ShowMoveWindow(QWidget* ownerForm, QWidget* moveForm, int16_t moveStatus) {
   if (!ownerForm || !moveForm) return;
   QScreen* screen = ownerForm->screen() ? ownerForm->screen() : moveForm->screen();
   const QRect screenRect = screen ? screen->geometry() : QRect(0, 0, 800, 600);
   const QRect ownRect(moveForm->frameGeometry().topLeft(), moveForm->frameGeometry().size());
-  const app::Point p =
-      app::MoveWindowPlace(Twips(ownerForm->window()->frameGeometry()), Twips(ownRect), moveStatus,
-                           moveForm->height(), Twips(screenRect));
+  const platform::Point p =
+      platform::MoveWindowPlace(Twips(ownerForm->window()->frameGeometry()), Twips(ownRect),
+                                moveStatus, moveForm->height(), Twips(screenRect));
   moveForm->move(p.x / kTwipsPerPixel, p.y / kTwipsPerPixel);
 }
+
+}  // namespace app

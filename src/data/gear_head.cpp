@@ -1,25 +1,17 @@
-#include "calc/load/gear_head.h"
+#include "data/gear_head.h"
 
 #include "app/globals.h"
 #include "app/prj_manager.h"
 #include "data/catalog_globals.h"
+#include "data/entry_text.h"
 #include "data/mech_record.h"
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
+#include "runtime/text.h"
 
 namespace MSIZCAL {
 
 namespace {
-
-std::string ReplaceAll(std::string s, const std::string& what, const std::string& with) {
-  if (what.empty()) return s;
-  std::size_t p = 0;
-  while ((p = s.find(what, p)) != std::string::npos) {
-    s.replace(p, what.size(), with);
-    p += with.size();
-  }
-  return s;
-}
 
 // The gear code of the current record (0 without one).
 int16_t CurrentGearCodeOf() {
@@ -46,18 +38,17 @@ void FindGearHeadData(MotorRecord& motor, double& inertia, double& efficiency,
     if (kind != 0 && kind < flags.size() && flags[kind] != 0) last = a + flags[kind] - 1;
   }
   position = 0;
-  const std::string note = QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(1544) : std::string();
+  const std::string note = app::Text(1544);
   for (int i = a; i >= 0 && i <= last && i <= 29; ++i) {
     GearRateEntry& e = motor.GearRates[static_cast<std::size_t>(i)];
     if (e.RateText.empty()) break;
-    e.RateText = ReplaceAll(e.RateText, "*", note);
+    e.RateText = rt::ReplaceAll(e.RateText, "*", note);
     const auto open = e.RateText.find('(');
     const auto close = e.RateText.find(')');
     if (open == std::string::npos || close == std::string::npos || close < open)
       rt::Raise(rt::kSubscriptOutOfRange, "The gear-ratio entry \"" + e.RateText + "\" of motor " +
                                               motor.ModelName + " has no code in parentheses.");
-    const std::string compared =
-        ReplaceAll(e.RateText, e.RateText.substr(open, close - open + 1), "");
+    const std::string compared = catalog::WithoutEveryCode(e.RateText);
     if (compared == wanted) {
       position = static_cast<int16_t>(i - a);
       inertia = e.GearInertia;

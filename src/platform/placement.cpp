@@ -1,8 +1,8 @@
-#include "app/placement.h"
+#include "platform/placement.h"
 
 #include <cmath>
 
-namespace app {
+namespace platform {
 namespace {
 
 // Whole numbers as the printer's position takes them: to nearest, ties to even.
@@ -89,4 +89,4 @@ Point PrtTextRectOrigin(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, double w
   return p;
 }
 
-}  // namespace app
+}  // namespace platform

@@ -1,10 +1,14 @@
-#include "ui/qt/window_controls.h"
+#include "ui/qt/control_adapters.h"
 
 #include <QPainter>
+#include <QSignalBlocker>
+#include <memory>
+#include <vector>
 
 #include "app/globals.h"
 #include "app/prj_manager.h"
 #include "app/qt/picture_box.h"
+#include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
 
 namespace uiqt {
@@ -30,64 +34,74 @@ QString ShownLines(const std::string& text) {
   return shown;
 }
 
-// --- ListBoxControl ------------------------------------------------------------
+// --- ComboBoxControl ------------------------------------------------------------
 
-void ListBoxControl::Clear() {
+void ComboBoxControl::Clear() {
+  const QSignalBlocker block(box_);
   box_->clear();
 }
-void ListBoxControl::AddItem(const std::string& text, int32_t itemData) {
+void ComboBoxControl::AddItem(const std::string& text, int32_t itemData) {
+  const QSignalBlocker block(box_);
+  const int selected = box_->currentIndex();
   box_->addItem(Q(text), itemData);
+  // Qt selects the first line it gets; the core's lists start with none.
+  if (selected == -1) box_->setCurrentIndex(-1);
 }
-void ListBoxControl::SetListIndex(int32_t index) {
+void ComboBoxControl::SetListIndex(int32_t index) {
+  const QSignalBlocker block(box_);
   box_->setCurrentIndex(index >= 0 && index < box_->count() ? index : -1);
 }
-int32_t ListBoxControl::ListCount() const {
+int32_t ComboBoxControl::ListCount() const {
   return box_->count();
 }
-int32_t ListBoxControl::ListIndex() const {
+int32_t ComboBoxControl::ListIndex() const {
   return box_->currentIndex();
 }
-int32_t ListBoxControl::ItemData(int32_t index) const {
+int32_t ComboBoxControl::ItemData(int32_t index) const {
   return index >= 0 && index < box_->count() ? box_->itemData(index).toInt() : 0;
 }
-std::string ListBoxControl::ItemText(int32_t index) const {
+std::string ComboBoxControl::ItemText(int32_t index) const {
   return index >= 0 && index < box_->count() ? box_->itemText(index).toStdString() : std::string();
 }
-void ListBoxControl::SetItemText(int32_t index, const std::string& text) {
+void ComboBoxControl::SetItemText(int32_t index, const std::string& text) {
+  const QSignalBlocker block(box_);
   if (index >= 0 && index < box_->count()) box_->setItemText(index, Q(text));
 }
-void ListBoxControl::SetEnabled(bool enabled) {
+void ComboBoxControl::SetEnabled(bool enabled) {
   box_->setEnabled(enabled);
 }
-bool ListBoxControl::Enabled() const {
+bool ComboBoxControl::Enabled() const {
   return box_->isEnabled();
 }
-void ListBoxControl::SetVisible(bool visible) {
+void ComboBoxControl::SetVisible(bool visible) {
   box_->setVisible(visible);
 }
-bool ListBoxControl::Visible() const {
+bool ComboBoxControl::Visible() const {
   return !box_->isHidden();
 }
 
-// --- ReportListControl ------------------------------------------------------------
+// --- ListViewControl ------------------------------------------------------------
 
-void ReportListControl::Clear() {
+void ListViewControl::Clear() {
+  const QSignalBlocker block(tree_);
   tree_->clear();
 }
-void ReportListControl::AddItem(const std::string& text, const std::vector<std::string>& subItems) {
+void ListViewControl::AddItem(const std::string& text, const std::vector<std::string>& subItems) {
+  const QSignalBlocker block(tree_);
   QStringList columns{Q(text)};
   for (const std::string& sub : subItems) columns << Q(sub);
   tree_->addTopLevelItem(new QTreeWidgetItem(columns));
 }
-int32_t ReportListControl::ItemCount() const {
+int32_t ListViewControl::ItemCount() const {
   return tree_->topLevelItemCount();
 }
-int32_t ReportListControl::SelectedIndex() const {
+int32_t ListViewControl::SelectedIndex() const {
   QTreeWidgetItem* item = tree_->currentItem();
   if (!item || !item->isSelected()) return 0;
   return tree_->indexOfTopLevelItem(item) + 1;
 }
-void ReportListControl::SetSelectedIndex(int32_t index) {
+void ListViewControl::SetSelectedIndex(int32_t index) {
+  const QSignalBlocker block(tree_);
   if (index < 1 || index > ItemCount()) {
     tree_->clearSelection();
     return;
@@ -96,18 +110,19 @@ void ReportListControl::SetSelectedIndex(int32_t index) {
   tree_->setCurrentItem(item);
   item->setSelected(true);
 }
-std::string ReportListControl::SubItem(int32_t index, int32_t column) const {
+std::string ListViewControl::SubItem(int32_t index, int32_t column) const {
   if (index < 1 || index > ItemCount() || column < 0 || column > 3) return {};
   return tree_->topLevelItem(index - 1)->text(column).toStdString();
 }
-void ReportListControl::SetSubItem(int32_t index, int32_t column, const std::string& text) {
+void ListViewControl::SetSubItem(int32_t index, int32_t column, const std::string& text) {
   if (index < 1 || index > ItemCount() || column < 0 || column > 3) return;
+  const QSignalBlocker block(tree_);
   tree_->topLevelItem(index - 1)->setText(column, Q(text));
 }
-void ReportListControl::SetEnabled(bool enabled) {
+void ListViewControl::SetEnabled(bool enabled) {
   tree_->setEnabled(enabled);
 }
-bool ReportListControl::Enabled() const {
+bool ListViewControl::Enabled() const {
   return tree_->isEnabled();
 }
 
@@ -116,7 +131,7 @@ bool ReportListControl::Enabled() const {
 void ButtonControl::SetTextButtonCaption(const std::string& caption, const std::string& upImage,
                                          const std::string& disabledImage) {
   if (CPrjManager* pm = QTNMAIN::gPrjManager)
-    pm->SetTextButtonCaption(button_, caption, upImage, disabledImage);
+    app::SetTextButtonCaption(*pm, button_, caption, upImage, disabledImage);
   else
     button_->setText(Q(caption));
   const bool picture = !button_->icon().isNull();
@@ -185,11 +200,20 @@ int LabelControl::Top() const {
   return label_->y();
 }
 
-// --- CheckControl ---------------------------------------------------------------
+// --- ToggleControl ---------------------------------------------------------------
 
-void CheckControl::SetValue(int16_t value) {
+void ToggleControl::SetValue(int16_t value) {
   const bool on = value != 0;
   if (button_->isChecked() == on) return;
+  // Checking an option button clears the others of its group, which would
+  // tell their handlers too.
+  std::vector<std::unique_ptr<QSignalBlocker>> blocks;
+  blocks.push_back(std::make_unique<QSignalBlocker>(button_));
+  if (button_->autoExclusive() && button_->parentWidget())
+    for (QAbstractButton* other : button_->parentWidget()->findChildren<QAbstractButton*>(
+             QString(), Qt::FindDirectChildrenOnly))
+      if (other != button_ && other->autoExclusive())
+        blocks.push_back(std::make_unique<QSignalBlocker>(other));
   // An option button of a group cannot be cleared by itself: the group lets
   // go of it for a moment.
   const bool exclusive = button_->autoExclusive();
@@ -197,40 +221,41 @@ void CheckControl::SetValue(int16_t value) {
   button_->setChecked(on);
   if (!on && exclusive) button_->setAutoExclusive(true);
 }
-int16_t CheckControl::Value() const {
+int16_t ToggleControl::Value() const {
   return button_->isChecked() ? 1 : 0;
 }
-void CheckControl::SetEnabled(bool enabled) {
+void ToggleControl::SetEnabled(bool enabled) {
   button_->setEnabled(enabled);
 }
-bool CheckControl::Enabled() const {
+bool ToggleControl::Enabled() const {
   return button_->isEnabled();
 }
-void CheckControl::SetCaption(const std::string& caption) {
+void ToggleControl::SetCaption(const std::string& caption) {
   button_->setText(Q(caption));
 }
-std::string CheckControl::Caption() const {
+std::string ToggleControl::Caption() const {
   return button_->text().toStdString();
 }
-void CheckControl::SetVisible(bool visible) {
+void ToggleControl::SetVisible(bool visible) {
   button_->setVisible(visible);
 }
-bool CheckControl::Visible() const {
+bool ToggleControl::Visible() const {
   return !button_->isHidden();
 }
-void CheckControl::SetForeColor(rt::Colour colour) {
+void ToggleControl::SetForeColor(rt::Colour colour) {
   QPalette palette = button_->palette();
   palette.setColor(QPalette::WindowText, ToQColor(colour));
   palette.setColor(QPalette::ButtonText, ToQColor(colour));
   button_->setPalette(palette);
 }
-void CheckControl::SetFocus() {
+void ToggleControl::SetFocus() {
   button_->setFocus();
 }
 
 // --- EditControl ----------------------------------------------------------------
 
 void EditControl::SetText(const std::string& text) {
+  const QSignalBlocker block(edit_);
   edit_->setText(Q(text));
 }
 std::string EditControl::Text() const {
@@ -256,6 +281,17 @@ void EditControl::SelectAll() {
 }
 void EditControl::SetSelStart(int32_t position) {
   edit_->setCursorPosition(position);
+}
+
+// --- TextControl ----------------------------------------------------------------
+
+void TextControl::SetText(const std::string& text) {
+  if (label_.Widget()) label_.SetText(text);
+  if (edit_.Widget()) edit_.SetText(text);
+}
+std::string TextControl::Text() const {
+  if (label_.Widget()) return label_.Text();
+  return edit_.Widget() ? edit_.Text() : std::string();
 }
 
 // --- ColourFrame and FrameControl -----------------------------------------------

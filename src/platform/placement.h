@@ -3,7 +3,7 @@
 // rules can be checked without a display; the window layer measures and moves.
 #include <cstdint>
 
-namespace app {
+namespace platform {
 
 struct Rect {
   int32_t left = 0;
@@ -35,4 +35,4 @@ Point PrtTextOrigin(int32_t X, int32_t Y, double w, double h, int32_t Alignment)
 Point PrtTextRectOrigin(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, double w, double h,
                         int32_t Alignment);
 
-}  // namespace app
+}  // namespace platform

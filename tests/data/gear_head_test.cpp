@@ -1,9 +1,9 @@
-#include "calc/load/gear_head.h"
+#include "data/gear_head.h"
 
 #include <gtest/gtest.h>
 
+#include "calc/load/load_env.h"
 #include "data/catalog_globals.h"
-#include "load_env.h"
 #include "runtime/fault.h"
 
 namespace {

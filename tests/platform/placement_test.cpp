@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "app/placement.h"
 #include "app/prj_manager.h"
 #include "platform/page_canvas.h"
+#include "platform/placement.h"
 #include "support/fake_settings.h"
 #include "support/recording_canvas.h"
 
 namespace {
 
-using app::Point;
-using app::Rect;
+using platform::Point;
+using platform::Rect;
 
 const Rect kScreen{0, 0, 1024, 768};
 
@@ -25,7 +25,7 @@ TEST(CentreOnOwner, CentresAndKeepsTheBoxOnTheScreen) {
       {{0, 0, 100, 100}, 2000, 100, {0, 0}},                                // wider than the screen
   };
   for (const auto& c : cases) {
-    const Point p = app::CentreOnOwner(c.owner, c.w, c.h, kScreen);
+    const Point p = platform::CentreOnOwner(c.owner, c.w, c.h, kScreen);
     EXPECT_EQ(p.x, c.expected.x);
     EXPECT_EQ(p.y, c.expected.y);
   }
@@ -45,7 +45,7 @@ TEST(MoveWindowPlace, PlacesByStatusInTwips) {
       {3, {1500 + 6000, 1500}},
   };
   for (const auto& c : cases) {
-    const Point p = app::MoveWindowPlace(owner, own, c.status, 120, screen);
+    const Point p = platform::MoveWindowPlace(owner, own, c.status, 120, screen);
     EXPECT_EQ(p.x, c.expected.x) << c.status;
     EXPECT_EQ(p.y, c.expected.y) << c.status;
   }
@@ -54,9 +54,10 @@ TEST(MoveWindowPlace, PlacesByStatusInTwips) {
 TEST(MoveWindowPlace, KeepsTheDialogOnTheScreen) {
   const Rect screen{0, 0, 15360, 11520};
   // Wider than the screen: left edge at 0.
-  EXPECT_EQ(app::MoveWindowPlace({0, 0, 9000, 6000}, {0, 0, 20000, 3000}, 0, 0, screen).x, 0);
+  EXPECT_EQ(platform::MoveWindowPlace({0, 0, 9000, 6000}, {0, 0, 20000, 3000}, 0, 0, screen).x, 0);
   // Owner near the right edge: pushed left until its right edge meets the screen's.
-  const Point p = app::MoveWindowPlace({13000, 9000, 6000, 4000}, {0, 0, 4000, 3000}, 0, 0, screen);
+  const Point p =
+      platform::MoveWindowPlace({13000, 9000, 6000, 4000}, {0, 0, 4000, 3000}, 0, 0, screen);
   EXPECT_EQ(p.x, 15360 - 4000);
   EXPECT_EQ(p.y, 11520 - 3000);
 }
@@ -75,28 +76,28 @@ TEST(PrtTextOrigin, AnchorsTheTextByItsCode) {
       {-1, {1000, 2000}},
   };
   for (const auto& c : cases) {
-    const Point p = app::PrtTextOrigin(1000, 2000, 300, 100, c.code);
+    const Point p = platform::PrtTextOrigin(1000, 2000, 300, 100, c.code);
     EXPECT_EQ(p.x, c.expected.x) << c.code;
     EXPECT_EQ(p.y, c.expected.y) << c.code;
   }
   // Halves go to the even neighbour.
-  EXPECT_EQ(app::PrtTextOrigin(1000, 0, 301, 0, 3).x, 850);  // 849.5
-  EXPECT_EQ(app::PrtTextOrigin(1000, 0, 303, 0, 3).x, 848);  // 848.5
+  EXPECT_EQ(platform::PrtTextOrigin(1000, 0, 301, 0, 3).x, 850);  // 849.5
+  EXPECT_EQ(platform::PrtTextOrigin(1000, 0, 303, 0, 3).x, 848);  // 848.5
 }
 
 TEST(PrtTextRectOrigin, LeavesOnePercentOfTheFreeSpace) {
   // 10 000 twips wide, a text 2000 wide: right margin 80.
-  Point p = app::PrtTextRectOrigin(1000, 500, 11000, 1500, 2000, 200, 8);
+  Point p = platform::PrtTextRectOrigin(1000, 500, 11000, 1500, 2000, 200, 8);
   EXPECT_EQ(p.x, 11000 - 2000 - 80);
   EXPECT_EQ(p.y, 1500 - 200 - 8);
-  p = app::PrtTextRectOrigin(1000, 500, 11000, 1500, 2000, 200, 0);
+  p = platform::PrtTextRectOrigin(1000, 500, 11000, 1500, 2000, 200, 0);
   EXPECT_EQ(p.x, 1000 + 80);
   EXPECT_EQ(p.y, 500 + 8);
-  p = app::PrtTextRectOrigin(1000, 500, 11000, 1500, 2000, 200, 4);  // centre: no margin
+  p = platform::PrtTextRectOrigin(1000, 500, 11000, 1500, 2000, 200, 4);  // centre: no margin
   EXPECT_EQ(p.x, 1000 + 4000);
   EXPECT_EQ(p.y, 500 + 400);
   // A text larger than the rectangle starts at the edge and runs over it.
-  p = app::PrtTextRectOrigin(1000, 500, 2000, 600, 1500, 200, 8);
+  p = platform::PrtTextRectOrigin(1000, 500, 2000, 600, 1500, 200, 8);
   EXPECT_EQ(p.x, 2000 - 1500);
   EXPECT_EQ(p.y, 600 - 200);
 }

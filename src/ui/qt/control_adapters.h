@@ -1,5 +1,12 @@
 #pragma once
-// The control ports over Qt widgets that the windows use.
+// The control ports over Qt widgets: one set for every window. A window's
+// model fills and reads its controls through these; the window keeps the
+// widgets and forwards the user's actions to the model.
+//
+// Changes that the core makes do not reach the window's own handlers: lists
+// are filled, selections and values set with the widget's signals blocked.
+// Where a programmatic change must act as a click, the window calls its
+// handler itself.
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
@@ -15,9 +22,9 @@
 namespace uiqt {
 
 // A combo box whose lines carry item-data numbers.
-class ListBoxControl final : public controls::ComboPort {
+class ComboBoxControl final : public controls::ComboPort {
  public:
-  explicit ListBoxControl(QComboBox* box) : box_(box) {}
+  explicit ComboBoxControl(QComboBox* box) : box_(box) {}
   void Clear() override;
   void AddItem(const std::string& text, int32_t itemData) override;
   void SetListIndex(int32_t index) override;
@@ -37,9 +44,11 @@ class ListBoxControl final : public controls::ComboPort {
 };
 
 // A tree widget of four columns used as a list view: items count from 1.
-class ReportListControl final : public controls::ListViewPort {
+class ListViewControl final : public controls::ListViewPort {
  public:
-  explicit ReportListControl(QTreeWidget* tree) : tree_(tree) {}
+  explicit ListViewControl(QTreeWidget* tree) : tree_(tree) {
+    if (tree_->columnCount() < 4) tree_->setColumnCount(4);
+  }
   void Clear() override;
   void AddItem(const std::string& text, const std::vector<std::string>& subItems) override;
   int32_t ItemCount() const override;
@@ -79,6 +88,7 @@ class ButtonControl final : public controls::ButtonPort {
 class LabelControl final : public controls::LabelPort {
  public:
   explicit LabelControl(QLabel* label) : label_(label) {}
+  QLabel* Widget() const { return label_; }
   void SetText(const std::string& text) override;
   std::string Text() const override;
   void SetVisible(bool visible) override;
@@ -97,9 +107,9 @@ class LabelControl final : public controls::LabelPort {
 };
 
 // An option button or a check box.
-class CheckControl final : public controls::CheckPort {
+class ToggleControl final : public controls::CheckPort {
  public:
-  explicit CheckControl(QAbstractButton* button) : button_(button) {}
+  explicit ToggleControl(QAbstractButton* button) : button_(button) {}
   void SetValue(int16_t value) override;
   int16_t Value() const override;
   void SetEnabled(bool enabled) override;
@@ -121,6 +131,7 @@ class EditControl final : public controls::ValueBoxPort {
   explicit EditControl(QLineEdit* edit) : edit_(edit) {}
   void SelectAll() override;
   void SetSelStart(int32_t position) override;
+  QLineEdit* Widget() const { return edit_; }
   void SetText(const std::string& text) override;
   std::string Text() const override;
   void SetVisible(bool visible) override;
@@ -131,6 +142,20 @@ class EditControl final : public controls::ValueBoxPort {
 
  private:
   QLineEdit* edit_;
+};
+
+// The text of a label or of a one-line text box, for a model that only sets
+// and reads it.
+class TextControl final : public controls::TextPort {
+ public:
+  explicit TextControl(QLabel* label) : label_(label) {}
+  explicit TextControl(QLineEdit* edit) : edit_(edit) {}
+  void SetText(const std::string& text) override;
+  std::string Text() const override;
+
+ private:
+  LabelControl label_{nullptr};
+  EditControl edit_{nullptr};
 };
 
 // A panel or frame shape drawn in its own colours (see ColourFrame).
