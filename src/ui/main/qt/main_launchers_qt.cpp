@@ -7,6 +7,7 @@
 #include "results/qt/calc_sheet_form.h"
 #include "results/qt/graph_form.h"
 #include "results/result_copy_xml.h"
+#include "ui/pattern/qt/pattern_launchers.h"
 
 namespace uimain {
 
@@ -55,6 +56,9 @@ MainLaunchers WindowLaunchers(int splashTimeMs) {
                            const std::string& unit, std::string& value, bool& closed) {
     closed = false;
     return FormCtrls::ShowLoadCheckForm(platform::ToWidget(owner), title, unit, value, &closed);
+  };
+  l.ShowPosPatternForm = [](platform::WindowRef owner) {
+    return FormCtrls::ShowPosPatternForm(platform::ToWidget(owner));
   };
   l.ShowPrintForm = [](platform::WindowRef owner) -> int16_t {
     return FormCtrls::ShowPrintForm(platform::ToWidget(owner)) ? -1 : 0;
