@@ -6,6 +6,8 @@
 #include "print/qt/frm_fax.h"
 #include "print/qt/frm_print.h"
 #include "results/qt/calc_sheet_form.h"
+#include "results/qt/graph_form.h"
+#include "results/result_copy_xml.h"
 
 namespace uimain {
 
@@ -25,6 +27,10 @@ MainLaunchers WindowLaunchers(int splashTimeMs) {
   l.ShowCatalogForm = [](platform::WindowRef owner) {
     FormCtrls::ShowCatalogForm(platform::ToWidget(owner));
   };
+  l.ShowGraphForm = [](platform::WindowRef owner) {
+    FormCtrls::ShowGraphForm(platform::ToWidget(owner));
+  };
+  l.CopyResultXml = QTNMAIN::CopyResultXml;
   l.ShowCalcProcessForm = [](platform::WindowRef owner) {
     FormCtrls::ShowCalcProcessForm(platform::ToWidget(owner));
   };
