@@ -3,6 +3,7 @@
 
 #include "app/qt/form_ctrls.h"
 #include "platform/qt/qt_user_interface.h"
+#include "print/qt/frm_fax.h"
 #include "print/qt/frm_print.h"
 #include "results/qt/calc_sheet_form.h"
 #include "results/qt/graph_form.h"
@@ -62,6 +63,9 @@ MainLaunchers WindowLaunchers(int splashTimeMs) {
   };
   l.ShowPrintForm = [](platform::WindowRef owner) -> int16_t {
     return FormCtrls::ShowPrintForm(platform::ToWidget(owner)) ? -1 : 0;
+  };
+  l.ShowFaxForm = [](platform::WindowRef owner) -> int16_t {
+    return FormCtrls::ShowFaxForm(platform::ToWidget(owner)) ? -1 : 0;
   };
   return l;
 }
