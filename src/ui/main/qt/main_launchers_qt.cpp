@@ -24,6 +24,9 @@ MainLaunchers WindowLaunchers(int splashTimeMs) {
   l.ShowCatalogForm = [](platform::WindowRef owner) {
     FormCtrls::ShowCatalogForm(platform::ToWidget(owner));
   };
+  l.ShowMultiAxisOptionForm = [](platform::WindowRef owner) {
+    FormCtrls::ShowMultiAxisOptionForm(platform::ToWidget(owner));
+  };
   l.ShowCalcProcessForm = [](platform::WindowRef owner) {
     FormCtrls::ShowCalcProcessForm(platform::ToWidget(owner));
   };
