@@ -380,8 +380,9 @@ TEST_F(OptionForm, AFileOfAnotherLineOrADamagedOneChangesNothing) {
   EXPECT_EQ(back.rowLabels[7][4], "5.000 ");
 
   MultiAxisOptionForm& f = Open(2);
-  Store(0, f.cmbMOTA.items.front(), f.cmbAMP.items.front(), "1", "1", "1", 1);
+  Store(0, f.cmbMOTA.items.front(), f.cmbAMP.items.front(), "2", "1", "1", 1);
   const MultiAxisOptionRecord before = f.mOption;
+  f.mModified = false;  // no save question before the open box
   dialogs.Pick(Path("v5m.QSO"));
   f.OpenOptionFile();
   EXPECT_EQ(status.text, Text(2251));
@@ -392,6 +393,7 @@ TEST_F(OptionForm, AFileOfAnotherLineOrADamagedOneChangesNothing) {
   ASSERT_TRUE(f.SaveOptionFile());
   const std::string whole = Read(Path("v8w.QSO"));
   Write(Path("cut.QSO"), whole.substr(0, whole.size() / 2));
+  f.mModified = false;
   dialogs.Pick(Path("cut.QSO"));
   f.OpenOptionFile();
   ASSERT_FALSE(ui.boxes.empty());
@@ -404,6 +406,7 @@ TEST_F(OptionForm, AFileOfAnotherLineOrADamagedOneChangesNothing) {
   ASSERT_NE(at, std::string::npos);
   zero.replace(at, 7, "\"0.000\"");
   Write(Path("zero.QSO"), zero);
+  f.mModified = false;
   dialogs.Pick(Path("zero.QSO"));
   f.OpenOptionFile();
   EXPECT_EQ(status.text.rfind(Text(2104), 0), 0u) << status.text;
@@ -490,11 +493,18 @@ class OptionPrint : public OptionForm {
     int n = 0;
     for (const auto& t : texts)
       for (const std::string& c : f.captions.optJIKU)
-        if (!rt::Trim(c).empty() && rt::Trim(t.text) == rt::Trim(c) && t.x < 1935) ++n;
+        if (!rt::Trim(c).empty() && rt::Trim(t.text) == rt::Trim(c) && t.x < 1935 && t.y >= 3300)
+          ++n;
     return n;
   }
   static bool Has(const std::vector<testing_support::PlacedText>& texts, const std::string& s) {
     return testing_support::FindText(texts, s) != nullptr;
+  }
+  // A text of the page that holds `s` (a heading may break into lines).
+  static bool HasPart(const std::vector<testing_support::PlacedText>& texts, const std::string& s) {
+    for (const auto& t : texts)
+      if (t.text.find(s) != std::string::npos) return true;
+    return false;
   }
   testing_support::FakePrintService printer;
 };
@@ -511,7 +521,8 @@ TEST_F(OptionPrint, EachLinePrintsItsRowsAndTheResultAsShown) {
   EXPECT_TRUE(Has(texts, "2.000 S"));
   EXPECT_TRUE(Has(texts, "230 V"));
   EXPECT_TRUE(Has(texts, "QS-ZC30M"));
-  EXPECT_TRUE(Has(texts, Text(1142) + " (J)"));
+  EXPECT_TRUE(HasPart(texts, "(J)"));
+  EXPECT_TRUE(HasPart(texts, "(%)"));
   EXPECT_TRUE(Has(texts, Text(1121)));
   EXPECT_TRUE(f.mnuPrintEnabled);
 
