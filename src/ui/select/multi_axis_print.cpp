@@ -17,12 +17,18 @@ namespace {
 
 using printing::Align;
 
-// A cell of the sheet: single border, centred text.
+// A cell of the sheet: single border, centred text. A text too wide for its
+// cell is set smaller (down to 6 pt) rather than broken over the border.
 printing::Label& Cell(printing::Page& page, double x, double y, double w, double h,
                       const std::string& text) {
   printing::Label& l = page.AddLabel({x, y, w, h}, Align::Center);
   l.border = true;
   l.SetCaption(text);
+  const double room = w - 120;
+  for (double points = page.FontOf(l).points; points > 6 && page.TextWidth(l, text) > room;) {
+    points -= 0.5;
+    l.SetFont(points);
+  }
   return l;
 }
 
@@ -57,17 +63,18 @@ void FillOptionPage(printing::Page& page, const MultiAxisOptionForm& form) {
   page.AddLabel({3000, 720, 5415, 375}, Align::Center).SetCaption(title);
 
   Heading(page, 1080, 1200, 2055, 255, c.fraKOSEI);
-  Cell(page, 1080, 1560, 1080, 370, c.lblKOSEI[0]);
-  Cell(page, 2160, 1560, 960, 370, c.lblKOSEI[1]);
-  Cell(page, 3120, 1560, 960, 370, c.lblKOSEI[2]);
+  // Headings reach down to the cells below them: one border line between.
+  Cell(page, 1080, 1560, 1080, 1890 - 1560, c.lblKOSEI[0]);
+  Cell(page, 2160, 1560, 960, 1890 - 1560, c.lblKOSEI[1]);
+  Cell(page, 3120, 1560, 960, 1890 - 1560, c.lblKOSEI[2]);
   Cell(page, 1080, 1890, 1080, 375, form.cmbPwrSp.visible ? form.cmbPwrSp.Text() : form.cmbJIKU.Text());
   Cell(page, 2160, 1890, 960, 375, WithUnit(form.txtDEN, " V"));
   Cell(page, 3120, 1890, 960, 375, WithUnit(form.lblCYTIM, " S"));
 
   Heading(page, 7320, 1200, 2655, 255, c.fraKEKKA);
-  Cell(page, 7320, 1560, 1080, 375, c.lblKEKKA[0]);
-  Cell(page, 8400, 1560, 1080, 375, c.lblKEKKA[1]);
-  Cell(page, 9480, 1560, 1200, 375, c.lblKEKKA[2]);
+  Cell(page, 7320, 1560, 1080, 1920 - 1560, c.lblKEKKA[0]);
+  Cell(page, 8400, 1560, 1080, 1920 - 1560, c.lblKEKKA[1]);
+  Cell(page, 9480, 1560, 1200, 1920 - 1560, c.lblKEKKA[2]);
   Cell(page, 7320, 1920, 1080, 375, form.lblUMU);
   Cell(page, 8400, 1920, 1080, 375, WithUnit(form.lblRBPOW, " W"));
   Cell(page, 9480, 1920, 1200, 375, form.lblQSZC);
@@ -75,7 +82,7 @@ void FillOptionPage(printing::Page& page, const MultiAxisOptionForm& form) {
   Heading(page, 1080, 2400, 1575, 270, c.fraHYOJI);
   const char* units[7] = {"", "", "", " (J)", " (%)", " (S)", ""};
   for (std::size_t i = 0; i < 7; ++i)
-    Cell(page, kColLeft[i], 2760, kColWidth[i], 555, c.lblHYOJI[i] + units[i]);
+    Cell(page, kColLeft[i], 2760, kColWidth[i], kRowTops[0] - 2760, c.lblHYOJI[i] + units[i]);
 
   // A V5M page always shows its eight rows; the two- and three-axis units as
   // many as the unit has.
@@ -90,9 +97,12 @@ void FillOptionPage(printing::Page& page, const MultiAxisOptionForm& form) {
   }
   for (int i = 0; i < rows; ++i) {
     const auto r = static_cast<std::size_t>(i);
-    Cell(page, kColLeft[0], kRowTops[r], kColWidth[0], 405, c.optJIKU[r]);
+    // Each row reaches down to the next, so that neighbouring borders fall on one line.
+    const double height = r + 1 < 8 ? kRowTops[r + 1] - kRowTops[r] : 405;
+    Cell(page, kColLeft[0], kRowTops[r], kColWidth[0], height, c.optJIKU[r]);
     for (std::size_t col = 0; col < 6; ++col)
-      Cell(page, kColLeft[col + 1], kRowTops[r], kColWidth[col + 1], 405, form.rowLabels[r][col]);
+      Cell(page, kColLeft[col + 1], kRowTops[r], kColWidth[col + 1], height,
+           form.rowLabels[r][col]);
   }
 }
 

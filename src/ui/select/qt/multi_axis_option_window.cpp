@@ -1,5 +1,7 @@
 #include "ui/select/qt/multi_axis_option_window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -18,17 +20,17 @@ namespace {
 // Places in pixels (15 twips across).
 constexpr int kMargin = 8;
 constexpr int kSetupWidth = 300;
-constexpr int kResultWidth = 372;
+constexpr int kResultWidth = 396;
 constexpr int kTopFrameHeight = 84;
-constexpr int kTableWidth = 680;
+constexpr int kTableWidth = 704;
 constexpr int kRowHeight = 24;
 constexpr int kTableHead = 56;
 constexpr int kEditorHeight = 76;
 constexpr int kButtonWidth = 100;
 constexpr int kButtonHeight = 40;
 // Columns of the axis table and the row editor: left and width.
-constexpr int kColLeft[7] = {8, 70, 192, 314, 402, 490, 578};
-constexpr int kColWidth[7] = {60, 120, 120, 86, 86, 86, 94};
+constexpr int kColLeft[7] = {8, 72, 196, 340, 428, 510, 598};
+constexpr int kColWidth[7] = {62, 122, 142, 86, 80, 86, 96};
 
 QLabel* CellLabel(QWidget* parent, const QString& name, Qt::Alignment align) {
   auto* l = new QLabel(parent);
@@ -96,7 +98,8 @@ void frmV5MOP::Build() {
     a->setObjectName(QStringLiteral("mnuSub1_%1").arg(i));
     mnuSub1[static_cast<std::size_t>(i)] = a;
   }
-  const int top = menuBar->sizeHint().height() + 4;
+  const int menuHeight = std::max(menuBar->sizeHint().height(), 22);
+  const int top = menuHeight + 6;
 
   fraKOSEI = new QGroupBox(this);
   fraKOSEI->setObjectName(QStringLiteral("fraKOSEI"));
@@ -127,8 +130,8 @@ void frmV5MOP::Build() {
   fraKEKKA = new QGroupBox(this);
   fraKEKKA->setObjectName(QStringLiteral("fraKEKKA"));
   fraKEKKA->setGeometry(kMargin * 2 + kSetupWidth, top, kResultWidth, kTopFrameHeight);
-  const int resultLeft[3] = {10, 125, 240};
-  const int resultWidth[3] = {110, 100, 124};
+  const int resultLeft[3] = {10, 125, 276};
+  const int resultWidth[3] = {110, 146, 112};
   for (int i = 0; i < 3; ++i) {
     auto* l = new QLabel(fraKEKKA);
     l->setObjectName(QStringLiteral("lblKEKKA_%1").arg(i));
@@ -224,8 +227,8 @@ void frmV5MOP::Build() {
   }
 
   // The window fits its table and its buttons.
-  setFixedSize(fraHYOJI->geometry().right() + 1 + 5 + kMargin - 5,
-               cmdCLOSE->geometry().bottom() + 1 + 10);
+  setFixedSize(fraHYOJI->geometry().right() + 1 + kMargin, cmdCLOSE->geometry().bottom() + 1 + 10);
+  menuBar->setGeometry(0, 0, width(), menuHeight);
 
   for (QWidget* w : {static_cast<QWidget*>(cmbJIKU), static_cast<QWidget*>(cmbPwrSp),
                      static_cast<QWidget*>(txtDEN), static_cast<QWidget*>(cmbMOTA),
