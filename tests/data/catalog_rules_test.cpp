@@ -31,11 +31,11 @@
 #include "data/setup_state.h"
 #include "results/advice_notes.h"
 #include "results/result_presentation.h"
-#include "ui/select/multi_axis_regen.h"
 #include "support/fake_catalog_view.h"
 #include "support/fake_controls.h"
 #include "ui/main/main_state.h"
 #include "ui/select/catalog_form.h"
+#include "ui/select/multi_axis_regen.h"
 
 namespace {
 
@@ -375,9 +375,9 @@ std::vector<MotorRecord> LineModels(const AmpSeriesRecord& a, const std::string&
 // The file-name rules of the option calculator's regenerative calculation,
 // as the calculation applies them.
 std::string FileOfModel(const std::string& line, const std::string& m, const std::string& dc) {
-  const uiselect::AxisLine l = line == "QS-V5M"            ? uiselect::AxisLine::V5M
+  const uiselect::AxisLine l = line == "QS-V5M"      ? uiselect::AxisLine::V5M
                                : Has(line, "QS-V8W") ? uiselect::AxisLine::V8W
-                                                      : uiselect::AxisLine::V6W;
+                                                     : uiselect::AxisLine::V6W;
   const uiselect::MotorFile f = uiselect::MotorFileOf(l, !dc.empty(), dc == "F" ? 1 : 0, m);
   EXPECT_TRUE(f.ok) << m;
   return f.stem;

@@ -163,7 +163,8 @@ void MultiAxisOptionForm::InitControls() {
   captions.lblKOSEI = {Langs(dc_ ? 1170 : 1133), Langs(1134), Langs(1135)};
   captions.lblKEKKA = {Langs(1136), Langs(1137), Langs(1138)};
   captions.lblHYOJI = {Langs(1139), Langs(1140), Langs(line_ == AxisLine::V5M ? 1141 : 1158),
-                       Langs(1142), Langs(1143), Langs(1144), Langs(1145)};
+                       Langs(1142), Langs(1143), Langs(1144),
+                       Langs(1145)};
   cmdKAICAL = {1146, "60088", "", true};
   cmdCLEAR = {1147, "60104", "60106", cmdCLEAR.enabled};
   cmdINDAT = {1148, "60076", "", true};
@@ -223,7 +224,8 @@ bool MultiAxisOptionForm::LoadCatalogData() {
     return false;
   }
   const int16_t options = FileCtrls::ReadRegenOptionFile(folder + s.optionTable, mOptions);
-  const int16_t units = FileCtrls::ReadAmpDataFile(folder + DrvUnitFile(mOption.SupplySel), mDrvUnits);
+  const int16_t units =
+      FileCtrls::ReadAmpDataFile(folder + DrvUnitFile(mOption.SupplySel), mDrvUnits);
   mLastOption = static_cast<int16_t>(options - 1);
   mLastDrvUnit = static_cast<int16_t>(units - 1);
   mOptions.resize(static_cast<std::size_t>(std::max<int16_t>(options, 0)));
@@ -382,8 +384,8 @@ void MultiAxisOptionForm::ClearResult() {
 
 AxisRow MultiAxisOptionForm::RowOf(int16_t row) const {
   const auto r = static_cast<std::size_t>(row);
-  return {mOption.Motor[r],    mOption.DriveUnit[r], mOption.Energy[r],
-          mOption.PeakPct[r],  mOption.CycleTime[r], mOption.Group[r]};
+  return {mOption.Motor[r],   mOption.DriveUnit[r], mOption.Energy[r],
+          mOption.PeakPct[r], mOption.CycleTime[r], mOption.Group[r]};
 }
 
 void MultiAxisOptionForm::EmptyRow(int16_t row) {
@@ -399,8 +401,8 @@ void MultiAxisOptionForm::EmptyRow(int16_t row) {
 bool MultiAxisOptionForm::TableHoldsAnything() const {
   for (int16_t i = 0; i < kRows; ++i)
     if (!mOption.Motor[static_cast<std::size_t>(i)].empty()) return true;
-  return !mOption.UnitCycle.empty() || !mOption.NeedText.empty() ||
-         !mOption.RegenPower.empty() || !mOption.OptionModel.empty();
+  return !mOption.UnitCycle.empty() || !mOption.NeedText.empty() || !mOption.RegenPower.empty() ||
+         !mOption.OptionModel.empty();
 }
 
 // ------------------------------------------------------------- text boxes
@@ -429,8 +431,8 @@ std::string MultiAxisOptionForm::FieldText(OptionField field) const {
   return {};
 }
 
-bool MultiAxisOptionForm::CheckNumberInput(OptionField field, int32_t errNo, double min,
-                                           double max, double& value) {
+bool MultiAxisOptionForm::CheckNumberInput(OptionField field, int32_t errNo, double min, double max,
+                                           double& value) {
   std::string* text = FieldTextOf(*this, field);
   if (!text) return false;
   *text = rt::Trim(*text);
@@ -516,9 +518,8 @@ void MultiAxisOptionForm::cmdINDAT_Click() {
 void MultiAxisOptionForm::cmdCLEAR_Click() {
   if (mSelRow < 0 || mSelRow >= kRows) return;
   if (mOption.Motor[static_cast<std::size_t>(mSelRow)].empty()) return;
-  const int answer =
-      ComDialogs::ShowMessage(Owner(), Langs(3065), platform::MB_YESNO | platform::MB_ICONQUESTION,
-                              Langs(3066));
+  const int answer = ComDialogs::ShowMessage(
+      Owner(), Langs(3065), platform::MB_YESNO | platform::MB_ICONQUESTION, Langs(3066));
   if (answer != platform::IDYES) return;
   EmptyRow(mSelRow);
   ResetEditFields();

@@ -67,7 +67,8 @@ void FillOptionPage(printing::Page& page, const MultiAxisOptionForm& form) {
   Cell(page, 1080, 1560, 1080, 1890 - 1560, c.lblKOSEI[0]);
   Cell(page, 2160, 1560, 960, 1890 - 1560, c.lblKOSEI[1]);
   Cell(page, 3120, 1560, 960, 1890 - 1560, c.lblKOSEI[2]);
-  Cell(page, 1080, 1890, 1080, 375, form.cmbPwrSp.visible ? form.cmbPwrSp.Text() : form.cmbJIKU.Text());
+  Cell(page, 1080, 1890, 1080, 375,
+       form.cmbPwrSp.visible ? form.cmbPwrSp.Text() : form.cmbJIKU.Text());
   Cell(page, 2160, 1890, 960, 375, WithUnit(form.txtDEN, " V"));
   Cell(page, 3120, 1890, 960, 375, WithUnit(form.lblCYTIM, " S"));
 

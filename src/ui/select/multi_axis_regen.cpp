@@ -203,8 +203,7 @@ UnitRegenResult CalculateUnitRegen(const UnitRegenInput& in, const MotorSource& 
     TableNumber(row.CycleTime, cycle);
     TableNumber(row.Group, group);
     const double R = shownT / cycle;
-    const double Ppk =
-        file.linear ? speed * out * pct * (peak / 100) : pct * out * (peak / 100);
+    const double Ppk = file.linear ? speed * out * pct * (peak / 100) : pct * out * (peak / 100);
 
     const double e = dcBus ? (Vr * Vr - V * V) * (C * 0.5) : (Vr * Vr - 1.82 * V * V) * (C * 0.5);
     sumEc += e;
@@ -293,7 +292,8 @@ UnitRegenResult CalculateUnitRegen(const UnitRegenInput& in, const MotorSource& 
     r.message = 3036;
     return r;
   }
-  const int lastOption = std::min<int>(unit->OptionCount, static_cast<int>(unit->Options.size()) - 1);
+  const int lastOption =
+      std::min<int>(unit->OptionCount, static_cast<int>(unit->Options.size()) - 1);
   for (int o = 0; o <= lastOption; ++o) {
     const std::string& name = unit->Options[static_cast<std::size_t>(o)];
     for (const RegenOptionRecord& option : in.options) {

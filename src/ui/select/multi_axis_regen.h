@@ -54,8 +54,8 @@ struct UnitRegenInput {
   double supplyVoltage = 230;  // V
   int16_t lastRow = 7;         // the last visible row
   std::array<AxisRow, 8> rows{};
-  std::vector<CombRecord> drvUnits;          // the line's drive-unit file
-  std::vector<RegenOptionRecord> options;    // the line's option table
+  std::vector<CombRecord> drvUnits;        // the line's drive-unit file
+  std::vector<RegenOptionRecord> options;  // the line's option table
 };
 
 // Why a calculation gave no result.

@@ -9,18 +9,18 @@
 #include <filesystem>
 #include <string>
 
+#include "app/file_ctrls.h"
 #include "app/globals.h"
+#include "app/lang_texts.h"
 #include "data/kdf_file.h"
 #include "data/mech_record.h"
 #include "data/qso_file.h"
+#include "runtime/text.h"
 #include "support/catalog_env.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_owner.h"
 #include "support/fake_ui.h"
 #include "support/recording_canvas.h"
-#include "app/file_ctrls.h"
-#include "app/lang_texts.h"
-#include "runtime/text.h"
 
 namespace {
 
@@ -104,7 +104,8 @@ TEST_F(OptionForm, EachLineStartsWithItsAxesLimitsAndLists) {
     EXPECT_EQ(f.cmbJIKU.Text(), l.axes);
     EXPECT_EQ(f.cmbJIKU.enabled, l.axisEnabled);
     EXPECT_EQ(f.cmbPwrSp.visible, l.dc);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(f.rowVisible[static_cast<std::size_t>(i)], i < l.rows) << i;
+    for (int i = 0; i < 8; ++i)
+      EXPECT_EQ(f.rowVisible[static_cast<std::size_t>(i)], i < l.rows) << i;
     EXPECT_EQ(f.mSelRow, 0);
     EXPECT_EQ(f.mLastRow, l.rows - 1);
     EXPECT_EQ(f.txtDEN, l.volt);

@@ -325,9 +325,9 @@ TEST_F(TwoAxis, TheUnitOfTheFilledRowsDecidesWhenRowZeroIsEmpty) {
 TEST_F(TwoAxis, TheDcBusTakesTheEnergyBetweenItsSupplyAndItsLimit) {
   in.dcModel = true;
   in.drvUnits = {Unit("QS-V6W-0202KR4", 0.000414, {"QS-ZC32"})};
-  for (const auto& [sel, vr, v, motor] :
-       {std::tuple{int16_t{1}, 66.0, 48.0, "RW-ZL0103F"}, std::tuple{int16_t{0}, 46.0, 24.0, "RW-ZL0103T"},
-        std::tuple{int16_t{0}, 46.0, 27.0, "RW-ZL0103T"}}) {
+  for (const auto& [sel, vr, v, motor] : {std::tuple{int16_t{1}, 66.0, 48.0, "RW-ZL0103F"},
+                                          std::tuple{int16_t{0}, 46.0, 24.0, "RW-ZL0103T"},
+                                          std::tuple{int16_t{0}, 46.0, 27.0, "RW-ZL0103T"}}) {
     in.supplySel = sel;
     in.limitVolt = vr;
     in.supplyVoltage = v;

@@ -72,8 +72,7 @@ void SetEdit(QLineEdit* edit, const std::string& text) {
 
 }  // namespace
 
-frmV5MOP::frmV5MOP(QWidget* parent)
-    : OwnedDialog(parent), logic(*QTNMAIN::gPrjManager, *this) {
+frmV5MOP::frmV5MOP(QWidget* parent) : OwnedDialog(parent), logic(*QTNMAIN::gPrjManager, *this) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::CustomizeWindowHint);
   setObjectName(QStringLiteral("frmV5MOP"));
@@ -172,8 +171,7 @@ void frmV5MOP::Build() {
         std::pair{&lblENE, "lblENE"},     std::pair{&lblPEAK, "lblPEAK"},
         std::pair{&lblCYCLE, "lblCYCLE"}, std::pair{&lblGROUP, "lblGROUP"}};
     for (std::size_t c = 0; c < 6; ++c) {
-      const Qt::Alignment align =
-          c < 2 ? Qt::AlignLeft : c < 5 ? Qt::AlignRight : Qt::AlignHCenter;
+      const Qt::Alignment align = c < 2 ? Qt::AlignLeft : c < 5 ? Qt::AlignRight : Qt::AlignHCenter;
       QLabel* l = CellLabel(fraHYOJI, QStringLiteral("%1_%2").arg(arrays[c].second).arg(i), align);
       l->setGeometry(kColLeft[c + 1], y, kColWidth[c + 1], kRowHeight);
       (*arrays[c].first)[r] = l;
@@ -263,19 +261,27 @@ void frmV5MOP::ApplyCaptions() {
 }
 
 void frmV5MOP::Wire() {
-  connect(mnuSub1[0], &QAction::triggered, this, [this] { Act([this] { logic.mnuSub1_Click(0); }); });
-  connect(mnuSub1[1], &QAction::triggered, this, [this] { Act([this] { logic.mnuSub1_Click(1); }); });
-  connect(mnuSub1[2], &QAction::triggered, this, [this] { Act([this] { logic.mnuSub1_Click(2); }); });
-  connect(mnuSub1[3], &QAction::triggered, this, [this] { Act([this] { logic.mnuSub1_Click(3); }); });
+  connect(mnuSub1[0], &QAction::triggered, this,
+          [this] { Act([this] { logic.mnuSub1_Click(0); }); });
+  connect(mnuSub1[1], &QAction::triggered, this,
+          [this] { Act([this] { logic.mnuSub1_Click(1); }); });
+  connect(mnuSub1[2], &QAction::triggered, this,
+          [this] { Act([this] { logic.mnuSub1_Click(2); }); });
+  connect(mnuSub1[3], &QAction::triggered, this,
+          [this] { Act([this] { logic.mnuSub1_Click(3); }); });
   connect(mnuSub1[4], &QAction::triggered, this, [this] {
     logic.mnuSub1_Click(4);
     reject();
   });
   connect(cmdCLOSE, &QPushButton::clicked, this, [this] { reject(); });
-  connect(cmdFileRead, &QPushButton::clicked, this, [this] { Act([this] { logic.cmdFileRead_Click(); }); });
-  connect(cmdKAICAL, &QPushButton::clicked, this, [this] { Act([this] { logic.cmdKAICAL_Click(); }); });
-  connect(cmdCLEAR, &QPushButton::clicked, this, [this] { Act([this] { logic.cmdCLEAR_Click(); }); });
-  connect(cmdINDAT, &QPushButton::clicked, this, [this] { Act([this] { logic.cmdINDAT_Click(); }); });
+  connect(cmdFileRead, &QPushButton::clicked, this,
+          [this] { Act([this] { logic.cmdFileRead_Click(); }); });
+  connect(cmdKAICAL, &QPushButton::clicked, this,
+          [this] { Act([this] { logic.cmdKAICAL_Click(); }); });
+  connect(cmdCLEAR, &QPushButton::clicked, this,
+          [this] { Act([this] { logic.cmdCLEAR_Click(); }); });
+  connect(cmdINDAT, &QPushButton::clicked, this,
+          [this] { Act([this] { logic.cmdINDAT_Click(); }); });
   connect(rowButtons, &QButtonGroup::idClicked, this,
           [this](int id) { Act([this, id] { logic.optJIKU_Click(static_cast<int16_t>(id)); }); });
   connect(cmbJIKU, &QComboBox::activated, this,
@@ -371,10 +377,9 @@ QWidget* frmV5MOP::WidgetOf(OptionField field) const {
 }
 
 OptionField frmV5MOP::FieldOf(QObject* object) const {
-  for (const OptionField f :
-       {OptionField::cmbJIKU, OptionField::cmbPwrSp, OptionField::txtDEN, OptionField::cmbMOTA,
-        OptionField::cmbAMP, OptionField::txtENE, OptionField::txtPEAK, OptionField::txtCYCLE,
-        OptionField::cmbGROUP})
+  for (const OptionField f : {OptionField::cmbJIKU, OptionField::cmbPwrSp, OptionField::txtDEN,
+                              OptionField::cmbMOTA, OptionField::cmbAMP, OptionField::txtENE,
+                              OptionField::txtPEAK, OptionField::txtCYCLE, OptionField::cmbGROUP})
     if (WidgetOf(f) == object) return f;
   return OptionField::None;
 }
@@ -400,7 +405,9 @@ bool frmV5MOP::eventFilter(QObject* watched, QEvent* event) {
   if (field != OptionField::None && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      Act([this, field] { logic.EnterPressed(field == OptionField::cmbPwrSp ? OptionField::cmbJIKU : field); });
+      Act([this, field] {
+        logic.EnterPressed(field == OptionField::cmbPwrSp ? OptionField::cmbJIKU : field);
+      });
       return true;
     }
   }
