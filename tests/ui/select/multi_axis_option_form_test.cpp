@@ -179,6 +179,28 @@ TEST_F(OptionForm, TheEditorStoresWhatLiesWithinItsLimits) {
   EXPECT_EQ(f.cmbGROUP.ListIndex(), 0);
 }
 
+TEST_F(OptionForm, TheMotorIsTestedByItsEntryNotItsPlaceInTheList) {
+  const std::string copy = Copy();
+  // No unit serves "LM-RGWS-100M" any more: the list leaves it out, and the
+  // motors after it sit one place before their entries.
+  Patch(copy + "/QSV6WLM.ADT", "1,3,\"QSV6W-L-11\"", "1,5,\"QSV6W-L-11\"");
+  Start(copy);
+  MultiAxisOptionForm& f = Open(0);
+  const int32_t last = f.cmbMOTA.ListCount() - 1;
+  ASSERT_EQ(f.cmbMOTA.ItemData(last), last + 1);
+  // A unit that serves the last motor but not the entry at its list position.
+  std::string unit;
+  for (const std::string& u : f.cmbAMP.items)
+    if (Amp().IsQSV5MMotDrvUnit(static_cast<int16_t>(last + 1), u) &&
+        !Amp().IsQSV5MMotDrvUnit(static_cast<int16_t>(last), u))
+      unit = u;
+  ASSERT_FALSE(unit.empty());
+  Store(0, f.cmbMOTA.items.back(), unit, "1", "1", "1", 1);
+  EXPECT_EQ(f.mOption.Motor[0], f.cmbMOTA.items.back());
+  EXPECT_EQ(f.mOption.DriveUnit[0], unit);
+  EXPECT_EQ(status.text, "");
+}
+
 TEST_F(OptionForm, StoringWithoutCatalogDataFails) {
   const std::string copy = Copy();
   std::filesystem::remove(copy + "/QSV5M.ADT");
