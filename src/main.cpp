@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_print_service.h"
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
   platform::InstallDesktop(&desktop);
   platform::QtPrintService printer;
   platform::InstallPrintService(&printer);
+  platform::QtClipboard clipboard;
+  platform::InstallClipboard(&clipboard);
   const QString point = QLocale::system().decimalPoint();
   rt::SetDecimalSeparator(point.isEmpty() ? '.' : point.at(0).toLatin1());
   GRAPH::InstallPrintGraph();
@@ -40,6 +43,7 @@ int main(int argc, char** argv) {
     window.show();
     rc = application.exec();
   }
+  platform::InstallClipboard(nullptr);
   platform::InstallPrintService(nullptr);
   platform::InstallDesktop(nullptr);
   platform::InstallFileDialogs(nullptr);
