@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "app/com_dialogs.h"
@@ -799,6 +800,21 @@ bool frmMAIN::eventFilter(QObject* watched, QEvent* event) {
       Forward([this, i] { model_->lstMODE_GotFocus(i); });
     else if (event->type() == QEvent::FocusOut)
       Forward([this, i] { model_->lstMODE_LostFocus(i); });
+  }
+  if (watched == txtICHI && UserAction()) {
+    if (event->type() == QEvent::FocusIn) {
+      Forward([this] { model_->txtICHI_GotFocus(); });
+      // Selected after the focus change, or the click that brought it would
+      // place the cursor over the selection.
+      QTimer::singleShot(0, txtICHI, [this] { txtICHI->setSelection(0, 11); });
+    } else if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        int code = 13;
+        Forward([this, &code] { model_->txtICHI_KeyPress(code); });
+        if (code == 0) return true;
+      }
+    }
   }
   if (watched == lblIMGMSG && event->type() == QEvent::Show) PlaceComment();
   return QMainWindow::eventFilter(watched, event);
