@@ -165,6 +165,14 @@ class EditPort : public TextPort {
   virtual void SetFocus() = 0;
 };
 
+// A value box that the core also selects the text of and places the caret in.
+class ValueBoxPort : public EditPort {
+ public:
+  virtual void SelectAll() = 0;
+  // The caret before character `position` (0 the start), nothing selected.
+  virtual void SetSelStart(int32_t position) = 0;
+};
+
 // A panel or a frame drawn around other controls.
 class FramePort {
  public:

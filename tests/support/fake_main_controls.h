@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "runtime/fault.h"
 #include "support/fake_setup_controls.h"
 #include "ui/main/main_form.h"
 
@@ -81,20 +82,36 @@ class FakeCheck final : public controls::CheckPort {
   int focused = 0;
 };
 
-class FakeEdit final : public controls::EditPort {
+class FakeEdit final : public controls::ValueBoxPort {
  public:
-  void SetText(const std::string& t) override { text = t; }
+  void SetText(const std::string& t) override {
+    text = t;
+    selStart = static_cast<int32_t>(t.size());
+    selectedAll = false;
+  }
   std::string Text() const override { return text; }
   void SetVisible(bool v) override { visible = v; }
   bool Visible() const override { return visible; }
   void SetEnabled(bool e) override { enabled = e; }
   bool Enabled() const override { return enabled; }
   void SetFocus() override { ++focused; }
+  void SelectAll() override {
+    selectedAll = true;
+    ++selections;
+  }
+  void SetSelStart(int32_t p) override {
+    selStart = p;
+    selectedAll = false;
+  }
 
   std::string text;
   bool visible = true;
   bool enabled = true;
   int focused = 0;
+  // The caret's place, and whether the whole text is selected.
+  int32_t selStart = 0;
+  bool selectedAll = false;
+  int selections = 0;
 };
 
 class FakeFrame final : public controls::FramePort {
@@ -134,7 +151,12 @@ class FakeMenuEntry final : public controls::MenuEntryPort {
   void SetCaption(const std::string& c) override { caption = c; }
   void SetEnabled(bool e) override { enabled = e; }
   bool Enabled() const override { return enabled; }
-  void SetVisible(bool v) override { visible = v; }
+  void SetVisible(bool v) override {
+    // A fault injected into the window's refresh: the n-th change of the
+    // entry's visibility raises a run-time fault.
+    if (faultAfter > 0 && --faultAfter == 0) rt::Raise(rt::kOverflow, "injected");
+    visible = v;
+  }
   bool Visible() const override { return visible; }
   void SetChecked(bool c) override { checked = c; }
   bool Checked() const override { return checked; }
@@ -143,6 +165,7 @@ class FakeMenuEntry final : public controls::MenuEntryPort {
   bool enabled = true;
   bool visible = true;
   bool checked = false;
+  int faultAfter = 0;
 };
 
 class FakeMainView final : public uimain::MainWindowView {
@@ -160,6 +183,7 @@ class FakeMainView final : public uimain::MainWindowView {
   void SetListToolTip(int index, const std::string& text) override {
     toolTips[static_cast<std::size_t>(index)] = text;
   }
+  void FocusParameterList() override { ++listFocused; }
   void SetDropTarget(bool on) override { dropTarget = on; }
   void Unload() override { ++unloads; }
   void UnloadOtherWindows() override { ++othersUnloaded; }
@@ -172,6 +196,7 @@ class FakeMainView final : public uimain::MainWindowView {
   int fitted = 0;
   std::array<std::string, 4> toolTips{};
   bool dropTarget = false;
+  int listFocused = 0;
   int unloads = 0;
   int othersUnloaded = 0;
   int paints = 0;

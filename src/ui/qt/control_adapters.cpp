@@ -276,6 +276,12 @@ bool EditControl::Enabled() const {
 void EditControl::SetFocus() {
   edit_->setFocus();
 }
+void EditControl::SelectAll() {
+  edit_->selectAll();
+}
+void EditControl::SetSelStart(int32_t position) {
+  edit_->setCursorPosition(position);
+}
 
 // --- TextControl ----------------------------------------------------------------
 

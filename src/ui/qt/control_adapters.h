@@ -126,9 +126,11 @@ class ToggleControl final : public controls::CheckPort {
 };
 
 // A one-line text box.
-class EditControl final : public controls::EditPort {
+class EditControl final : public controls::ValueBoxPort {
  public:
   explicit EditControl(QLineEdit* edit) : edit_(edit) {}
+  void SelectAll() override;
+  void SetSelStart(int32_t position) override;
   QLineEdit* Widget() const { return edit_; }
   void SetText(const std::string& text) override;
   std::string Text() const override;

@@ -24,6 +24,9 @@ class QTreeWidget;
 namespace app {
 class PictureBox;
 }
+namespace platform {
+class DropTarget;
+}
 
 namespace uimain {
 
@@ -64,6 +67,7 @@ class frmMAIN final : public QMainWindow, public MainWindowView {
   void ApplyFormFont() override;
   void FitToPanels() override;
   void SetListToolTip(int index, const std::string& text) override;
+  void FocusParameterList() override;
   void SetDropTarget(bool on) override;
   void Unload() override;
   void UnloadOtherWindows() override;
@@ -152,6 +156,9 @@ class frmMAIN final : public QMainWindow, public MainWindowView {
   void Connect();
   void BindModel(MainLaunchers launchers, MainForm::ManagerFactory createManager);
   void PlaceComment();
+  // Keys, focus and clicks of the parameter list and its value box; True when
+  // the event was used up.
+  bool ParameterEvent(QObject* watched, QEvent* event);
   // Runs a model handler for a user's action; the model's own changes to
   // the widgets come back here as signals and are not handlers' business.
   template <typename F>
@@ -163,6 +170,7 @@ class frmMAIN final : public QMainWindow, public MainWindowView {
   A* Adapt(W* widget, More... more);
 
   std::vector<std::shared_ptr<void>> adapters_;
+  platform::DropTarget* imgDrop_ = nullptr;
   std::unique_ptr<MainForm> model_;
   int depth_ = 0;
   bool unloaded_ = false;
