@@ -35,6 +35,9 @@ void ShowInertiaCalcForm(QWidget* owner, const std::string& text);
 void ShowDensityListForm(QWidget* owner);
 // The motor and reduction-gear catalog viewer.
 void ShowCatalogForm(QWidget* owner);
+// The regenerative option calculator of the multi-axis line that
+// gOptionToolMode and gOptionToolIndex name.
+void ShowMultiAxisOptionForm(QWidget* owner);
 
 // The series selection (mode 0 amplifier series, -1 motor series, with the
 // motor options): -1 when it ended with a choice or after a confirmed clear,

@@ -32,6 +32,9 @@ MainLaunchers WindowLaunchers(int splashTimeMs) {
                            int16_t& changed) -> int16_t {
     return FormCtrls::ShowAmpSelectForm(platform::ToWidget(owner), mode, selection, changed);
   };
+  l.ShowMultiAxisOptionForm = [](platform::WindowRef owner) {
+    FormCtrls::ShowMultiAxisOptionForm(platform::ToWidget(owner));
+  };
   l.ShowGraphForm = [](platform::WindowRef owner) {
     FormCtrls::ShowGraphForm(platform::ToWidget(owner));
   };
