@@ -5,6 +5,7 @@
 
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_file_dialogs.h"
+#include "platform/qt/qt_help_viewer.h"
 #include "platform/qt/qt_print_service.h"
 #include "platform/qt/qt_settings_store.h"
 #include "platform/qt/qt_user_interface.h"
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
   platform::InstallFileDialogs(&fileDialogs);
   platform::QtDesktop desktop;
   platform::InstallDesktop(&desktop);
+  platform::QtHelpViewer help;
+  platform::InstallHelpViewer(&help);
   platform::QtPrintService printer;
   platform::InstallPrintService(&printer);
   const QString point = QLocale::system().decimalPoint();
@@ -41,6 +44,7 @@ int main(int argc, char** argv) {
     rc = application.exec();
   }
   platform::InstallPrintService(nullptr);
+  platform::InstallHelpViewer(nullptr);
   platform::InstallDesktop(nullptr);
   platform::InstallFileDialogs(nullptr);
   platform::InstallUi(nullptr);

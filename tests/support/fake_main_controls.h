@@ -4,6 +4,7 @@
 // and menu tables. Tests read the fakes' fields; later issues add their
 // controls here as the window grows.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,24 +82,57 @@ class FakeCheck final : public controls::CheckPort {
   int focused = 0;
 };
 
-class FakeEdit final : public controls::EditPort {
+class FakeEdit final : public controls::ValueBoxPort {
  public:
-  void SetText(const std::string& t) override { text = t; }
+  void SetText(const std::string& t) override {
+    text = t;
+    selStart = static_cast<int32_t>(t.size());
+    selectedAll = false;
+  }
   std::string Text() const override { return text; }
   void SetVisible(bool v) override { visible = v; }
   bool Visible() const override { return visible; }
   void SetEnabled(bool e) override { enabled = e; }
   bool Enabled() const override { return enabled; }
   void SetFocus() override { ++focused; }
+  void SelectAll() override {
+    selectedAll = true;
+    ++selections;
+  }
+  void SetSelStart(int32_t p) override {
+    selStart = p;
+    selectedAll = false;
+  }
 
   std::string text;
   bool visible = true;
   bool enabled = true;
   int focused = 0;
+  // The caret's place, and whether the whole text is selected.
+  int32_t selStart = 0;
+  bool selectedAll = false;
+  int selections = 0;
 };
 
-class FakeFrame final : public controls::FramePort {
+class FakeUpDown final : public controls::UpDownPort {
  public:
+  void SetRange(int32_t lo, int32_t hi) override {
+    minimum = lo;
+    maximum = hi;
+  }
+  void SetValue(int32_t v) override { value = v; }
+  int32_t Value() const override { return value; }
+  void SetEnabled(bool e) override { enabled = e; }
+  bool Enabled() const override { return enabled; }
+
+  int32_t minimum = 0, maximum = 0, value = 0;
+  bool enabled = true;
+};
+
+class FakeFrame final : public controls::PanelPort {
+ public:
+  void SetVisible(bool v) override { visible = v; }
+  bool Visible() const override { return visible; }
   void SetBackColor(rt::Colour c) override { backColor = c; }
   rt::Colour BackColor() const override { return backColor; }
   void SetBorderColor(rt::Colour c) override { borderColor = c; }
@@ -110,6 +144,7 @@ class FakeFrame final : public controls::FramePort {
   rt::Colour backColor = rt::RGB(255, 255, 255);
   rt::Colour borderColor = 0;
   bool enabled = true;
+  bool visible = true;
   int refreshed = 0;
 };
 
@@ -160,6 +195,12 @@ class FakeMainView final : public uimain::MainWindowView {
   void SetListToolTip(int index, const std::string& text) override {
     toolTips[static_cast<std::size_t>(index)] = text;
   }
+  void FocusParameterList() override { ++listFocused; }
+  int PopupMenu(uimain::MainPopup menu) override {
+    popups.push_back(menu);
+    if (onPopup) return onPopup(menu);
+    return -1;
+  }
   void SetDropTarget(bool on) override { dropTarget = on; }
   void Unload() override { ++unloads; }
   void UnloadOtherWindows() override { ++othersUnloaded; }
@@ -175,6 +216,11 @@ class FakeMainView final : public uimain::MainWindowView {
   int unloads = 0;
   int othersUnloaded = 0;
   int paints = 0;
+  int listFocused = 0;
+  // The popups shown; the entry chosen is what `onPopup` answers (none when
+  // it is not set).
+  std::vector<uimain::MainPopup> popups;
+  std::function<int(uimain::MainPopup)> onPopup;
 };
 
 // Every control and menu entry of the main window as a recording fake.
@@ -211,7 +257,14 @@ struct FakeMainControls {
     for (std::size_t i = 0; i < 3; ++i) c.lblMAIN[i] = &lblMAIN[i];
     c.lblLMShw = &lblLMShw;
     for (std::size_t i = 0; i < 7; ++i) c.pnlFRAME[i] = &pnlFRAME[i];
+    c.pnlUCALPANEL = &pnlUCALPANEL;
+    pnlUCALPANEL.visible = false;
     c.lblUCAL = &lblUCAL;
+    for (std::size_t i = 0; i < 2; ++i) {
+      c.cmbUCNV[i] = &cmbUCNV[i];
+      c.spnUCNV[i] = &spnUCNV[i];
+      c.txtUDAT[i] = &txtUDAT[i];
+    }
     c.lblUCNV = {&lblUCNV[0], &lblUCNV[1]};
     for (std::size_t i = 0; i < 3; ++i) c.cmdUCNV[i] = &cmdUCNV[i];
     c.pnlSTATUS = &pnlSTATUS;
@@ -271,7 +324,10 @@ struct FakeMainControls {
   FakeCheck optAUTO, optMAN, chkDD, chkICHI, ChkIrms;
   FakeCommandButton cmdAMP, cmdMOT, cmdICHI, cmdRES, cmdGRAPH, cmdPROCS;
   std::array<FakeCommandButton, 3> cmdUCNV;
-  FakeFrame shpICHI, pnlSTATUS;
+  FakeFrame shpICHI, pnlSTATUS, pnlUCALPANEL;
+  std::array<FakeCombo, 2> cmbUCNV;
+  std::array<FakeUpDown, 2> spnUCNV;
+  std::array<FakeEdit, 2> txtUDAT;
   std::array<FakeFrame, 7> pnlFRAME;
   std::array<FakeLabel, 10> lblSERIES;
   std::array<FakeLabel, 25> lblRESULT;

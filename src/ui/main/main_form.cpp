@@ -1220,24 +1220,6 @@ void MainForm::mnuSIInch_Click(int index) {
   UnitSystemCommand(static_cast<int16_t>(index));
 }
 
-void MainForm::UnitSystemCommand(int16_t index) {
-  MechRecord* r = Record();
-  if (!r) {
-    CheckUnitMenu(0);
-    return;
-  }
-  if (c_.chkICHI->Value() != 0) {
-    platform::Ui().ShowPlainMessage(QTNMAIN::GetMsgText(510), platform::MB_OK,
-                                    QTNMAIN::GetMsgText(437));
-  } else if (index != r->UnitSystem) {
-    // Switching every record to another unit system comes with the
-    // unit-panel issue.
-    NotAvailableYet("Switching the unit system");
-  }
-  for (int k = 0; k < 12; ++k) QTNMAIN::gMechData[U(k)].UnitSystem = r->UnitSystem;
-  CheckUnitMenu(r->UnitSystem);
-}
-
 // --- Commands of other issues ---------------------------------------------------------
 
 void MainForm::cmdAMP_Click() {
@@ -1259,6 +1241,11 @@ void MainForm::lstDAT_ItemClick() {
   // The status bar is left alone: the refresh of the machine view selects a
   // row by code, and the start-up hint must stay until the user acts.
   if (mUpdating != 0 || c_.lstDAT->ItemCount() == 0 || c_.lstDAT->SelectedIndex() <= 0) return;
+  if (mUnitCnvMode != 0) {
+    SetStatus("", rt::kSysButtonFace);
+    TransferUnitCnvValue(static_cast<int16_t>(c_.lstDAT->SelectedIndex() - 1));
+    return;
+  }
   manager_->User().SetMechEditArea(*c_.lstDAT, *c_.lblDAT, *c_.txtDATSET, *c_.cmbSETU);
 }
 
@@ -1322,8 +1309,7 @@ void MainForm::OpenInertiaCalc(int16_t n, int16_t fromList) {
   for (std::size_t i = 0; i < 6; ++i) record->InertiaMemo[group][i] = request.Memo[i];
   if (!taken || !fits) return;
   user.SetListItemsValue(*c_.lstDAT, row, value);
-  UpdateFormStatus();
-  if (c_.lstDAT->SelectedIndex() > 0) lstDAT_ItemClick();
+  AfterToolWriteBack();
 }
 void MainForm::mnuWEIGHT_Click() {
   launchers_.ShowDensityListForm(view_.Ref());
@@ -1344,6 +1330,7 @@ void MainForm::AfterToolWriteBack() {
   SetModified();
   UpdateFormStatus();
   if (c_.lstDAT->SelectedIndex() > 0) lstDAT_ItemClick();
+  if (c_.pnlFRAME[3]->Enabled() && c_.lstDAT->Enabled()) view_.FocusParameterList();
 }
 
 void MainForm::OpenCoefTable(bool friction) {
@@ -1368,18 +1355,6 @@ void MainForm::mnuDECELERATE_Click() {
       *c_.lstDAT, row, tools::GearRatioRowText(ratio.Numerator, ratio.Denominator));
   AfterToolWriteBack();
 }
-void MainForm::mnuUnits_Click(int) {
-  NotAvailableYet("The unit conversion");
-}
-void MainForm::mnuROPTION_Click(int) {
-  NotAvailableYet("The regenerative option calculator");
-}
-void MainForm::mnuROPTION3_Click(int) {
-  NotAvailableYet("The regenerative option calculator");
-}
-void MainForm::mnuROPTION4_Click(int) {
-  NotAvailableYet("The regenerative option calculator");
-}
 void MainForm::mnuCATALOG_Click() {
   launchers_.ShowCatalogForm(view_.Ref());
 }
@@ -1388,9 +1363,6 @@ void MainForm::mnuMIKI_Click() {
 }
 void MainForm::mnuDISTANCE_Click() {
   launchers_.ShowDistanceForm(view_.Ref());
-}
-void MainForm::mnuSHOWHELP_Click() {
-  FileCtrls::ShowHtmlHelp(nullptr, "helpfile.chm", FileCtrls::HH_DISPLAY_TOC, 0);
 }
 void MainForm::mnuWEBCONNECT_Click() {
   launchers_.ShowWebConnectForm(view_.Ref());

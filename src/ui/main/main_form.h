@@ -20,6 +20,10 @@ struct MechRecord;
 
 namespace uimain {
 
+// The popup menus of the window: the two load-inertia calculators of a
+// mass row, every calculator of the Tools menu, the unit categories.
+enum class MainPopup { InertiaPair, InertiaAll, UnitCategories };
+
 // What the model asks of the window itself.
 class MainWindowView {
  public:
@@ -37,6 +41,11 @@ class MainWindowView {
   // panel into theirs.
   virtual void FitToPanels() = 0;
   virtual void SetListToolTip(int index, const std::string& text) = 0;
+  // Gives the parameter list the keyboard focus.
+  virtual void FocusParameterList() = 0;
+  // Shows a popup menu at the mouse and waits for it to close: the index of
+  // the entry chosen (a calculator number, or a unit category), -1 when none.
+  virtual int PopupMenu(MainPopup menu) = 0;
   // Whether files may be dropped on the picture view.
   virtual void SetDropTarget(bool on) = 0;
   // Closes the window; its close request runs QueryUnload and Unload.
@@ -85,9 +94,13 @@ struct MainControls {
   std::array<controls::LabelPort*, 3> lblMAIN{};
   controls::LabelPort* lblLMShw = nullptr;
   std::array<controls::FramePort*, 7> pnlFRAME{};
-  // Unit-conversion panel (its commands: the unit-panel issue).
+  // Unit-conversion panel.
+  controls::PanelPort* pnlUCALPANEL = nullptr;
   controls::LabelPort* lblUCAL = nullptr;
   std::array<controls::LabelPort*, 2> lblUCNV{};
+  std::array<controls::ComboPort*, 2> cmbUCNV{};
+  std::array<controls::UpDownPort*, 2> spnUCNV{};
+  std::array<controls::ValueBoxPort*, 2> txtUDAT{};
   std::array<controls::ButtonPort*, 3> cmdUCNV{};
   // Status bar.
   controls::FramePort* pnlSTATUS = nullptr;
@@ -180,6 +193,23 @@ class MainForm final : public app::MainWindowPort {
   // --- Parameter list (editing: the parameter-list issue) ---------------------
   void lstDAT_ItemClick();
 
+  // Opens the tool of the selected row: -1 when the row offers one, else 0.
+  int16_t OpenItemTool();
+
+  // --- Unit-conversion panel -------------------------------------------------------
+  // 0 closed, 1 open, 2 waiting for the row that takes the converted value.
+  void SetUnitCnvMode(int16_t mode);
+  // Hands the converted value to list row `row` (0-based) after asking.
+  void TransferUnitCnvValue(int16_t row);
+  void cmbUCNV_Click(int index);
+  // The up-down arrows beside list `index` moved to their new value.
+  void spnUCNV_Change(int index);
+  void cmdUCNV_Click(int index);
+  // Keys as character codes (13 Enter); True when the key was used up.
+  bool txtUDAT_KeyPress(int index, int key);
+  // A mouse button (2 the right one) released over the panel's title.
+  void lblUCAL_MouseUp(int button);
+
   // --- Result panel ------------------------------------------------------------
   void cmdGRAPH_Click();
   void cmdPROCS_Click();
@@ -191,8 +221,8 @@ class MainForm final : public app::MainWindowPort {
   void mnuSAVEKDF_Click();
   void mnuQUIT_Click();
   void mnuSIInch_Click(int index);
-  // Commands of other issues (Open, Title, recent files, printing, tools,
-  // unit panel): until they land they say so.
+  // Commands of other issues (Open, Title, recent files): until they land
+  // they say so.
   void mnuLOADKDF_Click();
   void mnuTITLE_Click();
   void mnuLAST_Click(int index);
@@ -304,6 +334,12 @@ class MainForm final : public app::MainWindowPort {
   // row-click rule of the selected row.
   void AfterToolWriteBack();
   void NotAvailableYet(const std::string& what);
+  // The unit panel's hint that it waits for a row.
+  void ShowTransferHint();
+  // The panel's source value box gets the focus with its text selected.
+  void SelectUnitSource();
+  // Runs a calculator popup of a parameter row with mToolFromList set.
+  void RunInertiaPopup(MainPopup menu);
 
   // Sets a control from code and runs its Click handling, as a user's change
   // does.

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTreeWidget>
 #include <QWidget>
 #include <string>
@@ -126,10 +127,12 @@ class ToggleControl final : public controls::CheckPort {
 };
 
 // A one-line text box.
-class EditControl final : public controls::EditPort {
+class EditControl final : public controls::ValueBoxPort {
  public:
   explicit EditControl(QLineEdit* edit) : edit_(edit) {}
   QLineEdit* Widget() const { return edit_; }
+  void SelectAll() override;
+  void SetSelStart(int32_t position) override;
   void SetText(const std::string& text) override;
   std::string Text() const override;
   void SetVisible(bool visible) override;
@@ -158,9 +161,11 @@ class TextControl final : public controls::TextPort {
 
 // A panel or frame shape drawn in its own colours (see ColourFrame).
 class ColourFrame;
-class FrameControl final : public controls::FramePort {
+class FrameControl final : public controls::PanelPort {
  public:
   explicit FrameControl(ColourFrame* frame) : frame_(frame) {}
+  void SetVisible(bool visible) override;
+  bool Visible() const override;
   void SetBackColor(rt::Colour colour) override;
   rt::Colour BackColor() const override;
   void SetBorderColor(rt::Colour colour) override;
@@ -192,6 +197,20 @@ class ColourFrame : public QWidget {
   rt::Colour border_ = 0;
   bool filled_;
   int borderWidth_;
+};
+
+// Up-down arrows (a spin box showing only its arrows).
+class UpDownControl final : public controls::UpDownPort {
+ public:
+  explicit UpDownControl(QSpinBox* box) : box_(box) {}
+  void SetRange(int32_t minimum, int32_t maximum) override;
+  void SetValue(int32_t value) override;
+  int32_t Value() const override;
+  void SetEnabled(bool enabled) override;
+  bool Enabled() const override;
+
+ private:
+  QSpinBox* box_;
 };
 
 // A picture box (app::PictureBox).
