@@ -1307,7 +1307,8 @@ void MainForm::OpenInertiaCalc(int16_t n, int16_t fromList) {
   SetModified();
   UpdateFormStatus();
   for (std::size_t i = 0; i < 6; ++i) record->InertiaMemo[group][i] = request.Memo[i];
-  if (!taken || !fits) return;
+  // Only a calculator that was offered the row hands a value back to it.
+  if (!taken || !fits || request.SubStitute == 0) return;
   user.SetListItemsValue(*c_.lstDAT, row, value);
   AfterToolWriteBack();
 }

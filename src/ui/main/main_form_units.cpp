@@ -6,6 +6,7 @@
 
 #include "app/com_dialogs.h"
 #include "app/globals.h"
+#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "app/units_master.h"
 #include "calc/state/calc_context.h"

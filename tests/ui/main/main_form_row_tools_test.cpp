@@ -128,7 +128,9 @@ TEST_F(MainFormRowTools, EachQuantityOpensItsTool) {
     env.view.popups.clear();
     EXPECT_EQ(env.form->OpenItemTool(), -1) << c.code;
     EXPECT_EQ(static_cast<int>(env.view.popups.size()), c.popups) << c.code;
-    if (c.popups == 1) EXPECT_EQ(env.view.popups[0], uimain::MainPopup::InertiaAll);
+    if (c.popups == 1) {
+      EXPECT_EQ(env.view.popups[0], uimain::MainPopup::InertiaAll);
+    }
     if (c.calculator >= 0) {
       ASSERT_EQ(requests.size(), 1u) << c.code;
       EXPECT_EQ(requests[0].InasyaKind, c.calculator);

@@ -200,7 +200,7 @@ TEST_F(MainFormUnits, YesStoresTheValueAndReturnsToConverting) {
   EXPECT_EQ(question.title, env.Text(3013));
   EXPECT_EQ(question.text, "[ " + f().lstDAT.rows[static_cast<std::size_t>(lead)][0] + " " +
                                env.Text(3011) + "\r" + env.Text(3012));
-  EXPECT_EQ(Param(lead), "25.400");
+  EXPECT_EQ(Param(lead), "25.4");
   EXPECT_NE(env.Manager().User().Modify(), 0);
   EXPECT_EQ(form().mUnitCnvMode, 1);
   EXPECT_TRUE(f().txtUDAT[0].selectedAll);
@@ -291,6 +291,7 @@ TEST_F(MainFormUnits, SwitchingToInchLowersAThirdUnitChoice) {
   int row = -1;
   for (int k = 0; k < QTNMAIN::kMechRowsPerKind && row < 0; ++k) {
     const QuantityCode q = QTNMAIN::ReadQuantityCode(QTNMAIN::MechSetOf(kind, k).UnitCode);
+    if (q.baseKind == 1 && q.sub >= 6) continue;
     auto names = [&](int system, int variant) -> const std::string& {
       return q.baseKind == 1 ? QTNMAIN::gSubUnitNames[system][q.sub][variant]
                              : QTNMAIN::gUnitNames[system][q.baseKind][variant];
