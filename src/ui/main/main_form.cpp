@@ -20,6 +20,7 @@
 #include "data/catalog_links.h"
 #include "data/code_table_files.h"
 #include "data/mech_record.h"
+#include "data/qso_file.h"
 #include "data/setup_state.h"
 #include "platform/desktop.h"
 #include "platform/file_dialogs.h"
@@ -1307,8 +1308,7 @@ void MainForm::OpenInertiaCalc(int16_t n, int16_t fromList) {
   SetModified();
   UpdateFormStatus();
   for (std::size_t i = 0; i < 6; ++i) record->InertiaMemo[group][i] = request.Memo[i];
-  // Only a calculator that was offered the row hands a value back to it.
-  if (!taken || !fits || request.SubStitute == 0) return;
+  if (!taken || !fits) return;
   user.SetListItemsValue(*c_.lstDAT, row, value);
   AfterToolWriteBack();
 }
@@ -1355,6 +1355,26 @@ void MainForm::mnuDECELERATE_Click() {
   manager_->User().SetListItemsValueStr(
       *c_.lstDAT, row, tools::GearRatioRowText(ratio.Numerator, ratio.Denominator));
   AfterToolWriteBack();
+}
+void MainForm::mnuROPTION_Click(int index) {
+  QTNMAIN::gOptionToolIndex = 0;
+  if (index != 2) return;  // the V8W and V6W entries only open their submenus
+  if (gMechKind == 11) {
+    ComDialogs::ShowMessage(view_.Ref(), Text(3111), platform::MB_OK, Text(1121));
+    return;
+  }
+  QTNMAIN::gOptionToolMode = 1;
+  launchers_.ShowMultiAxisOptionForm(view_.Ref());
+}
+void MainForm::mnuROPTION3_Click(int index) {
+  QTNMAIN::gOptionToolMode = 0;
+  QTNMAIN::gOptionToolIndex = static_cast<int16_t>(index);
+  launchers_.ShowMultiAxisOptionForm(view_.Ref());
+}
+void MainForm::mnuROPTION4_Click(int index) {
+  QTNMAIN::gOptionToolMode = 2;
+  QTNMAIN::gOptionToolIndex = static_cast<int16_t>(index);
+  launchers_.ShowMultiAxisOptionForm(view_.Ref());
 }
 void MainForm::mnuCATALOG_Click() {
   launchers_.ShowCatalogForm(view_.Ref());

@@ -1,26 +1,17 @@
-// The main window's tool commands: the tool of a parameter row, the option
-// calculator of the multi-axis lines and the help.
+// The main window's tool commands: the tool of a parameter row and the help.
 #include <cstdint>
 #include <string>
 
-#include "app/com_dialogs.h"
 #include "app/file_ctrls.h"
 #include "app/globals.h"
 #include "app/prj_manager.h"
 #include "app/units_master.h"
 #include "calc/state/calc_context.h"
 #include "data/catalog_globals.h"
-#include "data/qso_file.h"
 #include "runtime/text.h"
 #include "ui/main/main_form.h"
 
 namespace uimain {
-
-namespace {
-
-using QTNMAIN::gMechKind;
-
-}  // namespace
 
 void MainForm::RunInertiaPopup(MainPopup menu) {
   mToolFromList = -1;
@@ -66,29 +57,6 @@ int16_t MainForm::OpenItemTool() {
     MSIZCAL::gFormulaStep = 0;
   }
   return -1;
-}
-
-void MainForm::mnuROPTION_Click(int index) {
-  QTNMAIN::gOptionToolIndex = 0;
-  if (index != 2) return;  // the V8W and V6W entries only open their submenus
-  if (gMechKind == 11) {
-    ComDialogs::ShowMessage(view_.Ref(), Text(3111), platform::MB_OK, Text(1121));
-    return;
-  }
-  QTNMAIN::gOptionToolMode = 1;
-  launchers_.ShowMultiAxisOptionForm(view_.Ref());
-}
-
-void MainForm::mnuROPTION3_Click(int index) {
-  QTNMAIN::gOptionToolMode = 0;
-  QTNMAIN::gOptionToolIndex = static_cast<int16_t>(index);
-  launchers_.ShowMultiAxisOptionForm(view_.Ref());
-}
-
-void MainForm::mnuROPTION4_Click(int index) {
-  QTNMAIN::gOptionToolMode = 2;
-  QTNMAIN::gOptionToolIndex = static_cast<int16_t>(index);
-  launchers_.ShowMultiAxisOptionForm(view_.Ref());
 }
 
 void MainForm::mnuSHOWHELP_Click() {

@@ -23,7 +23,8 @@ class MainFormRowTools : public ::testing::Test {
       requests.push_back(r);
       r.Memo[1] = "left by the calculator";
       value = inertia;
-      return taken;
+      // Opened without the row, a calculator offers no transfer.
+      return taken && r.SubStitute != 0;
     };
     l.ShowGearCalcForm = [this](platform::WindowRef, bool substitute, GearRatioResult& r) {
       opened.push_back(substitute ? "ratio -1" : "ratio 0");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "app/units_master.h"
@@ -285,23 +286,39 @@ TEST_F(MainFormUnits, SwitchingToInchShowsInchUnitsAndClearsTheResults) {
   EXPECT_FALSE(f().mnuSIInch[0].checked);
 }
 
-TEST_F(MainFormUnits, SwitchingToInchLowersAThirdUnitChoice) {
-  // A row whose quantity has three names in SI and two in inch.
-  const int kind = QTNMAIN::gMechKind;
-  int row = -1;
-  for (int k = 0; k < QTNMAIN::kMechRowsPerKind && row < 0; ++k) {
-    const QuantityCode q = QTNMAIN::ReadQuantityCode(QTNMAIN::MechSetOf(kind, k).UnitCode);
-    if (q.baseKind == 1 && q.sub >= 6) continue;
-    auto names = [&](int system, int variant) -> const std::string& {
-      return q.baseKind == 1 ? QTNMAIN::gSubUnitNames[system][q.sub][variant]
-                             : QTNMAIN::gUnitNames[system][q.baseKind][variant];
-    };
-    if (q.raw != 0 && !names(0, 2).empty() && !names(2, 1).empty()) row = k;
+TEST_F(MainFormUnits, SwitchingToInchKeepsEachUnitChoiceWithinTheInchNames) {
+  // Each row of a kind gets a unit choice beyond what inch offers; the
+  // switch lowers it to the last inch name (never above the second). The
+  // kind is the first of the list with a quantity of two inch names.
+  std::array<int, QTNMAIN::kMechRowsPerKind> expected{};
+  int lowered = 0;
+  for (int position = 0; position < f().lstMODE[0].ListCount() && lowered == 0; ++position) {
+    env.Choose(0, position);
+    lowered = 0;
+    const int kind = QTNMAIN::gMechKind;
+    MechRecord& r = env.Current();
+    for (int k = 0; k < QTNMAIN::kMechRowsPerKind; ++k) {
+      const QuantityCode q = QTNMAIN::ReadQuantityCode(QTNMAIN::MechSetOf(kind, k).UnitCode);
+      int names = 0;
+      for (int v = 0; v < 2; ++v) {
+        const bool sub = q.baseKind == 1;
+        if (sub && q.sub >= 6) break;
+        const std::string& name =
+            sub ? QTNMAIN::gSubUnitNames[2][q.sub][v] : QTNMAIN::gUnitNames[2][q.baseKind][v];
+        if (name.empty()) break;
+        ++names;
+      }
+      r.ParamUnit[static_cast<std::size_t>(k)] = 2;
+      expected[static_cast<std::size_t>(k)] = names > 0 ? names - 1 : 2;
+      if (names == 2) ++lowered;
+    }
   }
-  if (row < 0) GTEST_SKIP() << "no quantity of kind " << kind << " has three SI units";
-  env.Current().ParamUnit[static_cast<std::size_t>(row)] = 2;
+  ASSERT_GT(lowered, 0);  // a quantity with two inch names: 2 becomes 1
+  MechRecord& r = env.Current();
   form().mnuSIInch_Click(2);
-  EXPECT_EQ(env.Current().ParamUnit[static_cast<std::size_t>(row)], 1);
+  for (int k = 0; k < QTNMAIN::kMechRowsPerKind; ++k)
+    EXPECT_EQ(r.ParamUnit[static_cast<std::size_t>(k)], expected[static_cast<std::size_t>(k)])
+        << "row " << k;
 }
 
 TEST_F(MainFormUnits, TheTickedSystemStillCopiesToEveryRecord) {
