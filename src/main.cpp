@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_help_viewer.h"
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
   platform::InstallHelpViewer(&help);
   platform::QtPrintService printer;
   platform::InstallPrintService(&printer);
+  platform::QtClipboard clipboard;
+  platform::InstallClipboard(&clipboard);
   const QString point = QLocale::system().decimalPoint();
   rt::SetDecimalSeparator(point.isEmpty() ? '.' : point.at(0).toLatin1());
   GRAPH::InstallPrintGraph();
@@ -43,6 +46,7 @@ int main(int argc, char** argv) {
     window.show();
     rc = application.exec();
   }
+  platform::InstallClipboard(nullptr);
   platform::InstallPrintService(nullptr);
   platform::InstallHelpViewer(nullptr);
   platform::InstallDesktop(nullptr);

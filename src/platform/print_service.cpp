@@ -25,18 +25,6 @@ class NoPrinter final : public PrintService {
 NoPrinter g_none;
 PrintService* g_service = nullptr;
 
-// Keeps the job's canvas installed as the printer while the job draws.
-class PrinterScope {
- public:
-  explicit PrinterScope(PageCanvas* canvas) : previous_(Printer()) { InstallPrinter(canvas); }
-  ~PrinterScope() { InstallPrinter(previous_); }
-  PrinterScope(const PrinterScope&) = delete;
-  PrinterScope& operator=(const PrinterScope&) = delete;
-
- private:
-  PageCanvas* previous_;
-};
-
 }  // namespace
 
 JobResult PrintService::RunJob(const std::string& title,
@@ -48,6 +36,7 @@ JobResult PrintService::RunJob(const std::string& title,
   RecordingCanvas canvas(Metrics(), width, height, first);
   bool complete = false;
   {
+    // The job's canvas is the printer while the job draws.
     PrinterScope scope(&canvas);
     try {
       complete = draw(canvas);

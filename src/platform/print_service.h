@@ -60,6 +60,19 @@ class PrintService {
   virtual bool Output(const std::string& title, const std::vector<RecordedPage>& pages) = 0;
 };
 
+// Makes `canvas` the printer (platform::Printer()) for as long as the scope
+// lives, then gives the printer back to what it was.
+class PrinterScope {
+ public:
+  explicit PrinterScope(PageCanvas* canvas) : previous_(Printer()) { InstallPrinter(canvas); }
+  ~PrinterScope() { InstallPrinter(previous_); }
+  PrinterScope(const PrinterScope&) = delete;
+  PrinterScope& operator=(const PrinterScope&) = delete;
+
+ private:
+  PageCanvas* previous_;
+};
+
 // The installed service. Until one is installed, a service without any
 // printer: the choice fails and no job prints.
 PrintService& Printing();

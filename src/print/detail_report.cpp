@@ -13,10 +13,12 @@
 #include "calc/winding/winding_steps.h"
 #include "data/mech_record.h"
 #include "data/setup_state.h"
+#include "platform/print_service.h"
 #include "print/print_pages.h"
 #include "print/print_state.h"
 #include "results/calc_sheet/calc_sheet.h"
 #include "results/calc_sheet/symbol_grid.h"
+#include "results/judgement_warnings.h"
 #include "runtime/fault.h"
 #include "runtime/text.h"
 
@@ -33,7 +35,7 @@ constexpr int kGravity = 59;
 constexpr int kRmsCurrent = 720;
 
 ReportWarnings& Warnings() {
-  static ReportWarnings warnings;
+  static ReportWarnings warnings = JudgementReportWarnings();
   return warnings;
 }
 
@@ -97,6 +99,17 @@ ReportLayout ReportLayoutFor(const std::string& language) {
 
 void InstallReportWarnings(ReportWarnings warnings) {
   Warnings() = std::move(warnings);
+}
+
+ReportWarnings JudgementReportWarnings() {
+  ReportWarnings w;
+  w.inertia = QTNMAIN::ShowInertiaWarning;
+  w.torqueRatio = QTNMAIN::ShowTorqueRatioWarning;
+  w.load = QTNMAIN::ShowLoadWarning;
+  w.current = QTNMAIN::ShowCurrentWarning;
+  w.power = QTNMAIN::ShowPowerWarning;
+  w.over100 = QTNMAIN::ShowOver100Warning;
+  return w;
 }
 
 DetailReport::DetailReport(platform::PageCanvas& canvas) : DetailReport(canvas, Language()) {}
@@ -253,6 +266,9 @@ bool DetailReport::SecondSection(int16_t& PageNo) {
 void DetailReport::MessagesOrWarnings(int16_t& PageNo) {
   const int16_t kind = QTNMAIN::gMechKind;
   const ReportWarnings& warn = Warnings();
+  // The warnings print on the printer: it is this report's canvas (as it is
+  // in a print job), so their blocks follow the report's lines on its page.
+  const platform::PrinterScope printer(&canvas_);
   Blank();
   Blank();
   lineCount_ += 1;

@@ -27,12 +27,16 @@ struct ReportLayout {
 ReportLayout ReportLayoutFor(const std::string& language);
 
 // The judgement warnings as the report prints them ("prt" mode): each prints
-// its block at x 900 on the open page when its flag is set. Unset entries
-// print nothing.
+// its block at x 900 on the printer (platform::Printer(), which is the
+// report's canvas while the report prints) when its flag is set. Unset
+// entries print nothing.
 struct ReportWarnings {
   std::function<void(const std::string&mode)> inertia, torqueRatio, load, current, power, over100;
 };
 void InstallReportWarnings(ReportWarnings warnings);
+// The program's own: the result display's judgement warnings. The session
+// installs them at start-up (and ResetSession again).
+ReportWarnings JudgementReportWarnings();
 
 class DetailReport {
  public:

@@ -76,7 +76,7 @@ void ResetSession() {
   QTNMAIN::ResetInertiaGroup();
   Print::ResetPrintState();
   printing::ResetPages();
-  printing::InstallReportWarnings({});
+  printing::InstallReportWarnings(printing::JudgementReportWarnings());
   // The printed pages draw no graph until the graph module is installed
   // (the program does it at start-up, tests that need the drawing do it).
   printing::InstallGraphServices({});

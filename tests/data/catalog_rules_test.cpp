@@ -30,6 +30,7 @@
 #include "data/qso_file.h"
 #include "data/setup_state.h"
 #include "results/advice_notes.h"
+#include "results/result_copy_xml.h"
 #include "results/result_presentation.h"
 #include "support/fake_catalog_view.h"
 #include "support/fake_controls.h"
@@ -408,7 +409,6 @@ const char* const kResults = "the result presentation is not built yet";
 const char* const kNotes = "the advice notes after a result are not built yet";
 const char* const kViewer = "the catalog viewer is not built yet";
 const char* const kCalculator = "the multi-axis option calculator is not built yet";
-const char* const kXml = "the result copy as XML is not built yet";
 const char* const kOptions = "the motor option dialog is not built yet";
 const char* const kCalculate = "the main window's calculate command is not built yet";
 const char* const kFiles = "the main window's file commands are not built yet";
@@ -913,10 +913,16 @@ const Rule kRules[] = {
        MSIZCAL::gJudgeCurrentNG = 0;
      }},
     // ---------------------------------------------------------------- E
-    {"E1", Reach::NotBuiltYet, kXml,
+    {"E1", Reach::Fires, "",
      [](CatalogRules& t) {
-       for (const CombRecord& c : CatalogRules::AmpFile(t.AmpSeries(0).DatFil + ".ADT"))
+       for (const CombRecord& c : CatalogRules::AmpFile(t.AmpSeries(0).DatFil + ".ADT")) {
          EXPECT_TRUE(Has(c.Model, "QS-V8")) << c.Model;
+         // The result copy cuts the series and the capacity off the model.
+         QTNMAIN::AmpParts parts{};
+         ASSERT_TRUE(QTNMAIN::ParseAmpModel(c.Model, parts)) << c.Model;
+         EXPECT_EQ(parts[0], "QS-V8") << c.Model;
+         EXPECT_FALSE(parts[1].empty()) << c.Model;
+       }
      }},
     {"E2", Reach::Fires, "",
      [](CatalogRules& t) {
@@ -1118,7 +1124,7 @@ const Rule kRules[] = {
        for (const auto& b : t.ui.boxes) noted = noted || Has(b.text, QTNMAIN::GetMsgText(441));
        EXPECT_TRUE(noted);
      }},
-    {"E14", Reach::NotBuiltYet, kXml,
+    {"E14", Reach::Fires, "",
      [](CatalogRules& t) {
        std::vector<RegenOptionRecord> options;
        ASSERT_GT(FileCtrls::ReadRegenOptionFile(kData + "QSZC4.RDT", options), 0);
@@ -1126,6 +1132,12 @@ const Rule kRules[] = {
        for (const RegenOptionRecord& o : options)
          if (Has(o.Name, "TVXB400")) tvxb.insert(o.Name);
        EXPECT_FALSE(tvxb.empty());
+       for (const std::string& name : tvxb) {
+         QTNMAIN::OptionParts parts{};
+         QTNMAIN::ParseRegenOption(name, parts);
+         EXPECT_EQ(parts[0], "TVXB400") << name;
+         EXPECT_NE(parts[1], "None") << name;
+       }
        int listed = 0;
        for (const CombRecord& c : CatalogRules::AmpFile(t.AmpSeries(4).DatFil + ".ADT"))
          for (int16_t k = 0; k < c.OptionCount; ++k)
@@ -1188,7 +1200,7 @@ const Rule kRules[] = {
          }
        EXPECT_EQ(found, 1);
      }},
-    {"F4", Reach::NotBuiltYet, kXml,
+    {"F4", Reach::Fires, "",
      [](CatalogRules& t) {
        // The direct-drive names keep their prefix: 6 characters for "DQ-NGW",
        // 7 for the others.
@@ -1196,9 +1208,13 @@ const Rule kRules[] = {
          if (s.DDFlag != 1) continue;
          const std::size_t prefix = Has(s.SeriesName, "DQ-NGW") ? 6 : 7;
          EXPECT_EQ(s.SeriesName.size(), prefix) << s.SeriesName;
-         for (const MotorRecord& m : t.Models(s))
+         for (const MotorRecord& m : t.Models(s)) {
            EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(m.ModelName[prefix])))
                << m.ModelName;
+           QTNMAIN::MotorParts parts{};
+           QTNMAIN::ParseDDMotModel(m.ModelName, parts);
+           EXPECT_EQ(parts[0], s.SeriesName) << m.ModelName;
+         }
        }
      }},
     {"F5", Reach::Fires, "",
@@ -1252,7 +1268,7 @@ const Rule kRules[] = {
        EXPECT_FALSE(t.Amp().CompareAmpSeriesRpm(t.AmpDsp(0), 0, "RW-ZT4", "3"));
        EXPECT_EQ(t.Amp().MotSerchAmp("RW-ZT4"), t.AmpSeries(4).CatalogName);
      }},
-    {"F9", Reach::NotBuiltYet, kXml,
+    {"F9", Reach::Fires, "",
      [](CatalogRules& t) {
        // Every rotary series that a "QS-V8" amplifier drives has rated speeds
        // the result copy knows; the torque-up entry "3000U" is the exception
@@ -1269,9 +1285,21 @@ const Rule kRules[] = {
                byV8 = byV8 || t.Amp().CheckMotSelect("", 0, a.Dsp, type, -1);
          }
          if (!byV8) continue;
-         for (std::size_t e = 0; e < 6 && !s.RpmEntries[e].empty(); ++e)
+         for (std::size_t e = 0; e < 6 && !s.RpmEntries[e].empty(); ++e) {
            EXPECT_TRUE(known.count(s.RpmEntries[e]) || s.RpmEntries[e] == "3000U")
                << s.SeriesName << " " << s.RpmEntries[e];
+           // The copy gives the entry's speed code.
+           QTNMAIN::gMechKind = 0;
+           MechRecord& r = QTNMAIN::gMechData[0];
+           r = testing_support::DefaultRecord(0);
+           r.MotorCode = static_cast<int16_t>(((e + 1) << 8) + s.Id + 1);
+           r.GearCode = 0;
+           r.BrakeOpt = 0;
+           QTNMAIN::MotorParts parts{};
+           ASSERT_TRUE(QTNMAIN::ParseRotaryMotModel(s.SeriesName + "0053", parts));
+           EXPECT_EQ(parts[2] == "None", s.RpmEntries[e] == "3000U")
+               << s.SeriesName << " " << s.RpmEntries[e];
+         }
        }
      }},
     {"F10", Reach::NotBuiltYet, kOptions,

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/lang_texts.h"
 #include "calc/winding/winding_steps.h"
 #include "print/detail_report.h"
 #include "print/print_env.h"
@@ -272,6 +273,90 @@ TEST_F(DetailReport, ThePeakWarningIsTheReportsOwnBlock) {
   EXPECT_TRUE(Has(texts, "***** " + Msg(1110) + " *****"));
   EXPECT_TRUE(Has(texts, Msg(1107) + "1234.000" + Msg(1108)));
   MSIZCAL::gJudgePeakWarn = 0;
+}
+
+// The program's report carries the result display's judgement warnings: each
+// block whose flag is set, in the display's order, on the report's own page
+// after the sheet and before the closing line, never on another printer.
+TEST_F(DetailReport, AResultWithSeveralJudgementWarningsPrintsEachBlockOnTheReport) {
+  Calculate(0);
+  printing::InstallReportWarnings(printing::JudgementReportWarnings());
+  MSIZCAL::gJudgeInertia = 1;
+  MSIZCAL::gJudgeNG = 1;
+  MSIZCAL::gJudgeWarn = 1;
+  MSIZCAL::gJudgeCurrentNG = 1;
+  MSIZCAL::gJudgePower = 1;
+  const auto titled = [](const std::string& title) { return "***** " + title + " *****"; };
+  const std::vector<std::string> titles = {titled(Msg(929)), titled(Msg(966)), titled(Msg(971)),
+                                           titled(app::Text(2241)), titled(app::Text(2239))};
+  const std::vector<std::string> lastLines = {Msg(949), Msg(970), Msg(974), app::Text(2245),
+                                              app::Text(2074)};
+
+  // Another canvas installed as the printer before the report starts.
+  RecordingCanvas elsewhere;
+  platform::InstallPrinter(&elsewhere);
+  const auto texts = Report("US");
+  EXPECT_EQ(platform::Printer(), &elsewhere);
+  platform::InstallPrinter(nullptr);
+  for (const auto& page : elsewhere.Pages()) EXPECT_TRUE(TextsOf(page).empty());
+
+  const std::string dump = testing_support::Dump(out->Pages().back());
+  // Where `text` first stands from `from` on (texts.size() when nowhere).
+  const auto at = [&](const std::string& text, std::size_t from = 0) {
+    const auto it = std::find_if(texts.begin() + static_cast<std::ptrdiff_t>(from), texts.end(),
+                                 [&](const PlacedText& t) { return t.text == text; });
+    return static_cast<std::size_t>(it - texts.begin());
+  };
+  std::size_t previous = at(Msg(1371));  // the heading of the calculation sheet
+  ASSERT_LT(previous, texts.size()) << dump;
+  for (std::size_t i = 0; i < titles.size(); ++i) {
+    SCOPED_TRACE(titles[i]);
+    const std::size_t title = at(titles[i], previous);
+    ASSERT_LT(title, texts.size()) << dump;
+    EXPECT_GT(title, previous);
+    EXPECT_EQ(texts[title].x, 900);
+    // The block's lines follow its title line by line.
+    const std::size_t last = at(lastLines[i], title);
+    ASSERT_LT(last, texts.size()) << dump;
+    EXPECT_GT(last, title);
+    for (std::size_t k = title + 1; k <= last; ++k) {
+      EXPECT_EQ(texts[k].x, 900);
+      EXPECT_EQ(texts[k].font, texts[title].font);
+    }
+    previous = last;
+  }
+  EXPECT_EQ(texts.back().text, Msg(1302));
+
+  // Without a set flag, no block.
+  MSIZCAL::gJudgeInertia = MSIZCAL::gJudgeNG = MSIZCAL::gJudgeWarn = 0;
+  MSIZCAL::gJudgeCurrentNG = MSIZCAL::gJudgePower = 0;
+  const auto clean = Report("US");
+  for (const std::string& title : titles) EXPECT_FALSE(Has(clean, title)) << title;
+}
+
+// In a print job the blocks land on the job's report pages.
+TEST_F(DetailReport, TheJudgementWarningsPrintInsideThePrintJob) {
+  Calculate(0);
+  MSIZCAL::gJudgeInertia = 1;
+  MSIZCAL::gJudgePower = 1;
+  printing::PrintForm form(testing_support::AnOwner());
+  form.Load();
+  form.chkPRISEL = {0, 0, 0, 1};
+  form.cmdOK_Click();
+  ASSERT_TRUE(form.unloaded);
+  ASSERT_EQ(printer.jobs.size(), 1u);
+  std::vector<PlacedText> texts;
+  for (const auto& page : printer.jobs[0].pages) {
+    const auto t = TextsOf(page);
+    texts.insert(texts.end(), t.begin(), t.end());
+  }
+  EXPECT_TRUE(Has(texts, "***** " + Msg(929) + " *****"));
+  EXPECT_TRUE(Has(texts, "***** " + app::Text(2239) + " *****"));
+  EXPECT_FALSE(Has(texts, "***** " + Msg(966) + " *****"));
+  EXPECT_EQ(texts.back().text, Msg(1302));
+  EXPECT_EQ(platform::Printer(), nullptr);
+  MSIZCAL::gJudgeInertia = 0;
+  MSIZCAL::gJudgePower = 0;
 }
 
 TEST_F(DetailReport, FormulaTextsStayAsTheCalculationWroteThem) {

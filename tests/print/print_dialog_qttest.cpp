@@ -20,6 +20,7 @@
 #include "print/print_state.h"
 #include "print/qt/frm_print.h"
 #include "print/standard_page.h"
+#include "results/graph/graph.h"
 #include "support/screenshots_qt.h"
 #include "support/temp_dir.h"
 #include "support/when_modal.h"
@@ -141,6 +142,8 @@ TEST_F(PrintDialog, PrintToPdfGivesTheStandardPageOnOneSheet) {
 }
 
 TEST_F(PrintDialog, TheStandardPageAsItLooksOnPaper) {
+  // The graph as the program draws it.
+  GRAPH::InstallPrintGraph();
   Calculate(0);
   Record(0).ResultPeakColor = "255";
   User().UpdateResultStatus(1);

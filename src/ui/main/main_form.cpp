@@ -26,6 +26,7 @@
 #include "platform/file_dialogs.h"
 #include "print/print_state.h"
 #include "results/graph_state.h"
+#include "results/result_copy_xml.h"
 #include "results/result_presentation.h"
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
@@ -1003,14 +1004,8 @@ void MainForm::cmdPROCS_Click() {
 }
 
 void MainForm::mnuRESULTCOPY_Click() {
-  const std::string& amp = MSIZCAL::gSelAmpName;
-  const std::size_t blank = amp.find(' ');
-  std::string model = amp, option;
-  if (blank != std::string::npos) {
-    model = rt::Trim(amp.substr(0, blank));
-    for (char ch : rt::Trim(amp.substr(blank)))
-      if (ch != '[' && ch != ']') option += ch;
-  }
+  std::string model, option;
+  QTNMAIN::SplitAmpResultName(MSIZCAL::gSelAmpName, model, option);
   launchers_.CopyResultXml(model, MSIZCAL::gSelMotorName, option);
 }
 

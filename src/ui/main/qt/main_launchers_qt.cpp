@@ -5,6 +5,8 @@
 #include "platform/qt/qt_user_interface.h"
 #include "print/qt/frm_print.h"
 #include "results/qt/calc_sheet_form.h"
+#include "results/qt/graph_form.h"
+#include "results/result_copy_xml.h"
 
 namespace uimain {
 
@@ -24,6 +26,10 @@ MainLaunchers WindowLaunchers(int splashTimeMs) {
   l.ShowCatalogForm = [](platform::WindowRef owner) {
     FormCtrls::ShowCatalogForm(platform::ToWidget(owner));
   };
+  l.ShowGraphForm = [](platform::WindowRef owner) {
+    FormCtrls::ShowGraphForm(platform::ToWidget(owner));
+  };
+  l.CopyResultXml = QTNMAIN::CopyResultXml;
   l.ShowCalcProcessForm = [](platform::WindowRef owner) {
     FormCtrls::ShowCalcProcessForm(platform::ToWidget(owner));
   };
