@@ -1191,6 +1191,98 @@ def pulley_picture(path):
     c.save(path)
 
 
+
+# ---- Positioning editor: its buttons and the settling-time picture ----
+
+def button_clear():
+    c = Canvas(BUTTON, BUTTON, FACE)
+    # Ruled rows of a table, wiped by an eraser.
+    c.rect(4, 5, 32, 31, (120, 126, 138))
+    c.rect(5, 6, 31, 30, (255, 255, 255))
+    for y in (12, 18, 24):
+        c.rect(6, y, 30, y + 1, (150, 156, 166))
+    c.line(14, 27, 27, 14, 8.0, (226, 92, 30))
+    c.line(10, 31, 14, 27, 8.0, (200, 204, 214))
+    return c
+
+
+def editor_buttons(out):
+    for canvas, up, down in [
+        (button_clear(), "60104", "60106"),
+        (button_calculate(), "60042", None),
+        (button_graph(), "60035", "60037"),
+    ]:
+        canvas.save(out / (up + ".BMP"))
+        if down:
+            disabled_copy(canvas).save(out / (down + ".BMP"))
+    ok_button(out / "60038.BMP")
+    ok_button(out / "60044.BMP")
+    cancel_button(out / "60029.BMP")
+
+
+def pattern_picture(path):
+    """One positioning cycle: the speed command (red) and the motor speed
+    (blue), which lags behind it and settles after the command has ended."""
+    saved = dict(GLYPHS)
+    GLYPHS.update({
+        "t": ["01000", "01000", "11100", "01000", "01000", "01001", "00110"],
+        "d": ["00001", "00001", "01101", "10011", "10001", "10001", "01111"],
+        "T": ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
+        "v": ["00000", "00000", "10001", "10001", "10001", "01010", "00100"],
+    })
+    c = Canvas(270, 270, (255, 255, 255))
+    ink = (60, 60, 60)
+    red, blue = (255, 0, 0), (0, 0, 255)
+    base, top = 190, 60
+    t0, t1, t2, t3 = 30, 80, 170, 210
+    # Axes: speed up, time to the right.
+    c.line(20, base, 258, base, 1.4, ink)
+    c.line(20, base, 20, 30, 1.4, ink)
+    c.line(258, base, 252, base - 4, 1.4, ink)
+    c.line(258, base, 252, base + 4, 1.4, ink)
+    c.line(20, 30, 16, 36, 1.4, ink)
+    c.line(20, 30, 24, 36, 1.4, ink)
+    text(c, 26, 30, "v", ink, 2)
+
+    def command(x):
+        if x < t0 or x > t3:
+            return 0.0
+        if x < t1:
+            return (x - t0) / (t1 - t0)
+        if x <= t2:
+            return 1.0
+        return (t3 - x) / (t3 - t2)
+
+    def y_of(v):
+        return base - v * (base - top)
+
+    # The motor speed follows the command through a lag.
+    motor, v, tau = [], 0.0, 9.0
+    for x in range(t0, 256):
+        v += (command(x) - v) / tau
+        motor.append((x, v))
+    settled = next(x for x, m in motor if x > t3 and m < 0.01)
+    for (xa, va), (xb, vb) in zip(motor, motor[1:]):
+        c.line(xa, y_of(va), xb, y_of(vb), 2.0, blue)
+    pts = [(t0, 0.0), (t1, 1.0), (t2, 1.0), (t3, 0.0)]
+    for (xa, va), (xb, vb) in zip(pts, pts[1:]):
+        c.line(xa, y_of(va), xb, y_of(vb), 2.0, red)
+    # The times, each between dotted marks.
+    for x in (t0, t1, t2, t3, settled):
+        for y in range(top - 10, base + 2, 4):
+            c.rect(x, y, x + 1, y + 2, (150, 150, 150))
+    for x0, x1, y, label in [(t0, t1, 208, "ta"), (t2, t3, 208, "td"),
+                             (t3, settled, 228, "ts"), (t0, settled, 250, "T")]:
+        for x in (x0, x1):
+            for yy in range(base + 2, y + 2, 4):
+                c.rect(x, yy, x + 1, yy + 2, (150, 150, 150))
+        arrow_line(c, x0 + 1, y, x1 - 1, y, ink)
+        text(c, (x0 + x1) // 2 - 6 * len(label), y - 16, label, ink, 2)
+    GLYPHS.clear()
+    GLYPHS.update(saved)
+    c.save(path)
+
+
 def main():
     out = Path(sys.argv[1] if len(sys.argv) > 1 else "sysdata")
     splash(out / "KALVE40.BMP")
@@ -1201,6 +1293,8 @@ def main():
     text_file_button(out / "60202.BMP")
     calculator_pictures(out)
     buttons(out)
+    editor_buttons(out)
+    pattern_picture(out / "PATTERN.BMP")
     machines(out)
     print_pictures(out)
     icon(out / "60056.BMP", sheet_icon)

@@ -10,6 +10,9 @@
 namespace rt {
 
 enum FaultNumber : int {
+  // A call that the state of its target forbids (a focus moved to a
+  // disabled control, say).
+  kInvalidProcedureCall = 5,
   kOverflow = 6,
   kSubscriptOutOfRange = 9,
   kDivisionByZero = 11,

@@ -107,6 +107,9 @@ void LoadPosPattern() {
   if (!rec) return;
   PosPatternWork& w = gPosPattern;
   const bool inch = rec->UnitSystem == 2 && gMechKind != 4;
+  // Kind 10 keeps its distances in its own unit while that unit is chosen,
+  // as the positioning editor shows and stores them.
+  const bool inchRows = inch && !(gMechKind == 10 && rec->PosSpeedUnit == 4);
   w.gRespLevel = rec->RespLevel;
   w.gPosSpeedUnit = rec->PosSpeedUnit;
   w.gPosGraphUnit = rec->PosGraphUnit;
@@ -120,7 +123,7 @@ void LoadPosPattern() {
   for (std::size_t k = 0; k < 10; ++k) {
     w.gPosRowFlag[k] = rec->PosRunOn[k];
     double dist = NumberOrZero(rec->PosDist[k]);
-    if (inch) dist /= 25.4;
+    if (inchRows) dist /= 25.4;
     w.gPosDist[k] = dist;
     w.gPosTime[k] = NumberOrZero(rec->PosTime[k]);
     double speed = NumberOrZero(rec->PosSpeed[k]);
@@ -221,10 +224,18 @@ void GetSettleTimeText(std::string& text) {
     }
   }
   double ts;
-  if (gPosPattern.gRespLevel == 3)
+  if (gPosPattern.gRespLevel == 3) {
     ts = gUserSettleTime;
-  else
-    ts = 3 * rt::Div(1, rt::At(gAmpSeries.Kp, gPosPattern.gRespLevel));
+  } else {
+    const int16_t kp = rt::At(gAmpSeries.Kp, gPosPattern.gRespLevel);
+    if (kp <= 0) {
+      // No gain, no settling time: the text says so instead of a number.
+      text = app::Text(1291);
+      RightAlign(8, text);
+      return;
+    }
+    ts = 3.0 / kp;
+  }
   text = rt::Format(ts, "0.000");
   RightAlign(8, text);
 }

@@ -25,6 +25,8 @@ void LoadSpeedPattern();
 
 // The settling time of the working positioning pattern, "0.000" right-aligned
 // to 8 characters; copies the record's amplifier series row into gAmpSeries.
+// A series without a gain for the level has no settling time: the text then
+// names that (text 1291) and holds no number.
 void GetSettleTimeText(std::string& text);
 
 }  // namespace QTNMAIN

@@ -8,6 +8,13 @@ int16_t gSettleDlgState = 0;
 void ResetPatternEditorState() {
   gRespSelect.fill(0);
   gSettleDlgState = 0;
+  FormCtrls::gPatternDlgOpen = 0;
 }
 
 }  // namespace QTNMAIN
+
+namespace FormCtrls {
+
+int16_t gPatternDlgOpen = 0;
+
+}  // namespace FormCtrls

@@ -12,3 +12,10 @@ extern int16_t gSettleDlgState;
 void ResetPatternEditorState();
 
 }  // namespace QTNMAIN
+
+namespace FormCtrls {
+
+// 1 while a pattern editor is open: a second one is refused.
+extern int16_t gPatternDlgOpen;
+
+}  // namespace FormCtrls

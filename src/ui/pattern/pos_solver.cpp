@@ -19,6 +19,7 @@
 #include "runtime/number_text.h"
 #include "runtime/text.h"
 #include "ui/pattern/editor_messages.h"
+#include "ui/pattern/pos_cells.h"
 
 namespace editors {
 
@@ -33,42 +34,6 @@ PosPatternWork& W() {
 template <typename A>
 auto& Row(A& a, int16_t row) {
   return rt::At(a, row);
-}
-
-// The working value of a column.
-double& ValueOf(PosCol col, int16_t row) {
-  PosPatternWork& w = W();
-  switch (col) {
-    case PosCol::Dstan:
-      return Row(w.gPosDist, row);
-    case PosCol::Posi:
-      return Row(w.gPosTime, row);
-    case PosCol::Send:
-      return Row(w.gPosSpeed, row);
-    case PosCol::Up:
-      return Row(w.gPosAccTime, row);
-    case PosCol::Down:
-      return Row(w.gPosDecTime, row);
-    case PosCol::Dwell:
-      break;
-  }
-  return Row(w.gPosDwell, row);
-}
-
-// The cell-state field of a solvable column.
-int32_t& StateOf(PosCol col, int16_t row) {
-  PosPatternWork& w = W();
-  switch (col) {
-    case PosCol::Posi:
-      return Row(w.gPosTimeColor, row);
-    case PosCol::Send:
-      return Row(w.gPosSpeedColor, row);
-    case PosCol::Up:
-      return Row(w.gPosAccColor, row);
-    default:
-      break;
-  }
-  return Row(w.gPosDecColor, row);
 }
 
 bool Computed(PosCol col, int16_t row) {

@@ -7,6 +7,7 @@
 #include "results/qt/calc_sheet_form.h"
 #include "results/qt/graph_form.h"
 #include "results/result_copy_xml.h"
+#include "ui/pattern/qt/pattern_launchers.h"
 
 namespace uimain {
 
@@ -50,6 +51,9 @@ MainLaunchers WindowLaunchers(int splashTimeMs) {
   };
   l.ShowTitleForm = [](platform::WindowRef owner, std::string& title) {
     return FormCtrls::ShowTitleForm(platform::ToWidget(owner), title);
+  };
+  l.ShowPosPatternForm = [](platform::WindowRef owner) {
+    return FormCtrls::ShowPosPatternForm(platform::ToWidget(owner));
   };
   l.ShowPrintForm = [](platform::WindowRef owner) -> int16_t {
     return FormCtrls::ShowPrintForm(platform::ToWidget(owner)) ? -1 : 0;

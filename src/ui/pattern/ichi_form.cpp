@@ -1,0 +1,950 @@
+// The positioning editor's window rules: load, cells, row boxes, response
+// level, Clear, OK and Cancel. The grid holds what the window shows of the
+// rows; gPosPattern holds the same rows as numbers.
+#include "ui/pattern/ichi_form.h"
+
+#include "app/com_dialogs.h"
+#include "app/globals.h"
+#include "app/lang_texts.h"
+#include "app/prj_manager.h"
+#include "app/units_master.h"
+#include "calc/load/calc_inputs.h"
+#include "calc/state/calc_context.h"
+#include "calc/state/pattern_state.h"
+#include "data/mech_record.h"
+#include "results/graph_state.h"
+#include "runtime/colour.h"
+#include "runtime/fault.h"
+#include "runtime/number_text.h"
+#include "runtime/text.h"
+#include "ui/pattern/editor_messages.h"
+#include "ui/pattern/motor_guide.h"
+#include "ui/pattern/pattern_editor_state.h"
+#include "ui/pattern/pos_cells.h"
+
+namespace editors {
+
+namespace {
+
+constexpr PosCol kSolvable[] = {PosCol::Posi, PosCol::Send, PosCol::Up, PosCol::Down};
+
+PosPatternWork& Work() {
+  return QTNMAIN::gPosPattern;
+}
+
+std::size_t U(int i) {
+  return static_cast<std::size_t>(i);
+}
+
+bool IsSolvable(PosCol col) {
+  return col == PosCol::Posi || col == PosCol::Send || col == PosCol::Up || col == PosCol::Down;
+}
+
+std::string ZeroText() {
+  return rt::Format(0, "0.000");
+}
+
+// A record text as a cell shows it: trimmed, with the user's decimal
+// separator, right-aligned to the width.
+std::string Aligned(const std::string& text, int width) {
+  std::string t = FileCtrls::ToLocalDecimal(rt::Trim(text));
+  QTNMAIN::RightAlign(static_cast<int16_t>(width), t);
+  return t;
+}
+
+double NumberOrZero(const std::string& text) {
+  double v = 0;
+  const std::string t = rt::Trim(text);
+  if (t.empty() || !rt::ParseLocaleNumber(t, v)) return 0;
+  return v;
+}
+
+// A stored state number; a text that is not a number is a fault of the record.
+int32_t StateNumber(const std::string& text) {
+  return rt::CLng(rt::ToNumber(rt::Trim(text)));
+}
+
+// A stored state as the cell would show it, so that a stored 0 and the
+// entered colour count as the same state.
+int32_t ComparableState(const std::string& text) {
+  double v = 0;
+  if (!rt::ParseLocaleNumber(rt::Trim(text), v)) return -1;
+  return ShownStateColour(static_cast<int32_t>(v));
+}
+
+}  // namespace
+
+IchiForm::IchiForm() = default;
+
+MechRecord* IchiForm::Rec() const {
+  return QTNMAIN::CurrentRecord();
+}
+
+bool IchiForm::AccelModeOn() const {
+  const MechRecord* r = Rec();
+  return r && r->PosAccuracyOn != 0;
+}
+
+double IchiForm::Acceleration() const {
+  return CalcInputsAccel(true).Acceleration();
+}
+
+void IchiForm::Changed() {
+  W().FormChanged();
+}
+
+void IchiForm::Guide() {
+  GuideMesSet(EditorForm::Ichi);
+}
+
+void IchiForm::ShowError(int16_t n) {
+  grid_.ShowError(n);
+}
+
+IchiFocus IchiForm::TakeFocusRequest() {
+  const IchiFocus f = focus_;
+  focus_ = IchiFocus::None;
+  return f;
+}
+
+// The trap of the editor's events: whatever was stored stays stored.
+void IchiForm::Trap() {
+  if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
+  platform::Ui().SetBusyCursor(false);
+  ComDialogs::ShowMessage(W().Ref(), app::Text(3052),
+                          platform::MB_OK | platform::MB_ICONINFORMATION, app::Text(3035));
+}
+
+void IchiForm::ClearGraphSteps() {
+  grid_.SetGraphButtonEnabled(false);
+  grid_.SetGraphUnitListEnabled(false);
+  grid_.RequestClearGraph();
+  grid_.SetGraphShown(0);
+  Work().gPosCalcDone = 0;
+}
+
+void IchiForm::EditSteps() {
+  ClearGraphSteps();
+}
+
+bool& IchiForm::ErrFlag(PosCol col) {
+  switch (col) {
+    case PosCol::Dstan:
+      return mErrDstan;
+    case PosCol::Posi:
+      return mErrPosi;
+    case PosCol::Send:
+      return mErrSend;
+    case PosCol::Up:
+      return mErrUp;
+    case PosCol::Down:
+      return mErrDown;
+    case PosCol::Dwell:
+      break;
+  }
+  return mErrDwell;
+}
+
+bool IchiForm::SettleTimeAvailable() const {
+  return rt::IsNumeric(rt::Trim(state_.lblts));
+}
+
+// --- load ---------------------------------------------------------------------
+
+void IchiForm::Load() {
+  resultUpdate_ = false;
+  loadFailed_ = false;
+  unloaded_ = false;
+  mFirstActivate = true;
+  mCurRow = 0;
+  mReadError.clear();
+  mGraphDrawing = 0;
+  grid_.SetOwner(W().Ref());
+  try {
+    LoadSteps();
+  } catch (const rt::RuntimeFault&) {
+    // What was read so far must not reach the record: only Cancel is left.
+    loadFailed_ = true;
+    for (int r = 0; r < kPosRows; ++r) {
+      for (int c = 0; c < kPosCols; ++c) grid_.SetCellEnabled(static_cast<PosCol>(c), r, false);
+      for (int b = 0; b < kPosBoxes; ++b) grid_.SetBoxEnabled(static_cast<PosBox>(b), r, false);
+    }
+    state_.clearEnabled = state_.calcEnabled = state_.okEnabled = false;
+    state_.respListEnabled = state_.speedListEnabled = false;
+    grid_.SetGraphButtonEnabled(false);
+    grid_.SetGraphUnitListEnabled(false);
+    if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
+    platform::Ui().SetBusyCursor(false);
+    ComDialogs::ShowMessage(W().Ref(), app::Text(3052) + "\n\n" + app::Text(3067),
+                            platform::MB_OK | platform::MB_ICONINFORMATION, app::Text(3035));
+  }
+  Changed();
+}
+
+void IchiForm::LoadSteps() {
+  PosPatternWork& w = Work();
+  MechRecord* rec = Rec();
+  if (!rec) rt::Raise(rt::kSubscriptOutOfRange);
+  const int16_t kind = QTNMAIN::gMechKind;
+  const int16_t system = rec->UnitSystem;
+  w.gRespLevel = rec->RespLevel;
+  MSIZCAL::LoadCalcInputs();
+  QTNMAIN::gSettleDlgState = 0;
+  state_.respItems.clear();
+  state_.unitItems.clear();
+  state_.respIndex = state_.speedIndex = state_.graphIndex = -1;
+
+  state_.caption = app::Text(1231);
+  for (int i = 0; i < 23; ++i) state_.lblICHI[U(i)] = app::Text(1232 + i);
+  if (system == 2) state_.lblICHI[8] = app::Text(1465);
+  state_.lblSmCmt = app::Text(1471);
+  state_.lblStCmt = app::Text(1526);
+  if (kind == 10) {
+    state_.lblICHI[18] = app::Text(1455);
+    state_.lblICHI[19] = app::Text(1456);
+  }
+  for (int i = 0; i < 4; ++i) state_.respItems.push_back(app::Text(1260 + i));
+  if (kind == 4) state_.lblICHI[7] = app::Text(1290);
+  for (int32_t n : SpeedUnitItems(kind, system)) state_.unitItems.push_back(app::Text(n));
+  state_.lblICHI[8] =
+      app::Text(DistanceUnitText(kind, system, kind == 10 && rec->ParamUnit[8] == 1));
+  state_.clear = {1255, "60104", "60106"};
+  state_.calc = {1256, "60042", ""};
+  state_.graph = {1257, "60035", "60037"};
+  state_.ok = {1258, "60038", ""};
+  state_.cancel = {1259, "60029", ""};
+  Changed();
+
+  // The lists select the stored entries; a stored entry that a list does not
+  // hold is a fault of the record.
+  auto select = [](int16_t stored, std::size_t count) {
+    if (stored < 0 || static_cast<std::size_t>(stored) >= count)
+      rt::Raise(rt::kSubscriptOutOfRange);
+    return static_cast<int>(stored);
+  };
+  w.gRespLevel = rec->RespLevel;
+  state_.respIndex = select(rec->RespLevel, state_.respItems.size());
+  w.gPosSpeedUnit = rec->PosSpeedUnit;
+  state_.speedIndex = select(rec->PosSpeedUnit, state_.unitItems.size());
+  grid_.SetSpeedListIndex(static_cast<int16_t>(state_.speedIndex));
+  w.gPosGraphUnit = rec->PosGraphUnit;
+  state_.graphIndex = select(rec->PosGraphUnit, state_.unitItems.size());
+
+  if (w.gRespLevel == 3) {
+    const double ts = QTNMAIN::Round3(static_cast<double>(rec->UserSettleTime));
+    state_.lblts = rt::Format(ts, "##0.000");
+    w.gSettleTime = ts;
+    QTNMAIN::gUserSettleTime = ts;
+  } else {
+    std::string text;
+    QTNMAIN::GetSettleTimeText(text);
+    state_.lblts = text;
+    w.gSettleTime = NumberOrZero(text);
+  }
+  for (int i = 0; i < 4; ++i) state_.menuCaptions[U(i)] = app::Text(1461 + i);
+  Changed();
+
+  for (int k = 0; k < kPosRows; ++k) TransferRow(k);
+
+  grid_.SetLimits(LimitsFor(system));
+  w.gPosCalcDone = rec->PosPatternDone;
+  if (rec->OutPowerMode == 1)
+    FileReadAuto(EditorForm::Ichi, mReadError);
+  else
+    FileReadVolu(EditorForm::Ichi, mReadError);
+  QTNMAIN::gGraphDivCount = 5;
+  state_.menuEnabled = {true, true, true, false};
+  QTNMAIN::gPatternTime = 0;
+  grid_.RequestClearGraph();
+  grid_.SetGraphShown(0);
+  grid_.SetErrFocusLock(0);
+  Guide();
+}
+
+void IchiForm::TransferRow(int k) {
+  PosPatternWork& w = Work();
+  const MechRecord& rec = *Rec();
+  const int16_t kind = QTNMAIN::gMechKind;
+  const PosUnitContext units{kind, rec.UnitSystem, rec.PosSpeedUnit};
+  const bool accel = AccelModeOn();
+  const std::size_t i = U(k);
+  std::string n = std::to_string(k + 1);
+  QTNMAIN::RightAlign(2, n);
+  state_.rowNumbers[i] = n;
+
+  const ShownValue dist = RecordDistanceToShown(rec.PosDist[i], units);
+  grid_.SetCellMaxLength(PosCol::Dstan, k, 11);
+  grid_.SetCellText(PosCol::Dstan, k, Aligned(dist.text, 11));
+  w.gPosDist[i] = dist.value;
+
+  auto setText = [&](PosCol col, const std::string& text, int width) {
+    grid_.SetCellText(col, k, Aligned(text, width));
+    ValueOf(col, static_cast<int16_t>(k)) = NumberOrZero(text);
+  };
+  auto lock = [&](PosCol col, int32_t colour) {
+    grid_.SetCellBack(col, k, colour);
+    grid_.SetCellEnabled(col, k, false);
+  };
+
+  if (rt::Trim(rec.PosDist[i]) == ZeroText()) {
+    SetCheck(PosBox::Chang, k, 0);
+    grid_.SetBoxEnabled(PosBox::Chang, k, false);
+    w.gPosRowFlag[i] = 0;
+    for (PosCol col : kSolvable) {
+      grid_.SetCellText(col, k, "");
+      ValueOf(col, static_cast<int16_t>(k)) = 0;
+      lock(col, kColorNotUsed);
+    }
+    setText(PosCol::Dwell, rec.PosDwell[i], 7);
+  } else {
+    // A ramp cell: computed when the record says so (locked in the
+    // acceleration mode), else computed and locked in that mode, else open.
+    auto ramp = [&](PosCol col, const std::string& text, const std::string& stateText) {
+      const bool computed = !rt::Trim(text).empty() && StateNumber(stateText) == kColorComputed;
+      grid_.SetCellBack(col, k, computed || accel ? kColorComputed : kColorEntered);
+      grid_.SetCellEnabled(col, k, !accel);
+      setText(col, text, 7);
+    };
+    if (rec.PosRunOn[i] != 0) {
+      setText(PosCol::Down, "", 7);
+      setText(PosCol::Dwell, "", 7);
+    } else {
+      ramp(PosCol::Down, rec.PosDecTime[i], rec.PosDecColor[i]);
+      setText(PosCol::Dwell, rec.PosDwell[i], 7);
+    }
+    SetCheck(PosBox::Chang, k, rec.PosRunOn[i] != 0 ? 1 : 0);
+    // A flag that the box refused (a third row running on, or the last row)
+    // is not kept: the solver must see what OK will store.
+    w.gPosRowFlag[i] = grid_.Box(PosBox::Chang, k).value;
+
+    // A stored state 0 shows the entered state.
+    auto solvable = [&](PosCol col, const std::string& stateText, int32_t& field) {
+      field = ShownStateColour(StateNumber(stateText));
+      grid_.SetCellBack(col, k, field);
+    };
+    setText(PosCol::Posi, rec.PosTime[i], 7);
+    solvable(PosCol::Posi, rec.PosTimeColor[i], w.gPosTimeColor[i]);
+    const ShownValue speed = RecordSpeedToShown(rec.PosSpeed[i], units);
+    grid_.SetCellText(PosCol::Send, k, Aligned(speed.text, 10));
+    w.gPosSpeed[i] = speed.value;
+    solvable(PosCol::Send, rec.PosSpeedColor[i], w.gPosSpeedColor[i]);
+    ramp(PosCol::Up, rec.PosAccTime[i], rec.PosAccColor[i]);
+    w.gPosAccColor[i] = StateNumber(rec.PosAccColor[i]);
+    w.gPosDecColor[i] = StateNumber(rec.PosDecColor[i]);
+    if (w.gPosRowFlag[i] == 1) {
+      lock(PosCol::Down, kColorNotUsed);
+      lock(PosCol::Dwell, kColorNotUsed);
+    }
+  }
+
+  const bool massShown = kind != 3;
+  const bool repuShown = !(kind == 3 || kind == 4 || kind == 5 || kind == 7);
+  state_.massHeadVisible = massShown;
+  state_.repuHeadVisible = repuShown;
+  grid_.SetBoxVisible(PosBox::Mass, k, massShown);
+  grid_.SetBoxVisible(PosBox::Repu, k, repuShown);
+  auto flag = [&](PosBox box, bool shown, int16_t stored, std::array<int16_t, 11>& field) {
+    if (shown) {
+      SetCheck(box, k, stored != 0 ? 1 : 0);
+      field[i] = stored != 0 ? 1 : 0;
+    } else {
+      // A hidden box keeps the stored flag without touching the working
+      // one, so that OK does not take it for a change.
+      grid_.SetBoxValue(box, k, stored != 0 ? 1 : 0);
+    }
+  };
+  flag(PosBox::Mass, massShown, rec.PosMass[i], w.gPosMassFlag);
+  flag(PosBox::Repu, repuShown, rec.PosThrust[i], w.gPosRepuFlag);
+  if (kind == 10 && rt::Trim(rec.PosDist[i]) == ZeroText()) {
+    SetCheck(PosBox::Mass, k, 0);
+    grid_.SetBoxEnabled(PosBox::Mass, k, false);
+    w.gPosMassFlag[i] = 0;
+  }
+}
+
+void IchiForm::SetCheck(PosBox box, int row, int16_t value) {
+  if (grid_.Box(box, row).value == value) return;
+  grid_.SetBoxValue(box, row, value);
+  if (box == PosBox::Chang)
+    RunOnClick(row);
+  else
+    FlagClick(box, row);
+}
+
+// --- first activation, keys, buttons --------------------------------------------
+
+void IchiForm::Activate() {
+  if (!mFirstActivate) return;
+  mFirstActivate = false;
+  W().PlaceOverOwner();
+  const bool done = !loadFailed_ && Work().gPosCalcDone == 1;
+  grid_.SetGraphButtonEnabled(done);
+  grid_.SetGraphUnitListEnabled(done);
+  if (done) W().DrawGraph();
+  if (!mReadError.empty())
+    ComDialogs::ShowMessage(W().Ref(), mReadError, platform::MB_OK, state_.caption);
+}
+
+void IchiForm::EscChk(int key) {
+  if (key != kKeyEsc) return;
+  state_.menuEnabled = {true, true, true, false};
+  Changed();
+}
+
+void IchiForm::FormKeyDown(int key) {
+  EscChk(key);
+}
+
+void IchiForm::ClearClick() {
+  if (loadFailed_) return;
+  if (ComDialogs::ShowMessage(W().Ref(), app::Text(3065),
+                              platform::MB_YESNO | platform::MB_ICONQUESTION,
+                              app::Text(3066)) != platform::IDYES)
+    return;
+  PosPatternWork& w = Work();
+  const bool accel = AccelModeOn();
+  for (int k = 0; k < kPosRows; ++k) {
+    const std::size_t i = U(k);
+    SetCheck(PosBox::Chang, k, 0);
+    grid_.SetBoxEnabled(PosBox::Chang, k, true);
+    grid_.SetCellText(PosCol::Dstan, k, "");
+    for (PosCol col : {PosCol::Posi, PosCol::Send}) {
+      grid_.SetCellText(col, k, "");
+      grid_.SetCellBack(col, k, kColorEntered);
+      grid_.SetCellEnabled(col, k, true);
+    }
+    for (PosCol col : {PosCol::Up, PosCol::Down, PosCol::Dwell}) grid_.SetCellText(col, k, "");
+    SetCheck(PosBox::Mass, k, 1);
+    SetCheck(PosBox::Repu, k, 1);
+    if (!accel) {
+      for (PosCol col : {PosCol::Up, PosCol::Down}) {
+        grid_.SetCellBack(col, k, kColorEntered);
+        grid_.SetCellEnabled(col, k, true);
+      }
+    }
+    w.gPosRowFlag[i] = 0;
+    w.gPosDist[i] = w.gPosTime[i] = w.gPosSpeed[i] = 0;
+    w.gPosAccTime[i] = w.gPosDecTime[i] = w.gPosDwell[i] = 0;
+    w.gPosTimeColor[i] = w.gPosSpeedColor[i] = w.gPosAccColor[i] = w.gPosDecColor[i] =
+        kColorEntered;
+    w.gPosMassFlag[i] = w.gPosRepuFlag[i] = 1;
+  }
+  ClearGraphSteps();
+}
+
+void IchiForm::CalcClick() {
+  if (loadFailed_) return;
+  if (!SettleTimeAvailable()) {
+    // Without a gain there is no settling time to solve with.
+    ShowError(149);
+    focus_ = IchiFocus::RespList;
+    return;
+  }
+  PosSolver solver(grid_, *this);
+  solver.Calculate();
+}
+
+void IchiForm::GraphClick() {
+  W().DrawGraph();
+}
+
+// --- OK, Cancel, close box --------------------------------------------------------
+
+MechRecord IchiForm::StoredRecord(const MechRecord& old) const {
+  MechRecord r = old;
+  const PosUnitContext units{QTNMAIN::gMechKind, old.UnitSystem, Work().gPosSpeedUnit};
+  const auto chosen = static_cast<int16_t>(state_.speedIndex);
+  const PosUnitContext oldUnits{QTNMAIN::gMechKind, old.UnitSystem, old.PosSpeedUnit};
+  for (int k = 0; k < kPosRows; ++k) {
+    const std::size_t i = U(k);
+    auto cell = [&](PosCol col) { return rt::Trim(grid_.CellText(col, k)); };
+    r.PosRunOn[i] = grid_.Box(PosBox::Chang, k).value;
+    // A converted cell that still shows what the record gave keeps the
+    // record's text: converting it back would only add rounding.
+    const std::string dist = cell(PosCol::Dstan);
+    if (units.InchShown() && units.InchRows() == oldUnits.InchRows() &&
+        dist == rt::Trim(RecordDistanceToShown(old.PosDist[i], oldUnits).text))
+      r.PosDist[i] = old.PosDist[i];
+    else
+      r.PosDist[i] = ShownDistanceToRecord(dist, Work().gPosDist[i], units);
+    const std::string speed = cell(PosCol::Send);
+    if (units.InchShown() && chosen == old.PosSpeedUnit &&
+        speed == rt::Trim(RecordSpeedToShown(old.PosSpeed[i], oldUnits).text))
+      r.PosSpeed[i] = old.PosSpeed[i];
+    else
+      r.PosSpeed[i] = ShownSpeedToRecord(speed, Work().gPosSpeed[i], units, chosen);
+    r.PosTime[i] = cell(PosCol::Posi);
+    r.PosAccTime[i] = cell(PosCol::Up);
+    r.PosDecTime[i] = cell(PosCol::Down);
+    r.PosDwell[i] = cell(PosCol::Dwell);
+    auto colour = [&](PosCol col) { return std::to_string(grid_.Cell(col, k).backColour); };
+    r.PosTimeColor[i] = colour(PosCol::Posi);
+    r.PosSpeedColor[i] = colour(PosCol::Send);
+    r.PosAccColor[i] = colour(PosCol::Up);
+    r.PosDecColor[i] = colour(PosCol::Down);
+    r.PosMass[i] = grid_.Box(PosBox::Mass, k).value;
+    r.PosThrust[i] = grid_.Box(PosBox::Repu, k).value;
+  }
+  r.RespLevel = static_cast<int16_t>(state_.respIndex);
+  r.UserSettleTime = static_cast<float>(NumberOrZero(state_.lblts));
+  r.PosSpeedUnit = chosen;
+  r.PosGraphUnit =
+      static_cast<int16_t>(grid_.GraphShown() == 1 ? state_.graphIndex : state_.speedIndex);
+  r.PosPatternDone = Work().gPosCalcDone;
+  return r;
+}
+
+bool IchiForm::Differs(const MechRecord& old, const MechRecord& now) const {
+  for (std::size_t i = 0; i < static_cast<std::size_t>(kPosRows); ++i) {
+    if (old.PosRunOn[i] != now.PosRunOn[i] || old.PosMass[i] != now.PosMass[i] ||
+        old.PosThrust[i] != now.PosThrust[i])
+      return true;
+    for (auto field : {&MechRecord::PosDist, &MechRecord::PosTime, &MechRecord::PosSpeed,
+                       &MechRecord::PosAccTime, &MechRecord::PosDecTime, &MechRecord::PosDwell})
+      if (rt::Trim((old.*field)[i]) != (now.*field)[i]) return true;
+    for (auto field : {&MechRecord::PosTimeColor, &MechRecord::PosSpeedColor,
+                       &MechRecord::PosAccColor, &MechRecord::PosDecColor})
+      if (ComparableState((old.*field)[i]) != ComparableState((now.*field)[i])) return true;
+  }
+  if (old.RespLevel != now.RespLevel || old.PosSpeedUnit != now.PosSpeedUnit ||
+      old.PosPatternDone != now.PosPatternDone)
+    return true;
+  // The settling time counts only where it is the user's own.
+  return now.RespLevel == 3 && old.UserSettleTime != now.UserSettleTime;
+}
+
+void IchiForm::OkClick() {
+  if (loadFailed_) return;
+  MechRecord* rec = Rec();
+  if (!rec) return;
+  // A cell still holding a rejected entry would reach the record as text
+  // that no calculation can read.
+  for (int k = 0; k < kPosRows; ++k) {
+    for (int c = 0; c < kPosCols; ++c) {
+      const std::string t = rt::Trim(grid_.CellText(static_cast<PosCol>(c), k));
+      if (!t.empty() && !rt::IsNumeric(t)) {
+        ShowError(2);
+        grid_.RequestFocus(FocusTarget::Cell(static_cast<PosCol>(c), k));
+        grid_.SetErrFocusLock(1);
+        return;
+      }
+    }
+  }
+  try {
+    const MechRecord now = StoredRecord(*rec);
+    // The ramps of the acceleration mode, worked out before anything is kept.
+    PosPatternWork& w = Work();
+    std::array<double, 11> acc = w.gPosAccTime;
+    std::array<double, 11> dec = w.gPosDecTime;
+    if (AccelModeOn()) {
+      const PosUnitContext units{QTNMAIN::gMechKind, rec->UnitSystem, w.gPosSpeedUnit};
+      for (int k = 0; k < kPosRows; ++k) {
+        const std::size_t i = U(k);
+        if (w.gPosDist[i] == 0) continue;
+        const double perSecond =
+            OkSpeedPerSecond(w.gPosSpeed[i], now.PosSpeedUnit, grid_.Limits().lengthPerBigUnit);
+        acc[i] = dec[i] = RampTimeAtAcceleration(perSecond, Acceleration(), units);
+      }
+    }
+    if (Differs(*rec, now)) {
+      resultUpdate_ = true;
+      MSIZCAL::gFormulaStep = 0;
+    }
+    *rec = now;
+    w.gPosAccTime = acc;
+    w.gPosDecTime = dec;
+    QTNMAIN::gGraphSpeedUnit = QTNMAIN::gMechKind == 4 ? 4 : now.PosGraphUnit;
+  } catch (const rt::RuntimeFault&) {
+    Trap();
+    return;
+  }
+  Close(true);
+}
+
+void IchiForm::CancelClick() {
+  Close(true);
+}
+
+void IchiForm::CloseBox() {
+  unloaded_ = true;
+}
+
+void IchiForm::Close(bool resetUserSettle) {
+  platform::Ui().SetBusyCursor(false);
+  if (resetUserSettle) QTNMAIN::gUserSettleTime = 0;
+  unloaded_ = true;
+  W().Unload();
+}
+
+// --- cells --------------------------------------------------------------------------
+
+void IchiForm::CellTextEdited(PosCol col, int row, const std::string& text) {
+  grid_.SetCellText(col, row, text);
+}
+
+void IchiForm::CellGotFocus(PosCol col, int row) {
+  mCurRow = static_cast<int16_t>(row);
+  grid_.SetCellText(col, row, rt::Trim(grid_.CellText(col, row)));
+  grid_.SetCellMaxLength(col, row, col == PosCol::Dstan || col == PosCol::Send ? 11 : 7);
+}
+
+void IchiForm::CellKeyDown(PosCol col, int row, int key) {
+  if (col == PosCol::Dstan && rt::Trim(grid_.CellText(col, row)) == ZeroText()) GiveRowBack(row);
+  EscChk(key);
+  if (key != kKeyDelete) return;
+  EditSteps();
+  grid_.SetCellBack(col, row, kColorEntered);
+  if (IsSolvable(col)) StateOf(col, static_cast<int16_t>(row)) = kColorEntered;
+  Guide();
+  grid_.SetErrFocusLock(0);
+}
+
+void IchiForm::CellKeyPress(PosCol col, int row, int& ch) {
+  try {
+    EditSteps();
+    if (col == PosCol::Posi) grid_.SetErrFocusLock(0);
+    if (ch == kKeyEnter) {
+      ch = 0;
+      EnterMove(col, row);
+      return;
+    }
+    if (IsSolvable(col)) {
+      grid_.SetCellBack(col, row, kColorEntered);
+      StateOf(col, static_cast<int16_t>(row)) = kColorEntered;
+    }
+  } catch (const rt::RuntimeFault&) {
+    Trap();
+  }
+}
+
+void IchiForm::EnterMove(PosCol col, int row) {
+  const int next = (row + 1) % kPosRows;
+  const bool runOn = grid_.Box(PosBox::Chang, row).value != 0;
+  // A focus move to a cell that cannot take it is the fault of the event.
+  auto focus = [&](PosCol c, int r) {
+    if (!grid_.Cell(c, r).enabled) rt::Raise(rt::kInvalidProcedureCall);
+    grid_.RequestFocus(FocusTarget::Cell(c, r));
+  };
+  auto unlock = [&] { grid_.SetErrFocusLock(0); };
+  switch (col) {
+    case PosCol::Dstan:
+      Guide();
+      focus(PosCol::Posi, row);
+      unlock();
+      break;
+    case PosCol::Posi:
+      focus(PosCol::Send, row);
+      Guide();
+      break;
+    case PosCol::Send:
+      Guide();
+      unlock();
+      if (AccelModeOn())
+        runOn ? focus(PosCol::Dstan, next) : focus(PosCol::Dwell, row);
+      else
+        focus(PosCol::Up, row);
+      break;
+    case PosCol::Up:
+      Guide();
+      unlock();
+      runOn ? focus(PosCol::Dstan, next) : focus(PosCol::Down, row);
+      break;
+    case PosCol::Down:
+      focus(PosCol::Dwell, row);
+      unlock();
+      Guide();
+      break;
+    case PosCol::Dwell:
+      Guide();
+      unlock();
+      focus(PosCol::Dstan, next);
+      break;
+  }
+}
+
+void IchiForm::CellMouseDown(PosCol col, int row, int button) {
+  if (button != kRightButton) return;
+  if (col == PosCol::Dstan) CellKeyDown(col, row, button);
+  int ch = 0;
+  CellKeyPress(col, row, ch);
+}
+
+void IchiForm::Fail(PosCol col, int row, int16_t n) {
+  ShowError(n);
+  if (grid_.ErrFocusLock() != 1) grid_.RequestFocus(FocusTarget::Cell(col, row));
+  grid_.SetErrFocusLock(1);
+  ErrFlag(col) = true;
+}
+
+void IchiForm::Accept(PosCol col, int row, double v, const char* pattern, int width) {
+  std::string t = rt::Format(v, pattern);
+  const double shown = rt::ToNumber(rt::Trim(t));
+  t = rt::Format(shown, pattern);
+  QTNMAIN::RightAlign(static_cast<int16_t>(width), t);
+  grid_.SetCellText(col, row, t);
+  ValueOf(col, static_cast<int16_t>(row)) = shown;
+  if (col == PosCol::Dwell) grid_.SetCellBack(col, row, kColorEntered);
+  if (ErrFlag(col)) Guide();
+  grid_.SetErrFocusLock(0);
+  ErrFlag(col) = false;
+}
+
+void IchiForm::CellLostFocus(PosCol col, int row, bool toCancel) {
+  if (toCancel) return;
+  try {
+    if (col == PosCol::Send) {
+      SendSpdChk(row, state_.speedIndex);
+      return;
+    }
+    const auto r16 = static_cast<int16_t>(row);
+    const std::string text = rt::Trim(grid_.CellText(col, row));
+    if (text.empty()) {
+      ValueOf(col, r16) = 0;
+      return;
+    }
+    double v = 0;
+    if (!rt::ParseLocaleNumber(text, v)) return Fail(col, row, 2);
+    auto within = [&](double lo, double hi) { return v >= lo && v <= hi; };
+    switch (col) {
+      case PosCol::Dstan: {
+        const PosEditorLimits& l = grid_.Limits();
+        if (v != 0 || grid_.Cell(PosCol::Posi, row).backColour == kColorNotUsed) {
+          if (!within(l.distMin, l.distMax)) return Fail(col, row, 112);
+          Accept(col, row, v, "####0.000", 11);
+          grid_.SetCellBack(col, row, kColorEntered);
+          if (QTNMAIN::gMechKind == 10) grid_.SetBoxEnabled(PosBox::Mass, row, true);
+        } else {
+          Accept(col, row, 0, "####0.000", 11);
+          grid_.SetCellBack(col, row, kColorEntered);
+          Guide();
+          MakeStopRow(row);
+        }
+        break;
+      }
+      case PosCol::Posi:
+        if (!within(0.001, 999.999)) return Fail(col, row, 113);
+        Accept(col, row, v, "##0.000", 7);
+        break;
+      case PosCol::Up:
+        if (!within(0.001, 999.999)) return Fail(col, row, 116);
+        Accept(col, row, v, "##0.000", 7);
+        break;
+      case PosCol::Down:
+        if (!within(0.001, 999.999)) return Fail(col, row, 117);
+        Accept(col, row, v, "##0.000", 7);
+        break;
+      case PosCol::Dwell: {
+        const bool stop = Work().gPosDist[U(row)] == 0;
+        if (!within(stop ? 0.001 : 0, 999.999)) return Fail(col, row, stop ? 255 : 118);
+        Accept(col, row, v, "##0.000", 7);
+        break;
+      }
+      case PosCol::Send:
+        break;
+    }
+  } catch (const rt::RuntimeFault&) {
+    Trap();
+  }
+}
+
+bool IchiForm::SendSpdChk(int row, int code) {
+  double limit = 0;
+  int16_t error = 114;
+  if (QTNMAIN::gMechKind == 4 || code == 4) {
+    limit = kOwnUnitSpeedMax;
+    error = 224;
+  } else if (code >= 0 && code < 4) {
+    limit = grid_.Limits().speedMax[U(code)];
+    error = SpeedUnits()[U(code)].error;
+  }
+  const std::string text = rt::Trim(grid_.CellText(PosCol::Send, row));
+  if (text.empty()) {
+    Work().gPosSpeed[U(row)] = 0;
+    return true;
+  }
+  double v = 0;
+  if (!rt::ParseLocaleNumber(text, v)) {
+    Fail(PosCol::Send, row, 2);
+    return false;
+  }
+  if (v < 0.001 || v > limit) {
+    Fail(PosCol::Send, row, error);
+    return false;
+  }
+  Accept(PosCol::Send, row, v, "####0.000", 7);
+  return true;
+}
+
+void IchiForm::MakeStopRow(int row) {
+  PosPatternWork& w = Work();
+  const std::size_t i = U(row);
+  SetCheck(PosBox::Chang, row, 0);
+  w.gPosRowFlag[i] = 0;
+  grid_.SetBoxEnabled(PosBox::Chang, row, false);
+  for (PosCol col : kSolvable) {
+    grid_.SetCellText(col, row, "");
+    ValueOf(col, static_cast<int16_t>(row)) = 0;
+    grid_.SetCellBack(col, row, kColorNotUsed);
+    grid_.SetCellEnabled(col, row, false);
+  }
+  if (QTNMAIN::gMechKind == 10) {
+    SetCheck(PosBox::Mass, row, 0);
+    w.gPosMassFlag[i] = 0;
+    grid_.SetBoxEnabled(PosBox::Mass, row, false);
+  }
+}
+
+void IchiForm::GiveRowBack(int row) {
+  grid_.SetBoxEnabled(PosBox::Chang, row, true);
+  for (PosCol col : {PosCol::Posi, PosCol::Send}) {
+    if (grid_.Cell(col, row).backColour == kColorNotUsed)
+      grid_.SetCellBack(col, row, kColorEntered);
+    grid_.SetCellEnabled(col, row, true);
+  }
+  const bool accel = AccelModeOn();
+  for (PosCol col : {PosCol::Up, PosCol::Down}) {
+    if (grid_.Cell(col, row).backColour == kColorNotUsed)
+      grid_.SetCellBack(col, row, accel ? kColorComputed : kColorEntered);
+    grid_.SetCellEnabled(col, row, !accel);
+  }
+}
+
+void IchiForm::DataChk(int16_t row) {
+  PosPatternWork& w = Work();
+  if (rt::At(w.gPosDist, row) == 0) return;
+  for (PosCol col : kSolvable) {
+    if (StateOf(col, row) != kColorComputed) continue;
+    ValueOf(col, row) = 0;
+    grid_.SetCellText(col, row, "");
+    StateOf(col, row) = kColorEntered;
+    grid_.SetCellBack(col, row, kColorEntered);
+  }
+  if (grid_.Box(PosBox::Chang, row).value != 0) {
+    rt::At(w.gPosDecTime, row) = 0;
+    grid_.SetCellText(PosCol::Down, row, "");
+  }
+}
+
+// --- row boxes ----------------------------------------------------------------------
+
+void IchiForm::BoxChangedByUser(PosBox box, int row, int16_t value) {
+  SetCheck(box, row, value);
+}
+
+void IchiForm::BoxGotFocus(PosBox, int row) {
+  mCurRow = static_cast<int16_t>(row);
+}
+
+void IchiForm::BoxKeyDown(PosBox, int, int key) {
+  EscChk(key);
+}
+
+void IchiForm::RunOnClick(int k) {
+  PosPatternWork& w = Work();
+  Guide();
+  auto on = [&](int r) { return grid_.Box(PosBox::Chang, r).value != 0; };
+  int16_t refusal = 0;
+  if (k == 9)
+    refusal = 120;
+  else if (k <= 7 && on(k + 1) && on(k + 2))
+    refusal = 119;
+  else if (k >= 2 && on(k - 1) && on(k - 2))
+    refusal = 119;
+  else if (k >= 1 && k <= 8 && on(k - 1) && on(k + 1))
+    refusal = 119;
+  if (refusal != 0) {
+    ShowError(refusal);
+    SetCheck(PosBox::Chang, k, 0);
+    grid_.RequestBeep();
+    return;
+  }
+  const bool accel = AccelModeOn();
+  if (on(k)) {
+    if (!rt::Trim(grid_.CellText(PosCol::Dwell, k)).empty() ||
+        (!rt::Trim(grid_.CellText(PosCol::Down, k)).empty() && !accel)) {
+      SetCheck(PosBox::Chang, k, 0);
+      ShowError(148);
+      return;
+    }
+    for (PosCol col : {PosCol::Down, PosCol::Dwell}) {
+      grid_.SetCellBack(col, k, kColorNotUsed);
+      grid_.SetCellEnabled(col, k, false);
+    }
+    if (accel) grid_.SetCellText(PosCol::Down, k, "");
+    w.gPosRowFlag[U(k)] = 1;
+  } else {
+    grid_.SetCellBack(PosCol::Down, k, accel ? kColorComputed : kColorEntered);
+    grid_.SetCellEnabled(PosCol::Down, k, !accel);
+    grid_.SetCellBack(PosCol::Dwell, k, kColorEntered);
+    grid_.SetCellEnabled(PosCol::Dwell, k, true);
+    w.gPosRowFlag[U(k)] = 0;
+  }
+  ClearGraphSteps();
+}
+
+void IchiForm::FlagClick(PosBox box, int k) {
+  Guide();
+  const int16_t v = grid_.Box(box, k).value;
+  (box == PosBox::Mass ? Work().gPosMassFlag : Work().gPosRepuFlag)[U(k)] = v;
+  ClearGraphSteps();
+}
+
+// --- response level -----------------------------------------------------------------
+
+void IchiForm::SelectResp(int index) {
+  if (state_.respIndex == index) return;
+  state_.respIndex = index;
+  Changed();
+  RespClick();
+}
+
+void IchiForm::RespChangedByUser(int index) {
+  state_.respIndex = index;
+  RespClick();
+}
+
+void IchiForm::RespClick() {
+  PosPatternWork& w = Work();
+  const int L = state_.respIndex;
+  if (mFirstActivate) return;
+  if (L == w.gRespLevel && QTNMAIN::gSettleDlgState == -1) {
+    QTNMAIN::gSettleDlgState = 0;
+    return;
+  }
+  if (L == w.gRespLevel && L != 3) return;
+  Guide();
+  w.gRespLevel = static_cast<int16_t>(L);
+  platform::Ui().SetBusyCursor(true);
+  W().ShowPaternForm();
+  Guide();
+  if (QTNMAIN::gSettleDlgState != -1) {
+    CalcClick();
+    grid_.RequestClearGraph();
+    grid_.SetGraphShown(0);
+    grid_.SetGraphButtonEnabled(false);
+    grid_.SetGraphUnitListEnabled(false);
+  } else {
+    w.gRespLevel = rt::At(QTNMAIN::gRespSelect, QTNMAIN::gMechKind);
+    SelectResp(w.gRespLevel);
+    QTNMAIN::gSettleDlgState = 0;
+  }
+  Changed();
+}
+
+void IchiForm::RespKeyDown(int key) {
+  EscChk(key);
+}
+
+void IchiForm::RespKeyPress(int& ch) {
+  if (ch != kKeyEnter) return;
+  ch = 0;
+  if (grid_.Cell(PosCol::Dstan, mCurRow).enabled)
+    grid_.RequestFocus(FocusTarget::Cell(PosCol::Dstan, mCurRow));
+}
+
+void IchiForm::SetSettleLabel(const std::string& text) {
+  state_.lblts = text;
+  Changed();
+}
+
+}  // namespace editors

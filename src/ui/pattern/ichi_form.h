@@ -1,0 +1,192 @@
+#pragma once
+// The positioning editor without its widgets: the load of the current record
+// into the grid and gPosPattern, the cell events (focus, keys, right click,
+// the checks on leaving), the three row boxes, the response level with the
+// settling-time dialog, Clear, OK, Cancel and the close box. The window shows
+// the grid (PosGrid) and the form state below, and passes the user's events
+// in; focus moves, beeps and the dialog it asks for are carried out by the
+// window (or a test).
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/message_box.h"
+#include "ui/pattern/pos_grid.h"
+#include "ui/pattern/pos_solver.h"
+
+struct MechRecord;
+
+namespace editors {
+
+// Key codes of the editor's events.
+inline constexpr int kKeyEnter = 13;
+inline constexpr int kKeyEsc = 27;
+inline constexpr int kKeyDelete = 46;
+inline constexpr int kRightButton = 2;
+
+// The window's part beyond the grid. Every member has a neutral default.
+class IchiWindowPort {
+ public:
+  virtual ~IchiWindowPort() = default;
+  virtual platform::WindowRef Ref() { return nullptr; }
+  // The captions, lists, labels or buttons of the form state changed.
+  virtual void FormChanged() {}
+  // Places the window over its owner (right edges and tops together).
+  virtual void PlaceOverOwner() {}
+  // Closes the modal window.
+  virtual void Unload() {}
+  // Opens the settling-time dialog modally over the editor.
+  virtual void ShowPaternForm() {}
+  // Draws the pattern graph as the graph button does.
+  virtual void DrawGraph() {}
+};
+
+// A caption of a picture button: tool-tip text, picture and disabled picture.
+struct ButtonFace {
+  int32_t text = 0;
+  std::string picture;
+  std::string disabledPicture;
+};
+
+// What the window shows besides the grid.
+struct IchiFormState {
+  std::string caption;
+  std::array<std::string, 23> lblICHI;  // captions of the heads and labels
+  bool massHeadVisible = true;          // lblICHI(18) with its column
+  bool repuHeadVisible = true;          // lblICHI(19) with its column
+  std::string lblSmCmt, lblStCmt;       // the red comment lines
+  std::string lblts;                    // the settling time in use
+  std::vector<std::string> respItems;   // cmbRESP
+  int respIndex = -1;
+  std::vector<std::string> unitItems;  // cmbSPTAB and cmbSPGRA
+  int speedIndex = -1;                 // cmbSPTAB
+  int graphIndex = -1;                 // cmbSPGRA
+  bool speedListEnabled = true;
+  bool respListEnabled = true;
+  ButtonFace clear, calc, graph, ok, cancel;
+  bool clearEnabled = true, calcEnabled = true, okEnabled = true;
+  std::array<std::string, 4> menuCaptions;  // LineInsert, LineDel, LineCopy, LinePaste
+  std::array<bool, 4> menuEnabled{true, true, true, false};
+  std::array<std::string, kPosRows> rowNumbers;  // lblNO
+};
+
+// Focus targets beyond the grid that the form asks for.
+enum class IchiFocus { None, Cell, RespList, OkButton, CalcButton };
+
+class IchiForm final : public AccelModeSource {
+ public:
+  IchiForm();
+
+  PosGrid& Grid() { return grid_; }
+  const PosGrid& Grid() const { return grid_; }
+  const IchiFormState& State() const { return state_; }
+  void SetWindow(IchiWindowPort* window) { window_ = window; }
+
+  // --- the window ---
+  void Load();
+  void Activate();
+  void FormKeyDown(int key);  // the window, cmdCALC, cmdCLR and the graph controls
+  void ClearClick();
+  void CalcClick();
+  void GraphClick();
+  void OkClick();
+  void CancelClick();
+  void CloseBox();
+
+  // --- the cells (row 0 to 9) ---
+  void CellGotFocus(PosCol col, int row);
+  void CellKeyDown(PosCol col, int row, int key);
+  // `ch` is set to 0 when the key is swallowed.
+  void CellKeyPress(PosCol col, int row, int& ch);
+  void CellMouseDown(PosCol col, int row, int button);
+  // The cell loses the focus to `toCancel` true when Cancel gets it.
+  void CellLostFocus(PosCol col, int row, bool toCancel);
+  // The user typed: the text now in the cell.
+  void CellTextEdited(PosCol col, int row, const std::string& text);
+
+  // --- the row boxes ---
+  // The user changed a box to `value`.
+  void BoxChangedByUser(PosBox box, int row, int16_t value);
+  void BoxGotFocus(PosBox box, int row);
+  void BoxKeyDown(PosBox box, int row, int key);
+
+  // --- the response level ---
+  void RespChangedByUser(int index);
+  void RespKeyDown(int key);
+  void RespKeyPress(int& ch);
+  // The settling-time dialog writes the settling time it confirmed.
+  void SetSettleLabel(const std::string& text);
+  int RespListIndex() const { return state_.respIndex; }
+
+  // --- the graph-unit list (the unit switch belongs to the units' part) ---
+  void GraphUnitChangedByUser(int index) { state_.graphIndex = index; }
+
+  bool ResultUpdate() const { return resultUpdate_; }
+  bool LoadFailed() const { return loadFailed_; }
+  bool Unloaded() const { return unloaded_; }
+  int16_t CurRow() const { return mCurRow; }
+  bool FirstActivate() const { return mFirstActivate; }
+  // Where the form wants the focus after an event (the grid keeps its own
+  // requests); reset by the caller.
+  IchiFocus TakeFocusRequest();
+  // The acceleration mode of the main window (its check box and element 155).
+  bool AccelModeOn() const override;
+  double Acceleration() const override;
+
+  // Validates the feed speed of a row in speed unit `code` (-1 none).
+  bool SendSpdChk(int row, int code);
+  // Empties the computed cells of a row.
+  void DataChk(int16_t row);
+
+ private:
+  MechRecord* Rec() const;
+  void Changed();
+  void Guide();
+  void EditSteps();
+  void ShowError(int16_t n);
+  void Trap();
+  void Fail(PosCol col, int row, int16_t n);
+  void Accept(PosCol col, int row, double v, const char* pattern, int width);
+  bool& ErrFlag(PosCol col);
+  bool SettleTimeAvailable() const;
+
+  void LoadSteps();
+  void TransferRow(int k);
+  void SetCheck(PosBox box, int row, int16_t value);
+  void SelectResp(int index);
+  void EscChk(int key);
+  void EnterMove(PosCol col, int row);
+  void MakeStopRow(int row);
+  void GiveRowBack(int row);
+  void RunOnClick(int row);
+  void FlagClick(PosBox box, int row);
+  void RespClick();
+  void ClearGraphSteps();
+  // The record as OK would store it, and whether it differs from `old`.
+  MechRecord StoredRecord(const MechRecord& old) const;
+  bool Differs(const MechRecord& old, const MechRecord& now) const;
+  void Close(bool resetUserSettle);
+
+  PosGrid grid_;
+  IchiFormState state_;
+  IchiWindowPort* window_ = nullptr;
+  IchiWindowPort noWindow_;
+  IchiWindowPort& W() { return window_ ? *window_ : noWindow_; }
+
+  bool resultUpdate_ = false;
+  bool loadFailed_ = false;
+  bool unloaded_ = false;
+  bool mFirstActivate = true;
+  std::string mReadError;
+  int16_t mCurRow = 0;
+  bool mErrDstan = false, mErrPosi = false, mErrSend = false, mErrUp = false, mErrDown = false,
+       mErrDwell = false;
+  int16_t mGraphDrawing = 0;
+  IchiFocus focus_ = IchiFocus::None;
+  // The settling time of levels 0 to 2 cannot be formed (no gain).
+  bool noSettleTime_ = false;
+};
+
+}  // namespace editors

@@ -1,0 +1,51 @@
+#include "ui/pattern/qt/pattern_launchers.h"
+
+#include "app/globals.h"
+#include "app/prj_manager.h"
+#include "app/qt/form_ctrls.h"
+#include "runtime/colour.h"
+#include "ui/pattern/pattern_editor_state.h"
+#include "ui/pattern/qt/frm_ichi.h"
+#include "ui/pattern/qt/frm_patern.h"
+
+namespace FormCtrls {
+
+namespace {
+
+void ClearStatusBar() {
+  if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
+}
+
+}  // namespace
+
+bool ShowPosPatternForm(QWidget* owner) {
+  ClearStatusBar();
+  if (gPatternDlgOpen != 0) return false;
+  gPatternDlgOpen = 1;
+  bool result = false;
+  {
+    patternqt::frmICHI form(owner);
+    form.Load();
+    form.ownerForm = owner;
+    RunModal(form);
+    result = form.Model().ResultUpdate();
+  }
+  gPatternDlgOpen = 0;
+  ClearStatusBar();
+  return result;
+}
+
+void ShowPaternForm(QWidget* owner) {
+  auto* editor = qobject_cast<patternqt::frmICHI*>(owner);
+  if (!editor) return;
+  ClearStatusBar();
+  {
+    patternqt::frmPATERN form(editor->Model(), owner);
+    form.Load();
+    form.ownerForm = owner;
+    RunModal(form);
+  }
+  ClearStatusBar();
+}
+
+}  // namespace FormCtrls

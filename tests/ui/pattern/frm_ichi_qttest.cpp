@@ -1,0 +1,145 @@
+// The positioning editor on its real widgets, opened through its launcher:
+// typing into the grid, Calculate, OK and Cancel, the settling-time dialog.
+// Grabs go to build/screenshots/.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+
+#include "support/screenshots_qt.h"
+#include "support/when_modal.h"
+#include "ui/pattern/ichi_env.h"
+#include "ui/pattern/qt/frm_ichi.h"
+#include "ui/pattern/qt/frm_patern.h"
+#include "ui/pattern/qt/pattern_launchers.h"
+
+namespace {
+
+using editors::kColorComputed;
+using editors::PosCol;
+using patternqt::frmICHI;
+using testing_support::WhenModalOf;
+
+QLineEdit* Cell(frmICHI& w, PosCol c, int row) {
+  return w.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)];
+}
+
+// The user clicks into a cell and types.
+void TypeInto(QLineEdit* e, const char* text) {
+  QTest::mouseClick(e, Qt::LeftButton);
+  QApplication::processEvents();
+  e->selectAll();
+  QTest::keyClicks(e, QString::fromLatin1(text));
+}
+
+void Press(QPushButton* b) {
+  QTest::mouseClick(b, Qt::LeftButton);
+  QApplication::processEvents();
+}
+
+class PositioningEditor : public testing_support::IchiEnv {
+ protected:
+  void SetUp() override {
+    IchiEnv::SetUp();
+    MechRecord& r = Rec();
+    r.PosDist[0] = "100.000";
+    r.PosTime[0] = "0.650";
+    r.PosDwell[0] = "0.500";
+    owner.setWindowTitle(QStringLiteral("Kalve"));
+    owner.setGeometry(40, 30, 900, 700);
+    owner.show();
+  }
+  bool Open(std::function<void(frmICHI&)> act) {
+    WhenModalOf<frmICHI>([act](frmICHI* w) {
+      QApplication::setActiveWindow(w);
+      QApplication::processEvents();
+      act(*w);
+    });
+    return FormCtrls::ShowPosPatternForm(&owner);
+  }
+  QWidget owner;
+};
+
+TEST_F(PositioningEditor, CalculateFillsTheRowAndOkStoresIt) {
+  bool solved = false;
+  const bool changed = Open([&](frmICHI& w) {
+    TypeInto(Cell(w, PosCol::Dstan, 1), "-100");
+    TypeInto(Cell(w, PosCol::Posi, 1), "0.65");
+    Press(w.cmdCALC);
+    for (PosCol c : {PosCol::Send, PosCol::Up, PosCol::Down}) {
+      QLineEdit* e = Cell(w, c, 1);
+      EXPECT_FALSE(e->text().trimmed().isEmpty());
+      EXPECT_EQ(e->palette().color(QPalette::Base), QColor(0, 255, 255));
+    }
+    solved = QTNMAIN::gPosPattern.gPosCalcDone == 1;
+    EXPECT_TRUE(solved) << window.status << " [" << Cell(w, PosCol::Dstan, 1)->text().toStdString()
+                        << "][" << Cell(w, PosCol::Posi, 1)->text().toStdString() << "]";
+    EXPECT_TRUE(w.cmdGRA->isEnabled());
+    testing_support::SaveGrab(w, "pattern_editor_solved");
+    Press(w.cmdOK[0]);
+  });
+  EXPECT_TRUE(solved);
+  EXPECT_TRUE(changed);
+  const MechRecord& r = Rec();
+  EXPECT_EQ(r.PosDist[1], "-100.000");
+  EXPECT_EQ(r.PosTime[1], "0.650");
+  EXPECT_FALSE(r.PosSpeed[1].empty());
+  EXPECT_EQ(r.PosSpeedColor[1], std::to_string(kColorComputed));
+  EXPECT_EQ(r.PosAccColor[1], std::to_string(kColorComputed));
+  EXPECT_EQ(r.PosPatternDone, 1);
+}
+
+TEST_F(PositioningEditor, CancelAfterEditsLeavesTheRecord) {
+  const MechRecord before = Rec();
+  const bool changed = Open([&](frmICHI& w) {
+    TypeInto(Cell(w, PosCol::Dstan, 0), "150");
+    TypeInto(Cell(w, PosCol::Posi, 0), "abc");
+    // Leaving for Cancel checks nothing and stores nothing.
+    Press(w.cmdOK[1]);
+  });
+  EXPECT_FALSE(changed);
+  EXPECT_EQ(Rec().PosDist, before.PosDist);
+  EXPECT_EQ(Rec().PosTime, before.PosTime);
+  EXPECT_TRUE(ui.boxes.empty());
+}
+
+TEST_F(PositioningEditor, ARejectedCellTakesTheFocusBack) {
+  Open([&](frmICHI& w) {
+    TypeInto(Cell(w, PosCol::Posi, 2), "0");
+    QTest::mouseClick(Cell(w, PosCol::Dwell, 2), Qt::LeftButton);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), Cell(w, PosCol::Posi, 2));
+    EXPECT_EQ(w.Model().Grid().ErrFocusLock(), 1);
+    testing_support::SaveGrab(w, "pattern_editor_rejected_cell");
+    Press(w.cmdOK[1]);
+  });
+}
+
+TEST_F(PositioningEditor, TheUsersOwnLevelOpensTheSettlingTimeDialog) {
+  Open([&](frmICHI& w) {
+    WhenModalOf<patternqt::frmPATERN>([](patternqt::frmPATERN* d) {
+      QApplication::processEvents();
+      EXPECT_EQ(d->lblPAT[11]->text(), QStringLiteral("sec"));
+      testing_support::SaveGrab(*d, "settling_time_dialog");
+      d->txtSetts->setText(QStringLiteral("0.12345"));
+      d->Model().TextEdited("0.12345");
+      QTest::mouseClick(d->cmdOK[0], Qt::LeftButton);
+    });
+    w.cmbRESP->setCurrentIndex(3);
+    emit w.cmbRESP->activated(3);
+    QApplication::processEvents();
+    EXPECT_EQ(w.lblts->text(), QStringLiteral("   0.123"));
+    EXPECT_DOUBLE_EQ(QTNMAIN::gPosPattern.gSettleTime, 0.12345);
+    testing_support::SaveGrab(w, "pattern_editor_user_level");
+    Press(w.cmdOK[1]);
+  });
+}
+
+}  // namespace
