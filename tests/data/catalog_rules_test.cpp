@@ -34,6 +34,7 @@
 #include "results/result_presentation.h"
 #include "support/fake_catalog_view.h"
 #include "support/fake_controls.h"
+#include "ui/main/calculate_checks.h"
 #include "ui/main/main_state.h"
 #include "ui/select/catalog_form.h"
 
@@ -410,7 +411,6 @@ const char* const kNotes = "the advice notes after a result are not built yet";
 const char* const kViewer = "the catalog viewer is not built yet";
 const char* const kCalculator = "the multi-axis option calculator is not built yet";
 const char* const kOptions = "the motor option dialog is not built yet";
-const char* const kCalculate = "the main window's calculate command is not built yet";
 const char* const kFiles = "the main window's file commands are not built yet";
 
 const Rule kRules[] = {
@@ -502,13 +502,22 @@ const Rule kRules[] = {
        EXPECT_EQ(notes[0].text, t.Text(3123));
        EXPECT_EQ(notes[0].title, t.Text(3037));
      }},
-    {"A6", Reach::NotBuiltYet, kCalculate,
+    {"A6", Reach::Fires, "",
      [](CatalogRules& t) {
        // AmpCode 259 is series Id 2 in its normal variant: a positioning
-       // amplifier that winding machines cannot use (error 2191).
+       // amplifier that winding machines cannot use (error 2191); its other
+       // variants pass.
        EXPECT_TRUE(Has(t.AmpSeries(2).Preview[1], "no torque control"));
        EXPECT_FALSE(t.Text(2191).empty());
-       for (int k : {8, 9}) EXPECT_NE(testing_support::DefaultRecord(k).AmpCode, 259);
+       for (int16_t k : {8, 9}) {
+         MechRecord r = testing_support::DefaultRecord(k);
+         EXPECT_NE(r.AmpCode, 259);
+         EXPECT_EQ(uimain::CheckCalculateInputs(r, k).number, 0) << k;
+         r.AmpCode = 259;
+         EXPECT_EQ(uimain::CheckCalculateInputs(r, k).number, 2191) << k;
+         r.AmpCode = 2 * 256 + 3;
+         EXPECT_EQ(uimain::CheckCalculateInputs(r, k).number, 0) << k;
+       }
      }},
     {"A7", Reach::NotBuiltYet, kFiles,
      [](CatalogRules& t) {

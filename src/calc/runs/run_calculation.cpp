@@ -13,21 +13,31 @@
 
 namespace MSIZCAL {
 
-bool RunCalculation(RunMode mode, platform::WindowRef owner, const std::function<void()>& present) {
+void RunSelection(RunMode mode) {
+  if (mode == RunMode::Automatic)
+    RunAutoSelection();
+  else
+    RunManualSelection();
+}
+
+bool RunCalculation(RunMode mode, platform::WindowRef owner, const std::function<void()>& present,
+                    const std::function<void()>& run) {
   try {
     platform::Ui().SetBusyCursor(true);
     gCalcError = 0;
     QTNMAIN::gResultShown = 0;
-    if (mode == RunMode::Automatic)
-      RunAutoSelection();
+    if (run)
+      run();
     else
-      RunManualSelection();
+      RunSelection(mode);
     platform::Ui().SetBusyCursor(false);
     if (mode == RunMode::ChosenOutput && gCalcError == 0) gCalcStage = runs::IsMultiAxis() ? 6 : 7;
     if (present) present();
     gCalcDone = 1;
     return true;
-  } catch (const rt::RuntimeFault&) {
+  } catch (const std::exception&) {
+    // The run-time faults the steps raise, and anything else that escaped a
+    // run or a presentation: the command ends, the program goes on.
     if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
     platform::Ui().SetBusyCursor(false);
     ComDialogs::ShowMessage(owner, QTNMAIN::GetMsgText(452), platform::MB_ICONINFORMATION,

@@ -26,7 +26,16 @@ enum class RunMode : int16_t {
 // Returns false when a run-time fault ended it: the status bar is emptied,
 // the pointer is normal, message 452 is shown in a box owned by `owner`, and
 // gCalcDone stays as it was.
+//
+// `run`, when given, stands in for the selection run of `mode` (the calculate
+// command puts its own steps around the run; tests hand in fakes). A fault of
+// any kind, not only the run-time fault, ends in the trap.
 bool RunCalculation(RunMode mode, platform::WindowRef owner = nullptr,
-                    const std::function<void()>& present = {});
+                    const std::function<void()>& present = {},
+                    const std::function<void()>& run = {});
+
+// The selection run of `mode` without the trap: the automatic selection or
+// the check of the chosen output (both hand kinds 8 and 9 to the winding run).
+void RunSelection(RunMode mode);
 
 }  // namespace MSIZCAL

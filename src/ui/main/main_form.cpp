@@ -274,7 +274,6 @@ void MainForm::Form_Activate() {
   if (!error.empty()) mLoadErrorText = error;
   const MechRecord* r = Record();
   const int16_t system = r ? r->UnitSystem : int16_t{0};
-  mIchiMax = system == 0 ? 999999.999 : 39370.078;
   CheckUnitMenu(system);
   if (!mLoadErrorText.empty())
     ComDialogs::ShowMessage(view_.Ref(), mLoadErrorText, platform::MB_OK, view_.Caption());
@@ -590,7 +589,12 @@ void MainForm::chkICHI_Click() {
     c_.lblIchi[0]->SetVisible(false);
     c_.lblIchi[1]->SetVisible(false);
   }
-  if (r) r->PosAccuracyOn = c_.chkICHI->Value() != 0 ? 1 : 0;
+  const int16_t on = c_.chkICHI->Value() != 0 ? 1 : 0;
+  // The switch is part of the record: a change must reach the save question.
+  if (r && r->PosAccuracyOn != on) {
+    r->PosAccuracyOn = on;
+    SetModified();
+  }
 }
 
 void MainForm::lstMODE_GotFocus(int index) {
@@ -803,16 +807,6 @@ void MainForm::ShowMechPicture(const std::string& pictureFile, const std::string
 
 void MainForm::SetModified() {
   if (manager_) manager_->User().Modify(-1);
-}
-
-void MainForm::CheckManualOutPower() {
-  if (!c_.optMAN->Enabled() || c_.optMAN->Value() == 0 || gMechKind < 0 ||
-      manager_->User().Loaded() == 0)
-    return;
-  // The tests of a hand-chosen output against the chosen series (which may
-  // withdraw them) and the series hint come with the calculate-command issue;
-  // the refresh that follows them stores the output in the record.
-  UpdateMechView(-1);
 }
 
 void MainForm::CheckLoadedValues() {
@@ -1217,19 +1211,6 @@ void MainForm::mnuSIInch_Click(int index) {
 }
 
 // --- Commands of other issues ---------------------------------------------------------
-
-void MainForm::cmdAMP_Click() {
-  NotAvailableYet("The series selection");
-}
-void MainForm::cmdMOT_Click() {
-  NotAvailableYet("The series selection");
-}
-void MainForm::cmdICHI_Click() {
-  NotAvailableYet("The pattern entry");
-}
-void MainForm::cmdRES_Click() {
-  NotAvailableYet("The calculation");
-}
 
 void MainForm::lstDAT_ItemClick() {
   // Row hints, value entry and the unit-panel transfer come with the

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/main_window_port.h"
+#include "calc/runs/run_calculation.h"
 #include "platform/controls.h"
 #include "platform/message_box.h"
 #include "ui/main/main_launchers.h"
@@ -184,10 +185,12 @@ class MainForm final : public app::MainWindowPort {
   void optMAN_Click();
   void chkDD_Click();
   void chkICHI_Click();
-  // Series and pattern buttons and the calculate command: their issues.
   void cmdAMP_Click();
   void cmdMOT_Click();
   void cmdICHI_Click();
+  void txtICHI_GotFocus();
+  // The key code is set to 0 when the key was used up.
+  void txtICHI_KeyPress(int& keyCode);
   void cmdRES_Click();
 
   // --- Parameter list (editing: the parameter-list issue) ---------------------
@@ -270,8 +273,18 @@ class MainForm final : public app::MainWindowPort {
   void UpdateRecentMenus();
   void SetImgViewDropMode(int32_t mode);
   void CheckUnitMenu(int16_t system);
-  // The manual output check against the chosen series (its issue).
+  // Withdraws the series choices that do not offer the hand-chosen output.
   void CheckManualOutPower();
+  // The series dialog for the amplifier (mode 0) or the motor series (-1).
+  void SelectAmpMotSeries(int16_t mode);
+  // The status-bar hint for a missing amplifier or motor series.
+  void ShowSeriesHint();
+
+  // The sizing run the calculate command starts inside the calculation's
+  // trap (the selection runs unless a test hands in another; an empty one
+  // restores them).
+  using SizingRun = std::function<void(MSIZCAL::RunMode)>;
+  void SetSizingRun(SizingRun run);
   // Validates the values of a file just read (the parameter-list issue).
   void CheckLoadedValues();
   // Opens load-inertia calculator n with the saved inputs of its group; with
@@ -311,6 +324,8 @@ class MainForm final : public app::MainWindowPort {
   int16_t mToolFromList = 0;
   std::array<int16_t, 5> mLastModeIndex{};
   std::string mLoadErrorText;
+  // The upper limit of the positioning accuracy's metric value, the same in
+  // every unit system.
   double mIchiMax = 999999.999;
   int32_t mHelpCookie = 0;
   int32_t mImgViewDropMode = 0;
@@ -348,6 +363,12 @@ class MainForm final : public app::MainWindowPort {
   void TickOption(bool manual);
 
   void KindChange();
+  // The pattern button's check of the accuracy entered; false when refused.
+  bool StoreAccuracy(MechRecord& r);
+  // What the calculate command shows after each branch's run.
+  void PresentAutomaticRun();
+  void PresentChosenOutputRun();
+  void PresentSuccess(bool chosenOutput);
   std::string IchiUnitCaption() const;
   void ShowAccuracyFromRecord();
   void AccuracyAfterModeChange();
@@ -380,6 +401,7 @@ class MainForm final : public app::MainWindowPort {
   std::unique_ptr<EventToggle> autoEvents_;
   std::unique_ptr<EventToggle> manEvents_;
   std::unique_ptr<EventToggle> ddEvents_;
+  SizingRun sizingRun_ = MSIZCAL::RunSelection;
 };
 
 }  // namespace uimain

@@ -24,6 +24,7 @@
 #include "support/fake_settings.h"
 #include "support/fake_ui.h"
 #include "support/main_form_env.h"
+#include "support/main_window_env_qt.h"
 #include "support/screenshots_qt.h"
 #include "support/temp_dir.h"
 #include "ui/main/main_state.h"
@@ -34,22 +35,8 @@ namespace {
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
 
-class ResultPanelWindow : public ::testing::Test {
+class ResultPanelWindow : public testing_support::MainWindowTest {
  protected:
-  ResultPanelWindow() { testing_support::ProgramStartState(); }
-  void TearDown() override {
-    window.reset();
-    ResetSession();
-  }
-
-  uimain::frmMAIN& Open() {
-    window = std::make_unique<uimain::frmMAIN>(uimain::StandInLaunchers(),
-                                               testing_support::ManagerOn(KALVE_SYSDATA));
-    window->show();
-    window->Activate();
-    return *window;
-  }
-
   // Checks the output at `position` of the output list on the current
   // record and presents the outcome as the calculate command does after a
   // checked output passed.
@@ -67,15 +54,7 @@ class ResultPanelWindow : public ::testing::Test {
     });
   }
 
-  static QColor Colour(QLabel* label) { return label->palette().color(QPalette::WindowText); }
-  static std::string Caption(QLabel* label) { return label->text().toStdString(); }
-
-  testing_support::FakeSettings settings;
-  testing_support::FakeUi ui;
-  testing_support::FakeDesktop desktop;
-  testing_support::FakeFileDialogs dialogs;
   testing_support::TempDir dir;
-  std::unique_ptr<uimain::frmMAIN> window;
 };
 
 TEST_F(ResultPanelWindow, AMotorTooSmallForItsInertiaIsRedAndStaysRedInTheSavedFile) {

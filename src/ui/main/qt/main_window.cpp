@@ -21,6 +21,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "app/com_dialogs.h"
@@ -848,6 +849,21 @@ bool frmMAIN::eventFilter(QObject* watched, QEvent* event) {
                        : mouse->button() == Qt::LeftButton ? 1
                                                            : 4;
     Forward([this, button] { model_->lblUCAL_MouseUp(button); });
+  }
+  if (watched == txtICHI && UserAction()) {
+    if (event->type() == QEvent::FocusIn) {
+      Forward([this] { model_->txtICHI_GotFocus(); });
+      // Selected after the focus change, or the click that brought it would
+      // place the cursor over the selection.
+      QTimer::singleShot(0, txtICHI, [this] { txtICHI->setSelection(0, 11); });
+    } else if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        int code = 13;
+        Forward([this, &code] { model_->txtICHI_KeyPress(code); });
+        if (code == 0) return true;
+      }
+    }
   }
   if (watched == lblIMGMSG && event->type() == QEvent::Show) PlaceComment();
   return QMainWindow::eventFilter(watched, event);

@@ -1,0 +1,97 @@
+// The calculate command on the real main window over the shipped data folder:
+// the default ball screw sized automatically, then its chosen output checked,
+// each ending in the completion box with the result panel filled.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "app/lang_texts.h"
+#include "app/prj_manager.h"
+#include "calc/state/calc_context.h"
+#include "calc/state/run_results.h"
+#include "data/mech_record.h"
+#include "data/setup_state.h"
+#include "support/main_window_env_qt.h"
+#include "support/screenshots_qt.h"
+#include "ui/main/qt/main_window.h"
+
+namespace {
+
+const QColor kBlack(0, 0, 0);
+
+class CalculateWindow : public testing_support::MainWindowTest {
+ protected:
+  std::string Completion(int first) {
+    return QTNMAIN::GetMsgText(static_cast<int16_t>(first)) + "\n" + QTNMAIN::GetMsgText(402) +
+           "\n" + QTNMAIN::GetMsgText(1381) + QTNMAIN::GetMsgText(1382);
+  }
+};
+
+TEST_F(CalculateWindow, TheDefaultBallScrewIsSizedAndItsChosenOutputChecked) {
+  uimain::frmMAIN& w = Open();
+  ASSERT_TRUE(w.cmdRES->isEnabled());
+  ui.boxes.clear();
+  w.cmdRES->click();
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+  EXPECT_EQ(MSIZCAL::gCalcDone, 1);
+  ASSERT_FALSE(ui.boxes.empty());
+  EXPECT_EQ(ui.boxes.back().text, Completion(401));
+  EXPECT_EQ(ui.boxes.back().title, QTNMAIN::GetMsgText(403));
+  EXPECT_EQ(ui.boxes.back().owner, w.Ref());
+
+  // The motor, the amplifier and the regenerative device of the run.
+  const MechRecord& r = QTNMAIN::gMechData[0];
+  EXPECT_FALSE(MSIZCAL::gSelMotorName.empty());
+  EXPECT_NE(Caption(w.lblRESULT[1]).find(MSIZCAL::gSelMotorName), std::string::npos);
+  EXPECT_EQ(Caption(w.lblRESULT[1]), r.ResultMotor);
+  EXPECT_EQ(r.ResultAmp.rfind(MSIZCAL::gSelAmpName, 0), 0u) << r.ResultAmp;
+  EXPECT_NE(r.ResultAmp.find(MSIZCAL::gSelRegenOption), std::string::npos) << r.ResultAmp;
+  EXPECT_FALSE(Caption(w.lblRESULT[3]).empty());
+  // No judgement flag on the default machine: every ratio black.
+  for (int label : {7, 11, 15}) {
+    EXPECT_FALSE(Caption(w.lblRESULT[static_cast<std::size_t>(label)]).empty()) << label;
+    EXPECT_EQ(Colour(w.lblRESULT[static_cast<std::size_t>(label)]), kBlack) << label;
+  }
+  EXPECT_TRUE(w.cmdGRAPH->isEnabled());
+  EXPECT_TRUE(w.cmdPROCS->isEnabled());
+  testing_support::SaveGrab(w, "calculate_automatic");
+  const std::string motor = MSIZCAL::gSelMotorName;
+
+  // The output the run chose, checked by hand.
+  w.optMAN->click();
+  ASSERT_TRUE(w.optMAN->isChecked());
+  ASSERT_TRUE(w.cmdRES->isEnabled());
+  ui.boxes.clear();
+  w.cmdRES->click();
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+  ASSERT_FALSE(ui.boxes.empty());
+  EXPECT_EQ(ui.boxes.back().text, Completion(406));
+  EXPECT_EQ(MSIZCAL::gCalcStage, 7);
+  EXPECT_FALSE(Caption(w.lblRESULT[1]).empty());
+  testing_support::SaveGrab(w, "calculate_chosen_output");
+}
+
+TEST_F(CalculateWindow, EnterInTheAccelerationMovesToThePatternButton) {
+  uimain::frmMAIN& w = Open();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.chkICHI->click();
+  ASSERT_TRUE(w.txtICHI->isVisible());
+  w.cmdRES->setFocus();
+  w.txtICHI->setText(QStringLiteral("  250 "));
+  w.txtICHI->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(w.txtICHI->text().toStdString(), "250");
+  QTest::keyClick(w.txtICHI, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), w.cmdICHI);
+  // No editor opened: the stand-in would have shown its box.
+  EXPECT_TRUE(ui.boxes.empty());
+}
+
+}  // namespace

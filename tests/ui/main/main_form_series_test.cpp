@@ -1,0 +1,307 @@
+// The series buttons, the hint for a missing series, the pattern button with
+// the positioning accuracy (the acceleration of the editors' acceleration
+// mode), and the check of a hand-chosen output against the chosen series.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/lang_texts.h"
+#include "app/series_exchange.h"
+#include "calc/state/calc_context.h"
+#include "data/amp_master.h"
+#include "data/mot_master.h"
+#include "data/setup_state.h"
+#include "data/user_master.h"
+#include "runtime/colour.h"
+#include "support/main_form_env.h"
+#include "ui/pattern/pattern_editor_state.h"
+
+using testing_support::MainFormEnv;
+
+namespace {
+
+class SeriesAndPattern : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    env.launchers.ShowPosPatternForm = [this](platform::WindowRef) {
+      env.launched.push_back("positioning");
+      QTNMAIN::gRespSelect[static_cast<std::size_t>(QTNMAIN::gMechKind)] = editorLevel;
+      return editorAccepts;
+    };
+    env.launchers.ShowSpeedPatternForm = [this](platform::WindowRef) {
+      env.launched.push_back("speed");
+      return editorAccepts;
+    };
+    env.launchers.ShowAmpSelectForm = [this](platform::WindowRef, int16_t mode, SeriesSelection& s,
+                                             int16_t& changed) -> int16_t {
+      env.launched.push_back(mode == 0 ? "amplifier series" : "motor series");
+      if (dialog) dialog(s);
+      changed = dialogChanged;
+      return dialogAnswer;
+    };
+    form = &env.Start();
+    env.Manager().User().Modify(0);
+    env.launched.clear();
+  }
+
+  // Chooses output list entry `position` by hand, as the user does.
+  void ChooseOutput(int position) {
+    env.fakes.lstMODE[3].SetListIndex(position);
+    form->lstMODE_Click(3);
+  }
+
+  std::string Msg(int n) { return QTNMAIN::GetMsgText(static_cast<int16_t>(n)); }
+  std::string Status() { return env.fakes.lblSTARTUS.text; }
+  void TickAccuracy(const std::string& text) {
+    env.fakes.chkICHI.value = 1;
+    form->chkICHI_Click();
+    env.fakes.txtICHI.text = text;
+  }
+
+  MainFormEnv env;
+  uimain::MainForm* form = nullptr;
+  int16_t editorLevel = 2;
+  bool editorAccepts = false;
+  std::function<void(SeriesSelection&)> dialog;
+  int16_t dialogChanged = 0;
+  int16_t dialogAnswer = -1;
+};
+
+// --- Positioning accuracy ---------------------------------------------------------------
+
+struct AccuracyCase {
+  const char* name;
+  int16_t unitSystem;
+  const char* entered;
+  int16_t error;  // 0 stored
+  const char* stored;
+  const char* shown;
+};
+
+class AccuracyEntry : public SeriesAndPattern,
+                      public ::testing::WithParamInterface<AccuracyCase> {};
+
+TEST_P(AccuracyEntry, IsStoredMetricOrRefusedBeforeTheEditorOpens) {
+  const AccuracyCase& c = GetParam();
+  for (auto& r : QTNMAIN::gMechData) r.UnitSystem = c.unitSystem;
+  TickAccuracy(c.entered);
+  env.Manager().User().Modify(0);
+  const std::string before = env.Current().PosAccuracy;
+  const int focusBefore = env.fakes.txtICHI.focused;
+  form->cmdICHI_Click();
+  if (c.error != 0) {
+    EXPECT_EQ(Status(), " " + Msg(900 + c.error));
+    EXPECT_EQ(env.fakes.pnlSTATUS.backColor, rt::QBColor(12));
+    EXPECT_EQ(env.fakes.txtICHI.focused, focusBefore + 1);
+    EXPECT_EQ(env.Current().PosAccuracy, before);
+    EXPECT_EQ(env.Manager().User().Modify(), 0);
+    EXPECT_TRUE(env.launched.empty());
+    return;
+  }
+  EXPECT_EQ(env.Current().PosAccuracy, c.stored);
+  EXPECT_EQ(env.fakes.txtICHI.text, c.shown);
+  EXPECT_DOUBLE_EQ(MSIZCAL::gCalcInputs[155], rt::Val(c.stored));
+  EXPECT_NE(env.Manager().User().Modify(), 0);
+  ASSERT_EQ(env.launched.size(), 1u);
+  EXPECT_EQ(env.launched[0], "positioning");
+}
+
+const AccuracyCase kAccuracy[] = {
+    {"metric", 0, "1500", 0, "   1500.000", "   1500.000"},
+    {"metric_with_blanks", 0, "  12.5 ", 0, "     12.500", "     12.500"},
+    {"inch_is_stored_metric", 2, "10", 0, "    254.000", "     10.000"},
+    {"inch_far_above_the_old_limit", 2, "2000", 0, "  50800.000", "   2000.000"},
+    {"inch_at_the_metric_limit", 2, "39370.078", 0, " 999999.981", "  39370.078"},
+    {"inch_above_the_metric_limit", 2, "39370.079", 205, "", ""},
+    {"metric_limit", 0, "999999.999", 0, " 999999.999", " 999999.999"},
+    {"above_the_metric_limit", 0, "1000000", 205, "", ""},
+    {"zero", 0, "0", 205, "", ""},
+    {"negative", 2, "-1", 205, "", ""},
+    {"empty", 0, "   ", 206, "", ""},
+    {"not_a_number", 0, "1,5mm", 2, "", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, AccuracyEntry, ::testing::ValuesIn(kAccuracy),
+                         [](const ::testing::TestParamInfo<AccuracyCase>& p) {
+                           return p.param.name;
+                         });
+
+TEST_F(SeriesAndPattern, TickingTheAccuracyMarksTheRecordModifiedAndKeepsTheResults) {
+  env.Current().ResultMotor = "kept";
+  env.fakes.chkICHI.value = 1;
+  form->chkICHI_Click();
+  EXPECT_EQ(env.Current().PosAccuracyOn, 1);
+  EXPECT_NE(env.Manager().User().Modify(), 0);
+  EXPECT_EQ(env.Current().ResultMotor, "kept");
+  EXPECT_TRUE(env.fakes.txtICHI.visible);
+
+  env.Manager().User().Modify(0);
+  env.fakes.chkICHI.value = 0;
+  form->chkICHI_Click();
+  EXPECT_EQ(env.Current().PosAccuracyOn, 0);
+  EXPECT_NE(env.Manager().User().Modify(), 0);
+  EXPECT_FALSE(env.fakes.txtICHI.visible);
+
+  // The same value again (as a refresh sets it) is no change.
+  env.Manager().User().Modify(0);
+  form->chkICHI_Click();
+  EXPECT_EQ(env.Manager().User().Modify(), 0);
+}
+
+TEST_F(SeriesAndPattern, EnterInTheAccuracyMovesToThePatternButtonWithoutOpeningIt) {
+  TickAccuracy("  5  ");
+  form->txtICHI_GotFocus();
+  EXPECT_EQ(env.fakes.txtICHI.text, "5");
+  int key = 13;
+  const int focus = env.fakes.cmdICHI.focused;
+  form->txtICHI_KeyPress(key);
+  EXPECT_EQ(key, 0);
+  EXPECT_EQ(env.fakes.cmdICHI.focused, focus + 1);
+  EXPECT_EQ(Status(), " ");
+  EXPECT_TRUE(env.launched.empty());
+  key = '7';
+  form->txtICHI_KeyPress(key);
+  EXPECT_EQ(key, '7');
+}
+
+TEST_F(SeriesAndPattern, TheEditorsLevelIsKeptOnlyWhenItsPatternWasAccepted) {
+  MechRecord& r = env.Current();
+  r.RespLevel = 1;
+  r.ResultMotor = "kept";
+  editorLevel = 2;
+  editorAccepts = false;
+  form->cmdICHI_Click();
+  ASSERT_EQ(env.launched.size(), 1u);
+  EXPECT_EQ(QTNMAIN::gSettleDlgState, 0);
+  EXPECT_EQ(r.RespLevel, 1);
+  EXPECT_EQ(env.Manager().User().Modify(), 0);
+
+  editorAccepts = true;
+  form->cmdICHI_Click();
+  EXPECT_EQ(r.RespLevel, 2);
+  EXPECT_NE(env.Manager().User().Modify(), 0);
+  EXPECT_EQ(r.ResultMotor, "");
+  EXPECT_FALSE(env.fakes.cmdGRAPH.enabled);
+}
+
+TEST_F(SeriesAndPattern, EachPatternKindOpensItsEditorAndTheWindingMachinesNone) {
+  editorAccepts = true;
+  form->cmdICHI_Click();
+  ASSERT_EQ(env.launched.size(), 1u);
+  EXPECT_EQ(env.launched[0], "positioning");
+
+  env.Choose(2, 1);  // the speed pattern
+  ASSERT_EQ(env.Current().PatternKind, 1);
+  env.launched.clear();
+  form->cmdICHI_Click();
+  ASSERT_EQ(env.launched.size(), 1u);
+  EXPECT_EQ(env.launched[0], "speed");
+
+  // The window offers no winding machine; one made current opens nothing.
+  for (int16_t kind : {8, 9}) {
+    QTNMAIN::gMechKind = kind;
+    MechRecord& winding = env.Current();
+    ASSERT_EQ(winding.PatternKind, 2) << kind;
+    const int16_t level = winding.RespLevel;
+    env.launched.clear();
+    form->cmdICHI_Click();
+    EXPECT_TRUE(env.launched.empty()) << kind;
+    EXPECT_EQ(winding.RespLevel, level);
+  }
+}
+
+// --- Series ------------------------------------------------------------------------
+
+TEST_F(SeriesAndPattern, TheHintNamesTheMissingSeries) {
+  struct Case {
+    bool amp, motor;
+    int text;  // 0: the status bar unchanged
+  };
+  MechRecord& r = env.Current();
+  const int16_t amp = r.AmpCode, motor = r.MotorCode;
+  for (const Case& c : {Case{false, true, 3086}, Case{true, false, 3087}, Case{false, false, 3094},
+                        Case{true, true, 0}}) {
+    r.AmpCode = c.amp ? amp : static_cast<int16_t>(amp & 0xFF00);
+    r.MotorCode = c.motor ? motor : static_cast<int16_t>(motor & 0xFF00);
+    env.fakes.lblSTARTUS.text = "before";
+    form->ShowSeriesHint();
+    if (c.text == 0) {
+      EXPECT_EQ(Status(), "before");
+    } else {
+      EXPECT_FALSE(env.Text(c.text).empty());
+      EXPECT_EQ(Status(), " " + env.Text(c.text));
+      EXPECT_EQ(env.fakes.pnlSTATUS.backColor, rt::QBColor(9));
+    }
+  }
+}
+
+TEST_F(SeriesAndPattern, AMotorSeriesChosenUnderAutomaticOutputDropsTheOutput) {
+  MechRecord& r = env.Current();
+  r.OutPowerIndex = 3;
+  dialog = [](SeriesSelection& s) { s.OutPower = 0.4; };
+  form->cmdMOT_Click();
+  ASSERT_EQ(env.launched.back(), "motor series");
+  EXPECT_EQ(r.OutPowerIndex, -1);
+  EXPECT_NE(env.Manager().User().Modify(), 0);
+}
+
+TEST_F(SeriesAndPattern, ADialogEndingWithoutOutputSwitchesToAutomatic) {
+  env.ClickManual();
+  ASSERT_EQ(env.fakes.optMAN.value, 1);
+  dialog = [](SeriesSelection& s) { s.OutPower = 0; };
+  form->cmdAMP_Click();
+  EXPECT_EQ(env.launched.back(), "amplifier series");
+  EXPECT_EQ(env.fakes.optAUTO.value, 1);
+  EXPECT_TRUE(env.Manager().User().MachOutPowerAuto());
+}
+
+TEST_F(SeriesAndPattern, ACancelledDialogChangesNothing) {
+  MechRecord& r = env.Current();
+  const MechRecord before = r;
+  dialogAnswer = 0;
+  dialog = [](SeriesSelection& s) {
+    s.AmpId = 3;
+    s.OutPower = 0;
+  };
+  form->cmdMOT_Click();
+  EXPECT_EQ(r.AmpCode, before.AmpCode);
+  EXPECT_EQ(r.OutPowerIndex, before.OutPowerIndex);
+  EXPECT_EQ(env.Manager().User().Modify(), 0);
+}
+
+// --- Manual output check -------------------------------------------------------------
+
+TEST_F(SeriesAndPattern, AnOutputTheMotorSeriesLacksWithdrawsTheMotorOnly) {
+  env.ClickManual();
+  MechRecord& r = env.Current();
+  CMotMaster& mot = env.Manager().MotIndex();
+  CAmpMaster& amp = env.Manager().AmpIndex();
+  const int16_t ampId = static_cast<int16_t>((r.AmpCode & 0xFF) - 1);
+  const int16_t motId = static_cast<int16_t>((r.MotorCode & 0xFF) - 1);
+  const std::string series = mot.MotSNames(mot.GetMotIdToDsp(motId));
+  int lacking = -1;
+  for (int i = 0; i < env.fakes.lstMODE[3].ListCount() && lacking < 0; ++i) {
+    const double p = mot.MotOutPowers(static_cast<int16_t>(i));
+    if (!mot.IsSeriesMotOutSupport(series, p) && amp.IsSeriesAmpOutSupport(ampId, p)) lacking = i;
+  }
+  ASSERT_GE(lacking, 0) << series;
+  r.TorqueUp = 1;
+  const int16_t ampCode = r.AmpCode, motorCode = r.MotorCode;
+  ChooseOutput(lacking);
+  EXPECT_EQ(r.AmpCode, ampCode);
+  EXPECT_EQ(r.MotorCode, static_cast<int16_t>(motorCode & 0xFF00));
+  EXPECT_EQ(r.TorqueUp, 0);
+  EXPECT_EQ(Status(), " " + env.Text(3087));
+  EXPECT_EQ(env.fakes.lblSERIES[3].text, "");
+}
+
+TEST_F(SeriesAndPattern, NoOutputEntryCountsAsNoOutputWhichEveryAmplifierSeriesTakes) {
+  env.ClickManual();
+  MechRecord& r = env.Current();
+  const int16_t ampCode = r.AmpCode;
+  env.fakes.lstMODE[3].SetListIndex(-1);
+  form->CheckManualOutPower();
+  EXPECT_EQ(r.AmpCode, ampCode);
+}
+
+}  // namespace
