@@ -177,6 +177,17 @@ TEST_F(CalcInputs, InchSystemShowsInchesAndFeet) {
   QTNMAIN::LoadPosPattern();
   EXPECT_EQ(QTNMAIN::gPosPattern.gPosDist[0], 90);
   EXPECT_EQ(QTNMAIN::gPosPattern.gPosSpeed[0], 3600);
+
+  // Kind 10 in its own unit keeps its distances, as the editor does.
+  MechRecord& own = Use(10, 2);
+  own.RespLevel = 3;
+  own.PosSpeedUnit = 4;
+  own.PosDist[0] = "90";
+  QTNMAIN::LoadPosPattern();
+  EXPECT_EQ(QTNMAIN::gPosPattern.gPosDist[0], 90);
+  own.PosSpeedUnit = 1;
+  QTNMAIN::LoadPosPattern();
+  EXPECT_DOUBLE_EQ(QTNMAIN::gPosPattern.gPosDist[0], 90 / 25.4);
 }
 
 TEST_F(CalcInputs, PositioningLoaderTakesZeroForTextsThatAreNoNumbers) {

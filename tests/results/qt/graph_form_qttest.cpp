@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 #include <QTest>
 #include <functional>
 
+#include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_user_interface.h"
 #include "results/calc_sheet/shipped_sheet_env.h"
 #include "results/graph_state.h"
@@ -125,6 +128,33 @@ TEST_F(GraphForm, TheChoicesOfAxisAndStepReturnUntilTheNextCalculation) {
     EXPECT_EQ(w.CmbXDiv->currentText().toStdString(), automatic);
   });
   for (const auto& b : ui.boxes) ADD_FAILURE() << b.text;
+}
+
+TEST_F(GraphForm, LeavingTheStepBoxTakesTheTypedValue) {
+  Calculate(0);
+  OpenGraph(owner, [&](frmTRGRA& w) {
+    QApplication::setActiveWindow(&w);
+    w.CmbXDiv->lineEdit()->setFocus();
+    QApplication::processEvents();
+    w.CmbXDiv->setEditText(QStringLiteral("0.2"));
+    w.cmbTRGRA->setFocus();  // the focus moves on inside the window
+    QApplication::processEvents();
+    EXPECT_EQ(QTNMAIN::gGraphUserStep, 0.2);
+    EXPECT_EQ(w.lblWSCAL[1]->text().toStdString(), "0.2");
+    EXPECT_EQ(w.HScroll1->maximum(), QTNMAIN::gGraphDivCount - 5);
+    // Choosing from the list acts at once.
+    w.CmbXDiv->setCurrentIndex(w.CmbXDiv->findText(QStringLiteral("1")));
+    emit w.CmbXDiv->activated(w.CmbXDiv->currentIndex());
+    EXPECT_EQ(QTNMAIN::gGraphUserStep, 1);
+    EXPECT_EQ(w.lblWSCAL[5]->text().toStdString(), "5");
+  });
+}
+
+TEST(QtClipboard, PutsPlainTextOnTheDesktopsClipboard) {
+  platform::QtClipboard clipboard;
+  clipboard.SetText("<a>1</a>");
+  EXPECT_EQ(clipboard.Text(), "<a>1</a>");
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "<a>1</a>");
 }
 
 TEST_F(GraphForm, ASpeedPatternMachineDrawsItsParts) {
