@@ -22,8 +22,11 @@ std::string TypeName(const MotSeriesRecord& row, const std::string& entry) {
 bool CMotMaster::IsSeriesMotOutSupport(const std::string& Motseries, double MotOutPower) const {
   if (MotOutPower == 0) return true;
   if (OutPowerCount <= 0) return false;
+  // The table keys carry the speed code trimmed, as a two-character code of a
+  // short entry ("2 m/s" gives "2 ") would otherwise never match.
   const std::string item =
-      "\t" + rt::UpperAscii(rt::Trim(Motseries) + rt::LeftChars(QTNMAIN::gSpeedCode, 2)) + "\t";
+      "\t" + rt::UpperAscii(rt::Trim(Motseries) + rt::Trim(rt::LeftChars(QTNMAIN::gSpeedCode, 2))) +
+      "\t";
   for (int16_t j = 0; j < OutPowerCount; ++j) {
     const MotOutPowerRecord& row = mOutPowerRows[static_cast<std::size_t>(j)];
     if (row.Output == MotOutPower && rt::FindNoCase(row.SeriesList, item) != std::string::npos)

@@ -332,6 +332,45 @@ TEST_F(CalculateCommand, AFailedInputCheckChangesNothing) {
   EXPECT_EQ(env.Manager().User().Modify(), 0);
 }
 
+TEST_F(CalculateCommand, EveryShippedMachineIsSizedAndItsChosenOutputChecked) {
+  for (int kind : {0, 1, 2, 3, 4, 5, 6, 7, 10, 11}) {
+    SCOPED_TRACE(kind);
+    const int position = env.PositionOfKind(kind);
+    ASSERT_GE(position, 0);
+    env.Choose(0, position);
+    if (env.fakes.optMAN.value != 0) env.ClickAutomatic();
+    MechRecord& r = env.Current();
+    r.PosPatternDone = r.SpdPatternDone = 1;
+    form->UpdateFormStatus();
+    ASSERT_TRUE(env.fakes.cmdRES.enabled);
+    env.ui.boxes.clear();
+    form->cmdRES_Click();
+    ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+    ASSERT_FALSE(env.ui.boxes.empty());
+    EXPECT_EQ(env.ui.boxes.back().text, Completion(401));
+    EXPECT_NE(env.fakes.lblRESULT[1].text.find(MSIZCAL::gSelMotorName), std::string::npos)
+        << env.fakes.lblRESULT[1].text;
+    EXPECT_FALSE(MSIZCAL::gSelMotorName.empty());
+    EXPECT_EQ(r.ResultMotor, env.fakes.lblRESULT[1].text);
+    EXPECT_TRUE(env.fakes.cmdGRAPH.enabled);
+    const std::string motor = MSIZCAL::gSelMotorName;
+    const int16_t output = r.OutPowerIndex;
+    ASSERT_GE(output, 0);
+
+    // The output the run chose, fixed by hand and checked: the same motor.
+    env.ClickManual();
+    env.fakes.lstMODE[3].SetListIndex(output);
+    form->lstMODE_Click(3);
+    env.ui.boxes.clear();
+    form->cmdRES_Click();
+    ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+    ASSERT_FALSE(env.ui.boxes.empty());
+    EXPECT_EQ(env.ui.boxes.back().text, Completion(406));
+    EXPECT_EQ(MSIZCAL::gSelMotorName, motor);
+    env.ClickAutomatic();
+  }
+}
+
 TEST_F(CalculateCommand, AWindingMachineIsCheckedBeforeItsRun) {
   // The window offers no winding machine; the command still checks one that
   // is current.
