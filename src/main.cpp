@@ -10,6 +10,8 @@
 #include "platform/qt/qt_print_service.h"
 #include "platform/qt/qt_settings_store.h"
 #include "platform/qt/qt_user_interface.h"
+#include "print/print_form.h"
+#include "print/qt/frm_fax.h"
 #include "results/graph/graph.h"
 #include "runtime/number_text.h"
 #include "ui/main/qt/main_launchers_qt.h"
@@ -18,7 +20,8 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  // Every module's state at its start, and the core's own services installed.
+  // Every module's state at its start, and the core's own services installed
+  // (among them the detailed report's judgement warnings).
   ResetSession();
   platform::QtSettingsStore settings;
   platform::InstallSettings(&settings);
@@ -37,6 +40,9 @@ int main(int argc, char** argv) {
   const QString point = QLocale::system().decimalPoint();
   rt::SetDecimalSeparator(point.isEmpty() ? '.' : point.at(0).toLatin1());
   GRAPH::InstallPrintGraph();
+  // The print dialog's button opens the inquiry-sheet editor.
+  printing::InstallInquiryEditor(
+      [](platform::WindowRef owner) { return FormCtrls::ShowFaxForm(platform::ToWidget(owner)); });
 
   int rc = 0;
   {

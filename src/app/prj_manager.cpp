@@ -134,7 +134,25 @@ void CPrjManager::SetLastKdfFile(const std::string& FileName, const std::string&
   for (int k = top - 1; k >= 0; --k)
     mRecentFiles[static_cast<std::size_t>(k + 1)] = mRecentFiles[static_cast<std::size_t>(k)];
   mRecentFiles[0] = {FileName, Desc};
+  StoreRecentFiles();
+}
 
+CPrjManager::RecentList CPrjManager::RecentFiles() const {
+  return RecentList(mRecentFiles.begin(), mRecentFiles.begin() + mRecentCount);
+}
+
+void CPrjManager::RestoreRecentFiles(const RecentList& entries) {
+  if (mRecentMax <= 0) return;
+  mRecentCount = 0;
+  mRecentFiles.assign(static_cast<std::size_t>(mRecentMax), {});
+  for (const auto& entry : entries) {
+    if (mRecentCount >= mRecentMax) break;
+    mRecentFiles[static_cast<std::size_t>(mRecentCount++)] = entry;
+  }
+  StoreRecentFiles();
+}
+
+void CPrjManager::StoreRecentFiles() {
   using Windows::HKEY_CURRENT_USER;
   for (int i = 0; i < mRecentCount; ++i) {
     const std::string n = std::to_string(i);

@@ -90,6 +90,11 @@ class CPrjManager {
   std::string LastKdfFiles(int16_t Index) const;
   void SetLastKdfFile(const std::string& FileName, const std::string& Desc);
   bool MakeLastKdfMenus(int16_t Index, controls::CaptionTarget& MenuItem) const;
+  // The list as it stands (path and description of each entry), and putting
+  // a list taken earlier back, in memory and in the settings store.
+  using RecentList = std::vector<std::pair<std::string, std::string>>;
+  RecentList RecentFiles() const;
+  void RestoreRecentFiles(const RecentList& entries);
   // Reads the list from the settings store with the given capacity; the
   // start-up loading calls it.
   void LoadLastKdfFiles(int16_t capacity);
@@ -104,6 +109,7 @@ class CPrjManager {
 
  private:
   void LoadRegistrySettings();
+  void StoreRecentFiles();
 
   std::string userCompany_;
   std::string userName_;

@@ -463,8 +463,10 @@ int16_t WriteKdfFile(const std::string& path, MechRecord& record) {
     w.AmpCode = WithSeries(w.AmpCode, row->FileCode);
   if (const CompRow* row = FindRow(tables.Mot, tables.MotCount, SeriesOf(w.MotorCode), true)) {
     const int h = (static_cast<uint16_t>(w.MotorCode) >> 8) & 0xFF;
-    const int rpm = RatedSpeedCode(SeriesOf(w.MotorCode), h);
-    if (rpm < 0) return -7;
+    // Entry 0 is a rated speed not chosen (or not listed by the series): the
+    // file gets no code for it rather than one another entry may own.
+    const int rpm = h == 0 ? -1 : RatedSpeedCode(SeriesOf(w.MotorCode), h);
+    if (h != 0 && rpm < 0) return -7;
     w.MotorCode = static_cast<int16_t>((rpm + 1) * 256 + row->FileCode + 1);
   }
   if (const CompRow* row = FindRow(tables.Vol, tables.VolCount, w.OutPowerIndex, true))

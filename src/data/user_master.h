@@ -140,6 +140,11 @@ class CUserMaster {
                            int16_t& nMechSel);
   std::string FileName(int16_t mSel) const;
   void FileName(int16_t mSel, const std::string& value);
+  // The per-kind bookkeeping (file names, loaded and modified flags), copied
+  // aside before an open and put back when it fails; putting it back also
+  // drops a file that waits to be taken over.
+  const std::vector<MachListItem>& MachItems() const { return mMachItems; }
+  void RestoreMachItems(const std::vector<MachListItem>& items);
   void Clear();
   void ClearUserData();
 

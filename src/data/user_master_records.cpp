@@ -105,6 +105,11 @@ void CUserMaster::FileName(int16_t mSel, const std::string& value) {
   if (MachListItem* item = Item(mSel)) item->FileName = value;
 }
 
+void CUserMaster::RestoreMachItems(const std::vector<MachListItem>& items) {
+  if (items.size() == mMachItems.size()) mMachItems = items;
+  mPendingFile.clear();
+}
+
 void CUserMaster::Clear() {
   ClearMechTable();
   mMechRows.assign(1, MechSetRow{});

@@ -1,5 +1,7 @@
 #include "platform/desktop.h"
 
+#include <ctime>
+
 namespace platform {
 namespace {
 
@@ -14,6 +16,15 @@ NoDesktop g_none;
 Desktop* g_desktop = nullptr;
 
 }  // namespace
+
+std::string Desktop::ShortDate() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (!localtime_r(&now, &local)) return {};
+  char text[64];
+  const std::size_t n = std::strftime(text, sizeof text, "%x", &local);
+  return std::string(text, n);
+}
 
 Desktop& DesktopServices() {
   return g_desktop ? *g_desktop : g_none;

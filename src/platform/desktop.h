@@ -1,6 +1,7 @@
 #pragma once
 // What the program asks of the desktop: documents and web pages opened in the
-// user's own viewers, and the user's documents folder.
+// user's own viewers, the user's documents folder and today's date as the
+// user writes it.
 #include <string>
 
 namespace platform {
@@ -15,6 +16,9 @@ class Desktop {
   virtual bool OpenUrl(const std::string& url) = 0;
   // The user's documents folder, ending in "/"; empty when unknown.
   virtual std::string DocumentsFolder() = 0;
+  // Today's date in the user's short date form. Without a desktop: the C
+  // library's date of the user's locale.
+  virtual std::string ShortDate();
 };
 
 // The service in use; until one is installed nothing opens.

@@ -8,6 +8,9 @@
 #include "app/units_master.h"
 #include "calc/state/pattern_state.h"
 #include "data/mech_record.h"
+#include "print/summary_blocks.h"
+
+#include "print/print_pages.h"
 #include "results/graph_state.h"
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
@@ -24,17 +27,6 @@ using app::Text;
 
 std::string Message(int n) {
   return QTNMAIN::GetMsgText(static_cast<int16_t>(n));
-}
-
-CUserMaster& User() {
-  if (!QTNMAIN::gPrjManager) rt::Raise(91, "no project manager");
-  return QTNMAIN::gPrjManager->User();
-}
-
-const MechRecord& Record() {
-  const MechRecord* record = QTNMAIN::CurrentRecord();
-  if (!record) rt::Raise(91, "no current record");
-  return *record;
 }
 
 // A number text of the record ("." as decimal point); a text that is no
@@ -145,11 +137,7 @@ PatternPageBase::PatternPageBase(platform::PageCanvas& measure, platform::Window
 }
 
 void PatternPageBase::AddFrame(double x1, double y1, double x2, double y2) {
-  const double width = 4 * 15;
-  page_.AddLine(x1, y1, x2, y1, width);
-  page_.AddLine(x2, y1, x2, y2, width);
-  page_.AddLine(x2, y2, x1, y2, width);
-  page_.AddLine(x1, y2, x1, y1, width);
+  AddPageFrame(page_, x1, y1, x2, y2);
 }
 
 void PatternPageBase::AddTableRules(const Table& t) {
@@ -200,7 +188,7 @@ void PatternPageBase::Load() {
     QTNMAIN::gPatternTime = 0;
     QTNMAIN::gGraphSpeed.fill(0);
     LblHead->SetCaption("[" + Message(214) + "]");
-    lbltitle->SetCaption(User().PriTitle());
+    lbltitle->SetCaption(PageUser().PriTitle());
     Fill();
   } catch (const std::exception&) {
     ReportFillFault(owner_);
@@ -329,7 +317,7 @@ void frmpriichi::Fill() {
   for (std::size_t i = 2; i <= 16; ++i) lblIchi[i]->SetCaption(Message(1235 + static_cast<int>(i)));
 
   const int16_t kind = QTNMAIN::gMechKind;
-  const MechRecord& record = Record();
+  const MechRecord& record = PageRecord();
   if (record.UnitSystem == 2) lblIchi[5]->SetCaption(Text(1465));
   if (kind == 10) {
     lblIchi[15]->SetCaption(Text(1455));
@@ -478,7 +466,7 @@ void frmprispeed::Fill() {
   lblSpeed[3]->SetCaption(Message(1434));
 
   const int16_t kind = QTNMAIN::gMechKind;
-  const MechRecord& record = Record();
+  const MechRecord& record = PageRecord();
   const std::string speedUnit = PatternSpeedUnitLabel(kind, record.UnitSystem, record.SpdSpeedUnit);
   lblSpeed[2]->SetCaption(speedUnit);
   lblSpeed[4]->SetCaption(speedUnit);

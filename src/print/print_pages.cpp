@@ -7,19 +7,32 @@
 #include "app/globals.h"
 #include "app/lang_texts.h"
 #include "app/prj_manager.h"
+#include "data/mech_record.h"
 #include "platform/message_box.h"
 #include "print/detail_report.h"
+#include "print/inquiry_pages.h"
 #include "print/pattern_pages.h"
 #include "print/print_state.h"
 #include "print/printer_module.h"
 #include "print/standard_page.h"
 #include "runtime/colour.h"
+#include "runtime/fault.h"
 #include "runtime/text.h"
 
 namespace printing {
 namespace {
 
 constexpr std::size_t kPageKinds = 5;
+
+std::unique_ptr<PrintPage> MakeInquiryFirst(platform::PageCanvas& measure,
+                                            platform::WindowRef owner) {
+  return std::make_unique<frmprifrm2>(measure, owner);
+}
+
+std::unique_ptr<PrintPage> MakeInquirySecond(platform::PageCanvas& measure,
+                                             platform::WindowRef owner) {
+  return std::make_unique<frmprifrm3>(measure, owner);
+}
 
 std::unique_ptr<PrintPage> MakeStandardPage(platform::PageCanvas& measure,
                                             platform::WindowRef owner) {
@@ -37,6 +50,8 @@ std::unique_ptr<PrintPage> MakeSpeedPage(platform::PageCanvas& measure, platform
 
 void InstallBuiltInPages(std::array<PageFactory, kPageKinds>& f) {
   for (PageFactory& factory : f) factory = nullptr;
+  f[static_cast<std::size_t>(PageId::InquiryFirst)] = MakeInquiryFirst;
+  f[static_cast<std::size_t>(PageId::InquirySecond)] = MakeInquirySecond;
   f[static_cast<std::size_t>(PageId::Standard)] = MakeStandardPage;
   f[static_cast<std::size_t>(PageId::PositioningPattern)] = MakePositioningPage;
   f[static_cast<std::size_t>(PageId::SpeedPattern)] = MakeSpeedPage;
@@ -57,6 +72,17 @@ ReportPrinter& Report() {
 }
 
 }  // namespace
+
+CUserMaster& PageUser() {
+  if (!QTNMAIN::gPrjManager) rt::Raise(91, "no project manager");
+  return QTNMAIN::gPrjManager->User();
+}
+
+const MechRecord& PageRecord() {
+  const MechRecord* record = QTNMAIN::CurrentRecord();
+  if (!record) rt::Raise(91, "no current record");
+  return *record;
+}
 
 void InstallPage(PageId id, PageFactory factory) {
   Factories()[static_cast<std::size_t>(id)] = std::move(factory);

@@ -22,7 +22,15 @@
 #include "platform/page_canvas.h"
 #include "print/page_model.h"
 
+class CUserMaster;
+struct MechRecord;
+
 namespace printing {
+
+// What every page fills from: the user data and the current record. Without
+// them a fill fails with run-time error 91, which the page reports.
+CUserMaster& PageUser();
+const MechRecord& PageRecord();
 
 class PrintPage {
  public:
@@ -44,9 +52,9 @@ bool PageAvailable(PageId id);
 // A new page of `id`; nullptr when none is registered.
 std::unique_ptr<PrintPage> MakePage(PageId id, platform::PageCanvas& measure,
                                     platform::WindowRef owner);
-// Registers the pages built into the program (the standard page, the two
-// pattern pages and the detailed report) and removes every other, as at
-// start-up.
+// Registers the pages built into the program (the two inquiry-sheet pages,
+// the standard page, the two pattern pages and the detailed report) and
+// removes every other, as at start-up.
 void ResetPages();
 
 // The detailed text report: printed on the job's canvas as lines of text,

@@ -46,12 +46,8 @@ class frmprifrm1 final : public PrintPage {
  private:
   void Build();
   void Fill();
-  void FillSettings();
-  void FillParameters();
-  void FillResults();
   // Steps of the graph; False when the page ends without a graph.
   bool FillPattern();
-  void FillLegend();
   void ShowGraphFrame(bool visible);
 
   Page page_;

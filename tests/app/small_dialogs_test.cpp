@@ -36,7 +36,7 @@ TEST_F(SmallDialogs, TitleWithADoubleQuoteIsCalculationError225) {
   EXPECT_FALSE(editor.Ok(owner, "Axis \"A\"", "Title"));
   EXPECT_FALSE(editor.resultNewTitle);
   EXPECT_EQ(m.window.status, QTNMAIN::GetMsgText(900 + 225));
-  EXPECT_EQ(m.window.status, "A title cannot contain double quotes.");
+  EXPECT_EQ(m.window.status, "A text cannot contain double quotes.");
   EXPECT_EQ(m.window.statusBack, rt::kLightRed);
   EXPECT_TRUE(editor.Ok(owner, "Axis A", "Title"));
   EXPECT_TRUE(editor.resultNewTitle);

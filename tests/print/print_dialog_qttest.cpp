@@ -3,6 +3,8 @@
 // report, and the sheets as they look on paper.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFile>
 #include <QImage>
@@ -15,6 +17,7 @@
 #include "platform/qt/qt_print_service.h"
 #include "platform/qt/qt_user_interface.h"
 #include "print/detail_report.h"
+#include "print/inquiry_pages.h"
 #include "print/pattern_pages.h"
 #include "print/print_env.h"
 #include "print/print_state.h"
@@ -83,7 +86,12 @@ class PrintDialog : public testing_support::PrintEnv {
     WhenModal([&chosen](QWidget* w) {
       auto* form = qobject_cast<printing::frmPRINT*>(w);
       ASSERT_NE(form, nullptr);
-      for (int box : chosen) form->chkPRISEL[static_cast<std::size_t>(box)]->click();
+      // Exactly the chosen boxes ticked (the inquiry sheet comes ticked).
+      for (std::size_t box = 0; box < form->chkPRISEL.size(); ++box) {
+        const bool wanted =
+            std::find(chosen.begin(), chosen.end(), static_cast<int>(box)) != chosen.end();
+        if (form->chkPRISEL[box]->isChecked() != wanted) form->chkPRISEL[box]->click();
+      }
       form->cmdOK->click();
     });
     EXPECT_FALSE(FormCtrls::ShowPrintForm(&owner));
@@ -101,10 +109,9 @@ TEST_F(PrintDialog, OffersThePagesThatCanBePrintedAndClosesWithoutPrinting) {
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->windowTitle().toStdString(), Text(1011));
     EXPECT_EQ(form->chkPRISEL[1]->text().toStdString(), Text(1013));
-    // The inquiry sheet comes with its own pages: until then it cannot be
-    // chosen.
-    EXPECT_FALSE(form->chkPRISEL[0]->isEnabled());
-    EXPECT_FALSE(form->chkPRISEL[0]->isChecked());
+    // The inquiry sheet comes ticked.
+    EXPECT_TRUE(form->chkPRISEL[0]->isEnabled());
+    EXPECT_TRUE(form->chkPRISEL[0]->isChecked());
     EXPECT_TRUE(form->chkPRISEL[1]->isEnabled());
     EXPECT_TRUE(form->chkPRISEL[2]->isEnabled());
     EXPECT_TRUE(form->chkPRISEL[3]->isEnabled());
@@ -127,6 +134,7 @@ TEST_F(PrintDialog, NothingChosenKeepsTheDialogOpen) {
   WhenModal([&](QWidget* w) {
     auto* form = qobject_cast<printing::frmPRINT*>(w);
     ASSERT_NE(form, nullptr);
+    form->chkPRISEL[0]->click();
     form->cmdOK->click();
     EXPECT_TRUE(form->isVisible());
     beeps = ui.beeps;
@@ -192,6 +200,51 @@ TEST_F(PrintDialog, OneJobToPdfHoldsTheStandardPageThePatternPageAndTheReport) {
   Record(0).PosPatternDone = 1;
   EXPECT_GE(PrintToPdf({1, 2, 3}), 4);
   EXPECT_GE(QTNMAIN::gPrintPageNo, 5);
+}
+
+TEST_F(PrintDialog, OneJobToPdfHoldsEveryPageWithTheInquirySheetFirst) {
+  Calculate(0);
+  Record(0).PosPatternDone = 1;
+  Record(0).Name1 = "Ms. Lee";
+  // Two inquiry pages, the standard page, the pattern page and a report of
+  // at least two pages.
+  EXPECT_GE(PrintToPdf({0, 1, 2, 3}), 6);
+  EXPECT_GE(QTNMAIN::gPrintPageNo, 7);
+}
+
+TEST_F(PrintDialog, TheInquirySheetAsItLooksOnPaper) {
+  Calculate(0);
+  MechRecord& r = Record(0);
+  r.FaxNo1 = "+1 555 0100";
+  r.Company1 = "Acme, Inc.";
+  r.Depamnt1 = "Purchasing";
+  r.Name1 = "Ms. Lee";
+  r.TelNo2 = "+1 555 0199";
+  r.FaxNo2 = "+1 555 0198";
+  r.Company2 = "Kalve Systems";
+  r.Depamnt2 = "Sizing";
+  r.Name2 = "J. Doe";
+  r.FaxTitle = "Axis 3 of the press line";
+  r.FaxComment = {"Please check the sizing below.", "The pattern is the worst case.", "", "", ""};
+  QTNMAIN::gPrintPageNumbers = 1;
+  QTNMAIN::gPrintPageNo = 1;
+  platform::QtPageMetrics qtMetrics;
+  platform::RecordingCanvas first(qtMetrics, 11906 - 720, 16838 - 720);
+  {
+    printing::frmprifrm2 page(first, platform::ToRef(&owner));
+    page.Load();
+    page.Sheet().Draw(first);
+  }
+  platform::RecordingCanvas second(qtMetrics, 11906 - 720, 16838 - 720);
+  {
+    printing::frmprifrm3 page(second, platform::ToRef(&owner));
+    page.Load();
+    page.Sheet().Draw(second);
+  }
+  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_GT(Inked(SheetImage(first.Pages().at(0), "inquiry_page_first")), 3000);
+  EXPECT_GT(Inked(SheetImage(second.Pages().at(0), "inquiry_page_second")), 1500);
+  EXPECT_EQ(QTNMAIN::gPrintPageNo, 3);
 }
 
 TEST_F(PrintDialog, TheSheetsAsTheyLookOnPaper) {

@@ -126,12 +126,21 @@ TEST_F(PrintDialogRules, AFreshDialogOffersTheInquirySheetAndPageNumbers) {
   EXPECT_FALSE(form.Activate());
 }
 
-TEST_F(PrintDialogRules, PagesThatCannotBePrintedYetCannotBeChosen) {
-  // The inquiry sheet is the one page of the dialog that is not built in.
+TEST_F(PrintDialogRules, APageNobodyCanPrintCannotBeChosen) {
+  // Every page of the dialog is built into the program.
   printing::ResetPages();
+  printing::PrintForm built(self);
+  built.Load();
+  EXPECT_EQ(built.chkPRISELEnabled, (std::array<bool, 4>{true, true, true, true}));
+  EXPECT_EQ(built.chkPRISEL, (std::array<int, 4>{1, 0, 0, 0}));
+  // Without an editor to open, the inquiry sheet's button stays off.
+  EXPECT_FALSE(built.cmdFAXEnabled);
+
+  printing::InstallPage(PageId::InquiryFirst, {});
+  printing::InstallPage(PageId::Standard, {});
   printing::PrintForm form(self);
   form.Load();
-  EXPECT_EQ(form.chkPRISELEnabled, (std::array<bool, 4>{false, true, true, true}));
+  EXPECT_EQ(form.chkPRISELEnabled, (std::array<bool, 4>{false, false, true, true}));
   EXPECT_EQ(form.chkPRISEL, (std::array<int, 4>{0, 0, 0, 0}));
   EXPECT_FALSE(form.cmdFAXEnabled);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "runtime/fault.h"
 #include "support/fake_setup_controls.h"
 #include "ui/main/main_form.h"
 
@@ -169,7 +170,12 @@ class FakeMenuEntry final : public controls::MenuEntryPort {
   void SetCaption(const std::string& c) override { caption = c; }
   void SetEnabled(bool e) override { enabled = e; }
   bool Enabled() const override { return enabled; }
-  void SetVisible(bool v) override { visible = v; }
+  void SetVisible(bool v) override {
+    // A fault injected into the window's refresh: the n-th change of the
+    // entry's visibility raises a run-time fault.
+    if (faultAfter > 0 && --faultAfter == 0) rt::Raise(rt::kOverflow, "injected");
+    visible = v;
+  }
   bool Visible() const override { return visible; }
   void SetChecked(bool c) override { checked = c; }
   bool Checked() const override { return checked; }
@@ -178,6 +184,7 @@ class FakeMenuEntry final : public controls::MenuEntryPort {
   bool enabled = true;
   bool visible = true;
   bool checked = false;
+  int faultAfter = 0;
 };
 
 class FakeMainView final : public uimain::MainWindowView {
@@ -213,6 +220,7 @@ class FakeMainView final : public uimain::MainWindowView {
   int fitted = 0;
   std::array<std::string, 4> toolTips{};
   bool dropTarget = false;
+  int listFocused = 0;
   int unloads = 0;
   int othersUnloaded = 0;
   int paints = 0;

@@ -17,6 +17,8 @@ frmINITS::frmINITS(int showTimeMs)
   setObjectName(QStringLiteral("frmINITS"));
   mTimeUp = false;
   timSHOWTIME.setSingleShot(true);
+  // A coarse timer may fire a little early; the splash stays its whole time.
+  timSHOWTIME.setTimerType(Qt::PreciseTimer);
   timSHOWTIME.setInterval(showTimeMs);
   connect(&timSHOWTIME, &QTimer::timeout, this, &frmINITS::TimeUp);
   const QRect screen = QGuiApplication::primaryScreen()

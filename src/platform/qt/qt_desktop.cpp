@@ -1,6 +1,8 @@
 #include "platform/qt/qt_desktop.h"
 
+#include <QDate>
 #include <QDesktopServices>
+#include <QLocale>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -24,6 +26,10 @@ std::string QtDesktop::DocumentsFolder() {
   if (folder.isEmpty()) return {};
   if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
   return folder.toStdString();
+}
+
+std::string QtDesktop::ShortDate() {
+  return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
 }
 
 }  // namespace platform

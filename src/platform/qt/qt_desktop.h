@@ -1,5 +1,5 @@
 #pragma once
-// The desktop's viewers and the documents folder.
+// The desktop's viewers, the documents folder and the date.
 #include "platform/desktop.h"
 
 namespace platform {
@@ -10,6 +10,8 @@ class QtDesktop final : public Desktop {
   // Only http and https addresses are handed on.
   bool OpenUrl(const std::string& url) override;
   std::string DocumentsFolder() override;
+  // The system locale's short date format.
+  std::string ShortDate() override;
 };
 
 }  // namespace platform

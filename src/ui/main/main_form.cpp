@@ -731,7 +731,7 @@ void MainForm::UpdateMechView(int16_t k) {
   }
   UpdateFormStatus();
   if (!c_.lstDAT->Enabled()) return;
-  if (c_.lstDAT->SelectedIndex() > 0) lstDAT_ItemClick();
+  if (c_.lstDAT->SelectedIndex() > 0) lstDAT_ItemClick(false);
   if (k == 8 || k == 9 || gMechKind == 8 || gMechKind == 9) {
     c_.cmdICHI->SetVisible(false);
     c_.cmdGRAPH->SetVisible(false);
@@ -807,11 +807,6 @@ void MainForm::ShowMechPicture(const std::string& pictureFile, const std::string
 
 void MainForm::SetModified() {
   if (manager_) manager_->User().Modify(-1);
-}
-
-void MainForm::CheckLoadedValues() {
-  // The check of a freshly opened file's values comes with the
-  // parameter-list issue; nothing is opened before it.
 }
 
 // --- Window state rules -------------------------------------------------------------
@@ -1212,29 +1207,6 @@ void MainForm::mnuSIInch_Click(int index) {
 
 // --- Commands of other issues ---------------------------------------------------------
 
-void MainForm::lstDAT_ItemClick() {
-  // Row hints, value entry and the unit-panel transfer come with the
-  // parameter-list issue; the edit area already follows the selected row.
-  // The status bar is left alone: the refresh of the machine view selects a
-  // row by code, and the start-up hint must stay until the user acts.
-  if (mUpdating != 0 || c_.lstDAT->ItemCount() == 0 || c_.lstDAT->SelectedIndex() <= 0) return;
-  if (mUnitCnvMode != 0) {
-    SetStatus("", rt::kSysButtonFace);
-    TransferUnitCnvValue(static_cast<int16_t>(c_.lstDAT->SelectedIndex() - 1));
-    return;
-  }
-  manager_->User().SetMechEditArea(*c_.lstDAT, *c_.lblDAT, *c_.txtDATSET, *c_.cmbSETU);
-}
-
-void MainForm::mnuLOADKDF_Click() {
-  NotAvailableYet("Opening a data file");
-}
-void MainForm::mnuTITLE_Click() {
-  NotAvailableYet("The title command");
-}
-void MainForm::mnuLAST_Click(int) {
-  NotAvailableYet("Opening a recent file");
-}
 void MainForm::mnuPRIMENU_Click() {
   if (launchers_.ShowPrintForm(view_.Ref()) == -1) {
     SetModified();

@@ -13,6 +13,7 @@
 #include "app/main_window_port.h"
 #include "calc/runs/run_calculation.h"
 #include "platform/controls.h"
+#include "platform/drop.h"
 #include "platform/message_box.h"
 #include "ui/main/main_launchers.h"
 
@@ -78,7 +79,7 @@ struct MainControls {
   // Parameter panel.
   controls::ListViewPort* lstDAT = nullptr;
   controls::LabelPort* lblDAT = nullptr;
-  controls::EditPort* txtDATSET = nullptr;
+  controls::ValueBoxPort* txtDATSET = nullptr;
   controls::ComboPort* cmbSETU = nullptr;
   // Picture panel.
   controls::PicturePort* pnlIMGVIEW = nullptr;
@@ -193,9 +194,18 @@ class MainForm final : public app::MainWindowPort {
   void txtICHI_KeyPress(int& keyCode);
   void cmdRES_Click();
 
-  // --- Parameter list (editing: the parameter-list issue) ---------------------
-  void lstDAT_ItemClick();
-
+  // --- Parameter list ------------------------------------------------------------
+  // The row click. The machine view's refresh runs it without the status-bar
+  // steps (`hints` False), so that its hint survives a refresh.
+  void lstDAT_ItemClick(bool hints = true);
+  // Keys as character codes (13 Enter); True when the key was used up.
+  bool lstDAT_KeyPress(int key);
+  void lstDAT_DblClick();
+  void lstDAT_MouseUp(int button);
+  void lstDAT_GotFocus();
+  void txtDATSET_GotFocus();
+  bool txtDATSET_KeyPress(int key);
+  void cmbSETU_Click();
   // Opens the tool of the selected row: -1 when the row offers one, else 0.
   int16_t OpenItemTool();
 
@@ -224,11 +234,13 @@ class MainForm final : public app::MainWindowPort {
   void mnuSAVEKDF_Click();
   void mnuQUIT_Click();
   void mnuSIInch_Click(int index);
-  // Commands of other issues (Open, Title, recent files): until they land
-  // they say so.
   void mnuLOADKDF_Click();
   void mnuTITLE_Click();
   void mnuLAST_Click(int index);
+  // Files dropped on the picture view.
+  void pnlIMGVIEW_OLEDragDrop(const platform::DropData& data);
+  // Commands of other issues (printing, tools, unit panel): until they land
+  // they say so.
   void mnuPRIMENU_Click();
   void mnuFAX_Click();
   // The load-inertia calculators of the Tools menu: entries i of mnuINERTIAE
@@ -272,6 +284,13 @@ class MainForm final : public app::MainWindowPort {
   int16_t SaveDataFileAs();
   void UpdateRecentMenus();
   void SetImgViewDropMode(int32_t mode);
+  // -1 when a dropped file of this name may be opened, 0 refused (with its box).
+  int16_t CheckDropFileType(const std::string& path);
+  // Opens a user data file; a fault on the way puts everything back.
+  void OpenDataFile(const std::string& path);
+  // -1 when the file was read into the record of its kind.
+  int16_t LoadDataFile(const std::string& path);
+  void RefreshAfterLoad();
   void CheckUnitMenu(int16_t system);
   // Withdraws the series choices that do not offer the hand-chosen output.
   void CheckManualOutPower();
@@ -340,6 +359,20 @@ class MainForm final : public app::MainWindowPort {
 
   std::string Text(int32_t n) const;
   MechRecord* Record() const;
+  // Error n of the value entry (title text 1), the value text selected again.
+  void EntryError(int32_t n);
+  void ShowRowHint();
+  // The open's backup and its restoring after a fault.
+  struct OpenBackup;
+  OpenBackup TakeOpenBackup() const;
+  void RestoreOpenBackup(const OpenBackup& backup);
+  // The QTN notice of the open command and the drop.
+  void ShowOlderTypeNotice(const std::string& text, const std::string& title);
+  void ShowRefusedDropBox();
+  // True while OpenDataFile runs; the load check's dialog closed by the user
+  // then abandons the open (OpenAbandoned unwinds to it).
+  struct OpenAbandoned {};
+  bool opening_ = false;
   void SetStatus(const std::string& text, rt::Colour back);
   // The parameter row that takes a tool's value for quantity `code`: the
   // selected row when it has that code, else the first that has it, which is

@@ -30,6 +30,12 @@ MainLaunchers StandInLaunchers() {
     ShowNotAvailable(owner, "The title dialog");
     return false;
   };
+  l.ShowLoadCheckForm = [](platform::WindowRef owner, const std::string&, const std::string&,
+                           std::string&, bool& closed) {
+    ShowNotAvailable(owner, "The check of a loaded value");
+    closed = true;
+    return false;
+  };
   l.ShowPosPatternForm = [](platform::WindowRef owner) {
     ShowNotAvailable(owner, "The positioning pattern editor");
     return false;

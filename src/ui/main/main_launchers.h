@@ -33,6 +33,12 @@ struct MainLaunchers {
 
   // True, with the new title, when the user confirmed one.
   std::function<bool(platform::WindowRef, std::string& title)> ShowTitleForm;
+  // The check of a value read from a file: True, with the new text in
+  // `value`, when the user confirmed a number; `closed` True when the user
+  // closed the dialog instead.
+  std::function<bool(platform::WindowRef, const std::string& title, const std::string& unit,
+                     std::string& value, bool& closed)>
+      ShowLoadCheckForm;
   // The pattern editors: True when the pattern was changed and accepted.
   std::function<bool(platform::WindowRef)> ShowPosPatternForm;
   std::function<bool(platform::WindowRef)> ShowSpeedPatternForm;

@@ -130,6 +130,8 @@ class ToggleControl final : public controls::CheckPort {
 class EditControl final : public controls::ValueBoxPort {
  public:
   explicit EditControl(QLineEdit* edit) : edit_(edit) {}
+  void SelectAll() override;
+  void SetSelStart(int32_t position) override;
   QLineEdit* Widget() const { return edit_; }
   void SelectAll() override;
   void SetSelStart(int32_t position) override;

@@ -8,15 +8,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include "app/globals.h"
 #include "app/prj_manager.h"
 #include "app/qt/picture_box.h"
+#include "calc/state/calc_context.h"
 #include "data/catalog_globals.h"
 #include "data/mech_record.h"
 #include "runtime/number_text.h"
@@ -301,3 +304,51 @@ TEST_F(MainWindow, MenuCommandsReachTheirLaunchers) {
 }
 
 }  // namespace
+
+TEST_F(MainWindow, ADigitTypedInTheListGoesToTheValueBoxAndEnterStoresIt) {
+  frmMAIN& w = Open();
+  w.lstDAT->setCurrentItem(w.lstDAT->topLevelItem(0));
+  MSIZCAL::gFormulaStep = 7;
+  QTest::keyClick(w.lstDAT, Qt::Key_8);
+  EXPECT_EQ(w.txtDATSET->text(), QStringLiteral("8"));
+  EXPECT_EQ(w.txtDATSET->cursorPosition(), 1);
+  QTest::keyClick(w.txtDATSET, Qt::Key_0);
+  QTest::keyClick(w.txtDATSET, Qt::Key_Return);
+  EXPECT_EQ(QTNMAIN::gMechData[0].ParamText[0], "80");
+  EXPECT_EQ(w.lstDAT->indexOfTopLevelItem(w.lstDAT->currentItem()), 1);
+  EXPECT_EQ(MSIZCAL::gFormulaStep, 0);
+  EXPECT_NE(QTNMAIN::gPrjManager->User().ItemModify(0), 0);
+  // A letter neither types nor jumps to a row.
+  QTest::keyClick(w.lstDAT, Qt::Key_M);
+  EXPECT_EQ(w.lstDAT->indexOfTopLevelItem(w.lstDAT->currentItem()), 1);
+  SaveGrab(w, "main_value_entered");
+}
+
+TEST_F(MainWindow, ADroppedLocalFileOpensAndAWebAddressIsRefused) {
+  frmMAIN& w = Open();
+  ASSERT_TRUE(w.pnlIMGVIEW->acceptDrops());
+  auto drop = [&w](const QList<QUrl>& urls) {
+    QMimeData mime;
+    mime.setUrls(urls);
+    const QPoint at(20, 20);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.pnlIMGVIEW, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent dropped(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.pnlIMGVIEW, &dropped);
+    QCoreApplication::processEvents();
+  };
+  const std::string file = std::string(KALVE_SYSDATA) + "/INIDT2.KDF";
+  drop({QUrl::fromLocalFile(QString::fromStdString(file))});
+  EXPECT_EQ(QTNMAIN::gMechKind, 2);
+  EXPECT_EQ(w.lstMODE[0]->currentIndex(), PositionOfKind(w, 2));
+  EXPECT_TRUE(w.mnuLAST[0]->text().startsWith(QString::fromStdString(file)));
+  EXPECT_TRUE(w.mnuLASTMENU->isVisible());
+  EXPECT_TRUE(ui.boxes.empty());
+  SaveGrab(w, "main_dropped_file");
+
+  drop({QUrl(QStringLiteral("http://example.com/axis.kdf"))});
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].title, Text(3033));
+  EXPECT_EQ(QTNMAIN::gMechKind, 2);
+}

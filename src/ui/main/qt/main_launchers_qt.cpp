@@ -3,6 +3,7 @@
 
 #include "app/qt/form_ctrls.h"
 #include "platform/qt/qt_user_interface.h"
+#include "print/qt/frm_fax.h"
 #include "print/qt/frm_print.h"
 #include "results/qt/calc_sheet_form.h"
 #include "results/qt/graph_form.h"
@@ -52,11 +53,19 @@ MainLaunchers WindowLaunchers(int splashTimeMs) {
   l.ShowTitleForm = [](platform::WindowRef owner, std::string& title) {
     return FormCtrls::ShowTitleForm(platform::ToWidget(owner), title);
   };
+  l.ShowLoadCheckForm = [](platform::WindowRef owner, const std::string& title,
+                           const std::string& unit, std::string& value, bool& closed) {
+    closed = false;
+    return FormCtrls::ShowLoadCheckForm(platform::ToWidget(owner), title, unit, value, &closed);
+  };
   l.ShowPosPatternForm = [](platform::WindowRef owner) {
     return FormCtrls::ShowPosPatternForm(platform::ToWidget(owner));
   };
   l.ShowPrintForm = [](platform::WindowRef owner) -> int16_t {
     return FormCtrls::ShowPrintForm(platform::ToWidget(owner)) ? -1 : 0;
+  };
+  l.ShowFaxForm = [](platform::WindowRef owner) -> int16_t {
+    return FormCtrls::ShowFaxForm(platform::ToWidget(owner)) ? -1 : 0;
   };
   return l;
 }

@@ -30,6 +30,7 @@
 #include "app/prj_manager.h"
 #include "app/qt/picture_box.h"
 #include "app/qt/prj_widgets.h"
+#include "platform/qt/qt_drop.h"
 #include "platform/qt/qt_user_interface.h"
 #include "runtime/fault.h"
 
@@ -89,6 +90,16 @@ int KeyCode(int qtKey) {
     default:
       return -1;
   }
+}
+
+// The character code of a typed key as the list and the value box take it:
+// 13 for Enter, the character of a printable ASCII key, else 0.
+int TypedChar(const QKeyEvent& key) {
+  if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) return 13;
+  const QString text = key.text();
+  if (text.size() != 1) return 0;
+  const char16_t ch = text.at(0).unicode();
+  return ch >= 0x20 && ch < 0x7F ? static_cast<int>(ch) : 0;
 }
 
 int ShiftMask(Qt::KeyboardModifiers modifiers) {
@@ -366,6 +377,9 @@ void frmMAIN::BuildPicturePanel() {
   palette.setColor(QPalette::WindowText, QColor(0x20, 0x24, 0x2C));
   lblIMGMSG->setPalette(palette);
   lblIMGMSG->installEventFilter(this);
+  imgDrop_ = new platform::DropTarget(pnlIMGVIEW, [this](const platform::DropData& dropped) {
+    if (UserAction()) Forward([this, &dropped] { model_->pnlIMGVIEW_OLEDragDrop(dropped); });
+  });
 }
 
 void frmMAIN::PlaceComment() {
@@ -742,6 +756,9 @@ void frmMAIN::Connect() {
     connect(cmdUCNV[static_cast<std::size_t>(i)], &QAbstractButton::clicked, this, [this, i] {
       if (UserAction()) Forward([this, i] { model_->cmdUCNV_Click(i); });
     });
+  connect(cmbSETU, &QComboBox::activated, this, [this] {
+    if (UserAction()) Forward([this] { model_->cmbSETU_Click(); });
+  });
 
   auto menu = [this](QAction* a, void (MainForm::*handler)()) {
     connect(a, &QAction::triggered, this, [this, handler] {
@@ -866,7 +883,43 @@ bool frmMAIN::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   if (watched == lblIMGMSG && event->type() == QEvent::Show) PlaceComment();
+  if (lstDAT && (watched == lstDAT || watched == lstDAT->viewport() || watched == txtDATSET) &&
+      UserAction() && ParameterEvent(watched, event))
+    return true;
   return QMainWindow::eventFilter(watched, event);
+}
+
+bool frmMAIN::ParameterEvent(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::KeyPress && watched != lstDAT->viewport()) {
+    const int ch = TypedChar(*static_cast<QKeyEvent*>(event));
+    if (ch == 0) return false;
+    bool used = false;
+    if (watched == lstDAT) {
+      Forward([&] { used = model_->lstDAT_KeyPress(ch); });
+      // Other characters would jump to a row by its first letter.
+      return used || ch != 13;
+    }
+    Forward([&] { used = model_->txtDATSET_KeyPress(ch); });
+    return used;
+  }
+  if (type == QEvent::FocusIn && watched == lstDAT) {
+    Forward([this] { model_->lstDAT_GotFocus(); });
+  } else if (type == QEvent::FocusIn && watched == txtDATSET) {
+    // After the click that gave the focus has placed the caret.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (UserAction()) Forward([this] { model_->txtDATSET_GotFocus(); });
+        },
+        Qt::QueuedConnection);
+  } else if (type == QEvent::MouseButtonDblClick && watched == lstDAT->viewport()) {
+    Forward([this] { model_->lstDAT_DblClick(); });
+  } else if (type == QEvent::MouseButtonRelease && watched == lstDAT->viewport() &&
+             static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+    Forward([this] { model_->lstDAT_MouseUp(2); });
+  }
+  return false;
 }
 
 // --- MainWindowView -------------------------------------------------------------------------
@@ -947,7 +1000,11 @@ int frmMAIN::PopupMenu(MainPopup menu) {
 }
 
 void frmMAIN::SetDropTarget(bool on) {
-  pnlIMGVIEW->setAcceptDrops(on);
+  imgDrop_->SetOn(on);
+}
+
+void frmMAIN::FocusParameterList() {
+  lstDAT->setFocus();
 }
 
 void frmMAIN::Unload() {

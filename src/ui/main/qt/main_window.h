@@ -25,6 +25,9 @@ class QTreeWidget;
 namespace app {
 class PictureBox;
 }
+namespace platform {
+class DropTarget;
+}
 
 namespace uimain {
 
@@ -155,6 +158,9 @@ class frmMAIN final : public QMainWindow, public MainWindowView {
   void Connect();
   void BindModel(MainLaunchers launchers, MainForm::ManagerFactory createManager);
   void PlaceComment();
+  // Keys, focus and clicks of the parameter list and its value box; True when
+  // the event was used up.
+  bool ParameterEvent(QObject* watched, QEvent* event);
   // Runs a model handler for a user's action; the model's own changes to
   // the widgets come back here as signals and are not handlers' business.
   template <typename F>
@@ -172,6 +178,7 @@ class frmMAIN final : public QMainWindow, public MainWindowView {
   QMenu* unitCategoryMenu_ = nullptr;
 
   std::vector<std::shared_ptr<void>> adapters_;
+  platform::DropTarget* imgDrop_ = nullptr;
   std::unique_ptr<MainForm> model_;
   int depth_ = 0;
   bool unloaded_ = false;

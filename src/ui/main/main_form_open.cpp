@@ -1,0 +1,263 @@
+// Opening user data files: the Open command, the recent entries, a drop on
+// the picture, the protected open that puts everything back when it fails,
+// and the Title command.
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "app/com_dialogs.h"
+#include "app/globals.h"
+#include "app/lang_texts.h"
+#include "app/prj_manager.h"
+#include "calc/load/calc_inputs.h"
+#include "calc/state/calc_context.h"
+#include "data/catalog_globals.h"
+#include "data/code_table_files.h"
+#include "data/mech_record.h"
+#include "data/motor_options.h"
+#include "data/setup_state.h"
+#include "platform/file_dialogs.h"
+#include "results/result_presentation.h"
+#include "runtime/fault.h"
+#include "runtime/text.h"
+#include "ui/main/main_form.h"
+#include "ui/main/main_state.h"
+
+namespace uimain {
+
+namespace {
+
+using QTNMAIN::gMechKind;
+
+constexpr std::size_t kTitleChars = 24;
+
+std::size_t U(int i) {
+  return static_cast<std::size_t>(i);
+}
+
+// The last four characters of a path without its surrounding blanks.
+std::string Ending(const std::string& path) {
+  const std::string t = rt::Trim(path);
+  return t.size() >= 4 ? t.substr(t.size() - 4) : t;
+}
+
+}  // namespace
+
+struct MainForm::OpenBackup {
+  std::array<MechRecord, 13> records;
+  std::vector<MachListItem> items;
+  CPrjManager::RecentList recent;
+  int16_t kind = -1;
+  std::array<int16_t, 13> manualOutInit{};
+  int16_t currentOver = 0;
+  int16_t currentOverFromFile = 0;
+  int16_t judgeCurrentNG = 0;
+  int16_t judgePower = 0;
+};
+
+// --- Commands ------------------------------------------------------------------------
+
+void MainForm::mnuLOADKDF_Click() {
+  QTNMAIN::gJudgeAny = 0;
+  MSIZCAL::gCurrentOver = 0;
+  platform::FileDialog dialog;
+  dialog.Filter = "KDF or QTN files (*.KDF, *.QTN)|*.kdf;*.qtn|All files (*.*)|*.*";
+  dialog.Flags = platform::OFN_HIDEREADONLY | platform::OFN_PATHMUSTEXIST |
+                 platform::OFN_FILEMUSTEXIST | platform::OFN_EXPLORER | platform::OFN_LONGNAMES;
+  if (!ComDialogs::ShowOpenChecked(view_.Ref(), dialog, ".KDF;.QTN")) return;
+  // The exact-case test: a lower-case ending opens without the notice.
+  if (Ending(dialog.FileName) == ".QTN")
+    ShowOlderTypeNotice(QTNMAIN::GetMsgText(499) + "\r" + QTNMAIN::GetMsgText(502) + "\r",
+                        QTNMAIN::GetMsgText(498));
+  OpenDataFile(dialog.FileName);
+}
+
+void MainForm::mnuLAST_Click(int index) {
+  const std::string path = manager_->LastKdfFiles(static_cast<int16_t>(index));
+  if (!path.empty()) OpenDataFile(path);
+}
+
+void MainForm::pnlIMGVIEW_OLEDragDrop(const platform::DropData& data) {
+  if (mImgViewDropMode != 1) return;
+  if (!data.HasFiles()) {
+    ShowRefusedDropBox();
+    return;
+  }
+  const std::string& path = data.files.front();
+  if (CheckDropFileType(path) == -1) OpenDataFile(path);
+}
+
+int16_t MainForm::CheckDropFileType(const std::string& path) {
+  const std::string ending = rt::UpperAscii(Ending(path));
+  if (ending == ".KDF") return -1;
+  if (ending == ".QTN") {
+    ShowOlderTypeNotice(Text(3099) + "\r" + Text(3102) + "\r", Text(3098));
+    return -1;
+  }
+  ShowRefusedDropBox();
+  return 0;
+}
+
+void MainForm::ShowOlderTypeNotice(const std::string& text, const std::string& title) {
+  ComDialogs::ShowMessage(view_.Ref(), text, platform::MB_OK | platform::MB_ICONINFORMATION, title);
+}
+
+void MainForm::ShowRefusedDropBox() {
+  ComDialogs::ShowMessage(view_.Ref(), Text(3031) + "KDF;.QTN" + Text(3032),
+                          platform::MB_OK | platform::MB_ICONINFORMATION, Text(3033));
+}
+
+void MainForm::mnuTITLE_Click() {
+  if (manager_->User().Loaded() != -1) return;
+  MechRecord* r = Record();
+  if (!r) return;
+  std::string title = rt::Trim(r->Title);
+  if (!launchers_.ShowTitleForm(view_.Ref(), title)) return;
+  r->Title = rt::LeftChars(rt::Trim(title), kTitleChars);
+  SetModified();
+  UpdateFormStatus();
+}
+
+// --- The protected open ---------------------------------------------------------------
+
+MainForm::OpenBackup MainForm::TakeOpenBackup() const {
+  OpenBackup b;
+  b.records = QTNMAIN::gMechData;
+  b.items = manager_->User().MachItems();
+  b.recent = manager_->RecentFiles();
+  b.kind = gMechKind;
+  b.manualOutInit = QTNMAIN::gManualOutInit;
+  b.currentOver = MSIZCAL::gCurrentOver;
+  b.currentOverFromFile = MSIZCAL::gCurrentOverFromFile;
+  b.judgeCurrentNG = MSIZCAL::gJudgeCurrentNG;
+  b.judgePower = MSIZCAL::gJudgePower;
+  return b;
+}
+
+void MainForm::RestoreOpenBackup(const OpenBackup& b) {
+  mLoadState = 0;
+  QTNMAIN::gMechData = b.records;
+  manager_->User().RestoreMachItems(b.items);
+  manager_->RestoreRecentFiles(b.recent);
+  gMechKind = b.kind;
+  QTNMAIN::gManualOutInit = b.manualOutInit;
+  MSIZCAL::gCurrentOver = b.currentOver;
+  MSIZCAL::gCurrentOverFromFile = b.currentOverFromFile;
+  MSIZCAL::gJudgeCurrentNG = b.judgeCurrentNG;
+  MSIZCAL::gJudgePower = b.judgePower;
+  mUpdating = 0;
+  try {
+    UpdateRecentMenus();
+    RefreshAfterLoad();
+    UpdateResultValue(0);
+    UpdateMechView(gMechKind);
+  } catch (const std::exception&) {
+    // The data are back; a window that cannot show them again stays as it is
+    // rather than end the program.
+  }
+}
+
+void MainForm::OpenDataFile(const std::string& path) {
+  const OpenBackup backup = TakeOpenBackup();
+  opening_ = true;
+  try {
+    QTNMAIN::gGearNote.clear();
+    QTNMAIN::gResultShown = 0;
+    MSIZCAL::gCalcDone = 0;
+    MSIZCAL::gFormulaStep = 0;
+    LoadDataFile(path);
+    RefreshAfterLoad();
+    UpdateMechView(gMechKind);
+    const MechRecord* r = Record();
+    UnitSystemCommand(r ? r->UnitSystem : int16_t{0});
+  } catch (const OpenAbandoned&) {
+    opening_ = false;
+    RestoreOpenBackup(backup);
+    return;
+  } catch (const std::exception&) {
+    opening_ = false;
+    SetStatus("", rt::kSysButtonFace);
+    platform::Ui().SetBusyCursor(false);
+    ComDialogs::ShowMessage(view_.Ref(), Text(3120) + "\r\n" + Text(3121),
+                            platform::MB_OK | platform::MB_ICONEXCLAMATION, Text(3018));
+    RestoreOpenBackup(backup);
+    return;
+  }
+  opening_ = false;
+}
+
+int16_t MainForm::LoadDataFile(const std::string& path) {
+  CUserMaster& user = manager_->User();
+  const int16_t check = user.LoadCheckUserData(view_.Ref(), path);
+  if (check == 0) return 0;
+  if (check == 1 && QuerySaveChanges(user.PendingMachine()) == 0) return 0;
+  int16_t kind = -1;
+  bool older = false;
+  if (!user.LoadUserData(kind, older)) return 0;
+
+  const std::string description =
+      kind >= 0 && kind < 13 ? rt::Trim(QTNMAIN::gMechData[U(kind)].Title) : std::string();
+  if (QTNMAIN::gNoRecentFiles == 0) manager_->SetLastKdfFile(path, description);
+  UpdateRecentMenus();
+  mLoadState = 1;
+
+  gMechKind = kind;
+  MechRecord& r = QTNMAIN::gMechData[U(kind)];
+  const int16_t dd = r.OutPowerMode == 3 ? 1 : 0;
+  LoadIndexFiles(kind, dd);
+  SetPowerUnitWords();
+  c_.lstMODE[3]->Clear();
+  manager_->MotIndex().SetOutPowerList(*c_.lstMODE[3], QTNMAIN::gPowerUnitSmall,
+                                       QTNMAIN::gPowerUnitLarge, dd);
+  MSIZCAL::gJudgeCurrentNG = 0;
+  MSIZCAL::gJudgePower = 0;
+
+  // The file keeps the rated speed as its code plus one; the record keeps the
+  // entry of the series' list plus one. A code the series does not list
+  // leaves the entry unset, so that no other entry's speed is taken for it.
+  const int16_t series = static_cast<int16_t>(static_cast<uint16_t>(r.MotorCode) & 0xFF);
+  if (series != 0) {
+    CMotMaster& mot = manager_->MotIndex();
+    const int16_t position = mot.GetMotIdToDsp(static_cast<int16_t>(series - 1));
+    const int code = ((static_cast<uint16_t>(r.MotorCode) >> 8) & 0xFF) - 1;
+    int entry = -1;
+    if (position >= 0 && code >= 0) {
+      mot.GetMotIndxData(position);
+      for (int n = 0; n < 6; ++n)
+        if (QTNMAIN::gMotIndexRec.RpmCode[U(n)] == code) {
+          entry = n;
+          break;
+        }
+    }
+    r.MotorCode = static_cast<int16_t>((entry + 1) * 256 + series);
+  }
+  if (rt::Trim(r.DataVersion) == "C3" && r.AmpCode == 270) r.AmpCode = 271;
+  if (r.OutPowerMode != 1) QTNMAIN::gManualOutInit[U(kind)] = 1;
+  UpdateMechView(kind);
+  // Only now is the file's kind the current one, which the mark goes to.
+  if (older) SetModified();
+  c_.lblIchi[0]->SetText(IchiUnitCaption());
+  ShowAccuracyFromRecord();
+  return -1;
+}
+
+void MainForm::RefreshAfterLoad() {
+  c_.lblIchi[0]->SetText(IchiUnitCaption());
+  ShowAccuracyFromRecord();
+  ShowChkIchiForMode();
+  LoadIndexFiles(gMechKind, c_.chkDD->Value());
+  std::string error;
+  QTNMAIN::IndexFileRead(gMechKind, c_.chkDD->Value(), error);
+  if (!error.empty()) mLoadErrorText = error;
+  UpdateOutPowerList();
+  if (gMechKind == 11) {
+    SetModeIndex(1, c_.lstMODE[1]->ListCount() - 1);
+    c_.lstMODE[1]->SetVisible(false);
+  }
+  QTNMAIN::LoadPosPattern();
+  QTNMAIN::LoadSpeedPattern();
+}
+
+}  // namespace uimain

@@ -1,0 +1,408 @@
+// Opening user data files through the main window's model: the Open command,
+// the recent entries, drops, the title, the check of loaded values and the
+// open that puts everything back when it fails.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/lang_texts.h"
+#include "calc/state/calc_context.h"
+#include "runtime/fault.h"
+#include "support/main_form_env.h"
+
+using testing_support::DataCopy;
+using testing_support::MainFormEnv;
+using testing_support::TempDir;
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A shipped default record with one text replaced (the first occurrence).
+std::string Patched(TempDir& dir, const std::string& name, const std::string& source,
+                    const std::string& from, const std::string& to) {
+  std::string text = ReadFile(source);
+  const auto at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return dir.Write(name, text);
+}
+
+std::string Shipped(const std::string& name) {
+  return std::string(KALVE_SYSDATA) + "/" + name;
+}
+
+void OpenByMenu(MainFormEnv& env, const std::string& path) {
+  env.dialogs.Pick(path);
+  env.form->mnuLOADKDF_Click();
+}
+
+platform::DropData Files(std::vector<std::string> files) {
+  platform::DropData d;
+  d.files = std::move(files);
+  return d;
+}
+
+bool HasBox(MainFormEnv& env, const std::string& title) {
+  for (const auto& box : env.ui.boxes)
+    if (box.title == title) return true;
+  return false;
+}
+
+// What a record holds that a user would miss.
+struct Held {
+  std::array<std::string, 22> params;
+  std::array<int16_t, 22> units;
+  std::string title;
+  int16_t motor, amp;
+  bool operator==(const Held&) const = default;
+};
+Held HeldOf(const MechRecord& r) {
+  Held h;
+  for (std::size_t i = 0; i < 22; ++i) {
+    h.params[i] = r.ParamText[i];
+    h.units[i] = r.ParamUnit[i];
+  }
+  h.title = r.Title;
+  h.motor = r.MotorCode;
+  h.amp = r.AmpCode;
+  return h;
+}
+
+}  // namespace
+
+TEST(MainFormOpen, ASavedValueComesBackAndTheFileIsListedWithItsTitle) {
+  MainFormEnv env;
+  auto& form = env.Start();
+  TempDir out;
+  const std::string path = out.Path() + "axis.KDF";
+  env.fakes.lstDAT.selected = 1;
+  env.fakes.txtDATSET.text = "80";
+  form.txtDATSET_KeyPress(13);
+  env.Current().Title = "Axis";
+  env.dialogs.Pick(path);
+  ASSERT_EQ(form.SaveDataFileAs(), -1);
+  form.mnuNEWKDF_Click();
+  ASSERT_NE(env.Current().ParamText[0], "80");
+
+  OpenByMenu(env, path);
+  const auto& d = env.dialogs.shown.back().dialog;
+  EXPECT_EQ(d.Filter, "KDF or QTN files (*.KDF, *.QTN)|*.kdf;*.qtn|All files (*.*)|*.*");
+  EXPECT_EQ(d.Flags, 2627588);
+  EXPECT_EQ(env.Current().ParamText[0], "80");
+  EXPECT_EQ(env.Manager().User().FileName(0), path);
+  EXPECT_EQ(env.Manager().User().ItemModify(0), 0);
+  EXPECT_EQ(form.mLoadState, 0);
+  EXPECT_EQ(env.fakes.mnuLAST[0].caption, path + " (Axis)");
+  EXPECT_TRUE(env.fakes.mnuLASTMENU.visible);
+
+  // The recent entry opens it again.
+  form.mnuNEWKDF_Click();
+  form.mnuLAST_Click(0);
+  EXPECT_EQ(env.Current().ParamText[0], "80");
+}
+
+TEST(MainFormOpen, OnlyTheFilesKindIsAskedAboutAndCancelKeepsIt) {
+  MainFormEnv env;
+  auto& form = env.Start();
+  const std::string file = Shipped("INIDT0.KDF");
+  // Another kind's changes are not the open's business.
+  env.Choose(0, env.PositionOfKind(2));
+  form.SetModified();
+  env.Choose(0, env.PositionOfKind(0));
+  OpenByMenu(env, file);
+  EXPECT_FALSE(HasBox(env, env.Text(3020)));
+  EXPECT_NE(env.Manager().User().ItemModify(2), 0);
+
+  env.fakes.lstDAT.selected = 1;
+  env.fakes.txtDATSET.text = "70";
+  form.txtDATSET_KeyPress(13);
+  ASSERT_EQ(env.Current().ParamText[0], "70");
+  env.ui.Answer(platform::IDCANCEL);
+  OpenByMenu(env, file);
+  ASSERT_TRUE(HasBox(env, env.Text(3020)));
+  EXPECT_EQ(env.Current().ParamText[0], "70");
+  EXPECT_NE(env.Manager().User().ItemModify(0), 0);
+  EXPECT_EQ(env.Manager().User().FileName(0), file);  // from the first open
+}
+
+TEST(MainFormOpen, WithTheFlagFileOpeningAddsNoRecentFile) {
+  DataCopy data;
+  data.dir.Write("INIFLAG.DAT", "");
+  MainFormEnv env;
+  env.Start(data.Path());
+  OpenByMenu(env, Shipped("INIDT1.KDF"));
+  EXPECT_EQ(QTNMAIN::gMechKind, 1);
+  EXPECT_TRUE(env.Manager().RecentFiles().empty());
+  EXPECT_FALSE(env.fakes.mnuLASTMENU.visible);
+  EXPECT_FALSE(env.fakes.mnuBAR.visible);
+}
+
+TEST(MainFormOpen, ARecentEntryWithoutADescriptionShowsItsPathOnly) {
+  MainFormEnv env;
+  env.Start();
+  TempDir dir;
+  const std::string path =
+      Patched(dir, "untitled.kdf", Shipped("INIDT0.KDF"), "\"Ball screw table 50 kg\"", "\"\"");
+  OpenByMenu(env, path);
+  EXPECT_EQ(env.fakes.mnuLAST[0].caption, path);
+}
+
+TEST(MainFormOpen, DroppingTwoFilesOpensTheFirst) {
+  MainFormEnv env;
+  auto& form = env.Start();
+  form.pnlIMGVIEW_OLEDragDrop(Files({Shipped("INIDT2.KDF"), Shipped("INIDT1.KDF")}));
+  EXPECT_EQ(QTNMAIN::gMechKind, 2);
+  EXPECT_EQ(env.Manager().User().FileName(2), Shipped("INIDT2.KDF"));
+  EXPECT_EQ(env.Manager().User().FileName(1), "");
+  EXPECT_TRUE(env.ui.boxes.empty());
+}
+
+TEST(MainFormOpen, DropsWithoutFilesAndWhileTheTargetIsOffAreRefused) {
+  MainFormEnv env;
+  auto& form = env.Start();
+  form.pnlIMGVIEW_OLEDragDrop(Files({}));
+  ASSERT_EQ(env.ui.boxes.size(), 1u);
+  EXPECT_EQ(env.ui.boxes[0].text, env.Text(3031) + "KDF;.QTN" + env.Text(3032));
+  EXPECT_EQ(env.ui.boxes[0].title, env.Text(3033));
+  EXPECT_EQ(env.ui.boxes[0].style & 0xFFFF, platform::MB_OK | platform::MB_ICONINFORMATION);
+  form.SetImgViewDropMode(0);
+  EXPECT_FALSE(env.view.dropTarget);
+  form.pnlIMGVIEW_OLEDragDrop(Files({Shipped("INIDT2.KDF")}));
+  EXPECT_EQ(env.ui.boxes.size(), 1u);
+  EXPECT_EQ(QTNMAIN::gMechKind, 0);
+}
+
+TEST(MainFormOpen, TheOlderTypeByLetterCaseAndByWayOfOpening) {
+  struct Case {
+    const char* name;
+    bool dropped;
+    bool notice;
+    bool opened;
+  };
+  const Case cases[] = {
+      {"a.QTN", true, true, true},       {"a.qtn", true, true, true},
+      {"a.Qtn", true, true, true},       {"a.QTN", false, true, true},
+      {"a.qtn", false, false, true},     {"a.QTX", true, false, false},
+      {"a.KDF.txt", true, false, false},
+  };
+  for (const Case& c : cases) {
+    MainFormEnv env;
+    // The old file holds a value out of today's range: the check asks for it.
+    std::vector<std::string> asked;
+    env.launchers.ShowLoadCheckForm = [&asked](platform::WindowRef, const std::string& title,
+                                               const std::string&, std::string& value,
+                                               bool& closed) {
+      asked.push_back(title + value);
+      value = "1";
+      closed = asked.size() > 5;
+      return !closed;
+    };
+    auto& form = env.Start();
+    TempDir dir;
+    const std::string path =
+        dir.Write(c.name, ReadFile(std::string(KALVE_FIXTURES) + "/kdf/old_kind0.qtn"));
+    if (c.dropped)
+      form.pnlIMGVIEW_OLEDragDrop(Files({path}));
+    else
+      OpenByMenu(env, path);
+    const std::string title = c.dropped ? env.Text(3098) : QTNMAIN::GetMsgText(498);
+    EXPECT_EQ(HasBox(env, title), c.notice) << c.name;
+    if (c.notice) {
+      const auto& box = env.ui.boxes[0];
+      EXPECT_EQ(box.text, env.Text(3099) + "\r" + env.Text(3102) + "\r") << c.name;
+    }
+    EXPECT_EQ(env.Manager().User().FileName(0) == path, c.opened) << c.name;
+    // The converted record is marked to be saved again.
+    EXPECT_EQ(env.Manager().User().ItemModify(0) != 0, c.opened) << c.name;
+    if (!c.opened) {
+      EXPECT_TRUE(HasBox(env, env.Text(3033))) << c.name;
+    }
+  }
+}
+
+TEST(MainFormOpen, RatedSpeedCodesBecomeEntriesAndAnUnknownOneStaysUnset) {
+  struct Case {
+    const char* line;
+    int16_t motorCode;
+  };
+  // The file keeps the code plus one in the high byte; RW-ZL lists codes 0
+  // ("3000") and 1 ("2000").
+  const Case cases[] = {{"0,258,258,", 0x101}, {"0,514,258,", 0x201}, {"0,2306,258,", 0x001}};
+  for (const Case& c : cases) {
+    MainFormEnv env;
+    auto& form = env.Start();
+    TempDir dir;
+    const std::string path = Patched(dir, "speed.kdf", Shipped("INIDT0.KDF"), "0,258,258,", c.line);
+    OpenByMenu(env, path);
+    EXPECT_EQ(env.Current().MotorCode, c.motorCode) << c.line;
+    // Saved again and reopened, the entry stays what it was.
+    env.dialogs.Pick(dir.Path() + "again.kdf");
+    ASSERT_EQ(form.SaveDataFileAs(), -1) << c.line;
+    OpenByMenu(env, dir.Path() + "again.kdf");
+    EXPECT_EQ(env.Current().MotorCode, c.motorCode) << c.line;
+  }
+}
+
+TEST(MainFormOpen, ATitleIsTrimmedAndCutTo24Characters) {
+  MainFormEnv env;
+  std::string asked;
+  env.launchers.ShowTitleForm = [&asked](platform::WindowRef, std::string& title) {
+    asked = title;
+    title = "  " + std::string(30, 'T') + "  ";
+    return true;
+  };
+  auto& form = env.Start();
+  env.Current().Title = " Table ";
+  form.mnuTITLE_Click();
+  EXPECT_EQ(asked, "Table");
+  EXPECT_EQ(env.Current().Title, std::string(24, 'T'));
+  EXPECT_NE(env.Manager().User().ItemModify(0), 0);
+}
+
+TEST(MainFormOpen, AnAmplifierCode270OfVersionC3Becomes271) {
+  MainFormEnv env;
+  env.Start();
+  TempDir dir;
+  const std::string fixture = std::string(KALVE_FIXTURES) + "/kdf/v_C3.kdf";
+  // File code 271 is the series whose record code is 270.
+  OpenByMenu(env, Patched(dir, "c3.kdf", fixture, "0,258,270,", "0,258,271,"));
+  EXPECT_EQ(env.Current().AmpCode, 271);
+  // Another version keeps the code.
+  OpenByMenu(env, Patched(dir, "d6.kdf", Shipped("INIDT0.KDF"), "0,258,258,", "0,258,271,"));
+  EXPECT_EQ(env.Current().AmpCode, 270);
+}
+
+TEST(MainFormOpen, TheLoadCheckAsksUntilAValueInRangeIsGiven) {
+  MainFormEnv env;
+  std::vector<std::string> answers{"", "-3", "45"};
+  std::vector<std::string> titles;
+  env.launchers.ShowLoadCheckForm = [&](platform::WindowRef, const std::string& title,
+                                        const std::string&, std::string& value, bool& closed) {
+    titles.push_back(title);
+    closed = false;
+    const std::string answer = answers[titles.size() - 1];
+    if (answer.empty()) return false;  // OK pressed without a number
+    value = answer;
+    return true;
+  };
+  auto& form = env.Start();
+  TempDir dir;
+  const std::string path =
+      Patched(dir, "range.kdf", Shipped("INIDT0.KDF"), "\"50.000\",0", "\"-5.000\",0");
+  OpenByMenu(env, path);
+  ASSERT_EQ(titles.size(), 3u);
+  EXPECT_EQ(titles[0], env.fakes.lstDAT.rows[0][0] + "  " + env.fakes.lstDAT.rows[0][1] + ":");
+  EXPECT_EQ(env.Current().ParamText[0], "45");
+  EXPECT_NE(env.Manager().User().ItemModify(0), 0);
+  EXPECT_EQ(form.mLoadState, 0);
+}
+
+TEST(MainFormOpen, ClosingTheLoadCheckAbandonsTheOpen) {
+  MainFormEnv env;
+  env.launchers.ShowLoadCheckForm = [](platform::WindowRef, const std::string&, const std::string&,
+                                       std::string&, bool& closed) {
+    closed = true;
+    return false;
+  };
+  auto& form = env.Start();
+  const Held before = HeldOf(env.Current());
+  TempDir dir;
+  const std::string path =
+      Patched(dir, "range.kdf", Shipped("INIDT0.KDF"), "\"50.000\",0", "\"-5.000\",0");
+  OpenByMenu(env, path);
+  EXPECT_TRUE(HeldOf(env.Current()) == before);
+  EXPECT_EQ(env.Manager().User().FileName(0), "");
+  EXPECT_EQ(env.Manager().User().ItemModify(0), 0);
+  EXPECT_TRUE(env.Manager().RecentFiles().empty());
+  EXPECT_FALSE(env.fakes.mnuLASTMENU.visible);
+  EXPECT_EQ(form.mLoadState, 0);
+  EXPECT_FALSE(HasBox(env, env.Text(3018)));
+}
+
+TEST(MainFormOpen, AFaultDuringTheOpenPutsBackEveryRecordAndFileName) {
+  enum class Where { BeforeTheKindIsCurrent, InTheLoadCheck };
+  for (Where where : {Where::BeforeTheKindIsCurrent, Where::InTheLoadCheck}) {
+    MainFormEnv env;
+    env.launchers.ShowLoadCheckForm = [](platform::WindowRef, const std::string&,
+                                         const std::string&, std::string&, bool&) -> bool {
+      rt::Raise(rt::kTypeMismatch, "injected");
+    };
+    auto& form = env.Start();
+    TempDir dir;
+    // Kind 2's record is what the file replaces; kind 0 is current.
+    env.Choose(0, env.PositionOfKind(2));
+    env.Current().Title = "Kept";
+    env.Manager().User().FileName(2, dir.Path() + "kept.kdf");
+    env.Choose(0, env.PositionOfKind(0));
+    const Held kind0 = HeldOf(QTNMAIN::gMechData[0]);
+    const Held kind2 = HeldOf(QTNMAIN::gMechData[2]);
+    const auto recent = env.Manager().RecentFiles();
+
+    std::string path;
+    if (where == Where::BeforeTheKindIsCurrent) {
+      path = Shipped("INIDT2.KDF");
+      env.fakes.mnuLASTMENU.faultAfter = 1;  // the recent menu's refresh
+    } else {
+      // A value out of range calls the check, which faults.
+      path = Patched(dir, "range.kdf", Shipped("INIDT2.KDF"), "\"20.000\",0", "\"-2.000\",0");
+    }
+    OpenByMenu(env, path);
+
+    ASSERT_TRUE(HasBox(env, env.Text(3018)));
+    const auto& box = env.ui.boxes.back();
+    EXPECT_EQ(box.text, env.Text(3120) + "\r\n" + env.Text(3121));
+    EXPECT_EQ(box.style & 0xFFFF, platform::MB_OK | platform::MB_ICONEXCLAMATION);
+    EXPECT_EQ(QTNMAIN::gMechKind, 0);
+    EXPECT_TRUE(HeldOf(QTNMAIN::gMechData[0]) == kind0);
+    EXPECT_TRUE(HeldOf(QTNMAIN::gMechData[2]) == kind2);
+    EXPECT_EQ(env.Manager().User().FileName(2), dir.Path() + "kept.kdf");
+    EXPECT_EQ(env.Manager().RecentFiles(), recent);
+    EXPECT_EQ(form.mLoadState, 0);
+    EXPECT_EQ(env.fakes.lstMODE[0].ListIndex(), env.PositionOfKind(0));
+  }
+}
+
+TEST(MainFormOpen, DamagedAndTruncatedFilesAreRefusedAndLoseNothing) {
+  for (const char* name : {"garbled.kdf", "truncated.kdf"}) {
+    MainFormEnv env;
+    auto& form = env.Start();
+    env.fakes.lstDAT.selected = 1;
+    env.fakes.txtDATSET.text = "70";
+    form.txtDATSET_KeyPress(13);
+    const Held before = HeldOf(env.Current());
+    OpenByMenu(env, std::string(KALVE_FIXTURES) + "/kdf/" + name);
+    EXPECT_FALSE(env.ui.boxes.empty()) << name;
+    EXPECT_TRUE(HeldOf(env.Current()) == before) << name;
+    EXPECT_NE(env.Manager().User().ItemModify(0), 0) << name;
+    EXPECT_TRUE(env.Manager().RecentFiles().empty()) << name;
+    EXPECT_EQ(QTNMAIN::gMechKind, 0) << name;
+  }
+}
+
+TEST(MainFormOpen, EveryShippedDefaultRecordSurvivesSavingAndOpeningAgain) {
+  for (int kind : {0, 1, 2, 3, 4, 5, 6, 7, 10, 11}) {
+    MainFormEnv env;
+    auto& form = env.Start();
+    TempDir dir;
+    const std::string name = "INIDT" + std::to_string(kind) + ".KDF";
+    OpenByMenu(env, Shipped(name));
+    ASSERT_EQ(QTNMAIN::gMechKind, kind) << name;
+    const Held opened = HeldOf(env.Current());
+    env.dialogs.Pick(dir.Path() + "a.kdf");
+    ASSERT_EQ(form.SaveDataFileAs(), -1) << name;
+    OpenByMenu(env, dir.Path() + "a.kdf");
+    EXPECT_TRUE(HeldOf(env.Current()) == opened) << name;
+    env.dialogs.Pick(dir.Path() + "b.kdf");
+    ASSERT_EQ(form.SaveDataFileAs(), -1) << name;
+    EXPECT_EQ(ReadFile(dir.Path() + "a.kdf"), ReadFile(dir.Path() + "b.kdf")) << name;
+    EXPECT_EQ(env.Manager().User().ItemModify(static_cast<int16_t>(kind)), 0) << name;
+  }
+}

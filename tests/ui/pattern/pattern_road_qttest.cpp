@@ -1,0 +1,92 @@
+// The road through the program: the default horizontal ball screw's pattern
+// button opens the positioning editor, a new pattern is entered and solved,
+// OK stores it, and the main window's Calculate sizes the axis on it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/lang_texts.h"
+#include "calc/state/calc_context.h"
+#include "calc/state/pattern_state.h"
+#include "calc/state/run_results.h"
+#include "data/mech_record.h"
+#include "platform/qt/qt_user_interface.h"
+#include "support/main_window_env_qt.h"
+#include "support/screenshots_qt.h"
+#include "support/when_modal.h"
+#include "ui/main/qt/main_window.h"
+#include "ui/pattern/qt/frm_ichi.h"
+#include "ui/pattern/qt/pattern_launchers.h"
+
+namespace {
+
+using editors::PosCol;
+
+class PatternRoad : public testing_support::MainWindowTest {
+ protected:
+  // The main window whose pattern button opens the real editor.
+  uimain::frmMAIN& OpenWithEditor() {
+    uimain::MainLaunchers l = uimain::StandInLaunchers();
+    l.ShowPosPatternForm = [](platform::WindowRef owner) {
+      return FormCtrls::ShowPosPatternForm(platform::ToWidget(owner));
+    };
+    window = std::make_unique<uimain::frmMAIN>(l, testing_support::ManagerOn(KALVE_SYSDATA));
+    window->show();
+    window->Activate();
+    return *window;
+  }
+};
+
+void TypeInto(QLineEdit* e, const char* text) {
+  QTest::mouseClick(e, Qt::LeftButton);
+  QApplication::processEvents();
+  e->selectAll();
+  QTest::keyClicks(e, QString::fromLatin1(text));
+}
+
+TEST_F(PatternRoad, APatternEnteredInTheEditorIsSizedByTheMainWindow) {
+  uimain::frmMAIN& w = OpenWithEditor();
+  ASSERT_EQ(QTNMAIN::gMechKind, 0);
+  // A load of 60 kg (typed into the parameter list by the user).
+  QTNMAIN::gMechData[0].ParamText[0] = "60";
+  bool solved = false;
+  testing_support::WhenModalOf<patternqt::frmICHI>([&](patternqt::frmICHI* e) {
+    QApplication::setActiveWindow(e);
+    QApplication::processEvents();
+    QTest::mouseClick(e->cmdCLR, Qt::LeftButton);  // the question is answered Yes
+    QApplication::processEvents();
+    auto cell = [e](PosCol c, int row) {
+      return e->cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)];
+    };
+    TypeInto(cell(PosCol::Dstan, 0), "200");
+    TypeInto(cell(PosCol::Posi, 0), "0.65");
+    TypeInto(cell(PosCol::Dwell, 0), "0.5");
+    TypeInto(cell(PosCol::Dstan, 1), "-200");
+    TypeInto(cell(PosCol::Posi, 1), "0.65");
+    QTest::mouseClick(e->cmdCALC, Qt::LeftButton);
+    QApplication::processEvents();
+    solved = QTNMAIN::gPosPattern.gPosCalcDone == 1;
+    EXPECT_TRUE(solved);
+    EXPECT_EQ(cell(PosCol::Send, 1)->palette().color(QPalette::Base), QColor(0, 255, 255));
+    testing_support::SaveGrab(*e, "pattern_road_editor");
+    QTest::mouseClick(e->cmdOK[0], Qt::LeftButton);
+  });
+  w.cmdICHI->click();
+  ASSERT_TRUE(solved);
+  const MechRecord& r = QTNMAIN::gMechData[0];
+  EXPECT_EQ(r.PosDist[0], "200.000");
+  EXPECT_EQ(r.PosDist[1], "-200.000");
+  EXPECT_EQ(r.PosPatternDone, 1);
+  ASSERT_TRUE(w.cmdRES->isEnabled());
+  w.cmdRES->click();
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+  EXPECT_FALSE(MSIZCAL::gSelMotorName.empty());
+  EXPECT_NE(Caption(w.lblRESULT[1]).find(MSIZCAL::gSelMotorName), std::string::npos);
+  testing_support::SaveGrab(w, "pattern_road_sized");
+}
+
+}  // namespace
