@@ -224,7 +224,6 @@ class FakeMainView final : public uimain::MainWindowView {
   int unloads = 0;
   int othersUnloaded = 0;
   int paints = 0;
-  int listFocused = 0;
   // The popups shown; the entry chosen is what `onPopup` answers (none when
   // it is not set).
   std::vector<uimain::MainPopup> popups;

@@ -133,8 +133,6 @@ class EditControl final : public controls::ValueBoxPort {
   void SelectAll() override;
   void SetSelStart(int32_t position) override;
   QLineEdit* Widget() const { return edit_; }
-  void SelectAll() override;
-  void SetSelStart(int32_t position) override;
   void SetText(const std::string& text) override;
   std::string Text() const override;
   void SetVisible(bool visible) override;
