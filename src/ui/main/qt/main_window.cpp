@@ -1003,10 +1003,6 @@ void frmMAIN::SetDropTarget(bool on) {
   imgDrop_->SetOn(on);
 }
 
-void frmMAIN::FocusParameterList() {
-  lstDAT->setFocus();
-}
-
 void frmMAIN::Unload() {
   close();
 }
