@@ -1055,6 +1055,20 @@ def print_icon(c, grey):
     c.line(9, 18, 15, 18, 1, (90, 90, 90))
 
 
+def read_file_icon(c, grey):
+    # A sheet with an arrow into the table.
+    c.rect(3, 2, 13, 16, (255, 255, 255))
+    c.line(3, 2, 13, 2, 1, (90, 90, 90))
+    c.line(3, 16, 13, 16, 1, (90, 90, 90))
+    for y in (6, 9, 12):
+        c.line(5, y, 11, y, 1, (110, 118, 132))
+    col = grey or (20, 140, 40)
+    c.line(13, 18, 21, 18, 2.4, col)
+    c.line(21, 18, 21, 10, 2.4, col)
+    c.line(13, 18, 16, 15, 2.4, col)
+    c.line(13, 18, 16, 21, 2.4, col)
+
+
 def calculator_pictures(out):
     gd2_hollow(out / "GD2PIC0.BMP", False)
     gd2_hollow(out / "GD2PIC1.BMP", True)
@@ -1300,6 +1314,7 @@ def main():
     icon(out / "60056.BMP", sheet_icon)
     icon(out / "60058.BMP", sheet_icon, True)
     icon(out / "60059.BMP", print_icon)
+    icon(out / "60205.BMP", read_file_icon)
     gear_picture(out / "GEAR.BMP")
     pulley_picture(out / "PURI.BMP")
 

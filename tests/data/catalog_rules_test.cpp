@@ -37,6 +37,7 @@
 #include "ui/main/calculate_checks.h"
 #include "ui/main/main_state.h"
 #include "ui/select/catalog_form.h"
+#include "ui/select/multi_axis_regen.h"
 
 namespace {
 
@@ -373,15 +374,15 @@ std::vector<MotorRecord> LineModels(const AmpSeriesRecord& a, const std::string&
   return out;
 }
 
-// The file-name rules of the option calculator's regenerative calculation.
+// The file-name rules of the option calculator's regenerative calculation,
+// as the calculation applies them.
 std::string FileOfModel(const std::string& line, const std::string& m, const std::string& dc) {
-  if (line == "QS-V5M") return m.substr(0, 2) + Mid(m, 4, 3) + m.substr(m.size() - 1);
-  if (m.find('-', m.find('-') + 1) != std::string::npos)
-    return m.substr(0, 2) + Mid(m, 4, 2) + (EndsWith(m, "M") ? "2" : EndsWith(m, "P") ? "3" : "?");
-  if (Has(m, "DQ-N"))
-    return m.substr(0, 2) + Mid(m, 4, Has(m, "DQ-NGW") ? 3 : 4) + Mid(m, m.size() - 1, 1);
-  if (!dc.empty()) return m.substr(0, 2) + Mid(m, 4, 2) + Mid(m, m.size() - 1, 1) + dc;
-  return m.substr(0, 2) + Mid(m, 4, 2) + m.substr(m.size() - 1);
+  const uiselect::AxisLine l = line == "QS-V5M"      ? uiselect::AxisLine::V5M
+                               : Has(line, "QS-V8W") ? uiselect::AxisLine::V8W
+                                                     : uiselect::AxisLine::V6W;
+  const uiselect::MotorFile f = uiselect::MotorFileOf(l, !dc.empty(), dc == "F" ? 1 : 0, m);
+  EXPECT_TRUE(f.ok) << m;
+  return f.stem;
 }
 
 void ModelsFindTheirFiles(CatalogRules& t, const std::vector<std::string>& lines,
@@ -409,7 +410,6 @@ void ModelsFindTheirFiles(CatalogRules& t, const std::vector<std::string>& lines
 const char* const kResults = "the result presentation is not built yet";
 const char* const kNotes = "the advice notes after a result are not built yet";
 const char* const kViewer = "the catalog viewer is not built yet";
-const char* const kCalculator = "the multi-axis option calculator is not built yet";
 const char* const kOptions = "the motor option dialog is not built yet";
 const char* const kFiles = "the main window's file commands are not built yet";
 
@@ -464,7 +464,7 @@ const Rule kRules[] = {
        t.Show(v, "RW-ZG", "3000");
        t.RowShowsModelsOf(v, 7, 6, 12, CatalogRules::MotFile("RWZG3.MDT"));
      }},
-    {"A4", Reach::NotBuiltYet, kCalculator,
+    {"A4", Reach::Fires, "",
      [](CatalogRules& t) {
        // The DC windows take imports of these Ids only: 48 V 18 and 25, 24 V
        // 19 and 26.
@@ -805,23 +805,23 @@ const Rule kRules[] = {
          }
        }
      }},
-    {"C9", Reach::NotBuiltYet, kCalculator,
+    {"C9", Reach::Fires, "",
      [](CatalogRules& t) {
        ModelsFindTheirFiles(t, {"QS-V5M"}, [](const std::string&) { return true; });
      }},
-    {"C10", Reach::NotBuiltYet, kCalculator,
+    {"C10", Reach::Fires, "",
      [](CatalogRules& t) {
        ModelsFindTheirFiles(t, {"QS-V6W-B", "QS-V8W2-B", "QS-V8W3-B"},
                             [](const std::string& m) { return !Has(m, "DQ-N"); });
      }},
-    {"C11", Reach::NotBuiltYet, kCalculator,
+    {"C11", Reach::Fires, "",
      [](CatalogRules& t) {
        ModelsFindTheirFiles(t,
                             {"QS-V6W-0202KR4(DC24V)", "QS-V6W-0202KR4(DC48V)",
                              "QS-V8W2-0202K4(DC24V)", "QS-V8W2-0202K4(DC48V)"},
                             [](const std::string&) { return true; });
      }},
-    {"C12", Reach::NotBuiltYet, kCalculator,
+    {"C12", Reach::Fires, "",
      [](CatalogRules& t) {
        ModelsFindTheirFiles(t, {"QS-V6W-B", "QS-V8W2-B", "QS-V8W3-B"},
                             [](const std::string& m) { return Has(m, "DQ-N"); });
@@ -833,7 +833,7 @@ const Rule kRules[] = {
        }
        EXPECT_TRUE(ngw && other);
      }},
-    {"C13", Reach::NotBuiltYet, kCalculator,
+    {"C13", Reach::Fires, "",
      [](CatalogRules&) {
        std::set<char> ends;
        for (const char* file : {"LMRG2.MDT", "LMRG3.MDT"})
@@ -844,7 +844,7 @@ const Rule kRules[] = {
          }
        EXPECT_EQ(ends, (std::set<char>{'M', 'P'}));
      }},
-    {"C14", Reach::NotBuiltYet, kCalculator,
+    {"C14", Reach::Fires, "",
      [](CatalogRules&) {
        std::vector<RegenOptionRecord> options;
        EXPECT_GE(FileCtrls::ReadRegenOptionFile(kData + "QSZCV5M.RDT", options), 2);
@@ -1035,7 +1035,7 @@ const Rule kRules[] = {
        for (const char* n : {"QS-V6W-B", "QS-V8W2-B", "QS-V8W3-B"})
          EXPECT_NE(Named(lm, n), nullptr);
      }},
-    {"E10", Reach::NotBuiltYet, kCalculator,
+    {"E10", Reach::Fires, "",
      [](CatalogRules& t) {
        // The sizing's amplifier line of an AC multi-axis line begins with the
        // line and names one of its drive units.
@@ -1153,7 +1153,7 @@ const Rule kRules[] = {
            listed += tvxb.count(c.Options[static_cast<std::size_t>(k)]) ? 1 : 0;
        EXPECT_GT(listed, 0);
      }},
-    {"E15", Reach::NotBuiltYet, kCalculator,
+    {"E15", Reach::Fires, "",
      [](CatalogRules& t) {
        bool large = false;
        for (const MotorRecord& m : LineModels(t.AmpSeries(7), ""))

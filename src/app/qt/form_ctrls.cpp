@@ -22,6 +22,7 @@
 #include "tools/qt/gear_calc_form.h"
 #include "tools/qt/inertia_form.h"
 #include "ui/select/qt/catalog_window.h"
+#include "ui/select/qt/multi_axis_option_window.h"
 
 namespace FormCtrls {
 namespace {
@@ -195,6 +196,16 @@ void ShowCatalogForm(QWidget* owner) {
   ClearStatusBar();
   {
     uiselect::frmCATL form(owner);
+    form.ownerForm = owner;
+    RunModal(form);
+  }
+  ClearStatusBar();
+}
+
+void ShowMultiAxisOptionForm(QWidget* owner) {
+  ClearStatusBar();
+  {
+    uiselect::frmV5MOP form(owner);
     form.ownerForm = owner;
     RunModal(form);
   }

@@ -34,6 +34,9 @@ void ShowInertiaCalcForm(QWidget* owner, const std::string& text);
 void ShowDensityListForm(QWidget* owner);
 // The motor and reduction-gear catalog viewer.
 void ShowCatalogForm(QWidget* owner);
+// The regenerative option calculator of the multi-axis line that
+// gOptionToolMode and gOptionToolIndex name.
+void ShowMultiAxisOptionForm(QWidget* owner);
 
 // The friction table (friction mode) or the efficiency table; with
 // `substitute` a value may be set. True, with the value in `value`, when the

@@ -28,6 +28,9 @@ MainLaunchers WindowLaunchers(int splashTimeMs) {
   l.ShowCatalogForm = [](platform::WindowRef owner) {
     FormCtrls::ShowCatalogForm(platform::ToWidget(owner));
   };
+  l.ShowMultiAxisOptionForm = [](platform::WindowRef owner) {
+    FormCtrls::ShowMultiAxisOptionForm(platform::ToWidget(owner));
+  };
   l.ShowGraphForm = [](platform::WindowRef owner) {
     FormCtrls::ShowGraphForm(platform::ToWidget(owner));
   };

@@ -1,0 +1,151 @@
+// The option calculator on real widgets, opened through its launcher as the
+// main window's menu opens it, on the shipped data folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <functional>
+
+#include "app/qt/form_ctrls.h"
+#include "data/qso_file.h"
+#include "platform/qt/qt_page_canvas.h"
+#include "platform/qt/qt_user_interface.h"
+#include "support/catalog_env.h"
+#include "support/fake_ui.h"
+#include "support/recording_canvas.h"
+#include "support/screenshots_qt.h"
+#include "support/when_modal.h"
+#include "ui/select/multi_axis_print.h"
+#include "ui/select/qt/multi_axis_option_window.h"
+
+namespace {
+
+using uiselect::frmV5MOP;
+
+void Choose(QComboBox* box, const std::string& item) {
+  const int i = box->findText(QString::fromStdString(item));
+  ASSERT_GE(i, 0) << item;
+  box->setCurrentIndex(i);
+  emit box->activated(i);
+}
+
+void Type(QLineEdit* edit, const char* text) {
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClicks(edit, QString::fromLatin1(text));
+}
+
+// The printed page as a picture at 150 dpi, laid out with the Qt printer's metrics.
+void SavePrintedPage(const uiselect::MultiAxisOptionForm& form, const std::string& name) {
+  platform::QtPageMetrics metrics;
+  platform::RecordingCanvas recording(metrics, 12240 - 720, 15840 - 720,
+                                      platform::PageOrientation::Portrait);
+  {
+    printing::Page page(recording);
+    uiselect::FillOptionPage(page, form);
+    page.Draw(recording);
+  }
+  recording.EndDoc();
+  QImage sheet(1275, 850, QImage::Format_RGB32);
+  sheet.setDotsPerMeterX(5906);
+  sheet.setDotsPerMeterY(5906);
+  sheet.fill(Qt::white);
+  {
+    platform::QtPageCanvas canvas(&sheet);
+    platform::Replay({recording.Pages().front()}, canvas);
+  }
+  testing_support::SaveImage(sheet, name);
+}
+
+class OptionWindow : public testing_support::CatalogEnv {
+ protected:
+  void SetUp() override {
+    CatalogEnv::SetUp();
+    Start();
+    owner.setGeometry(80, 60, 900, 600);
+    owner.show();
+  }
+  void TearDown() override {
+    QTNMAIN::gOptionToolMode = 0;
+    QTNMAIN::gOptionToolIndex = 0;
+    CatalogEnv::TearDown();
+  }
+  void Open(int16_t mode, bool dc, const std::function<void(frmV5MOP*)>& act) {
+    QTNMAIN::gOptionToolMode = mode;
+    QTNMAIN::gOptionToolIndex = dc ? 1 : 0;
+    bool ran = false;
+    testing_support::WhenModalOf<frmV5MOP>([&](frmV5MOP* f) {
+      act(f);
+      ran = true;
+      if (f->isVisible()) f->cmdCLOSE->click();
+    });
+    FormCtrls::ShowMultiAxisOptionForm(&owner);
+    EXPECT_TRUE(ran);
+  }
+  QWidget owner;
+  testing_support::FakeUi ui;
+};
+
+TEST_F(OptionWindow, AnAxisIsStoredCalculatedAndPrintedFromTheWidgets) {
+  QTNMAIN::gMechKind = 2;
+  Open(1, false, [&](frmV5MOP* f) {
+    EXPECT_EQ(f->cmbJIKU->currentText(), "  8");
+    EXPECT_TRUE(f->lblMOTA[7]->isVisible());
+    EXPECT_TRUE(f->optJIKU[0]->isChecked());
+    Choose(f->cmbMOTA, "RW-ZLA0403");
+    Choose(f->cmbAMP, "QS-V5M-40A");
+    Type(f->txtENE, "10");
+    Type(f->txtPEAK, "100");
+    Type(f->txtCYCLE, "2");
+    f->cmdINDAT->click();
+    EXPECT_EQ(f->lblMOTA[0]->text(), "RW-ZLA0403");
+    EXPECT_EQ(f->lblENE[0]->text(), "10.000 ");
+    f->cmdKAICAL->click();
+    EXPECT_EQ(f->lblRBPOW->text(), "2.258");
+    EXPECT_EQ(f->lblCYTIM->text(), "2.000");
+    EXPECT_EQ(f->lblQSZC->text(), "QS-ZC30M");
+    // Enter moves on from the motor to the drive unit.
+    f->cmbMOTA->setFocus();
+    QTest::keyClick(f->cmbMOTA, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f->cmbAMP);
+    testing_support::SaveGrab(*f, "multi_axis_v5m");
+    SavePrintedPage(f->logic, "multi_axis_v5m_page");
+    // The calculation asked the save question's way: No closes.
+    ui.Answer(platform::IDNO);
+  });
+  EXPECT_EQ(QTNMAIN::gMechKind, 2);
+  ASSERT_FALSE(ui.boxes.empty());
+  EXPECT_EQ(ui.boxes.back().text, Text(3019));
+}
+
+TEST_F(OptionWindow, CancelInTheSaveQuestionKeepsTheWindow) {
+  Open(2, false, [&](frmV5MOP* f) {
+    Choose(f->cmbJIKU, "  3");
+    EXPECT_TRUE(f->lblMOTA[2]->isVisible());
+    Choose(f->cmbMOTA, f->cmbMOTA->itemText(0).toStdString());
+    f->cmdINDAT->click();
+    ui.Answer(platform::IDCANCEL);
+    f->cmdCLOSE->click();
+    EXPECT_TRUE(f->isVisible());
+    testing_support::SaveGrab(*f, "multi_axis_v8w");
+    SavePrintedPage(f->logic, "multi_axis_v8w_page");
+    ui.Answer(platform::IDNO);
+    f->cmdCLOSE->click();
+    EXPECT_FALSE(f->isVisible());
+  });
+}
+
+TEST_F(OptionWindow, TheDcModelShowsItsSupplyChoice) {
+  Open(0, true, [&](frmV5MOP* f) {
+    EXPECT_TRUE(f->cmbPwrSp->isVisible());
+    EXPECT_FALSE(f->cmbJIKU->isVisible());
+    EXPECT_EQ(f->cmbPwrSp->currentText(), " 48V");
+    Choose(f->cmbPwrSp, " 24V");
+    EXPECT_EQ(f->txtDEN->text(), "24");
+    testing_support::SaveGrab(*f, "multi_axis_v6w_dc");
+  });
+}
+
+}  // namespace
