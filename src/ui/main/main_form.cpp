@@ -1314,16 +1314,6 @@ void MainForm::mnuROPTION_Click(int index) {
   QTNMAIN::gOptionToolMode = 1;
   launchers_.ShowMultiAxisOptionForm(view_.Ref());
 }
-void MainForm::mnuROPTION_Click(int index) {
-  QTNMAIN::gOptionToolIndex = 0;
-  if (index != 2) return;  // the V8W and V6W entries only open their submenus
-  if (gMechKind == 11) {
-    ComDialogs::ShowMessage(view_.Ref(), Text(3111), platform::MB_OK, Text(1121));
-    return;
-  }
-  QTNMAIN::gOptionToolMode = 1;
-  launchers_.ShowMultiAxisOptionForm(view_.Ref());
-}
 void MainForm::mnuROPTION3_Click(int index) {
   QTNMAIN::gOptionToolMode = 0;
   QTNMAIN::gOptionToolIndex = static_cast<int16_t>(index);
