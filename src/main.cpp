@@ -6,6 +6,7 @@
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_file_dialogs.h"
+#include "platform/qt/qt_help_viewer.h"
 #include "platform/qt/qt_print_service.h"
 #include "platform/qt/qt_settings_store.h"
 #include "platform/qt/qt_user_interface.h"
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
   platform::InstallFileDialogs(&fileDialogs);
   platform::QtDesktop desktop;
   platform::InstallDesktop(&desktop);
+  platform::QtHelpViewer help;
+  platform::InstallHelpViewer(&help);
   platform::QtPrintService printer;
   platform::InstallPrintService(&printer);
   platform::QtClipboard clipboard;
@@ -51,6 +54,7 @@ int main(int argc, char** argv) {
   }
   platform::InstallClipboard(nullptr);
   platform::InstallPrintService(nullptr);
+  platform::InstallHelpViewer(nullptr);
   platform::InstallDesktop(nullptr);
   platform::InstallFileDialogs(nullptr);
   platform::InstallUi(nullptr);

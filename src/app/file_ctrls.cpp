@@ -4,7 +4,7 @@
 #include "app/com_dialogs.h"
 #include "app/globals.h"
 #include "app/prj_manager.h"
-#include "platform/desktop.h"
+#include "platform/help_viewer.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
 
@@ -16,18 +16,18 @@ using app::Text;
 
 namespace FileCtrls {
 
-bool ShowHtmlHelp(platform::WindowRef owner, const std::string& FileName, int32_t Command,
+bool ShowHtmlHelp(platform::WindowRef owner, const std::string& /*FileName*/, int32_t Command,
                   intptr_t /*Data*/) {
   if (Command != HH_DISPLAY_TOC) return false;
+  // The help ships as pages of HTML in the data folder's help folder; its
+  // contents page stands for the help file's table of contents.
   const std::string folder = QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->DataPath() : "";
-  const std::string path = rt::ResolvePath(folder + FileName);
-  // The viewer would otherwise fail silently, and the user would not know why
-  // no help appeared.
+  const std::string path = rt::ResolvePath(folder + kHelpContentsPage);
   if (!rt::FileExists(path)) {
     ComDialogs::ShowMessage(owner, Text(3901) + "\r" + path, platform::MB_ICONEXCLAMATION, Text(1));
     return false;
   }
-  if (!platform::DesktopServices().OpenFile(path)) {
+  if (!platform::Help().ShowPage(owner, path)) {
     ComDialogs::ShowMessage(owner, Text(3902) + "\r" + path, platform::MB_ICONEXCLAMATION, Text(1));
     return false;
   }

@@ -17,10 +17,14 @@ enum : int32_t {
   HH_UNINITIALIZE = 29,
 };
 
-// Help file `FileName` of the data folder. Only the table of contents opens
-// anything: the desktop's viewer for the file. A missing file or a desktop
-// without a viewer is reported in a box on the owner; the other commands
-// have nothing to do here. True when the viewer was started.
+// The help's contents page, in the data folder.
+inline constexpr const char* kHelpContentsPage = "help/index.html";
+
+// The help of the data folder (`FileName` names it as the help file; the
+// pages live in the help folder). Only the table of contents opens anything:
+// the program's help window on the contents page. A missing page or a
+// program without a help window is reported in a box on the owner; the other
+// commands have nothing to do here. True when the help window shows it.
 bool ShowHtmlHelp(platform::WindowRef owner, const std::string& FileName, int32_t Command,
                   intptr_t Data);
 

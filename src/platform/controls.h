@@ -187,6 +187,25 @@ class FramePort {
   virtual void Refresh() = 0;
 };
 
+// A panel that code shows and hides.
+class PanelPort : public FramePort {
+ public:
+  virtual void SetVisible(bool visible) = 0;
+  virtual bool Visible() const = 0;
+};
+
+// Up-down arrows beside a list: a whole value between a minimum and a
+// maximum that the arrows step. Setting it from code reports no change.
+class UpDownPort {
+ public:
+  virtual ~UpDownPort() = default;
+  virtual void SetRange(int32_t minimum, int32_t maximum) = 0;
+  virtual void SetValue(int32_t value) = 0;
+  virtual int32_t Value() const = 0;
+  virtual void SetEnabled(bool enabled) = 0;
+  virtual bool Enabled() const = 0;
+};
+
 // A picture box showing one picture file.
 class PicturePort {
  public:

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/com_dialogs.h"
 #include "app/file_ctrls.h"
-#include "support/fake_desktop.h"
+#include "platform/help_viewer.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_owner.h"
 #include "support/fake_ui.h"
@@ -11,7 +14,6 @@
 
 namespace {
 
-using testing_support::FakeDesktop;
 using testing_support::FakeFileDialogs;
 using testing_support::FakeUi;
 using testing_support::ShippedManager;
@@ -106,27 +108,41 @@ TEST_F(FileRoutines, CancelEndsTheCheckedBoxes) {
   EXPECT_EQ(ui.boxes[0].title, m->Langs(3030));
 }
 
-TEST_F(FileRoutines, HelpOpensTheTableOfContentsOrSaysWhyNot) {
-  FakeDesktop desktop;
+// A help window that records the pages it was asked to show.
+class RecordingHelp final : public platform::HelpViewer {
+ public:
+  RecordingHelp() { platform::InstallHelpViewer(this); }
+  ~RecordingHelp() override { platform::InstallHelpViewer(nullptr); }
+  bool ShowPage(platform::WindowRef, const std::string& path) override {
+    pages.push_back(path);
+    return succeed;
+  }
+  std::vector<std::string> pages;
+  bool succeed = true;
+};
+
+TEST_F(FileRoutines, HelpOpensTheContentsPageOrSaysWhyNot) {
+  RecordingHelp help;
   testing_support::TempDir dir;
   dir.Write("MAINFRM.CHR", "1,\"Sizing\"\r\n");
   dir.Write("MESGCHR.CHR", "901,\"No help file\"\r\n902,\"No viewer\"\r\n");
   ShippedManager local(dir.Path());
-  // No help file: nothing is opened and the box says so.
+  const std::string contents = dir.Path() + "help/index.html";
+  // No help pages: nothing is shown and the box says so.
   EXPECT_FALSE(FileCtrls::ShowHtmlHelp(owner, "helpfile.chm", FileCtrls::HH_DISPLAY_TOC, 0));
-  EXPECT_TRUE(desktop.files.empty());
+  EXPECT_TRUE(help.pages.empty());
   ASSERT_EQ(ui.boxes.size(), 1u);
-  EXPECT_EQ(ui.boxes[0].text, "No help file\r" + dir.Path() + "helpfile.chm");
-  dir.Write("HELPFILE.CHM", "itsf");
+  EXPECT_EQ(ui.boxes[0].text, "No help file\r" + contents);
+  dir.Write("help/index.html", "<html><body>Contents</body></html>");
   EXPECT_TRUE(FileCtrls::ShowHtmlHelp(owner, "helpfile.chm", FileCtrls::HH_DISPLAY_TOC, 0));
-  ASSERT_EQ(desktop.files.size(), 1u);
-  EXPECT_EQ(desktop.files[0], dir.Path() + "HELPFILE.CHM");
-  desktop.succeed = false;
+  ASSERT_EQ(help.pages.size(), 1u);
+  EXPECT_EQ(help.pages[0], contents);
+  help.succeed = false;
   EXPECT_FALSE(FileCtrls::ShowHtmlHelp(owner, "helpfile.chm", FileCtrls::HH_DISPLAY_TOC, 0));
-  EXPECT_EQ(ui.boxes.back().text, "No viewer\r" + dir.Path() + "HELPFILE.CHM");
-  // Closing and the set-up commands open nothing.
+  EXPECT_EQ(ui.boxes.back().text, "No viewer\r" + contents);
+  // Closing and the set-up commands show nothing.
   EXPECT_FALSE(FileCtrls::ShowHtmlHelp(owner, "", FileCtrls::HH_CLOSE_ALL, 0));
-  EXPECT_EQ(desktop.files.size(), 2u);
+  EXPECT_EQ(help.pages.size(), 2u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // and menu tables. Tests read the fakes' fields; later issues add their
 // controls here as the window grows.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,8 +115,25 @@ class FakeEdit final : public controls::ValueBoxPort {
   int selections = 0;
 };
 
-class FakeFrame final : public controls::FramePort {
+class FakeUpDown final : public controls::UpDownPort {
  public:
+  void SetRange(int32_t lo, int32_t hi) override {
+    minimum = lo;
+    maximum = hi;
+  }
+  void SetValue(int32_t v) override { value = v; }
+  int32_t Value() const override { return value; }
+  void SetEnabled(bool e) override { enabled = e; }
+  bool Enabled() const override { return enabled; }
+
+  int32_t minimum = 0, maximum = 0, value = 0;
+  bool enabled = true;
+};
+
+class FakeFrame final : public controls::PanelPort {
+ public:
+  void SetVisible(bool v) override { visible = v; }
+  bool Visible() const override { return visible; }
   void SetBackColor(rt::Colour c) override { backColor = c; }
   rt::Colour BackColor() const override { return backColor; }
   void SetBorderColor(rt::Colour c) override { borderColor = c; }
@@ -127,6 +145,7 @@ class FakeFrame final : public controls::FramePort {
   rt::Colour backColor = rt::RGB(255, 255, 255);
   rt::Colour borderColor = 0;
   bool enabled = true;
+  bool visible = true;
   int refreshed = 0;
 };
 
@@ -184,6 +203,11 @@ class FakeMainView final : public uimain::MainWindowView {
     toolTips[static_cast<std::size_t>(index)] = text;
   }
   void FocusParameterList() override { ++listFocused; }
+  int PopupMenu(uimain::MainPopup menu) override {
+    popups.push_back(menu);
+    if (onPopup) return onPopup(menu);
+    return -1;
+  }
   void SetDropTarget(bool on) override { dropTarget = on; }
   void Unload() override { ++unloads; }
   void UnloadOtherWindows() override { ++othersUnloaded; }
@@ -200,6 +224,10 @@ class FakeMainView final : public uimain::MainWindowView {
   int unloads = 0;
   int othersUnloaded = 0;
   int paints = 0;
+  // The popups shown; the entry chosen is what `onPopup` answers (none when
+  // it is not set).
+  std::vector<uimain::MainPopup> popups;
+  std::function<int(uimain::MainPopup)> onPopup;
 };
 
 // Every control and menu entry of the main window as a recording fake.
@@ -236,7 +264,14 @@ struct FakeMainControls {
     for (std::size_t i = 0; i < 3; ++i) c.lblMAIN[i] = &lblMAIN[i];
     c.lblLMShw = &lblLMShw;
     for (std::size_t i = 0; i < 7; ++i) c.pnlFRAME[i] = &pnlFRAME[i];
+    c.pnlUCALPANEL = &pnlUCALPANEL;
+    pnlUCALPANEL.visible = false;
     c.lblUCAL = &lblUCAL;
+    for (std::size_t i = 0; i < 2; ++i) {
+      c.cmbUCNV[i] = &cmbUCNV[i];
+      c.spnUCNV[i] = &spnUCNV[i];
+      c.txtUDAT[i] = &txtUDAT[i];
+    }
     c.lblUCNV = {&lblUCNV[0], &lblUCNV[1]};
     for (std::size_t i = 0; i < 3; ++i) c.cmdUCNV[i] = &cmdUCNV[i];
     c.pnlSTATUS = &pnlSTATUS;
@@ -296,7 +331,10 @@ struct FakeMainControls {
   FakeCheck optAUTO, optMAN, chkDD, chkICHI, ChkIrms;
   FakeCommandButton cmdAMP, cmdMOT, cmdICHI, cmdRES, cmdGRAPH, cmdPROCS;
   std::array<FakeCommandButton, 3> cmdUCNV;
-  FakeFrame shpICHI, pnlSTATUS;
+  FakeFrame shpICHI, pnlSTATUS, pnlUCALPANEL;
+  std::array<FakeCombo, 2> cmbUCNV;
+  std::array<FakeUpDown, 2> spnUCNV;
+  std::array<FakeEdit, 2> txtUDAT;
   std::array<FakeFrame, 7> pnlFRAME;
   std::array<FakeLabel, 10> lblSERIES;
   std::array<FakeLabel, 25> lblRESULT;

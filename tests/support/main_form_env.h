@@ -33,7 +33,9 @@ class DataCopy {
     for (const auto& entry : std::filesystem::directory_iterator(KALVE_SYSDATA)) {
       const std::string name = entry.path().filename().string();
       if (leaveOut.count(name) != 0 || entry.path().extension() == ".BMP") continue;
-      std::filesystem::copy_file(entry.path(), std::filesystem::path(dir.Path()) / name);
+      // Folders (the help pages) come whole.
+      std::filesystem::copy(entry.path(), std::filesystem::path(dir.Path()) / name,
+                            std::filesystem::copy_options::recursive);
     }
   }
   std::string Path() const { return dir.Path(); }

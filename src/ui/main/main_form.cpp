@@ -1205,24 +1205,6 @@ void MainForm::mnuSIInch_Click(int index) {
   UnitSystemCommand(static_cast<int16_t>(index));
 }
 
-void MainForm::UnitSystemCommand(int16_t index) {
-  MechRecord* r = Record();
-  if (!r) {
-    CheckUnitMenu(0);
-    return;
-  }
-  if (c_.chkICHI->Value() != 0) {
-    platform::Ui().ShowPlainMessage(QTNMAIN::GetMsgText(510), platform::MB_OK,
-                                    QTNMAIN::GetMsgText(437));
-  } else if (index != r->UnitSystem) {
-    // Switching every record to another unit system comes with the
-    // unit-panel issue.
-    NotAvailableYet("Switching the unit system");
-  }
-  for (int k = 0; k < 12; ++k) QTNMAIN::gMechData[U(k)].UnitSystem = r->UnitSystem;
-  CheckUnitMenu(r->UnitSystem);
-}
-
 // --- Commands of other issues ---------------------------------------------------------
 
 void MainForm::mnuPRIMENU_Click() {
@@ -1276,8 +1258,7 @@ void MainForm::OpenInertiaCalc(int16_t n, int16_t fromList) {
   for (std::size_t i = 0; i < 6; ++i) record->InertiaMemo[group][i] = request.Memo[i];
   if (!taken || !fits) return;
   user.SetListItemsValue(*c_.lstDAT, row, value);
-  UpdateFormStatus();
-  if (c_.lstDAT->SelectedIndex() > 0) lstDAT_ItemClick();
+  AfterToolWriteBack();
 }
 void MainForm::mnuWEIGHT_Click() {
   launchers_.ShowDensityListForm(view_.Ref());
@@ -1298,6 +1279,7 @@ void MainForm::AfterToolWriteBack() {
   SetModified();
   UpdateFormStatus();
   if (c_.lstDAT->SelectedIndex() > 0) lstDAT_ItemClick();
+  if (c_.pnlFRAME[3]->Enabled() && c_.lstDAT->Enabled()) view_.FocusParameterList();
 }
 
 void MainForm::OpenCoefTable(bool friction) {
@@ -1321,9 +1303,6 @@ void MainForm::mnuDECELERATE_Click() {
   manager_->User().SetListItemsValueStr(
       *c_.lstDAT, row, tools::GearRatioRowText(ratio.Numerator, ratio.Denominator));
   AfterToolWriteBack();
-}
-void MainForm::mnuUnits_Click(int) {
-  NotAvailableYet("The unit conversion");
 }
 void MainForm::mnuROPTION_Click(int index) {
   QTNMAIN::gOptionToolIndex = 0;
@@ -1353,9 +1332,6 @@ void MainForm::mnuMIKI_Click() {
 }
 void MainForm::mnuDISTANCE_Click() {
   launchers_.ShowDistanceForm(view_.Ref());
-}
-void MainForm::mnuSHOWHELP_Click() {
-  FileCtrls::ShowHtmlHelp(nullptr, "helpfile.chm", FileCtrls::HH_DISPLAY_TOC, 0);
 }
 void MainForm::mnuWEBCONNECT_Click() {
   launchers_.ShowWebConnectForm(view_.Ref());

@@ -22,6 +22,10 @@ struct MechRecord;
 
 namespace uimain {
 
+// The popup menus of the window: the two load-inertia calculators of a
+// mass row, every calculator of the Tools menu, the unit categories.
+enum class MainPopup { InertiaPair, InertiaAll, UnitCategories };
+
 // What the model asks of the window itself.
 class MainWindowView {
  public:
@@ -41,6 +45,9 @@ class MainWindowView {
   virtual void SetListToolTip(int index, const std::string& text) = 0;
   // Gives the parameter list the keyboard focus.
   virtual void FocusParameterList() = 0;
+  // Shows a popup menu at the mouse and waits for it to close: the index of
+  // the entry chosen (a calculator number, or a unit category), -1 when none.
+  virtual int PopupMenu(MainPopup menu) = 0;
   // Whether files may be dropped on the picture view.
   virtual void SetDropTarget(bool on) = 0;
   // Closes the window; its close request runs QueryUnload and Unload.
@@ -89,9 +96,13 @@ struct MainControls {
   std::array<controls::LabelPort*, 3> lblMAIN{};
   controls::LabelPort* lblLMShw = nullptr;
   std::array<controls::FramePort*, 7> pnlFRAME{};
-  // Unit-conversion panel (its commands: the unit-panel issue).
+  // Unit-conversion panel.
+  controls::PanelPort* pnlUCALPANEL = nullptr;
   controls::LabelPort* lblUCAL = nullptr;
   std::array<controls::LabelPort*, 2> lblUCNV{};
+  std::array<controls::ComboPort*, 2> cmbUCNV{};
+  std::array<controls::UpDownPort*, 2> spnUCNV{};
+  std::array<controls::ValueBoxPort*, 2> txtUDAT{};
   std::array<controls::ButtonPort*, 3> cmdUCNV{};
   // Status bar.
   controls::FramePort* pnlSTATUS = nullptr;
@@ -195,9 +206,22 @@ class MainForm final : public app::MainWindowPort {
   void txtDATSET_GotFocus();
   bool txtDATSET_KeyPress(int key);
   void cmbSETU_Click();
-  // Opens the tool of the selected row; non-zero when the row offers one.
-  // No row offers a tool until the tool commands come.
+  // Opens the tool of the selected row: -1 when the row offers one, else 0.
   int16_t OpenItemTool();
+
+  // --- Unit-conversion panel -------------------------------------------------------
+  // 0 closed, 1 open, 2 waiting for the row that takes the converted value.
+  void SetUnitCnvMode(int16_t mode);
+  // Hands the converted value to list row `row` (0-based) after asking.
+  void TransferUnitCnvValue(int16_t row);
+  void cmbUCNV_Click(int index);
+  // The up-down arrows beside list `index` moved to their new value.
+  void spnUCNV_Change(int index);
+  void cmdUCNV_Click(int index);
+  // Keys as character codes (13 Enter); True when the key was used up.
+  bool txtUDAT_KeyPress(int index, int key);
+  // A mouse button (2 the right one) released over the panel's title.
+  void lblUCAL_MouseUp(int button);
 
   // --- Result panel ------------------------------------------------------------
   void cmdGRAPH_Click();
@@ -358,6 +382,12 @@ class MainForm final : public app::MainWindowPort {
   // row-click rule of the selected row.
   void AfterToolWriteBack();
   void NotAvailableYet(const std::string& what);
+  // The unit panel's hint that it waits for a row.
+  void ShowTransferHint();
+  // The panel's source value box gets the focus with its text selected.
+  void SelectUnitSource();
+  // Runs a calculator popup of a parameter row with mToolFromList set.
+  void RunInertiaPopup(MainPopup menu);
 
   // Sets a control from code and runs its Click handling, as a user's change
   // does.

@@ -71,9 +71,11 @@ void MainForm::ShowRowHint() {
 void MainForm::lstDAT_ItemClick(bool hints) {
   if (mUpdating != 0 || c_.lstDAT->ItemCount() == 0 || c_.lstDAT->SelectedIndex() <= 0) return;
   if (hints) SetStatus("", rt::kSysButtonFace);
-  // While the unit panel is open a click hands it the row's value; the panel
-  // comes with its own commands.
-  if (mUnitCnvMode != 0) return;
+  // While the unit panel is open a click hands it the row's value.
+  if (mUnitCnvMode != 0) {
+    TransferUnitCnvValue(static_cast<int16_t>(c_.lstDAT->SelectedIndex() - 1));
+    return;
+  }
   manager_->User().SetMechEditArea(*c_.lstDAT, *c_.lblDAT, *c_.txtDATSET, *c_.cmbSETU);
   if (mUpdating != 0 || !hints) return;
   ShowRowHint();
@@ -119,11 +121,6 @@ void MainForm::txtDATSET_GotFocus() {
     return;
   }
   c_.txtDATSET->SelectAll();
-}
-
-int16_t MainForm::OpenItemTool() {
-  // The rows' tools come with the tool commands; until then no row offers one.
-  return 0;
 }
 
 bool MainForm::txtDATSET_KeyPress(int key) {

@@ -283,6 +283,24 @@ void EditControl::SetSelStart(int32_t position) {
   edit_->setCursorPosition(position);
 }
 
+void UpDownControl::SetRange(int32_t minimum, int32_t maximum) {
+  const QSignalBlocker block(box_);
+  box_->setRange(minimum, maximum);
+}
+void UpDownControl::SetValue(int32_t value) {
+  const QSignalBlocker block(box_);
+  box_->setValue(value);
+}
+int32_t UpDownControl::Value() const {
+  return box_->value();
+}
+void UpDownControl::SetEnabled(bool enabled) {
+  box_->setEnabled(enabled);
+}
+bool UpDownControl::Enabled() const {
+  return box_->isEnabled();
+}
+
 // --- TextControl ----------------------------------------------------------------
 
 void TextControl::SetText(const std::string& text) {
@@ -339,6 +357,12 @@ void FrameControl::SetEnabled(bool enabled) {
 }
 bool FrameControl::Enabled() const {
   return frame_->isEnabled();
+}
+void FrameControl::SetVisible(bool visible) {
+  frame_->setVisible(visible);
+}
+bool FrameControl::Visible() const {
+  return !frame_->isHidden();
 }
 void FrameControl::Refresh() {
   if (frame_->isVisible())

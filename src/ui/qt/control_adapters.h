@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTreeWidget>
 #include <QWidget>
 #include <string>
@@ -160,9 +161,11 @@ class TextControl final : public controls::TextPort {
 
 // A panel or frame shape drawn in its own colours (see ColourFrame).
 class ColourFrame;
-class FrameControl final : public controls::FramePort {
+class FrameControl final : public controls::PanelPort {
  public:
   explicit FrameControl(ColourFrame* frame) : frame_(frame) {}
+  void SetVisible(bool visible) override;
+  bool Visible() const override;
   void SetBackColor(rt::Colour colour) override;
   rt::Colour BackColor() const override;
   void SetBorderColor(rt::Colour colour) override;
@@ -194,6 +197,20 @@ class ColourFrame : public QWidget {
   rt::Colour border_ = 0;
   bool filled_;
   int borderWidth_;
+};
+
+// Up-down arrows (a spin box showing only its arrows).
+class UpDownControl final : public controls::UpDownPort {
+ public:
+  explicit UpDownControl(QSpinBox* box) : box_(box) {}
+  void SetRange(int32_t minimum, int32_t maximum) override;
+  void SetValue(int32_t value) override;
+  int32_t Value() const override;
+  void SetEnabled(bool enabled) override;
+  bool Enabled() const override;
+
+ private:
+  QSpinBox* box_;
 };
 
 // A picture box (app::PictureBox).

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -461,9 +463,15 @@ void frmMAIN::BuildUnitPanel() {
     list->setObjectName(Indexed("cmbUCNV", i));
     list->setGeometry(x + 6, 52, 136, 22);
     cmbUCNV[static_cast<std::size_t>(i)] = list;
-    auto* spin = new QScrollBar(Qt::Vertical, pnlUCALPANEL);
+    // Only the arrows show: the list beside them names the unit.
+    auto* spin = new QSpinBox(pnlUCALPANEL);
     spin->setObjectName(Indexed("spnUCNV", i));
-    spin->setGeometry(x + 144, 52, 16, 22);
+    spin->setGeometry(x + 142, 52, 18, 22);
+    spin->setFrame(false);
+    spin->setStyleSheet(
+        QStringLiteral("QSpinBox { color: transparent; background: transparent; "
+                       "selection-background-color: transparent; }"));
+    spin->setFocusPolicy(Qt::NoFocus);
     spnUCNV[static_cast<std::size_t>(i)] = spin;
     auto* value = new QLineEdit(pnlUCALPANEL);
     value->setObjectName(Indexed("txtUDAT", i));
@@ -565,6 +573,9 @@ void frmMAIN::BuildMenus() {
   mnuUNITEX = submenu(tools, "mnuUNITEX", &unitex);
   for (int i = 0; i < 6; ++i)
     mnuUnits[static_cast<std::size_t>(i)] = indexed(unitex, "mnuUnits", i);
+  inertiaMenu_ = inertia;
+  inertiaPairMenu_ = inertiaE;
+  unitCategoryMenu_ = unitex;
   mnuQSOPTION = submenu(tools, "mnuQSOPTION", &option);
   mnuROPTION[0] = submenu(option, "mnuROPTION(0)", &option4);
   mnuROPTION[1] = submenu(option, "mnuROPTION(1)", &option3);
@@ -635,7 +646,13 @@ void frmMAIN::BindModel(MainLaunchers launchers, MainForm::ManagerFactory create
   for (int i = 0; i < 7; ++i)
     c.pnlFRAME[static_cast<std::size_t>(i)] =
         Adapt<FrameControl>(pnlFRAME[static_cast<std::size_t>(i)]);
+  c.pnlUCALPANEL = Adapt<FrameControl>(pnlUCALPANEL);
   c.lblUCAL = Adapt<LabelControl>(lblUCAL);
+  for (std::size_t i = 0; i < 2; ++i) {
+    c.cmbUCNV[i] = Adapt<ComboBoxControl>(cmbUCNV[i]);
+    c.spnUCNV[i] = Adapt<uiqt::UpDownControl>(spnUCNV[i]);
+    c.txtUDAT[i] = Adapt<EditControl>(txtUDAT[i]);
+  }
   for (int i = 0; i < 2; ++i)
     c.lblUCNV[static_cast<std::size_t>(i)] =
         Adapt<LabelControl>(lblUCNV[static_cast<std::size_t>(i)]);
@@ -722,7 +739,23 @@ void frmMAIN::Connect() {
     if (UserAction()) Forward([this] { model_->lstDAT_ItemClick(); });
   };
   connect(lstDAT, &QTreeWidget::itemClicked, this, itemClick);
-  connect(lstDAT, &QTreeWidget::currentItemChanged, this, itemClick);
+  // A row chosen with the mouse reports its click on release; only the keys
+  // move the current row without one.
+  connect(lstDAT, &QTreeWidget::currentItemChanged, this, [itemClick] {
+    if (QApplication::mouseButtons() == Qt::NoButton) itemClick();
+  });
+  for (int i = 0; i < 2; ++i) {
+    connect(cmbUCNV[static_cast<std::size_t>(i)], &QComboBox::activated, this, [this, i] {
+      if (UserAction()) Forward([this, i] { model_->cmbUCNV_Click(i); });
+    });
+    connect(spnUCNV[static_cast<std::size_t>(i)], &QSpinBox::valueChanged, this, [this, i] {
+      if (UserAction()) Forward([this, i] { model_->spnUCNV_Change(i); });
+    });
+  }
+  for (int i = 0; i < 3; ++i)
+    connect(cmdUCNV[static_cast<std::size_t>(i)], &QAbstractButton::clicked, this, [this, i] {
+      if (UserAction()) Forward([this, i] { model_->cmdUCNV_Click(i); });
+    });
   connect(cmbSETU, &QComboBox::activated, this, [this] {
     if (UserAction()) Forward([this] { model_->cmbSETU_Click(); });
   });
@@ -818,6 +851,21 @@ bool frmMAIN::eventFilter(QObject* watched, QEvent* event) {
       Forward([this, i] { model_->lstMODE_GotFocus(i); });
     else if (event->type() == QEvent::FocusOut)
       Forward([this, i] { model_->lstMODE_LostFocus(i); });
+  }
+  if (watched == txtUDAT[0] && event->type() == QEvent::KeyPress && UserAction()) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      bool used = false;
+      Forward([&] { used = model_->txtUDAT_KeyPress(0, 13); });
+      if (used) return true;
+    }
+  }
+  if (watched == lblUCAL && event->type() == QEvent::MouseButtonRelease && UserAction()) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const int button = mouse->button() == Qt::RightButton  ? 2
+                       : mouse->button() == Qt::LeftButton ? 1
+                                                           : 4;
+    Forward([this, button] { model_->lblUCAL_MouseUp(button); });
   }
   if (watched == txtICHI && UserAction()) {
     if (event->type() == QEvent::FocusIn) {
@@ -928,12 +976,31 @@ void frmMAIN::SetListToolTip(int index, const std::string& text) {
     lstMODE[static_cast<std::size_t>(index)]->setToolTip(QString::fromStdString(text));
 }
 
-void frmMAIN::SetDropTarget(bool on) {
-  imgDrop_->SetOn(on);
-}
-
 void frmMAIN::FocusParameterList() {
   lstDAT->setFocus();
+}
+
+int frmMAIN::PopupMenu(MainPopup menu) {
+  QMenu* popup = menu == MainPopup::InertiaPair  ? inertiaPairMenu_
+                 : menu == MainPopup::InertiaAll ? inertiaMenu_
+                                                 : unitCategoryMenu_;
+  // The entries' own handlers stay quiet while a handler runs; the model
+  // acts on the entry chosen.
+  const QAction* chosen = popup->exec(QCursor::pos());
+  if (!chosen) return -1;
+  for (std::size_t i = 0; i < 2; ++i) {
+    if (chosen == mnuINERTIAE[i]) return static_cast<int>(i);
+    if (chosen == mnuINERTIAS[i]) return static_cast<int>(i) + 2;
+  }
+  for (std::size_t i = 2; i < 7; ++i)
+    if (chosen == mnuINERTIA[i]) return static_cast<int>(i) + 2;
+  for (std::size_t i = 0; i < 6; ++i)
+    if (chosen == mnuUnits[i]) return static_cast<int>(i);
+  return -1;
+}
+
+void frmMAIN::SetDropTarget(bool on) {
+  imgDrop_->SetOn(on);
 }
 
 void frmMAIN::Unload() {

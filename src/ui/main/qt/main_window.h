@@ -19,6 +19,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QSpinBox;
 class QTreeWidget;
 
 namespace app {
@@ -68,6 +69,7 @@ class frmMAIN final : public QMainWindow, public MainWindowView {
   void FitToPanels() override;
   void SetListToolTip(int index, const std::string& text) override;
   void FocusParameterList() override;
+  int PopupMenu(MainPopup menu) override;
   void SetDropTarget(bool on) override;
   void Unload() override;
   void UnloadOtherWindows() override;
@@ -111,7 +113,7 @@ class frmMAIN final : public QMainWindow, public MainWindowView {
   QLabel* lblUCAL = nullptr;
   std::array<QLabel*, 2> lblUCNV{};
   std::array<uiqt::ColourFrame*, 2> shpUCNVPANEL{};
-  std::array<QScrollBar*, 2> spnUCNV{};
+  std::array<QSpinBox*, 2> spnUCNV{};
   std::array<QComboBox*, 2> cmbUCNV{};
   std::array<QLineEdit*, 2> txtUDAT{};
   std::array<QPushButton*, 3> cmdUCNV{};
@@ -168,6 +170,12 @@ class frmMAIN final : public QMainWindow, public MainWindowView {
   // An adapter kept for the life of the window.
   template <typename A, typename W, typename... More>
   A* Adapt(W* widget, More... more);
+
+  // The menus that also pop up: the pair of calculators of a mass row, every
+  // calculator, the unit categories.
+  QMenu* inertiaPairMenu_ = nullptr;
+  QMenu* inertiaMenu_ = nullptr;
+  QMenu* unitCategoryMenu_ = nullptr;
 
   std::vector<std::shared_ptr<void>> adapters_;
   platform::DropTarget* imgDrop_ = nullptr;
