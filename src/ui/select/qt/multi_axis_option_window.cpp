@@ -256,8 +256,8 @@ void frmV5MOP::ApplyCaptions() {
       std::pair{cmdKAICAL, &logic.cmdKAICAL}, std::pair{cmdCLEAR, &logic.cmdCLEAR},
       std::pair{cmdINDAT, &logic.cmdINDAT}, std::pair{cmdCLOSE, &logic.cmdCLOSE},
       std::pair{cmdFileRead, &logic.cmdFileRead}};
-  for (const auto& [button, spec] : buttons)
-    app::SetButtonCaption(m, button, spec->text, spec->picture, spec->disabledPicture);
+  for (const auto& [button, caption] : buttons)
+    app::SetButtonCaption(m, button, caption->text, caption->picture, caption->disabledPicture);
 }
 
 void frmV5MOP::Wire() {
