@@ -18,6 +18,7 @@
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "ui/pattern/editor_messages.h"
 #include "ui/pattern/motor_guide.h"
 #include "ui/pattern/pattern_editor_state.h"
 #include "ui/pattern/pos_pattern_data.h"
@@ -117,10 +118,7 @@ void SpeedForm::ShowError(int16_t n) {
 
 // The trap of the editor's events.
 void SpeedForm::Trap() {
-  if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
-  platform::Ui().SetBusyCursor(false);
-  ComDialogs::ShowMessage(W().Ref(), app::Text(3052),
-                          platform::MB_OK | platform::MB_ICONINFORMATION, app::Text(3035));
+  ShowSolverFault(W().Ref());
 }
 
 // Typing or deleting: the graph and the check no longer hold.
@@ -159,10 +157,7 @@ void SpeedForm::Load() {
     state_.speedListEnabled = false;
     state_.menuEnabled = {false, false, false, false};
     grid_.SetGraphUnitListEnabled(false);
-    if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
-    platform::Ui().SetBusyCursor(false);
-    ComDialogs::ShowMessage(W().Ref(), app::Text(3052) + "\n\n" + app::Text(3067),
-                            platform::MB_OK | platform::MB_ICONINFORMATION, app::Text(3035));
+    ShowLoadFault(W().Ref());
   }
   Changed();
 }
