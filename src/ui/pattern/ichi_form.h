@@ -13,18 +13,13 @@
 #include <vector>
 
 #include "platform/message_box.h"
+#include "ui/pattern/editor_controls.h"
 #include "ui/pattern/pos_grid.h"
 #include "ui/pattern/pos_solver.h"
 
 struct MechRecord;
 
 namespace editors {
-
-// Key codes of the editor's events.
-inline constexpr int kKeyEnter = 13;
-inline constexpr int kKeyEsc = 27;
-inline constexpr int kKeyDelete = 46;
-inline constexpr int kRightButton = 2;
 
 // The window's part beyond the grid. Every member has a neutral default.
 class IchiWindowPort {
@@ -41,13 +36,6 @@ class IchiWindowPort {
   virtual void ShowPaternForm() {}
   // Draws the pattern graph as the graph button does.
   virtual void DrawGraph() {}
-};
-
-// A caption of a picture button: tool-tip text, picture and disabled picture.
-struct ButtonFace {
-  int32_t text = 0;
-  std::string picture;
-  std::string disabledPicture;
 };
 
 // What the window shows besides the grid.
