@@ -98,7 +98,12 @@ bool RepuShown(int16_t kind) {
 
 }  // namespace
 
-SpeedForm::SpeedForm() = default;
+SpeedForm::SpeedForm() : graph_(GRAPH::HostKind::SpeedEditor) {
+  grid_.SetGraphClearer([this] {
+    GRAPH::ClearGraph(graph_);
+    W().GraphChanged();
+  });
+}
 
 MechRecord* SpeedForm::Rec() const {
   return QTNMAIN::CurrentRecord();
@@ -123,9 +128,14 @@ void SpeedForm::Trap() {
 
 // Typing or deleting: the graph and the check no longer hold.
 void SpeedForm::EditSteps() {
-  grid_.SetGraphUnitListEnabled(false);
-  grid_.RequestClearGraph();
+  GraphReset();
   Work().gSpdCheckDone = 0;
+}
+
+std::string SpeedForm::UnitCaption(int position) const {
+  const MechRecord* rec = Rec();
+  const int16_t system = rec ? rec->UnitSystem : 0;
+  return "[" + app::Text(UnitCaptionText(QTNMAIN::gMechKind, system, position)) + "]";
 }
 
 void SpeedForm::FocusRule(SpdCol col, int row, int16_t n) {
@@ -207,7 +217,7 @@ void SpeedForm::LoadSteps() {
   for (int k = 0; k < kSpdRows; ++k) TransferRow(k);
   loadedUnit_ = rec->SpdSpeedUnit;
 
-  state_.lblINISP = "[" + app::Text(UnitCaptionText(kind, system, state_.speedIndex)) + "]";
+  state_.lblINISP = UnitCaption(state_.speedIndex);
   const PosEditorLimits limits = LimitsFor(system);
   mSpeedMax = limits.speedMax;
   mLengthPerBigUnit = limits.lengthPerBigUnit;
@@ -217,7 +227,8 @@ void SpeedForm::LoadSteps() {
   else
     FileReadVolu(EditorForm::Speed, mReadError);
   QTNMAIN::gGraphDivCount = 5;
-  state_.menuEnabled = {true, true, true, false};
+  menu_.Reset();
+  state_.menuEnabled = menu_.EnabledItems();
   grid_.RequestClearGraph();
   grid_.SetErrFocusLock(0);
   Guide();
@@ -308,9 +319,12 @@ void SpeedForm::Activate() {
 }
 
 void SpeedForm::EscChk(int key) {
-  if (key != kKeyEsc) return;
   if (loadFailed_) return;
-  state_.menuEnabled = {true, true, true, false};
+  if (menu_.EscChk(key)) SyncMenu();
+}
+
+void SpeedForm::SyncMenu() {
+  state_.menuEnabled = menu_.EnabledItems();
   Changed();
 }
 
@@ -338,22 +352,7 @@ void SpeedForm::ClearClick() {
   }
   grid_.SetIniText(0, ZeroText());
   w.gSpdCheckDone = 0;
-  grid_.SetGraphUnitListEnabled(false);
-  grid_.RequestClearGraph();
-}
-
-void SpeedForm::GraphClick() {
-  W().DrawGraph();
-}
-
-void SpeedForm::SpeedUnitChangedByUser(int index) {
-  state_.speedIndex = index;
-  Changed();
-}
-
-void SpeedForm::GraphUnitChangedByUser(int index) {
-  state_.graphIndex = index;
-  Changed();
+  GraphReset();
 }
 
 // --- OK, Cancel, close box --------------------------------------------------------
