@@ -3,11 +3,11 @@
 // window shows the form's grid and state and passes the user's focus moves,
 // keys and clicks in. Each cell is a widget of its own inside the table, so
 // that it keeps its own focus, key and mouse events.
-#include <QPointer>
 #include <array>
 
 #include "app/qt/owned_dialog.h"
 #include "ui/pattern/ichi_form.h"
+#include "ui/pattern/qt/editor_widgets.h"
 
 class QCheckBox;
 class QComboBox;
@@ -81,7 +81,7 @@ class frmICHI final : public app::OwnedDialog,
 
   editors::IchiForm model_;
   bool closing_ = false;
-  QPointer<QWidget> pendingFocus_;
+  DeferredFocus focusLater_{this};
 };
 
 }  // namespace patternqt
