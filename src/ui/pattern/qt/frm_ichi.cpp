@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -55,11 +54,8 @@ int ColumnX(int col) {
 
 }  // namespace
 
-frmICHI::frmICHI(QWidget* parent) : app::OwnedDialog(parent) {
+frmICHI::frmICHI(QWidget* parent) : EditorDialog(parent) {
   setObjectName(QStringLiteral("frmICHI"));
-  // A tool window: no minimise or maximise box and no task-bar entry.
-  setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   model_.SetWindow(this);
   model_.Grid().SetObserver(this);
   Build();
@@ -227,16 +223,12 @@ void frmICHI::Load() {
 }
 
 void frmICHI::ApplyButtonFaces() {
-  if (!QTNMAIN::gPrjManager) return;
   const editors::IchiFormState& s = model_.State();
-  auto face = [](QPushButton* b, const editors::ButtonFace& f) {
-    app::SetButtonCaption(*QTNMAIN::gPrjManager, b, f.text, f.picture, f.disabledPicture);
-  };
-  face(cmdCLR, s.clear);
-  face(cmdCALC, s.calc);
-  face(cmdGRA, s.graph);
-  face(cmdOK[0], s.ok);
-  face(cmdOK[1], s.cancel);
+  ApplyFace(cmdCLR, s.clear);
+  ApplyFace(cmdCALC, s.calc);
+  ApplyFace(cmdGRA, s.graph);
+  ApplyFace(cmdOK[0], s.ok);
+  ApplyFace(cmdOK[1], s.cancel);
 }
 
 platform::WindowRef frmICHI::Ref() {
@@ -321,13 +313,11 @@ void frmICHI::StateChanged() {
 }
 
 void frmICHI::PlaceOverOwner() {
-  if (ownerForm) app::ShowMoveWindow(ownerForm, this, 3);
+  PlaceAtOwnersRight();
 }
 
 void frmICHI::Unload() {
-  if (closing_) return;
-  closing_ = true;
-  done(model_.ResultUpdate() ? QDialog::Accepted : QDialog::Rejected);
+  Finish(model_.ResultUpdate());
 }
 
 void frmICHI::ShowPaternForm() {
@@ -336,12 +326,6 @@ void frmICHI::ShowPaternForm() {
 
 void frmICHI::Activated() {
   model_.Activate();
-}
-
-// Focus moves are carried out once the event that asked for them is over, as
-// the window would do after its handler returns.
-void frmICHI::FocusLater(QWidget* target) {
-  focusLater_.Request(target);
 }
 
 void frmICHI::TakeFormFocus() {
@@ -360,7 +344,7 @@ bool frmICHI::FindCell(QObject* o, PosCol& col, int& row) const {
 }
 
 void frmICHI::FocusChanged(QWidget* old, QWidget* now) {
-  if (closing_ || !isVisible()) return;
+  if (Closing() || !isVisible()) return;
   PosCol col;
   int row = 0;
   if (old && FindCell(old, col, row)) model_.CellLostFocus(col, row, now == cmdOK[1]);
@@ -382,13 +366,7 @@ bool frmICHI::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(event);
     const int key = KeyCode(k);
-    if (cell) {
-      model_.CellKeyDown(col, row, key);
-      int ch = TypedChar(k);
-      if (ch == 0) return key == editors::kKeyEsc;
-      model_.CellKeyPress(col, row, ch);
-      return ch == 0;
-    }
+    if (cell) return CellKey(model_, col, row, k);
     if (watched == cmbRESP) {
       model_.RespKeyDown(key);
       if (key == editors::kKeyEnter) {
@@ -404,35 +382,14 @@ bool frmICHI::eventFilter(QObject* watched, QEvent* event) {
           model_.BoxKeyDown(static_cast<PosBox>(b), 0, key);
           return key == editors::kKeyEsc || key == editors::kKeyEnter;
         }
-    if (watched == cmdCALC || watched == cmdCLR || watched == cmdGRA) {
-      model_.FormKeyDown(key);
-      return key == editors::kKeyEsc || key == editors::kKeyEnter;
-    }
+    if (watched == cmdCALC || watched == cmdCLR || watched == cmdGRA) return ButtonKey(k);
   }
   if (cell && event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
     model_.CellMouseDown(col, row, editors::kRightButton);
     return true;
   }
-  return app::OwnedDialog::eventFilter(watched, event);
-}
-
-void frmICHI::keyPressEvent(QKeyEvent* event) {
-  // Esc and Enter neither cancel nor press a default button here.
-  const int key = KeyCode(event);
-  model_.FormKeyDown(key);
-  if (key == editors::kKeyEsc || key == editors::kKeyEnter) {
-    event->accept();
-    return;
-  }
-  app::OwnedDialog::keyPressEvent(event);
-}
-
-void frmICHI::closeEvent(QCloseEvent* event) {
-  if (!closing_) model_.CloseBox();
-  closing_ = true;
-  event->accept();
-  app::OwnedDialog::closeEvent(event);
+  return EditorDialog::eventFilter(watched, event);
 }
 
 }  // namespace patternqt

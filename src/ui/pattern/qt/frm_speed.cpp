@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -73,11 +72,8 @@ QString Indexed(const char* name, int i) {
 
 }  // namespace
 
-frmSPEED::frmSPEED(QWidget* parent) : app::OwnedDialog(parent) {
+frmSPEED::frmSPEED(QWidget* parent) : EditorDialog(parent) {
   setObjectName(QStringLiteral("frmSPEED"));
-  // A tool window: no minimise or maximise box and no task-bar entry.
-  setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   model_.SetWindow(this);
   model_.Grid().SetObserver(this);
   Build();
@@ -268,15 +264,11 @@ void frmSPEED::Load() {
 }
 
 void frmSPEED::ApplyButtonFaces() {
-  if (!QTNMAIN::gPrjManager) return;
   const editors::SpeedFormState& s = model_.State();
-  auto face = [](QPushButton* b, const editors::ButtonFace& f) {
-    app::SetButtonCaption(*QTNMAIN::gPrjManager, b, f.text, f.picture, f.disabledPicture);
-  };
-  face(cmdCLR, s.clear);
-  face(cmdGRA, s.graph);
-  face(cmdOK[0], s.ok);
-  face(cmdOK[1], s.cancel);
+  ApplyFace(cmdCLR, s.clear);
+  ApplyFace(cmdGRA, s.graph);
+  ApplyFace(cmdOK[0], s.ok);
+  ApplyFace(cmdOK[1], s.cancel);
   for (QPushButton* b : {cmdCLR, cmdGRA, cmdOK[0], cmdOK[1]}) FitIcon(b);
 }
 
@@ -361,7 +353,7 @@ void frmSPEED::Requested(const editors::SpdRequest& request) {
   using Kind = editors::SpdRequest::Kind;
   switch (request.kind) {
     case Kind::Focus:
-      focusLater_.Request(Cell(request.focus.col, request.focus.row));
+      FocusLater(Cell(request.focus.col, request.focus.row));
       break;
     case Kind::Beep:
       platform::Ui().Beep();
@@ -381,13 +373,11 @@ void frmSPEED::StateChanged() {
 }
 
 void frmSPEED::PlaceOverOwner() {
-  if (ownerForm) app::ShowMoveWindow(ownerForm, this, 3);
+  PlaceAtOwnersRight();
 }
 
 void frmSPEED::Unload() {
-  if (closing_) return;
-  closing_ = true;
-  done(model_.ResultUpdate() ? QDialog::Accepted : QDialog::Rejected);
+  Finish(model_.ResultUpdate());
 }
 
 void frmSPEED::Activated() {
@@ -417,7 +407,7 @@ bool frmSPEED::FindBox(const QObject* o, SpdBox& box, int& row) const {
 }
 
 void frmSPEED::FocusChanged(QWidget* old, QWidget* now) {
-  if (closing_ || !isVisible()) return;
+  if (Closing() || !isVisible()) return;
   SpdCol col;
   int row = 0;
   if (old && FindCell(old, col, row)) model_.CellLostFocus(col, row, now == cmdOK[1]);
@@ -435,42 +425,16 @@ bool frmSPEED::eventFilter(QObject* watched, QEvent* event) {
     SpdCol col;
     SpdBox box;
     int row = 0;
-    if (FindCell(watched, col, row)) {
-      model_.CellKeyDown(col, row, key);
-      int ch = TypedChar(k);
-      if (ch == 0) return key == editors::kKeyEsc;
-      model_.CellKeyPress(col, row, ch);
-      return ch == 0;
-    }
+    if (FindCell(watched, col, row)) return CellKey(model_, col, row, k);
     if (FindBox(watched, box, row)) {
       model_.BoxKeyDown(box, row, key);
       return key == editors::kKeyEsc || key == editors::kKeyEnter;
     }
     if (watched == cmdCLR || watched == cmdGRA || watched == cmdOK[0] || watched == cmdOK[1] ||
-        watched == PicGra) {
-      model_.FormKeyDown(key);
-      return key == editors::kKeyEsc || key == editors::kKeyEnter;
-    }
+        watched == PicGra)
+      return ButtonKey(k);
   }
-  return app::OwnedDialog::eventFilter(watched, event);
-}
-
-void frmSPEED::keyPressEvent(QKeyEvent* event) {
-  // Esc and Enter neither cancel nor press a default button here.
-  const int key = KeyCode(event);
-  model_.FormKeyDown(key);
-  if (key == editors::kKeyEsc || key == editors::kKeyEnter) {
-    event->accept();
-    return;
-  }
-  app::OwnedDialog::keyPressEvent(event);
-}
-
-void frmSPEED::closeEvent(QCloseEvent* event) {
-  if (!closing_) model_.CloseBox();
-  closing_ = true;
-  event->accept();
-  app::OwnedDialog::closeEvent(event);
+  return EditorDialog::eventFilter(watched, event);
 }
 
 }  // namespace patternqt

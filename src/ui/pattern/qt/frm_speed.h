@@ -5,8 +5,7 @@
 // table, so that it keeps its own focus, key and mouse events.
 #include <array>
 
-#include "app/qt/owned_dialog.h"
-#include "ui/pattern/qt/editor_widgets.h"
+#include "ui/pattern/qt/editor_dialog.h"
 #include "ui/pattern/speed_form.h"
 
 class QCheckBox;
@@ -20,7 +19,7 @@ class QTableWidget;
 
 namespace patternqt {
 
-class frmSPEED final : public app::OwnedDialog,
+class frmSPEED final : public EditorDialog,
                        public editors::SpeedWindowPort,
                        public editors::SpdGridObserver {
   Q_OBJECT
@@ -72,8 +71,8 @@ class frmSPEED final : public app::OwnedDialog,
  protected:
   void Activated() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void FormKeyDown(int key) override { model_.FormKeyDown(key); }
+  void CloseBox() override { model_.CloseBox(); }
 
  private:
   void Build();
@@ -87,8 +86,6 @@ class frmSPEED final : public app::OwnedDialog,
   bool FindBox(const QObject* o, editors::SpdBox& box, int& row) const;
 
   editors::SpeedForm model_;
-  bool closing_ = false;
-  DeferredFocus focusLater_{this};
   // The frames of the heads of the workpiece and force columns.
   QFrame* massHead_ = nullptr;
   QFrame* repuHead_ = nullptr;
