@@ -109,10 +109,7 @@ IchiFocus IchiForm::TakeFocusRequest() {
 
 // The trap of the editor's events: whatever was stored stays stored.
 void IchiForm::Trap() {
-  if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
-  platform::Ui().SetBusyCursor(false);
-  ComDialogs::ShowMessage(W().Ref(), app::Text(3052),
-                          platform::MB_OK | platform::MB_ICONINFORMATION, app::Text(3035));
+  ShowSolverFault(W().Ref());
 }
 
 void IchiForm::ClearGraphSteps() {
@@ -173,10 +170,7 @@ void IchiForm::Load() {
     state_.respListEnabled = state_.speedListEnabled = false;
     grid_.SetGraphButtonEnabled(false);
     grid_.SetGraphUnitListEnabled(false);
-    if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
-    platform::Ui().SetBusyCursor(false);
-    ComDialogs::ShowMessage(W().Ref(), app::Text(3052) + "\n\n" + app::Text(3067),
-                            platform::MB_OK | platform::MB_ICONINFORMATION, app::Text(3035));
+    ShowLoadFault(W().Ref());
   }
   Changed();
 }

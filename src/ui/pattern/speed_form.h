@@ -16,6 +16,7 @@
 #include "ui/pattern/spd_grid.h"
 
 struct MechRecord;
+struct SpdPatternWork;
 
 namespace editors {
 
@@ -127,6 +128,8 @@ class SpeedForm {
   // The record as OK would store it.
   MechRecord StoredRecord(const MechRecord& old) const;
   bool Differs(const MechRecord& old, const MechRecord& now) const;
+  // The split texts of the segments as the table shows them, into `w`.
+  void SplitInto(SpdPatternWork& w) const;
   void Close();
 
   SpdGrid grid_;
@@ -143,6 +146,10 @@ class SpeedForm {
   int16_t mGraphDrawing = 0;
   std::array<double, 4> mSpeedMax{};
   int16_t mLengthPerBigUnit = 1000;
+  // What the load showed of each speed (trimmed) and in which unit: an inch
+  // speed still showing it keeps the record's metric text.
+  std::array<std::string, kSpdRows> loadedIni_{}, loadedEnd_{};
+  int16_t loadedUnit_ = 0;
 };
 
 }  // namespace editors
