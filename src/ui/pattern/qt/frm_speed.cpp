@@ -333,7 +333,6 @@ void frmSPEED::CellChanged(SpdCol col, int row) {
   if (e->maxLength() != maxLength) e->setMaxLength(maxLength);
   if (e->text() != text) e->setText(text);
   e->setEnabled(c.enabled);
-  if (e->hasFocus() && c.selLength > 0) e->setSelection(c.selStart, c.selLength);
 }
 
 void frmSPEED::IniChanged(int row) {
