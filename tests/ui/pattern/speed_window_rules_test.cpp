@@ -105,6 +105,21 @@ TEST_F(SpeedWindowRules, AnUnchangedInchPatternIsNoChangeAndKeepsItsTexts) {
   EXPECT_EQ(r.SpdStart[1], "1016.000");
 }
 
+TEST_F(SpeedWindowRules, AFailedInchPatternStoresEveryShownSpeedMetric) {
+  MechRecord& r = Record(0, 2);
+  Open();
+  Segment(0, "40", "1");  // row 1 shows 40 in/min as its start, without an end speed
+  ui.Answer(platform::IDOK);
+  form.OkClick();
+  ASSERT_TRUE(form.Unloaded());
+  EXPECT_EQ(r.SpdPatternDone, 0);
+  EXPECT_EQ(r.SpdEnd[0], "1016.000");
+  EXPECT_EQ(r.SpdStart[1], "1016.000");
+  EXPECT_EQ(r.SpdEnd[1], "");
+  Open();
+  EXPECT_EQ(rt::Trim(Ini(1)), "40.000");
+}
+
 TEST_F(SpeedWindowRules, AnSIPatternOpenedAndAcceptedIsNoChange) {
   MechRecord& r = Record(0, 0);
   r.SpdStart[0] = "0.000";
