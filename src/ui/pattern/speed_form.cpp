@@ -371,20 +371,17 @@ MechRecord SpeedForm::StoredRecord(const MechRecord& old) const {
     const std::size_t i = U(k);
     const std::string ini = rt::Trim(grid_.IniText(k));
     const std::string end = rt::Trim(grid_.CellText(SpdCol::End, k));
-    if (units.InchShown() && !end.empty()) {
-      // A speed still showing what the load showed keeps its stored text:
-      // converting the rounded inch value back would move it.
-      const bool sameUnit = chosen == loadedUnit_;
-      r.SpdStart[i] = sameUnit && ini == loadedIni_[i]
-                          ? rt::Trim(old.SpdStart[i])
-                          : ShownSpeedToRecord(ini, w.gSpdStart[i], units, chosen);
-      r.SpdEnd[i] = sameUnit && end == loadedEnd_[i]
-                        ? rt::Trim(old.SpdEnd[i])
-                        : ShownSpeedToRecord(end, w.gSpdEnd[i], units, chosen);
-    } else {
-      r.SpdStart[i] = ini;
-      r.SpdEnd[i] = end;
-    }
+    // Every speed shown in inches is stored metric, with or without an end
+    // speed in its row. A speed still showing what the load showed keeps its
+    // stored text: converting the rounded inch value back would move it.
+    auto stored = [&](const std::string& shown, const std::string& loaded,
+                      const std::string& oldText, double value) {
+      if (units.InchShown() && chosen == loadedUnit_ && !shown.empty() && shown == loaded)
+        return rt::Trim(oldText);
+      return ShownSpeedToRecord(shown, value, units, chosen);
+    };
+    r.SpdStart[i] = stored(ini, loadedIni_[i], old.SpdStart[i], w.gSpdStart[i]);
+    r.SpdEnd[i] = stored(end, loadedEnd_[i], old.SpdEnd[i], w.gSpdEnd[i]);
     r.SpdTime[i] = rt::Trim(grid_.CellText(SpdCol::Time, k));
     r.SpdMass[i] = grid_.Box(SpdBox::Mass, k).value;
     r.SpdThrust[i] = grid_.Box(SpdBox::Repu, k).value;
