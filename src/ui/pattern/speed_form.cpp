@@ -2,6 +2,7 @@
 // check and the segment split, Clear, OK and Cancel. The grid holds what the
 // window shows of the segments; gSpdPattern holds the same segments as numbers.
 #include "ui/pattern/speed_form.h"
+#include "ui/pattern/speed_form_detail.h"
 
 #include "app/com_dialogs.h"
 #include "app/globals.h"
@@ -27,21 +28,13 @@ namespace editors {
 
 namespace {
 
+using speed_detail::U;
+using speed_detail::Work;
+using speed_detail::ZeroText;
+
 constexpr double kTimeMin = 0.001;
 constexpr double kTimeMax = 9999.999;
 constexpr int16_t kOwnUnitCode = 8;  // limit code of the kind's own unit (error 215 + 8)
-
-SpdPatternWork& Work() {
-  return QTNMAIN::gSpdPattern;
-}
-
-std::size_t U(int i) {
-  return static_cast<std::size_t>(i);
-}
-
-std::string ZeroText() {
-  return rt::Format(0, "0.000");
-}
 
 std::string Aligned(std::string text, int width) {
   QTNMAIN::RightAlign(static_cast<int16_t>(width), text);

@@ -14,21 +14,17 @@
 #include "runtime/text.h"
 #include "ui/pattern/speed_conversion.h"
 #include "ui/pattern/speed_form.h"
+#include "ui/pattern/speed_form_detail.h"
 
 namespace editors {
 
 namespace {
 
+using speed_detail::U;
+using speed_detail::Work;
+
 // Shown when a switch of the speed unit would show a speed as 0.000.
 constexpr int16_t kErrSpeedLostInUnit = 231;
-
-SpdPatternWork& Work() {
-  return QTNMAIN::gSpdPattern;
-}
-
-std::size_t U(int i) {
-  return static_cast<std::size_t>(i);
-}
 
 bool OppositeSigns(double a, double b) {
   return (a > 0 && b < 0) || (a < 0 && b > 0);

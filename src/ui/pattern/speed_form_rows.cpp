@@ -8,22 +8,15 @@
 #include "runtime/number_text.h"
 #include "runtime/text.h"
 #include "ui/pattern/speed_form.h"
+#include "ui/pattern/speed_form_detail.h"
 
 namespace editors {
 
 namespace {
 
-SpdPatternWork& Work() {
-  return QTNMAIN::gSpdPattern;
-}
-
-std::size_t U(int i) {
-  return static_cast<std::size_t>(i);
-}
-
-std::string ZeroText() {
-  return rt::Format(0, "0.000");
-}
+using speed_detail::U;
+using speed_detail::Work;
+using speed_detail::ZeroText;
 
 bool IsNumber(const std::string& text, double& v) {
   return rt::ParseLocaleNumber(rt::Trim(text), v);
