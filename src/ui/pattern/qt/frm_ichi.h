@@ -18,7 +18,13 @@ class QMenu;
 class QPushButton;
 class QTableWidget;
 
+namespace resultsqt {
+class GraphView;
+}
+
 namespace patternqt {
+
+class RowNumberLabel;
 
 class frmICHI final : public app::OwnedDialog,
                       public editors::IchiWindowPort,
@@ -39,7 +45,7 @@ class frmICHI final : public app::OwnedDialog,
   QComboBox* cmbSPTAB = nullptr;
   QComboBox* cmbSPGRA = nullptr;
   QTableWidget* grid = nullptr;
-  std::array<QLabel*, editors::kPosRows> lblNO{};
+  std::array<QLabel*, editors::kPosRows> lblNO{};  // RowNumberLabel: a click opens mnuFile
   std::array<std::array<QLineEdit*, editors::kPosCols>, editors::kPosRows> cells{};
   std::array<std::array<QCheckBox*, editors::kPosBoxes>, editors::kPosRows> boxes{};
   QLabel* lblSmCmt = nullptr;
@@ -48,7 +54,9 @@ class frmICHI final : public app::OwnedDialog,
   QPushButton* cmdCALC = nullptr;
   QPushButton* cmdGRA = nullptr;
   std::array<QPushButton*, 2> cmdOK{};
-  QFrame* PicGra = nullptr;
+  resultsqt::GraphView* PicGra = nullptr;
+  std::array<QLabel*, 6> lblWScal{};  // time scale under the graph
+  std::array<QLabel*, 5> lblHscal{};  // speed scale beside it
   QMenu* mnuFile = nullptr;
 
   // IchiWindowPort
@@ -57,6 +65,8 @@ class frmICHI final : public app::OwnedDialog,
   void PlaceOverOwner() override;
   void Unload() override;
   void ShowPaternForm() override;
+  void GraphChanged() override;
+  void PopupRowMenu() override;
 
   // PosGridObserver
   void CellChanged(editors::PosCol col, int row) override;
