@@ -195,7 +195,7 @@ void frmICHI::Build() {
   // The preview: the speed scale on the left, the time scale below.
   const int graphTop = bar + 56;
   constexpr int kGraphLeft = kLeft + 64;
-  constexpr int kGraphWidth = 560;
+  constexpr int kGraphWidth = 520;
   constexpr int kGraphHeight = 150;
   PicGra = new resultsqt::GraphView(model_.Graph().list, this);
   PicGra->setObjectName(QStringLiteral("PicGra"));
@@ -389,7 +389,10 @@ void frmICHI::CellChanged(PosCol col, int row) {
   QLineEdit* e = cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
   const editors::GridCell& c = model_.Grid().Cell(col, row);
   const QString text = Q(c.text);
-  if (e->maxLength() != c.maxLength) e->setMaxLength(std::max(c.maxLength, int(text.size())));
+  // A text longer than the typing limit (a solved or switched value) is shown
+  // whole: the limit must not cut it.
+  const int limit = std::max(c.maxLength, int(text.size()));
+  if (e->maxLength() != limit) e->setMaxLength(limit);
   if (e->text() != text) e->setText(text);
   e->setEnabled(c.enabled);
   // A disabled cell keeps the colour of its state.

@@ -9,6 +9,11 @@
 
 namespace patternqt {
 
+// The press is taken, so that the release comes back to the label.
+void RowNumberLabel::mousePressEvent(QMouseEvent* event) {
+  event->setAccepted(event->button() == Qt::LeftButton);
+}
+
 void RowNumberLabel::mouseReleaseEvent(QMouseEvent* event) {
   QLabel::mouseReleaseEvent(event);
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
@@ -41,8 +46,12 @@ void ShowRowMenuState(QMenu& menu, const std::array<std::string, editors::kRowCo
 }
 
 void ColourRowNumber(QLabel& label, bool red) {
+  // A label inside a table draws in the table's text role, so both roles
+  // take the colour.
+  const QColor colour = red ? QColor(255, 0, 0) : QColor(0, 0, 0);
   QPalette p = label.palette();
-  p.setColor(QPalette::WindowText, red ? QColor(255, 0, 0) : QColor(0, 0, 0));
+  p.setColor(QPalette::WindowText, colour);
+  p.setColor(QPalette::Text, colour);
   label.setPalette(p);
 }
 
