@@ -51,6 +51,17 @@ inline std::string WithoutEveryCode(const std::string& text) {
   return rt::ReplaceAll(text, text.substr(open, close - open + 1), "");
 }
 
+// A rated-speed entry names its own unit when it holds one ("2 m/s" of a
+// linear series); a bare number ("3000") takes the unit of the list.
+inline bool SpeedEntryNamesUnit(std::string_view entry) {
+  return entry.find('/') != std::string_view::npos;
+}
+
+// A rated-speed entry as the lists and labels show it: the unit once.
+inline std::string SpeedEntryText(const std::string& entry, const std::string& unit) {
+  return SpeedEntryNamesUnit(entry) ? entry : entry + " " + unit;
+}
+
 // The text without its last character (a whole UTF-8 character).
 inline std::string DropLastChar(std::string_view s) {
   if (s.empty()) return std::string();

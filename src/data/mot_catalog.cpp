@@ -9,6 +9,7 @@
 #include "app/prj_manager.h"
 #include "data/catalog_files.h"
 #include "data/catalog_names.h"
+#include "data/entry_text.h"
 #include "data/mot_master.h"
 #include "data/motor_options.h"
 #include "platform/controls.h"
@@ -98,7 +99,7 @@ int16_t CMotMaster::SetMoterCatalogList(controls::ListPort& list, const std::str
       if (torqueUp && !speed.empty() && speed.back() == 'U')
         speed = rt::TrimRight(speed.substr(0, speed.size() - 1));
       // A linear series' entries name their own unit ("2 m/s").
-      const std::string unit = speed.find('/') == std::string::npos ? Text(1266) : std::string();
+      const std::string unit = catalog::SpeedEntryNamesUnit(speed) ? std::string() : Text(1266);
       item = t.SeriesName + " [" + speed + unit + "] " + suffix;
       if (torqueUp) item += "UP";
     }

@@ -206,8 +206,8 @@ std::string CMotMaster::GetMotSeriesNameRpmD(int16_t MotIndex, int16_t RpmDIndex
       rt::Trim(rt::LeftChars(row.RpmEntries[static_cast<std::size_t>(RpmDIndex)], 7));
   QTNMAIN::gSpeedCode = rt::LeftChars(h, 2);
   if (!IsSpeedText(h)) return row.SeriesName;
-  LastOptions[0] = h + " " + UnitName;
-  return row.SeriesName + "   " + h + " " + UnitName;
+  LastOptions[0] = catalog::SpeedEntryText(h, UnitName);
+  return row.SeriesName + "   " + LastOptions[0];
 }
 
 int16_t CMotMaster::SetRpmDataList(double MotOutPower, int16_t AmpIndex, int16_t MotIndex,
@@ -262,7 +262,7 @@ int16_t CMotMaster::SetRpmDataList(double MotOutPower, int16_t AmpIndex, int16_t
     }
     if (h != previous) {
       ++n;
-      RpmListBox.AddItem(h + " " + UnitName, e);
+      RpmListBox.AddItem(catalog::SpeedEntryText(h, UnitName), e);
     }
     if (row.DefaultRpm == e + 1) QTNMAIN::gDefaultRpmPos = n;
     previous = h;

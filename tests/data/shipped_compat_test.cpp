@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "app/globals.h"
 #include "data/amp_master.h"
+#include "data/catalog_globals.h"
 #include "data/catalog_links.h"
 #include "data/catalog_names.h"
 #include "data/mot_master.h"
@@ -192,3 +195,33 @@ TEST_F(ShippedCompat, PrecisionGearWord) {
 }
 
 }  // namespace
+
+// A linear series' rated-speed entries carry their unit ("2 m/s"): the option
+// list and the series label show it once, as a rotary entry shows its r/min.
+TEST_F(ShippedCompat, RatedSpeedTextsNameTheirUnitOnce) {
+  struct Case {
+    int16_t kind;
+    const char* index;
+    const char* unit;
+    std::vector<std::string> lines;
+    std::string label;
+  } cases[] = {
+      {11, "MOTINDX_LM.MDT", "m/s", {"2 m/s", "3 m/s"}, "LM-RG   2 m/s"},
+      {0, "MOTINDX.MDT", "r/min", {"3000 r/min", "2000 r/min"}, "RW-ZL   3000 r/min"},
+  };
+  for (const Case& c : cases) {
+    QTNMAIN::gMechKind = c.kind;
+    QTNMAIN::gMotIndexFileName = c.index;
+    CMotMaster m;
+    ASSERT_TRUE(m.loadIndex(kData, 0)) << c.index;
+    m.ListIndex(0);
+    FakeList list;
+    EXPECT_EQ(m.SetRpmDataList(0, -1, 0, list, c.unit), static_cast<int16_t>(c.lines.size()));
+    EXPECT_EQ(list.lines, c.lines) << c.index;
+    EXPECT_EQ(m.GetMotSeriesNameRpmD(0, 0, c.unit), c.label);
+    // The remembered speed is the entry's number, which finds its line again.
+    EXPECT_EQ(m.LastMotOption(0), c.lines[0].substr(0, c.lines[0].find(' ')));
+  }
+  QTNMAIN::gMechKind = 0;
+  QTNMAIN::gMotIndexFileName = "MOTINDX.MDT";
+}

@@ -1,11 +1,10 @@
 #include "calc/load/calc_inputs.h"
 
-#include <cmath>
-
 #include "app/globals.h"
 #include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "app/units_master.h"
+#include "calc/load/speed_split.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/formula_utils.h"
 #include "calc/state/pattern_state.h"
@@ -26,20 +25,6 @@ double NumberOrZero(const std::string& text) {
 
 double NumberOr(const std::string& text, double empty) {
   return text.empty() ? empty : rt::ToNumber(text);
-}
-
-// A metric speed in the display unit of the inch system: in/min or in/s for
-// the mm units, ft/min or ft/s for the m units.
-bool InchSpeed(int16_t unit, double& v) {
-  if (unit == 0 || unit == 1) {
-    v = v / 25.4;
-    return true;
-  }
-  if (unit == 2 || unit == 3) {
-    v = v * 1000 / 25.4 / 12;
-    return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -126,9 +111,7 @@ void LoadPosPattern() {
     if (inchRows) dist /= 25.4;
     w.gPosDist[k] = dist;
     w.gPosTime[k] = NumberOrZero(rec->PosTime[k]);
-    double speed = NumberOrZero(rec->PosSpeed[k]);
-    if (inch) InchSpeed(rec->PosSpeedUnit, speed);
-    w.gPosSpeed[k] = speed;
+    w.gPosSpeed[k] = SpeedRecordValue(rec->PosSpeed[k], inch, rec->PosSpeedUnit);
     w.gPosAccTime[k] = NumberOrZero(rec->PosAccTime[k]);
     w.gPosDecTime[k] = NumberOrZero(rec->PosDecTime[k]);
     w.gPosDwell[k] = NumberOrZero(rec->PosDwell[k]);
@@ -142,44 +125,6 @@ void LoadPosPattern() {
   w.gPosCalcDone = rec->PosPatternDone;
 }
 
-namespace {
-
-// The rise, fall and part times of one segment from start speed s to end
-// speed e in time t; rise and fall are magnitudes.
-void SplitSegment(double s, double e, double t, std::string& rise, std::string& fall,
-                  std::string& acc, std::string& dec, std::string& cons) {
-  auto text = [](double v) { return rt::NumberText(v); };
-  if (s == 0 && e > 0) {
-    rise = text(e), acc = text(t);
-  } else if (s > 0 && e == 0) {
-    fall = text(s), dec = text(t);
-  } else if (s == e) {
-    rise = text(std::fabs(s)), cons = text(t);
-  } else if (s == 0 && e < 0) {
-    rise = text(std::fabs(e)), acc = text(t);
-  } else if (s < 0 && e == 0) {
-    fall = text(std::fabs(s)), dec = text(t);
-  } else if (0 < s && s < e) {
-    rise = text(e - s), acc = text(t);
-  } else if (s < e && e < 0) {
-    fall = text(e - s), dec = text(t);
-  } else if (0 < e && e < s) {
-    fall = text(s - e), dec = text(t);
-  } else if (e < s && s < 0) {
-    rise = text(s - e), acc = text(t);
-  } else {
-    // The segment crosses zero speed: it slows down to standstill for the
-    // start speed's share of the whole change, then speeds up the other way.
-    const double d = std::fabs(s) * t / (std::fabs(s) + std::fabs(e));
-    rise = text(std::fabs(e));
-    fall = text(std::fabs(s));
-    acc = text(t - d);
-    dec = text(d);
-  }
-}
-
-}  // namespace
-
 void LoadSpeedPattern() {
   const MechRecord* rec = CurrentRecord();
   if (!rec) return;
@@ -187,27 +132,24 @@ void LoadSpeedPattern() {
   const bool inch = rec->UnitSystem == 2 && gMechKind != 4;
   w.gSpdSpeedUnit = rec->SpdSpeedUnit;
   w.gSpdGraphUnit = rec->SpdGraphUnit;
+  w.gSpdCheckDone = rec->SpdPatternDone;
   for (std::size_t k = 0; k < 10; ++k) {
-    double start = NumberOrZero(rec->SpdStart[k]);
-    double end = NumberOrZero(rec->SpdEnd[k]);
-    if (inch) {
-      InchSpeed(rec->SpdSpeedUnit, start);
-      InchSpeed(rec->SpdSpeedUnit, end);
-    }
+    const double start = SpeedRecordValue(rec->SpdStart[k], inch, rec->SpdSpeedUnit);
+    const double end = SpeedRecordValue(rec->SpdEnd[k], inch, rec->SpdSpeedUnit);
     w.gSpdStart[k] = start;
     w.gSpdEnd[k] = end;
-    w.gSpdTime[k] = NumberOrZero(rec->SpdTime[k]);
+    w.gSpdTime[k] = NumberOrZero(rt::Trim(rec->SpdTime[k]));
     w.gSpdMassFlag[k] = rec->SpdMass[k];
     w.gSpdRepuFlag[k] = rec->SpdThrust[k];
-    w.gSpdCheckDone = rec->SpdPatternDone;
-    w.gSpdRiseText[k].clear();
-    w.gSpdFallText[k].clear();
-    w.gSpdAccTimeText[k].clear();
-    w.gSpdDecTimeText[k].clear();
-    w.gSpdConstTimeText[k].clear();
-    if (!rec->SpdStart[k].empty() && !rec->SpdEnd[k].empty() && !rec->SpdTime[k].empty())
-      SplitSegment(start, end, w.gSpdTime[k], w.gSpdRiseText[k], w.gSpdFallText[k],
-                   w.gSpdAccTimeText[k], w.gSpdDecTimeText[k], w.gSpdConstTimeText[k]);
+    SpeedSegmentSplit split;
+    if (!rt::Trim(rec->SpdStart[k]).empty() && !rt::Trim(rec->SpdEnd[k]).empty() &&
+        !rt::Trim(rec->SpdTime[k]).empty())
+      split = SplitSpeedSegment(start, end, w.gSpdTime[k]);
+    w.gSpdRiseText[k] = split.rise;
+    w.gSpdFallText[k] = split.fall;
+    w.gSpdAccTimeText[k] = split.acc;
+    w.gSpdDecTimeText[k] = split.dec;
+    w.gSpdConstTimeText[k] = split.cons;
   }
 }
 

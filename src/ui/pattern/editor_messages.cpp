@@ -23,4 +23,11 @@ void ShowSolverFault(platform::WindowRef owner) {
                           platform::MB_OK | platform::MB_ICONINFORMATION, QTNMAIN::GetMsgText(435));
 }
 
+void ShowLoadFault(platform::WindowRef owner) {
+  if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
+  platform::Ui().SetBusyCursor(false);
+  ComDialogs::ShowMessage(owner, QTNMAIN::GetMsgText(452) + "\n\n" + QTNMAIN::GetMsgText(467),
+                          platform::MB_OK | platform::MB_ICONINFORMATION, QTNMAIN::GetMsgText(435));
+}
+
 }  // namespace editors

@@ -13,9 +13,13 @@ namespace editors {
 // and returns the text shown.
 std::string ShowEditorError(int16_t n);
 
-// The run-time trap of the solver, the graph buttons and the graph-unit
-// lists: the status bar cleared, the normal pointer, and the box of the
+// The run-time trap of the editors' events (cells, buttons, the solver, the
+// graph-unit lists): the status bar cleared, the normal pointer, and the box of the
 // unexpected fault owned by the editor.
 void ShowSolverFault(platform::WindowRef owner);
+
+// The box of an editor whose load stopped on a fault: the same trap, and the
+// note that only Cancel is left.
+void ShowLoadFault(platform::WindowRef owner);
 
 }  // namespace editors

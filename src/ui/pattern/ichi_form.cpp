@@ -115,10 +115,7 @@ IchiFocus IchiForm::TakeFocusRequest() {
 
 // The trap of the editor's events: whatever was stored stays stored.
 void IchiForm::Trap() {
-  if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
-  platform::Ui().SetBusyCursor(false);
-  ComDialogs::ShowMessage(W().Ref(), app::Text(3052),
-                          platform::MB_OK | platform::MB_ICONINFORMATION, app::Text(3035));
+  ShowSolverFault(W().Ref());
 }
 
 void IchiForm::ClearGraphSteps() {
@@ -182,10 +179,7 @@ void IchiForm::Load() {
     state_.respListEnabled = state_.speedListEnabled = false;
     grid_.SetGraphButtonEnabled(false);
     grid_.SetGraphUnitListEnabled(false);
-    if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
-    platform::Ui().SetBusyCursor(false);
-    ComDialogs::ShowMessage(W().Ref(), app::Text(3052) + "\n\n" + app::Text(3067),
-                            platform::MB_OK | platform::MB_ICONINFORMATION, app::Text(3035));
+    ShowLoadFault(W().Ref());
   }
   Changed();
 }
@@ -459,14 +453,6 @@ void IchiForm::CalcClick() {
 
 // --- speed unit, graph unit, graph button ------------------------------------------
 
-// The trap of the graph controls: what the failure left stays as it is.
-void IchiForm::GraphTrap() {
-  if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
-  platform::Ui().SetBusyCursor(false);
-  ComDialogs::ShowMessage(W().Ref(), QTNMAIN::GetMsgText(452),
-                          platform::MB_OK | platform::MB_ICONINFORMATION, QTNMAIN::GetMsgText(435));
-}
-
 void IchiForm::SpeedUnitChangedByUser(int index) {
   try {
     state_.speedIndex = index;
@@ -590,7 +576,7 @@ void IchiForm::GraphUnitClick(int N) {
     DrawGraphNow();
     grid_.SetGraphShown(1);
   } catch (const rt::RuntimeFault&) {
-    GraphTrap();
+    Trap();
   }
 }
 
@@ -619,7 +605,7 @@ void IchiForm::GraphClick() {
     grid_.SetGraphUnitListEnabled(true);
     mGraphDrawing = 0;
   } catch (const rt::RuntimeFault&) {
-    GraphTrap();
+    Trap();
   }
   Changed();
 }

@@ -15,6 +15,7 @@
 
 #include "platform/message_box.h"
 #include "results/graph/graph.h"
+#include "ui/pattern/editor_controls.h"
 #include "ui/pattern/pos_grid.h"
 #include "ui/pattern/pos_solver.h"
 #include "ui/pattern/row_menu.h"
@@ -22,12 +23,6 @@
 struct MechRecord;
 
 namespace editors {
-
-// Key codes of the editor's events.
-inline constexpr int kKeyEnter = 13;
-inline constexpr int kKeyEsc = 27;
-inline constexpr int kKeyDelete = 46;
-inline constexpr int kRightButton = 2;
 
 // The window's part beyond the grid. Every member has a neutral default.
 class IchiWindowPort {
@@ -47,13 +42,6 @@ class IchiWindowPort {
   // Shows the row menu at the mouse pointer and returns once it has closed;
   // a chosen command has run by then (through the Line*Click calls).
   virtual void PopupRowMenu() {}
-};
-
-// A caption of a picture button: tool-tip text, picture and disabled picture.
-struct ButtonFace {
-  int32_t text = 0;
-  std::string picture;
-  std::string disabledPicture;
 };
 
 // What the window shows besides the grid.
@@ -185,7 +173,6 @@ class IchiForm final : public AccelModeSource {
   void FlagClick(PosBox box, int row);
   void RespClick();
   void ClearGraphSteps();
-  void GraphTrap();
   void SpeedUnitClick(int N);
   void GraphUnitClick(int N);
   void DrawGraphNow();

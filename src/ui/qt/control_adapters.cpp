@@ -1,7 +1,9 @@
 #include "ui/qt/control_adapters.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <memory>
 #include <vector>
 
@@ -325,6 +327,50 @@ void ColourFrame::SetBack(rt::Colour colour) {
 
 void ColourFrame::SetBorder(rt::Colour colour) {
   border_ = colour;
+}
+
+namespace {
+
+QString WithoutTrailingBlanks(const QString& text) {
+  qsizetype n = text.size();
+  while (n > 0 && text.at(n - 1).isSpace()) --n;
+  return text.left(n);
+}
+
+}  // namespace
+
+QFont FittingLabel::PaintFont() const {
+  QFont f = font();
+  const QString shown = WithoutTrailingBlanks(text());
+  const int room = contentsRect().width() - 2 * margin();
+  if (shown.isEmpty() || room <= 0 || QFontMetrics(f).horizontalAdvance(shown) <= room) return f;
+  // Half-point steps down to a size that is still legible; a pixel-sized font
+  // shrinks by whole pixels.
+  if (f.pointSizeF() > 0) {
+    for (qreal size = f.pointSizeF() - 0.5; size >= 5; size -= 0.5) {
+      f.setPointSizeF(size);
+      if (QFontMetrics(f).horizontalAdvance(shown) <= room) break;
+    }
+  } else {
+    for (int size = f.pixelSize() - 1; size >= 7; --size) {
+      f.setPixelSize(size);
+      if (QFontMetrics(f).horizontalAdvance(shown) <= room) break;
+    }
+  }
+  return f;
+}
+
+void FittingLabel::paintEvent(QPaintEvent* event) {
+  const QFont f = PaintFont();
+  if (f == font()) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  painter.setFont(f);
+  const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+  style()->drawItemText(&painter, area, QStyle::visualAlignment(layoutDirection(), alignment()),
+                        palette(), isEnabled(), text(), foregroundRole());
 }
 
 void ColourFrame::paintEvent(QPaintEvent*) {

@@ -159,6 +159,19 @@ class TextControl final : public controls::TextPort {
   EditControl edit_{nullptr};
 };
 
+// A one-line caption that never runs past its edges: a text wider than the
+// label (trailing blanks aside) is drawn whole in a smaller size of the
+// label's font, never cut or elided.
+class FittingLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  // The font the text is drawn in at the label's present width.
+  QFont PaintFont() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
 // A panel or frame shape drawn in its own colours (see ColourFrame).
 class ColourFrame;
 class FrameControl final : public controls::PanelPort {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -105,6 +106,30 @@ TEST_F(ResultPanelWindow, AMotorTooSmallForItsInertiaIsRedAndStaysRedInTheSavedF
   EXPECT_EQ(Caption(w.lblRESULT[1]), "RW-ZL0103 [100 W]");
   EXPECT_EQ(Caption(w.lblRESULT[7]), loaded.ResultInertia[2]);
   testing_support::SaveGrab(w, "results_inertia_warning_reopened");
+}
+
+// Each caption in front of a value is drawn whole: nothing of it lies on the
+// panel's left edge, where a caption wider than its place would be cut.
+TEST_F(ResultPanelWindow, EveryCaptionOfTheResultsIsDrawnWhole) {
+  uimain::frmMAIN& w = Open();
+  ASSERT_TRUE(CheckOutput(w, 1));
+  QWidget* panel = w.pnlFRAME[5];
+  const QImage image = panel->grab().toImage();
+  const QRgb back = image.pixel(panel->width() - 2, panel->height() / 2);
+  ASSERT_FALSE(Caption(w.lblRESULT[24]).empty());
+  for (int i : {0, 2, 4, 8, 12, 16, 20, 24}) {
+    QLabel* label = w.lblRESULT[static_cast<std::size_t>(i)];
+    if (label->text().trimmed().isEmpty()) continue;  // a row this result does not show
+    bool inked = false, onEdge = false;
+    for (int y = label->y(); y < label->y() + label->height(); ++y) {
+      onEdge = onEdge || image.pixel(0, y) != back;
+      for (int x = label->x(); x < label->x() + label->width(); ++x)
+        inked = inked || image.pixel(x, y) != back;
+    }
+    EXPECT_TRUE(inked) << i << " " << Caption(label);
+    EXPECT_FALSE(onEdge) << i << " " << Caption(label);
+  }
+  testing_support::SaveGrab(w, "results_captions");
 }
 
 TEST_F(ResultPanelWindow, TheUnitSwitchWritesTheRowsInInchAndLeavesTheLines) {

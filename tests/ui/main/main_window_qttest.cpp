@@ -29,8 +29,13 @@
 #include "support/fake_ui.h"
 #include "support/main_form_env.h"
 #include "support/screenshots_qt.h"
+#include "support/series_dialog_qt.h"
+#include "support/when_modal.h"
 #include "ui/main/main_state.h"
+#include "ui/main/qt/main_launchers_qt.h"
 #include "ui/main/qt/main_window.h"
+#include "ui/select/qt/mot_option_window.h"
+#include "ui/select/qt/series_select_window.h"
 
 namespace {
 
@@ -56,8 +61,8 @@ class MainWindow : public ::testing::Test {
 
   // Builds the window on a data folder (its Load event runs) and shows it;
   // the first activation follows when asked.
-  frmMAIN& Open(const std::string& folder = KALVE_SYSDATA, bool activate = true) {
-    uimain::MainLaunchers launchers = uimain::StandInLaunchers();
+  frmMAIN& Open(const std::string& folder = KALVE_SYSDATA, bool activate = true,
+                uimain::MainLaunchers launchers = uimain::StandInLaunchers()) {
     launchers.ShowVersionForm = [this](platform::WindowRef) { ++versionShown; };
     window = std::make_unique<frmMAIN>(std::move(launchers), testing_support::ManagerOn(folder));
     window->show();
@@ -66,6 +71,9 @@ class MainWindow : public ::testing::Test {
   }
 
   std::string Text(int n) { return QTNMAIN::gPrjManager->Langs(n); }
+  static std::string Caption(frmMAIN& w, int series) {
+    return w.lblSERIES[static_cast<std::size_t>(series)]->text().toStdString();
+  }
 
   void Choose(QComboBox* box, int position) {
     box->setCurrentIndex(position);
@@ -136,6 +144,8 @@ TEST_F(MainWindow, TheLinearMotorHidesTheTransmissionList) {
   Choose(w.lstMODE[0], PositionOfKind(w, 11));
   EXPECT_TRUE(w.lstMODE[1]->isHidden());
   EXPECT_EQ(w.lstMODE[1]->currentIndex(), w.lstMODE[1]->count() - 1);
+  // The linear series' speed entry carries its unit, shown once.
+  EXPECT_EQ(w.lblSERIES[3]->text().count(QStringLiteral("m/s")), 1) << Caption(w, 3);
   SaveGrab(w, "main_linear_motor");
   Choose(w.lstMODE[0], PositionOfKind(w, 0));
   EXPECT_FALSE(w.lstMODE[1]->isHidden());
@@ -191,6 +201,64 @@ TEST_F(MainWindow, EveryKindOfTheListShowsItsPictureCommentAndParameters) {
     EXPECT_TRUE(ui.boxes.empty());
     SaveGrab(w, "main_kind_" + std::to_string(kind));
   }
+}
+
+// The series buttons open the real series dialog (and, for a motor series,
+// its option dialog) and the main window shows what the user chose there.
+TEST_F(MainWindow, TheSeriesButtonsOpenTheSeriesDialogsAndShowTheChoice) {
+  uimain::MainLaunchers launchers = uimain::StandInLaunchers();
+  launchers.ShowAmpSelectForm = uimain::WindowLaunchers(0).ShowAmpSelectForm;
+  frmMAIN& w = Open(KALVE_SYSDATA, true, std::move(launchers));
+  ASSERT_EQ(w.lblSERIES[1]->text(), QStringLiteral("QS-V8"));
+
+  // The motor: another rated speed of the same series, taken in the options.
+  bool motorDialog = false, options = false;
+  testing_support::WhenModalOf<uiselect::frmAMSELECT>([&](uiselect::frmAMSELECT* f) {
+    motorDialog = true;
+    EXPECT_EQ(f->windowTitle().toStdString(), Text(1211));
+    const int k = testing_support::SeriesSlot(f, "RW-ZL");
+    EXPECT_GE(k, 0);
+    if (k < 0) return f->reject();
+    testing_support::WhenModalOf<uiselect::frmMTOPTION>([&](uiselect::frmMTOPTION* o) {
+      options = true;
+      QComboBox* speeds = o->lstOPTIONS[0];
+      const int at = speeds->findText(QStringLiteral("2000 ") + QString::fromStdString(Text(1266)));
+      EXPECT_GE(at, 0);
+      speeds->setCurrentIndex(at);
+      emit speeds->activated(at);
+      QTest::mouseClick(o->cmdAPPLY, Qt::LeftButton);
+    });
+    QTest::mouseClick(f->cmdIMAGE[static_cast<std::size_t>(k)], Qt::LeftButton);
+  });
+  QTest::mouseClick(w.cmdMOT, Qt::LeftButton);
+  EXPECT_TRUE(motorDialog);
+  EXPECT_TRUE(options);
+  EXPECT_TRUE(w.lblSERIES[3]->text().startsWith(QStringLiteral("RW-ZL"))) << Caption(w, 3);
+  EXPECT_TRUE(w.lblSERIES[3]->text().contains(QStringLiteral("2000"))) << Caption(w, 3);
+
+  // The amplifier: another series that drives the motor.
+  bool ampDialog = false;
+  testing_support::WhenModalOf<uiselect::frmAMSELECT>([&](uiselect::frmAMSELECT* f) {
+    ampDialog = true;
+    EXPECT_EQ(f->windowTitle().toStdString(), Text(1201));
+    const int k = testing_support::SeriesSlot(f, "QS-V6");
+    EXPECT_GE(k, 0);
+    if (k < 0) return f->reject();
+    EXPECT_TRUE(f->cmdIMAGE[static_cast<std::size_t>(k)]->isEnabled());
+    QTest::mouseClick(f->cmdIMAGE[static_cast<std::size_t>(k)], Qt::LeftButton);
+  });
+  QTest::mouseClick(w.cmdAMP, Qt::LeftButton);
+  EXPECT_TRUE(ampDialog);
+  EXPECT_EQ(w.lblSERIES[1]->text(), QStringLiteral("QS-V6"));
+  EXPECT_NE(QTNMAIN::gPrjManager->User().Modify(), 0);
+  SaveGrab(w, "main_series_chosen");
+
+  // Cancel in the dialog leaves the window as it was.
+  testing_support::WhenModalOf<uiselect::frmAMSELECT>(
+      [](uiselect::frmAMSELECT* f) { QTest::mouseClick(f->cmdCANCEL, Qt::LeftButton); });
+  QTest::mouseClick(w.cmdAMP, Qt::LeftButton);
+  EXPECT_EQ(w.lblSERIES[1]->text(), QStringLiteral("QS-V6"));
+  EXPECT_TRUE(ui.boxes.empty());
 }
 
 TEST_F(MainWindow, TheAccuracyBoxShowsItsEntryWithItsUnit) {

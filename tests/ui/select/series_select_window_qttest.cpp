@@ -11,6 +11,7 @@
 #include "app/qt/form_ctrls.h"
 #include "select_env.h"
 #include "support/screenshots_qt.h"
+#include "support/series_dialog_qt.h"
 #include "support/when_modal.h"
 #include "ui/select/qt/mot_option_window.h"
 #include "ui/select/qt/series_select_window.h"
@@ -28,17 +29,8 @@ class SeriesSelectWindow : public testing_support::SelectEnv {
     owner.setGeometry(80, 60, 900, 600);
     owner.show();
   }
-  // The slot of a series, paging down until it is shown; -1 when none.
   static int Slot(frmAMSELECT* f, const std::string& name) {
-    f->scrPAGE->setValue(1);
-    for (int i = 0; i < 6; ++i) {
-      for (int k = 0; k < 5; ++k) {
-        QPushButton* b = f->cmdIMAGE[static_cast<std::size_t>(k)];
-        if (!b->isHidden() && b->toolTip().toStdString() == name) return k;
-      }
-      f->scrPAGE->setValue(f->scrPAGE->value() + 5);
-    }
-    return -1;
+    return testing_support::SeriesSlot(f, name);
   }
   static void Choose(QComboBox* box, const std::string& head) {
     int i = 0;

@@ -391,8 +391,14 @@ void frmMAIN::PlaceComment() {
 void frmMAIN::BuildResultPanel() {
   QWidget* panel = pnlFRAME[5];
   const auto right = Qt::AlignRight | Qt::AlignVCenter;
-  for (int i = 0; i < 25; ++i)
-    lblRESULT[static_cast<std::size_t>(i)] = MakeLabel(panel, Indexed("lblRESULT", i), QRect());
+  // The captions in front of the values end at the value column: a caption
+  // wider than its place is drawn smaller rather than cut at the panel's edge.
+  auto caption = [](int i) { return i == 0 || i == 2 || (i >= 4 && i % 4 == 0); };
+  for (int i = 0; i < 25; ++i) {
+    QLabel* label = caption(i) ? new uiqt::FittingLabel(panel) : new QLabel(panel);
+    label->setObjectName(Indexed("lblRESULT", i));
+    lblRESULT[static_cast<std::size_t>(i)] = label;
+  }
   auto place = [this](int i, QRect r, Qt::Alignment a) {
     QLabel* l = lblRESULT[static_cast<std::size_t>(i)];
     l->setGeometry(r);

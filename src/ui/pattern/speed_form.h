@@ -1,0 +1,155 @@
+#pragma once
+// The speed-pattern editor without its widgets: the load of the current
+// record into the table (SpdGrid) and gSpdPattern, the first activation, the
+// keys, Clear, OK (the table check, the question, the comparison, the store
+// and the segment split) and Cancel, the cell events, and the workpiece and
+// force boxes. The window shows the grid and the form state below and passes
+// the user's events in; focus moves and beeps are carried out by the window
+// (or a test).
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/message_box.h"
+#include "ui/pattern/editor_controls.h"
+#include "ui/pattern/spd_grid.h"
+
+struct MechRecord;
+struct SpdPatternWork;
+
+namespace editors {
+
+// The window's part beyond the grid. Every member has a neutral default.
+class SpeedWindowPort {
+ public:
+  virtual ~SpeedWindowPort() = default;
+  virtual platform::WindowRef Ref() { return nullptr; }
+  // The captions, lists, labels or buttons of the form state changed.
+  virtual void FormChanged() {}
+  // Places the window over its owner (right edges and tops together).
+  virtual void PlaceOverOwner() {}
+  // Closes the modal window.
+  virtual void Unload() {}
+  // Draws the pattern graph as the graph button does.
+  virtual void DrawGraph() {}
+};
+
+// What the window shows besides the table.
+struct SpeedFormState {
+  std::string caption;  // the window
+  std::array<std::string, 13>
+      lblSPEED;                   // headers; (10) left of cmbSPGRA; (11), (12) by the time scale
+  std::string lblINISP;           // "[unit]" over the initial speeds
+  std::string lblSmCmt;           // the red note under the table
+  bool massColumnVisible = true;  // lblSPEED(5), its lines and ChkMass
+  bool repuColumnVisible = true;  // lblSPEED(6), its lines and ChkRepu
+  std::vector<std::string> unitItems;   // cmbENDSP and cmbSPGRA
+  int speedIndex = -1;                  // cmbENDSP (-1: none chosen)
+  int graphIndex = -1;                  // cmbSPGRA
+  bool speedListEnabled = true;         // cmbENDSP
+  ButtonFace clear, graph, ok, cancel;  // cmdCLR, cmdGRA, cmdOK(0), cmdOK(1)
+  bool clearEnabled = true, graphEnabled = true, okEnabled = true;
+  std::array<std::string, 4> menuCaptions;  // LineInsert, LineDel, LineCopy, LinePaste
+  std::array<bool, 4> menuEnabled{true, true, true, false};
+  std::array<std::string, kSpdRows> rowNumbers;  // lblNO
+};
+
+class SpeedForm {
+ public:
+  SpeedForm();
+
+  SpdGrid& Grid() { return grid_; }
+  const SpdGrid& Grid() const { return grid_; }
+  const SpeedFormState& State() const { return state_; }
+  void SetWindow(SpeedWindowPort* window) { window_ = window; }
+
+  // --- the window ---
+  void Load();
+  void Activate();
+  // KeyDown of the window, cmdCLR, cmdGRA, cmdOK and the graph picture PicGra.
+  void FormKeyDown(int key);
+  void ClearClick();
+  void GraphClick();
+  void OkClick();
+  void CancelClick();
+  void CloseBox();
+
+  // --- the cells (row 0 to 9) ---
+  void CellGotFocus(SpdCol col, int row);
+  void CellKeyDown(SpdCol col, int row, int key);
+  // `ch` is set to 0 when the key is swallowed (Enter).
+  void CellKeyPress(SpdCol col, int row, int& ch);
+  // The cell loses the focus; `toCancel` when Cancel gets it.
+  void CellLostFocus(SpdCol col, int row, bool toCancel);
+  // The user typed: the text now in the cell.
+  void CellTextEdited(SpdCol col, int row, const std::string& text);
+
+  // --- the row boxes ---
+  // The user changed a box to `value`.
+  void BoxChangedByUser(SpdBox box, int row, int16_t value);
+  void BoxKeyDown(SpdBox box, int row, int key);
+
+  // --- the unit lists (their conversions belong to the units' part) ---
+  void SpeedUnitChangedByUser(int index);
+  void GraphUnitChangedByUser(int index);
+
+  // --- the window's public procedures ---
+  // Checks the table; EFlg 1 when a check failed (its error shown).
+  void DataChk(int16_t& EFlg);
+  // Writes the split texts of the ten segments into gSpdPattern.
+  void GraDatSet();
+  // Esc gives up a pending row copy.
+  void EscChk(int key);
+  // The largest speed magnitude of the chosen unit and its code (8 for the
+  // kind's own unit); both left as they are while no unit is chosen.
+  void MaxSpdGet(double& limit, int16_t& code) const;
+
+  bool ResultUpdate() const { return resultUpdate_; }
+  bool LoadFailed() const { return loadFailed_; }
+  bool Unloaded() const { return unloaded_; }
+  bool FirstActivate() const { return mFirstActivate; }
+
+ private:
+  MechRecord* Rec() const;
+  void Changed();
+  void Guide();
+  void ShowError(int16_t n);
+  void Trap();
+  void EditSteps();
+  void FocusRule(SpdCol col, int row, int16_t n);
+
+  void LoadSteps();
+  void TransferRow(int k);
+  void SetCheck(SpdBox box, int row, int16_t value);
+  void MassClick(int row);
+  void EndSpeedLostFocus(int row);
+  void TimeLostFocus(int row);
+  // The record as OK would store it.
+  MechRecord StoredRecord(const MechRecord& old) const;
+  bool Differs(const MechRecord& old, const MechRecord& now) const;
+  // The split texts of the segments as the table shows them, into `w`.
+  void SplitInto(SpdPatternWork& w) const;
+  void Close();
+
+  SpdGrid grid_;
+  SpeedFormState state_;
+  SpeedWindowPort* window_ = nullptr;
+  SpeedWindowPort noWindow_;
+  SpeedWindowPort& W() { return window_ ? *window_ : noWindow_; }
+
+  bool resultUpdate_ = false;
+  bool loadFailed_ = false;
+  bool unloaded_ = false;
+  bool mFirstActivate = true;
+  std::string mReadError;
+  int16_t mGraphDrawing = 0;
+  std::array<double, 4> mSpeedMax{};
+  int16_t mLengthPerBigUnit = 1000;
+  // What the load showed of each speed (trimmed) and in which unit: an inch
+  // speed still showing it keeps the record's metric text.
+  std::array<std::string, kSpdRows> loadedIni_{}, loadedEnd_{};
+  int16_t loadedUnit_ = 0;
+};
+
+}  // namespace editors
