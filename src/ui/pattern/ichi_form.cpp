@@ -1157,7 +1157,10 @@ void IchiForm::SetLockedSet(int row, bool enabled) {
   if (QTNMAIN::gMechKind == 10) grid_.SetBoxEnabled(PosBox::Mass, row, enabled);
 }
 
-void IchiForm::MoveRow(int s, int t) {
+// Row s over row t: the working fields, the texts with the states of the
+// solvable cells, and the workpiece and force boxes (the run-on box is left to
+// the caller, which sets it last).
+void IchiForm::CopyRowOver(int s, int t) {
   PosPatternWork& w = Work();
   const std::size_t si = U(s), ti = U(t);
   w.gPosRowFlag[ti] = w.gPosRowFlag[si];
@@ -1182,6 +1185,10 @@ void IchiForm::MoveRow(int s, int t) {
   grid_.SetCellText(PosCol::Dwell, t, grid_.CellText(PosCol::Dwell, s));
   SetCheck(PosBox::Mass, t, grid_.Box(PosBox::Mass, s).value);
   SetCheck(PosBox::Repu, t, grid_.Box(PosBox::Repu, s).value);
+}
+
+void IchiForm::MoveRow(int s, int t) {
+  CopyRowOver(s, t);
   const int16_t runOn = grid_.Box(PosBox::Chang, s).value;
   SetCheck(PosBox::Chang, s, 0);
   SetCheck(PosBox::Chang, t, runOn);
@@ -1272,30 +1279,7 @@ void IchiForm::LinePasteClick() {
       return RefuseRowCommand(119, m);
     if (m == 9) return RefuseRowCommand(120, m);
   }
-  PosPatternWork& w = Work();
-  const std::size_t mi = U(m), ki = U(k);
-  w.gPosRowFlag[mi] = w.gPosRowFlag[ki];
-  w.gPosDist[mi] = w.gPosDist[ki];
-  w.gPosTime[mi] = w.gPosTime[ki];
-  w.gPosTimeColor[mi] = w.gPosTimeColor[ki];
-  w.gPosSpeed[mi] = w.gPosSpeed[ki];
-  w.gPosSpeedColor[mi] = w.gPosSpeedColor[ki];
-  w.gPosAccTime[mi] = w.gPosAccTime[ki];
-  w.gPosAccColor[mi] = w.gPosAccColor[ki];
-  w.gPosDecTime[mi] = w.gPosDecTime[ki];
-  w.gPosDecColor[mi] = w.gPosDecColor[ki];
-  w.gPosDwell[mi] = w.gPosDwell[ki];
-  w.gPosMassFlag[mi] = w.gPosMassFlag[ki];
-  w.gPosRepuFlag[mi] = w.gPosRepuFlag[ki];
-
-  grid_.SetCellText(PosCol::Dstan, m, grid_.CellText(PosCol::Dstan, k));
-  for (PosCol col : kSolvable) {
-    grid_.SetCellText(col, m, grid_.CellText(col, k));
-    grid_.SetCellBack(col, m, grid_.Cell(col, k).backColour);
-  }
-  grid_.SetCellText(PosCol::Dwell, m, grid_.CellText(PosCol::Dwell, k));
-  SetCheck(PosBox::Mass, m, grid_.Box(PosBox::Mass, k).value);
-  SetCheck(PosBox::Repu, m, grid_.Box(PosBox::Repu, k).value);
+  CopyRowOver(k, m);
 
   if (m > 0 && RunsOn(m - 1)) {
     DataChk(static_cast<int16_t>(m - 1));
@@ -1317,7 +1301,7 @@ void IchiForm::LinePasteClick() {
   }
   SetLockedSet(m, !IsStopRow(m));
   SetCheck(PosBox::Chang, m, grid_.Box(PosBox::Chang, k).value);
-  w.gPosCalcDone = 0;
+  Work().gPosCalcDone = 0;
   Changed();
 }
 

@@ -181,6 +181,7 @@ class IchiForm final : public AccelModeSource {
   bool RunsOn(int row) const;
   bool IsStopRow(int row) const;
   void RefuseRowCommand(int16_t n, int focusBoxRow);
+  void CopyRowOver(int s, int t);
   void MoveRow(int s, int t);
   void EmptyRow(int e);
   void SetLockedSet(int row, bool enabled);

@@ -18,23 +18,17 @@
 #include "results/graph/graph.h"
 #include "results/qt/graph_view.h"
 #include "support/screenshots_qt.h"
-#include "support/when_modal.h"
-#include "ui/pattern/ichi_env.h"
-#include "ui/pattern/qt/frm_ichi.h"
-#include "ui/pattern/qt/pattern_launchers.h"
+#include "ui/pattern/ichi_window_env.h"
 
 namespace {
 
 using editors::PosCol;
 using patternqt::frmICHI;
-using testing_support::WhenModalOf;
+using testing_support::Cell;
+using testing_support::Press;
 
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
-
-QLineEdit* Cell(frmICHI& w, PosCol c, int row) {
-  return w.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)];
-}
 
 QString Trimmed(frmICHI& w, PosCol c, int row) {
   return Cell(w, c, row)->text().trimmed();
@@ -89,35 +83,15 @@ void RowCommand(frmICHI& w, int row, const char* item) {
   EXPECT_TRUE(opened) << "row " << row;
 }
 
-void Press(QPushButton* b) {
-  QTest::mouseClick(b, Qt::LeftButton);
-  QApplication::processEvents();
-}
-
-class PositioningEditorTools : public testing_support::IchiEnv {
+class PositioningEditorTools : public testing_support::IchiWindowEnv {
  protected:
   void SetUp() override {
-    IchiEnv::SetUp();
+    IchiWindowEnv::SetUp();
     MechRecord& r = Rec();
-    r.PosDist[0] = "100.000";
-    r.PosTime[0] = "0.650";
-    r.PosDwell[0] = "0.500";
     r.PosDist[1] = "-50.000";
     r.PosTime[1] = "0.500";
     r.PosDwell[1] = "0.300";
-    owner.setWindowTitle(QStringLiteral("Kalve"));
-    owner.setGeometry(40, 30, 900, 700);
-    owner.show();
   }
-  void Open(std::function<void(frmICHI&)> act) {
-    WhenModalOf<frmICHI>([act](frmICHI* w) {
-      QApplication::setActiveWindow(w);
-      QApplication::processEvents();
-      act(*w);
-    });
-    FormCtrls::ShowPosPatternForm(&owner);
-  }
-  QWidget owner;
 };
 
 TEST_F(PositioningEditorTools, TheRowNumberShowsTheMenuWithTheLabelRedWhileItIsOpen) {
