@@ -40,10 +40,8 @@ MainLaunchers StandInLaunchers() {
     ShowNotAvailable(owner, "The positioning pattern editor");
     return false;
   };
-  l.ShowSpeedPatternForm = [](platform::WindowRef owner) {
-    ShowNotAvailable(owner, "The speed pattern editor");
-    return false;
-  };
+  // The speed-pattern editor is built; only the window layer can open it.
+  l.ShowSpeedPatternForm = [](platform::WindowRef) { return false; };
   l.ShowPrintForm = [](platform::WindowRef owner) -> int16_t {
     ShowNotAvailable(owner, "Printing");
     return 0;

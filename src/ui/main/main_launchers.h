@@ -73,7 +73,8 @@ struct MainLaunchers {
 };
 
 // A table in which every launcher shows the "not available yet" box over its
-// owner, and the splash does nothing.
+// owner, and the splash does nothing; the speed-pattern editor's launcher
+// opens nothing and reports no change (the window layer installs the real one).
 MainLaunchers StandInLaunchers();
 
 // The box of a window that is not built yet.

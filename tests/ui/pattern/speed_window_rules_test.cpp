@@ -64,6 +64,7 @@ TEST_F(SpeedWindowRules, AnInchRecordStoresMetricTextsAndShowsThemBack) {
     EXPECT_EQ(Rec().SpdTime[0], "1.000");
     EXPECT_EQ(Rec().SpdPatternDone, 1);
     EXPECT_TRUE(form.ResultUpdate());
+    EXPECT_EQ(QTNMAIN::gGraphSpeedUnit, c.kind == 4 ? 4 : 0);
     // Loaded again, the window shows what was typed, with three decimals.
     form.Load();
     EXPECT_EQ(rt::Trim(Text(SpdCol::End, 0)), rt::Format(rt::ToNumber(c.typed), "0.000"));
@@ -131,6 +132,7 @@ TEST_F(SpeedWindowRules, AnSIPatternOpenedAndAcceptedIsNoChange) {
   r.SpdMass[0] = 1;
   r.SpdPatternDone = 1;
   r.SpdGraphUnit = 1;
+  r.SpdEnd[10] = "not a segment";  // element 10 is never read nor written
   const MechRecord before = r;
   Open();
   EXPECT_EQ(Ini(0), "0.000");
@@ -386,6 +388,26 @@ TEST_F(SpeedFromMainWindow, AStoredFailedPatternMarksTheRecordAndClearsTheResult
   EXPECT_NE(env.Manager().User().Modify(), 0);
   EXPECT_EQ(MSIZCAL::gFormulaStep, 0);
   EXPECT_EQ(env.fakes.lblRESULT[1].text, "");
+}
+
+}  // namespace
+
+namespace {
+
+class SpeedTexts : public testing_support::SpeedEnv {};
+
+// Every text the editor shows is in the shipped language files, so that no
+// box, caption or error of the editor comes out blank.
+TEST_F(SpeedTexts, EveryTextTheEditorShowsIsShipped) {
+  std::vector<int> texts{1252, 1255, 1257, 1258, 1259, 1455, 1456,
+                         1471, 3035, 3052, 3065, 3066, 3067};
+  for (int n = 1431; n <= 1441; ++n) texts.push_back(n);
+  for (int n = 1446; n <= 1451; ++n) texts.push_back(n);
+  for (int n = 1461; n <= 1469; ++n) texts.push_back(n);
+  for (int n : texts) EXPECT_FALSE(app::Text(n).empty()) << n;
+  for (int n : {479, 480}) EXPECT_FALSE(QTNMAIN::GetMsgText(static_cast<int16_t>(n)).empty()) << n;
+  for (int e : {2, 12, 13, 123, 154, 157, 158, 159, 160, 215, 216, 217, 218, 223, 226, 228})
+    EXPECT_FALSE(Err(e).empty()) << e;
 }
 
 }  // namespace

@@ -68,6 +68,9 @@ MainLaunchers WindowLaunchers(int splashTimeMs) {
   l.ShowPosPatternForm = [](platform::WindowRef owner) {
     return FormCtrls::ShowPosPatternForm(platform::ToWidget(owner));
   };
+  l.ShowSpeedPatternForm = [](platform::WindowRef owner) {
+    return FormCtrls::ShowSpeedPatternForm(platform::ToWidget(owner));
+  };
   l.ShowPrintForm = [](platform::WindowRef owner) -> int16_t {
     return FormCtrls::ShowPrintForm(platform::ToWidget(owner)) ? -1 : 0;
   };

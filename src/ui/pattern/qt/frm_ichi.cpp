@@ -2,11 +2,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,13 +12,13 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
-#include <QTimer>
 
 #include "app/globals.h"
 #include "app/prj_manager.h"
 #include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
 #include "results/qt/graph_view.h"
+#include "ui/pattern/qt/editor_widgets.h"
 #include "ui/pattern/qt/pattern_launchers.h"
 #include "ui/pattern/qt/row_menu_widgets.h"
 
@@ -31,10 +28,6 @@ using editors::PosBox;
 using editors::PosCol;
 
 namespace {
-
-QString Q(const std::string& s) {
-  return QString::fromStdString(s);
-}
 
 // Table columns: number, run-on, the six cells, workpiece, force.
 constexpr int kColNo = 0;
@@ -61,37 +54,10 @@ int ColumnX(int col) {
   return x;
 }
 
-// The key code of a key for the cell rules.
-int KeyCode(const QKeyEvent* e) {
-  switch (e->key()) {
-    case Qt::Key_Delete:
-      return editors::kKeyDelete;
-    case Qt::Key_Escape:
-      return editors::kKeyEsc;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return editors::kKeyEnter;
-    default:
-      return e->key() & 0xFFFF;
-  }
-}
-
-// The character a key types, 0 for none.
-int TypedChar(const QKeyEvent* e) {
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return editors::kKeyEnter;
-  if (e->key() == Qt::Key_Escape) return 0;
-  const QString t = e->text();
-  if (t.isEmpty()) return 0;
-  return t.at(0).unicode();
-}
-
 }  // namespace
 
-frmICHI::frmICHI(QWidget* parent) : app::OwnedDialog(parent) {
+frmICHI::frmICHI(QWidget* parent) : EditorDialog(parent) {
   setObjectName(QStringLiteral("frmICHI"));
-  // A tool window: no minimise or maximise box and no task-bar entry.
-  setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   model_.SetWindow(this);
   model_.Grid().SetObserver(this);
   Build();
@@ -111,18 +77,13 @@ void frmICHI::Build() {
     l->setAlignment(align | Qt::AlignVCenter);
     return l;
   };
-  auto red = [](QLabel* l) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    l->setPalette(p);
-  };
   for (int i = 0; i < 23; ++i) {
     lblICHI[static_cast<std::size_t>(i)] =
         label(QStringLiteral("lblICHI_%1").arg(i).toLatin1().constData(), QRect());
   }
   // The top line: response level and settling time.
   lblICHI[2]->setGeometry(kLeft, 10, 120, 22);
-  red(lblICHI[2]);
+  MakeRed(lblICHI[2]);
   cmbRESP = new QComboBox(this);
   cmbRESP->setObjectName(QStringLiteral("cmbRESP"));
   cmbRESP->setGeometry(kLeft + 124, 10, 130, 22);
@@ -134,10 +95,10 @@ void frmICHI::Build() {
   // The heads: the two red hints, then each column's name and unit.
   lblICHI[3]->setGeometry(kLeft, 36, ColumnX(kFirstCellCol + 1) - kLeft - 4, 18);
   lblICHI[3]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  red(lblICHI[3]);
+  MakeRed(lblICHI[3]);
   lblICHI[4]->setGeometry(ColumnX(kFirstCellCol + 1), 36, ColumnX(10) - ColumnX(kFirstCellCol + 1),
                           18);
-  red(lblICHI[4]);
+  MakeRed(lblICHI[4]);
   auto head = [&](int index, int col, int span, int y) {
     QLabel* l = lblICHI[static_cast<std::size_t>(index)];
     int w = 0;
@@ -169,8 +130,8 @@ void frmICHI::Build() {
   const int below = kGridTop + 10 * kRowHeight + 4;
   lblSmCmt = label("lblSmCmt", QRect(kLeft, below + 2, 620, 18));
   lblStCmt = label("lblStCmt", QRect(kLeft, below + 20, 620, 18));
-  red(lblSmCmt);
-  red(lblStCmt);
+  MakeRed(lblSmCmt);
+  MakeRed(lblStCmt);
 
   const int bar = below + 44;
   lblICHI[20]->setGeometry(kLeft, bar + 10, 60, 22);
@@ -178,13 +139,7 @@ void frmICHI::Build() {
   cmbSPGRA->setObjectName(QStringLiteral("cmbSPGRA"));
   cmbSPGRA->setGeometry(kLeft + 64, bar + 10, 100, 22);
   auto button = [this](const char* name, int x, int y) {
-    auto* b = new QPushButton(this);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(x, y, 48, 42);
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    b->setFocusPolicy(Qt::StrongFocus);
-    return b;
+    return NewPictureButton(this, name, QRect(x, y, 48, 42));
   };
   cmdCLR = button("cmdCLR", 300, bar);
   cmdCALC = button("cmdCALC", 356, bar);
@@ -258,17 +213,8 @@ void frmICHI::Build() {
 }
 
 void frmICHI::BuildGrid() {
-  grid = new QTableWidget(editors::kPosRows, 10, this);
-  grid->setObjectName(QStringLiteral("grid"));
-  grid->horizontalHeader()->hide();
-  grid->verticalHeader()->hide();
-  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  grid->setSelectionMode(QAbstractItemView::NoSelection);
-  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid->setFocusPolicy(Qt::NoFocus);
-  for (int c = 0; c < 10; ++c) grid->setColumnWidth(c, kColWidth[static_cast<std::size_t>(c)]);
-  for (int r = 0; r < editors::kPosRows; ++r) grid->setRowHeight(r, kRowHeight);
+  grid = NewGrid(this, editors::kPosRows, std::vector<int>(kColWidth.begin(), kColWidth.end()),
+                 kRowHeight);
   grid->setGeometry(kLeft, kGridTop, ColumnX(10) - kLeft + 1, editors::kPosRows * kRowHeight + 2);
 
   for (int r = 0; r < editors::kPosRows; ++r) {
@@ -281,12 +227,7 @@ void frmICHI::BuildGrid() {
     lblNO[ri] = no;
     grid->setCellWidget(r, kColNo, no);
     for (int c = 0; c < editors::kPosCols; ++c) {
-      auto* e = new QLineEdit(grid);
-      e->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(kCellNames[c])).arg(r));
-      e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      e->setFrame(false);
-      e->setContextMenuPolicy(Qt::NoContextMenu);
-      e->setAutoFillBackground(true);
+      auto* e = NewCell(grid, QStringLiteral("%1_%2").arg(QLatin1String(kCellNames[c])).arg(r));
       e->installEventFilter(this);
       const auto col = static_cast<PosCol>(c);
       connect(e, &QLineEdit::textEdited, this,
@@ -295,14 +236,9 @@ void frmICHI::BuildGrid() {
       grid->setCellWidget(r, kFirstCellCol + c, e);
     }
     for (int b = 0; b < editors::kPosBoxes; ++b) {
-      // A box centred in its cell; the holder lets the table draw the grid.
-      auto* holder = new QWidget(grid);
-      auto* layout = new QHBoxLayout(holder);
-      layout->setContentsMargins(0, 0, 0, 0);
-      layout->setAlignment(Qt::AlignCenter);
-      auto* box = new QCheckBox(holder);
-      box->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(kBoxNames[b])).arg(r));
-      layout->addWidget(box);
+      QWidget* holder = nullptr;
+      QCheckBox* box = NewCentredBox(
+          grid, QStringLiteral("%1_%2").arg(QLatin1String(kBoxNames[b])).arg(r), &holder);
       box->installEventFilter(this);
       const auto which = static_cast<PosBox>(b);
       connect(box, &QCheckBox::clicked, this,
@@ -325,16 +261,12 @@ void frmICHI::Load() {
 }
 
 void frmICHI::ApplyButtonFaces() {
-  if (!QTNMAIN::gPrjManager) return;
   const editors::IchiFormState& s = model_.State();
-  auto face = [](QPushButton* b, const editors::ButtonFace& f) {
-    app::SetButtonCaption(*QTNMAIN::gPrjManager, b, f.text, f.picture, f.disabledPicture);
-  };
-  face(cmdCLR, s.clear);
-  face(cmdCALC, s.calc);
-  face(cmdGRA, s.graph);
-  face(cmdOK[0], s.ok);
-  face(cmdOK[1], s.cancel);
+  ApplyFace(cmdCLR, s.clear);
+  ApplyFace(cmdCALC, s.calc);
+  ApplyFace(cmdGRA, s.graph);
+  ApplyFace(cmdOK[0], s.ok);
+  ApplyFace(cmdOK[1], s.cancel);
 }
 
 platform::WindowRef frmICHI::Ref() {
@@ -352,17 +284,9 @@ void frmICHI::FormChanged() {
   lblSmCmt->setText(Q(s.lblSmCmt));
   lblStCmt->setText(Q(s.lblStCmt));
   lblts->setText(Q(s.lblts));
-  auto fill = [](QComboBox* box, const std::vector<std::string>& items, int index) {
-    const QSignalBlocker block(box);
-    if (box->count() != static_cast<int>(items.size())) {
-      box->clear();
-      for (const std::string& t : items) box->addItem(Q(t));
-    }
-    box->setCurrentIndex(index);
-  };
-  fill(cmbRESP, s.respItems, s.respIndex);
-  fill(cmbSPTAB, s.unitItems, s.speedIndex);
-  fill(cmbSPGRA, s.unitItems, s.graphIndex);
+  FillList(cmbRESP, s.respItems, s.respIndex);
+  FillList(cmbSPTAB, s.unitItems, s.speedIndex);
+  FillList(cmbSPGRA, s.unitItems, s.graphIndex);
   cmbRESP->setEnabled(s.respListEnabled);
   cmbSPTAB->setEnabled(s.speedListEnabled);
   cmdCLR->setEnabled(s.clearEnabled);
@@ -395,15 +319,7 @@ void frmICHI::CellChanged(PosCol col, int row) {
   if (e->maxLength() != limit) e->setMaxLength(limit);
   if (e->text() != text) e->setText(text);
   e->setEnabled(c.enabled);
-  // A disabled cell keeps the colour of its state.
-  QPalette p = e->palette();
-  const QColor back = platform::ToQColor(static_cast<rt::Colour>(c.backColour));
-  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    p.setColor(g, QPalette::Base, back);
-    p.setColor(g, QPalette::Window, back);
-  }
-  p.setColor(QPalette::Disabled, QPalette::Text, QColor(60, 60, 60));
-  e->setPalette(p);
+  ColourCell(e, static_cast<rt::Colour>(c.backColour));
 }
 
 void frmICHI::BoxChanged(PosBox box, int row) {
@@ -446,13 +362,11 @@ void frmICHI::StateChanged() {
 }
 
 void frmICHI::PlaceOverOwner() {
-  if (ownerForm) app::ShowMoveWindow(ownerForm, this, 3);
+  PlaceAtOwnersRight();
 }
 
 void frmICHI::Unload() {
-  if (closing_) return;
-  closing_ = true;
-  done(model_.ResultUpdate() ? QDialog::Accepted : QDialog::Rejected);
+  Finish(model_.ResultUpdate());
 }
 
 void frmICHI::ShowPaternForm() {
@@ -461,17 +375,6 @@ void frmICHI::ShowPaternForm() {
 
 void frmICHI::Activated() {
   model_.Activate();
-}
-
-// Focus moves are carried out once the event that asked for them is over, as
-// the window would do after its handler returns.
-void frmICHI::FocusLater(QWidget* target) {
-  pendingFocus_ = target;
-  QTimer::singleShot(0, this, [this] {
-    if (pendingFocus_ && pendingFocus_->isEnabled() && pendingFocus_->isVisible())
-      pendingFocus_->setFocus(Qt::OtherFocusReason);
-    pendingFocus_ = nullptr;
-  });
 }
 
 void frmICHI::TakeFormFocus() {
@@ -490,7 +393,7 @@ bool frmICHI::FindCell(QObject* o, PosCol& col, int& row) const {
 }
 
 void frmICHI::FocusChanged(QWidget* old, QWidget* now) {
-  if (closing_ || !isVisible()) return;
+  if (Closing() || !isVisible()) return;
   PosCol col;
   int row = 0;
   if (old && FindCell(old, col, row)) model_.CellLostFocus(col, row, now == cmdOK[1]);
@@ -512,13 +415,7 @@ bool frmICHI::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(event);
     const int key = KeyCode(k);
-    if (cell) {
-      model_.CellKeyDown(col, row, key);
-      int ch = TypedChar(k);
-      if (ch == 0) return key == editors::kKeyEsc;
-      model_.CellKeyPress(col, row, ch);
-      return ch == 0;
-    }
+    if (cell) return CellKey(model_, col, row, k);
     if (watched == cmbRESP) {
       model_.RespKeyDown(key);
       if (key == editors::kKeyEnter) {
@@ -535,35 +432,15 @@ bool frmICHI::eventFilter(QObject* watched, QEvent* event) {
           return key == editors::kKeyEsc || key == editors::kKeyEnter;
         }
     if (watched == cmdCALC || watched == cmdCLR || watched == cmdGRA || watched == cmbSPTAB ||
-        watched == cmbSPGRA) {
-      model_.FormKeyDown(key);
-      return key == editors::kKeyEsc || key == editors::kKeyEnter;
-    }
+        watched == cmbSPGRA)
+      return ButtonKey(k);
   }
   if (cell && event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
     model_.CellMouseDown(col, row, editors::kRightButton);
     return true;
   }
-  return app::OwnedDialog::eventFilter(watched, event);
-}
-
-void frmICHI::keyPressEvent(QKeyEvent* event) {
-  // Esc and Enter neither cancel nor press a default button here.
-  const int key = KeyCode(event);
-  model_.FormKeyDown(key);
-  if (key == editors::kKeyEsc || key == editors::kKeyEnter) {
-    event->accept();
-    return;
-  }
-  app::OwnedDialog::keyPressEvent(event);
-}
-
-void frmICHI::closeEvent(QCloseEvent* event) {
-  if (!closing_) model_.CloseBox();
-  closing_ = true;
-  event->accept();
-  app::OwnedDialog::closeEvent(event);
+  return EditorDialog::eventFilter(watched, event);
 }
 
 }  // namespace patternqt

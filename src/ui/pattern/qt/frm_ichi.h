@@ -3,11 +3,10 @@
 // window shows the form's grid and state and passes the user's focus moves,
 // keys and clicks in. Each cell is a widget of its own inside the table, so
 // that it keeps its own focus, key and mouse events.
-#include <QPointer>
 #include <array>
 
-#include "app/qt/owned_dialog.h"
 #include "ui/pattern/ichi_form.h"
+#include "ui/pattern/qt/editor_dialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -24,9 +23,7 @@ class GraphView;
 
 namespace patternqt {
 
-class RowNumberLabel;
-
-class frmICHI final : public app::OwnedDialog,
+class frmICHI final : public EditorDialog,
                       public editors::IchiWindowPort,
                       public editors::PosGridObserver {
   Q_OBJECT
@@ -77,21 +74,18 @@ class frmICHI final : public app::OwnedDialog,
  protected:
   void Activated() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void FormKeyDown(int key) override { model_.FormKeyDown(key); }
+  void CloseBox() override { model_.CloseBox(); }
 
  private:
   void Build();
   void BuildGrid();
   void ApplyButtonFaces();
   void FocusChanged(QWidget* old, QWidget* now);
-  void FocusLater(QWidget* target);
   void TakeFormFocus();
   bool FindCell(QObject* o, editors::PosCol& col, int& row) const;
 
   editors::IchiForm model_;
-  bool closing_ = false;
-  QPointer<QWidget> pendingFocus_;
 };
 
 }  // namespace patternqt

@@ -7,6 +7,7 @@
 #include "ui/pattern/pattern_editor_state.h"
 #include "ui/pattern/qt/frm_ichi.h"
 #include "ui/pattern/qt/frm_patern.h"
+#include "ui/pattern/qt/frm_speed.h"
 
 namespace FormCtrls {
 
@@ -16,15 +17,16 @@ void ClearStatusBar() {
   if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
 }
 
-}  // namespace
-
-bool ShowPosPatternForm(QWidget* owner) {
+// Loads a pattern editor, shows it modally over `owner` and returns what its
+// OK reported; one pattern editor at a time.
+template <typename Editor>
+bool ShowPatternEditor(QWidget* owner) {
   ClearStatusBar();
   if (gPatternDlgOpen != 0) return false;
   gPatternDlgOpen = 1;
   bool result = false;
   {
-    patternqt::frmICHI form(owner);
+    Editor form(owner);
     form.Load();
     form.ownerForm = owner;
     RunModal(form);
@@ -33,6 +35,16 @@ bool ShowPosPatternForm(QWidget* owner) {
   gPatternDlgOpen = 0;
   ClearStatusBar();
   return result;
+}
+
+}  // namespace
+
+bool ShowPosPatternForm(QWidget* owner) {
+  return ShowPatternEditor<patternqt::frmICHI>(owner);
+}
+
+bool ShowSpeedPatternForm(QWidget* owner) {
+  return ShowPatternEditor<patternqt::frmSPEED>(owner);
 }
 
 void ShowPaternForm(QWidget* owner) {

@@ -1,0 +1,61 @@
+#pragma once
+// The ground both pattern editors' windows stand on: a fixed tool window over
+// its owner, closed once, whose own keys go to the form's KeyDown (Esc and
+// Enter neither cancel nor press a default button), and whose focus moves
+// wait until the event that asked for them is over.
+#include <QKeyEvent>
+
+#include "app/qt/owned_dialog.h"
+#include "ui/pattern/editor_controls.h"
+#include "ui/pattern/qt/editor_widgets.h"
+
+class QPushButton;
+
+namespace patternqt {
+
+class EditorDialog : public app::OwnedDialog {
+  Q_OBJECT
+ public:
+  explicit EditorDialog(QWidget* parent = nullptr);
+
+ protected:
+  // The form's KeyDown of the window and its buttons.
+  virtual void FormKeyDown(int key) = 0;
+  // The form's close box.
+  virtual void CloseBox() = 0;
+
+  // Puts the window's right edge on its owner's right edge, tops together.
+  void PlaceAtOwnersRight();
+  // Closes the modal window once; `changed` is what OK reported.
+  void Finish(bool changed);
+  bool Closing() const { return closing_; }
+  void FocusLater(QWidget* target) { focusLater_.Request(target); }
+  // A key on one of the window's buttons: the form's KeyDown; true when the
+  // key is used up (Esc, Enter).
+  bool ButtonKey(const QKeyEvent* event);
+
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  bool closing_ = false;
+  DeferredFocus focusLater_{this};
+};
+
+// Shows a picture button's face: its picture (and disabled picture) with the
+// text as tool tip, or the text when the picture is missing.
+void ApplyFace(QPushButton* button, const editors::ButtonFace& face);
+
+// A key in a cell: KeyDown, then KeyPress for the character it types; true
+// when the key is used up (Esc, or a character the form swallowed).
+template <typename Form, typename Col>
+bool CellKey(Form& form, Col col, int row, const QKeyEvent* event) {
+  const int key = KeyCode(event);
+  form.CellKeyDown(col, row, key);
+  int ch = TypedChar(event);
+  if (ch == 0) return key == editors::kKeyEsc;
+  form.CellKeyPress(col, row, ch);
+  return ch == 0;
+}
+
+}  // namespace patternqt

@@ -1,0 +1,155 @@
+#include "ui/pattern/qt/editor_widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "platform/qt/qt_user_interface.h"
+#include "ui/pattern/editor_controls.h"
+
+namespace patternqt {
+
+using editors::kKeyDelete;
+using editors::kKeyEnter;
+using editors::kKeyEsc;
+
+int KeyCode(const QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Delete:
+      return kKeyDelete;
+    case Qt::Key_Escape:
+      return kKeyEsc;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return kKeyEnter;
+    default:
+      return e->key() & 0xFFFF;
+  }
+}
+
+int TypedChar(const QKeyEvent* e) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return kKeyEnter;
+  if (e->key() == Qt::Key_Escape) return 0;
+  const QString t = e->text();
+  if (t.isEmpty()) return 0;
+  return t.at(0).unicode();
+}
+
+QTableWidget* NewGrid(QWidget* parent, int rows, const std::vector<int>& widths, int rowHeight) {
+  auto* grid = new QTableWidget(rows, static_cast<int>(widths.size()), parent);
+  grid->setObjectName(QStringLiteral("grid"));
+  grid->horizontalHeader()->hide();
+  grid->verticalHeader()->hide();
+  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid->setSelectionMode(QAbstractItemView::NoSelection);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setFocusPolicy(Qt::NoFocus);
+  for (int c = 0; c < grid->columnCount(); ++c)
+    grid->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
+  for (int r = 0; r < rows; ++r) grid->setRowHeight(r, rowHeight);
+  return grid;
+}
+
+QLineEdit* NewCell(QWidget* parent, const QString& name) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(name);
+  e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  e->setFrame(false);
+  e->setContextMenuPolicy(Qt::NoContextMenu);
+  e->setAutoFillBackground(true);
+  return e;
+}
+
+QCheckBox* NewCentredBox(QWidget* parent, const QString& name, QWidget** holder) {
+  // The holder lets the grid draw its lines around the box.
+  auto* h = new QWidget(parent);
+  auto* layout = new QHBoxLayout(h);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setAlignment(Qt::AlignCenter);
+  auto* box = new QCheckBox(h);
+  box->setObjectName(name);
+  layout->addWidget(box);
+  *holder = h;
+  return box;
+}
+
+void ColourCell(QLineEdit* e, rt::Colour back) {
+  QPalette p = e->palette();
+  const QColor c = platform::ToQColor(back);
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    p.setColor(g, QPalette::Base, c);
+    p.setColor(g, QPalette::Window, c);
+  }
+  p.setColor(QPalette::Disabled, QPalette::Text, QColor(60, 60, 60));
+  e->setPalette(p);
+}
+
+QPushButton* NewPictureButton(QWidget* parent, const char* name, QRect place) {
+  auto* b = new QPushButton(parent);
+  b->setObjectName(QLatin1String(name));
+  b->setGeometry(place);
+  b->setAutoDefault(false);
+  b->setDefault(false);
+  b->setFocusPolicy(Qt::StrongFocus);
+  return b;
+}
+
+void FitIcon(QPushButton* b) {
+  const QSize room = b->size() - QSize(6, 6);
+  QSize icon = b->iconSize();
+  if (icon.width() > room.width() || icon.height() > room.height()) {
+    icon.scale(room, Qt::KeepAspectRatio);
+    b->setIconSize(icon);
+  }
+}
+
+void MakeRed(QLabel* l) {
+  QPalette p = l->palette();
+  p.setColor(QPalette::WindowText, QColor(255, 0, 0));
+  l->setPalette(p);
+}
+
+void FillList(QComboBox* box, const std::vector<std::string>& items, int index) {
+  const QSignalBlocker block(box);
+  bool same = box->count() == static_cast<int>(items.size());
+  for (int i = 0; same && i < box->count(); ++i)
+    same = box->itemText(i) == Q(items[static_cast<std::size_t>(i)]);
+  if (!same) {
+    box->clear();
+    for (const std::string& t : items) box->addItem(Q(t));
+  }
+  box->setCurrentIndex(index);
+}
+
+QFrame* NewGraphArea(QWidget* parent, QRect place) {
+  auto* f = new QFrame(parent);
+  f->setObjectName(QStringLiteral("PicGra"));
+  f->setGeometry(place);
+  f->setFrameShape(QFrame::Box);
+  f->setAutoFillBackground(true);
+  QPalette p = f->palette();
+  p.setColor(QPalette::Window, Qt::white);
+  f->setPalette(p);
+  return f;
+}
+
+void DeferredFocus::Request(QWidget* target) {
+  pending_ = target;
+  QTimer::singleShot(0, context_, [this] {
+    if (pending_ && pending_->isEnabled() && pending_->isVisible())
+      pending_->setFocus(Qt::OtherFocusReason);
+    pending_ = nullptr;
+  });
+}
+
+}  // namespace patternqt

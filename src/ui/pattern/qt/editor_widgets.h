@@ -1,0 +1,68 @@
+#pragma once
+// Widget pieces both pattern editors are built from: the cells and boxes that
+// sit inside the grid, the picture buttons, the graph area, and the small
+// translations of Qt's keys into the editors' key codes.
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "runtime/colour.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+
+namespace patternqt {
+
+inline QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+// The key code of a key for the editors' rules (Enter 13, Esc 27, Delete 46).
+int KeyCode(const QKeyEvent* e);
+// The character a key types, 0 for none (Esc types nothing).
+int TypedChar(const QKeyEvent* e);
+
+// A grid without headers, scroll bars, selection or focus of its own, whose
+// cells are widgets; columns of the given widths, rows of one height.
+QTableWidget* NewGrid(QWidget* parent, int rows, const std::vector<int>& widths, int rowHeight);
+// A right-aligned, frameless entry cell without a context menu.
+QLineEdit* NewCell(QWidget* parent, const QString& name);
+// A check box centred in a holder that the grid shows as the cell.
+QCheckBox* NewCentredBox(QWidget* parent, const QString& name, QWidget** holder);
+// Colours a cell by its state; a disabled cell keeps that colour.
+void ColourCell(QLineEdit* e, rt::Colour back);
+// A picture button that is never the default button and takes the focus.
+QPushButton* NewPictureButton(QWidget* parent, const char* name, QRect place);
+// Shrinks a button's picture to fit inside the button (a picture drawn for a
+// larger button keeps its proportions).
+void FitIcon(QPushButton* b);
+// A label in the editors' red (the notes under the tables).
+void MakeRed(QLabel* l);
+// Fills a list when its items changed and selects `index`, without signals.
+void FillList(QComboBox* box, const std::vector<std::string>& items, int index);
+// The white picture area of a graph preview.
+QFrame* NewGraphArea(QWidget* parent, QRect place);
+
+// Moves the focus once the event that asked for it is over, as the window
+// would after its handler returns; a later request replaces an earlier one.
+class DeferredFocus {
+ public:
+  explicit DeferredFocus(QObject* context) : context_(context) {}
+  void Request(QWidget* target);
+
+ private:
+  QObject* context_;
+  QPointer<QWidget> pending_;
+};
+
+}  // namespace patternqt

@@ -1,0 +1,278 @@
+// The speed-pattern editor on its real widgets, opened through its launcher
+// (typing into the table, Enter and Esc, the checks on leaving a cell, OK's
+// question, the columns of each kind), and the road from the main window's
+// pattern button to a sized axis. Grabs go to build/screenshots/.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <functional>
+
+#include "calc/state/calc_context.h"
+#include "calc/state/pattern_state.h"
+#include "calc/state/run_results.h"
+#include "platform/qt/qt_user_interface.h"
+#include "support/main_window_env_qt.h"
+#include "support/screenshots_qt.h"
+#include "support/when_modal.h"
+#include "ui/main/qt/main_window.h"
+#include "ui/pattern/qt/frm_speed.h"
+#include "ui/pattern/qt/pattern_launchers.h"
+#include "ui/pattern/speed_env.h"
+
+namespace {
+
+using editors::SpdCol;
+using patternqt::frmSPEED;
+using testing_support::WhenModalOf;
+
+std::string Shown(const QLabel* l) {
+  return l->text().trimmed().toStdString();
+}
+std::string Shown(const QLineEdit* e) {
+  return e->text().trimmed().toStdString();
+}
+
+// The user clicks into a cell and types over what it holds.
+void TypeInto(QLineEdit* e, const char* text) {
+  QTest::mouseClick(e, Qt::LeftButton);
+  QApplication::processEvents();
+  e->selectAll();
+  QTest::keyClicks(e, QString::fromLatin1(text));
+}
+
+// The user clicks somewhere else (the focus moves, the cell is checked).
+void ClickInto(QWidget* w) {
+  QTest::mouseClick(w, Qt::LeftButton);
+  QApplication::processEvents();
+  QApplication::processEvents();
+}
+
+void Press(QPushButton* b) {
+  QTest::mouseClick(b, Qt::LeftButton);
+  QApplication::processEvents();
+}
+
+// A segment typed as a user does: end speed, time, then on to the next row.
+void TypeSegment(frmSPEED& w, int row, const char* end, const char* time) {
+  const auto r = static_cast<std::size_t>(row);
+  TypeInto(w.TxtEndSPD[r], end);
+  TypeInto(w.TxtTime[r], time);
+  ClickInto(w.TxtEndSPD[r + 1]);
+}
+
+class SpeedEditor : public testing_support::SpeedEnv {
+ protected:
+  void SetUp() override {
+    SpeedEnv::SetUp();
+    owner.setWindowTitle(QStringLiteral("Kalve"));
+    owner.setGeometry(40, 30, 900, 700);
+    owner.show();
+  }
+  bool Open(std::function<void(frmSPEED&)> act) {
+    WhenModalOf<frmSPEED>([act](frmSPEED* w) {
+      QApplication::setActiveWindow(w);
+      QApplication::processEvents();
+      act(*w);
+    });
+    return FormCtrls::ShowSpeedPatternForm(&owner);
+  }
+  QWidget owner;
+};
+
+TEST_F(SpeedEditor, EachAcceptedEndSpeedStartsTheNextRowAndOkStoresThePattern) {
+  const bool changed = Open([&](frmSPEED& w) {
+    EXPECT_EQ(Shown(w.lblIniSPD[0]), "0.000");
+    TypeInto(w.TxtEndSPD[0], "1500");
+    ClickInto(w.TxtTime[0]);
+    EXPECT_EQ(w.TxtEndSPD[0]->text().toStdString(), "    1500.000");
+    EXPECT_EQ(w.lblIniSPD[1]->text().toStdString(), "    1500.000");
+    QTest::keyClicks(w.TxtTime[0], QStringLiteral("0.5"));
+    ClickInto(w.TxtEndSPD[1]);
+    EXPECT_EQ(w.TxtTime[0]->text().toStdString(), "  0.500");
+    TypeSegment(w, 1, "1500", "2");
+    TypeSegment(w, 2, "0", "0.5");
+    EXPECT_EQ(Shown(w.lblIniSPD[3]), "0.000");
+    testing_support::SaveGrab(w, "speed_editor_entered");
+    Press(w.cmdOK[0]);
+  });
+  EXPECT_TRUE(changed);
+  EXPECT_TRUE(ui.boxes.empty()) << ui.boxes.front().text;
+  const MechRecord& r = Rec();
+  EXPECT_EQ(r.SpdEnd[0], "1500.000");
+  EXPECT_EQ(r.SpdStart[1], "1500.000");
+  EXPECT_EQ(r.SpdTime[1], "2.000");
+  EXPECT_EQ(r.SpdEnd[2], "0.000");
+  EXPECT_EQ(r.SpdPatternDone, 1);
+  EXPECT_EQ(W().gSpdAccTimeText[0], "0.5");
+}
+
+TEST_F(SpeedEditor, ARejectedCellTakesTheFocusBackOnceAndCancelChecksNothing) {
+  const MechRecord before = Rec();
+  const bool changed = Open([&](frmSPEED& w) {
+    TypeInto(w.TxtTime[2], "0");
+    ClickInto(w.TxtEndSPD[4]);
+    EXPECT_EQ(QApplication::focusWidget(), w.TxtTime[2]);
+    EXPECT_EQ(window.status, Err(154));
+    testing_support::SaveGrab(w, "speed_editor_rejected_cell");
+    // Leaving it again with the entry still wrong: the error, but the focus
+    // goes where the user put it.
+    ClickInto(w.TxtEndSPD[4]);
+    EXPECT_EQ(QApplication::focusWidget(), w.TxtEndSPD[4]);
+    // A wrong end speed, then Cancel: nothing is checked or stored.
+    const std::string status = window.status;
+    TypeInto(w.TxtEndSPD[4], "abc");
+    Press(w.cmdOK[1]);
+    EXPECT_EQ(window.status, status);
+  });
+  EXPECT_FALSE(changed);
+  EXPECT_EQ(Rec().SpdEnd, before.SpdEnd);
+  EXPECT_EQ(Rec().SpdTime, before.SpdTime);
+  EXPECT_TRUE(ui.boxes.empty());
+}
+
+TEST_F(SpeedEditor, EnterMovesOnAndNeitherEnterNorEscClosesTheWindow) {
+  Open([&](frmSPEED& w) {
+    TypeInto(w.TxtEndSPD[0], "200");
+    QTest::keyClick(w.TxtEndSPD[0], Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w.TxtTime[0]);
+    EXPECT_EQ(Shown(w.TxtEndSPD[0]), "200.000");
+    QTest::keyClick(w.TxtTime[0], Qt::Key_Escape);
+    TypeInto(w.TxtTime[9], "1");
+    QTest::keyClick(w.TxtTime[9], Qt::Key_Enter);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w.TxtEndSPD[0]);
+    QTest::keyClick(w.cmdOK[0], Qt::Key_Escape);
+    QTest::keyClick(&w, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(w.isVisible());
+    Press(w.cmdOK[1]);
+  });
+}
+
+TEST_F(SpeedEditor, OkOnATableWithAGapAsksAndCancelKeepsTheWindowOpen) {
+  ui.Answer(platform::IDCANCEL);
+  ui.Answer(platform::IDOK);
+  int asked = 0;
+  const bool changed = Open([&](frmSPEED& w) {
+    TypeSegment(w, 0, "0", "1");  // a standstill, then an empty row
+    TypeInto(w.TxtEndSPD[2], "0");
+    TypeInto(w.TxtTime[2], "1");
+    Press(w.cmdOK[0]);
+    QApplication::processEvents();
+    asked = static_cast<int>(ui.boxes.size());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(window.status, Err(123));
+    EXPECT_EQ(QApplication::focusWidget(), w.TxtEndSPD[1]);
+    Press(w.cmdOK[0]);
+  });
+  EXPECT_EQ(asked, 1);
+  ASSERT_EQ(ui.boxes.size(), 2u);
+  EXPECT_EQ(ui.boxes[0].text, QTNMAIN::GetMsgText(479));
+  EXPECT_EQ(Rec().SpdEnd[2], "0.000");
+  EXPECT_EQ(Rec().SpdPatternDone, 0);
+  EXPECT_TRUE(changed);
+}
+
+// Which flag columns and unit items each kind shows.
+TEST_F(SpeedEditor, EachKindShowsItsColumnsAndUnits) {
+  struct Case {
+    int16_t kind;
+    bool mass, repu;
+    int units;
+  };
+  for (const Case c : {Case{0, true, true, 4}, Case{3, false, false, 4}, Case{4, true, false, 1},
+                       Case{10, true, true, 5}}) {
+    SCOPED_TRACE(c.kind);
+    Record(c.kind, 0);
+    Open([&](frmSPEED& w) {
+      EXPECT_EQ(!w.grid->isColumnHidden(4), c.mass);
+      EXPECT_EQ(!w.grid->isColumnHidden(5), c.repu);
+      EXPECT_EQ(w.cmbENDSP->count(), c.units);
+      EXPECT_EQ(w.cmbSPGRA->count(), c.units);
+      EXPECT_FALSE(w.lblINISP->text().isEmpty());
+      if (c.kind == 10) testing_support::SaveGrab(w, "speed_editor_kind10");
+      Press(w.cmdOK[1]);
+    });
+  }
+}
+
+TEST_F(SpeedEditor, AFailedLoadOffersOnlyCancel) {
+  Rec().SpdSpeedUnit = 7;
+  Open([&](frmSPEED& w) {
+    EXPECT_FALSE(w.TxtEndSPD[0]->isEnabled());
+    EXPECT_FALSE(w.cmdOK[0]->isEnabled());
+    EXPECT_FALSE(w.cmdCLR->isEnabled());
+    EXPECT_TRUE(w.cmdOK[1]->isEnabled());
+    Press(w.cmdOK[1]);
+  });
+  EXPECT_FALSE(ui.boxes.empty());
+}
+
+// The road through the program: the ball screw switched to a speed pattern,
+// the pattern entered in the editor opened by the main window's pattern
+// button, OK, and the main window's Calculate sizes the axis on it.
+class SpeedRoad : public testing_support::MainWindowTest {
+ protected:
+  uimain::frmMAIN& OpenWithEditor() {
+    uimain::MainLaunchers l = uimain::StandInLaunchers();
+    l.ShowSpeedPatternForm = [](platform::WindowRef owner) {
+      return FormCtrls::ShowSpeedPatternForm(platform::ToWidget(owner));
+    };
+    window = std::make_unique<uimain::frmMAIN>(l, testing_support::ManagerOn(KALVE_SYSDATA));
+    window->show();
+    window->Activate();
+    return *window;
+  }
+};
+
+TEST_F(SpeedRoad, ASpeedPatternEnteredInTheEditorIsSizedByTheMainWindow) {
+  uimain::frmMAIN& w = OpenWithEditor();
+  ASSERT_EQ(QTNMAIN::gMechKind, 0);
+  // The user picks the speed pattern in the control-mode list.
+  QComboBox* mode = w.lstMODE[2];
+  const int speed = mode->findData(1);
+  ASSERT_GE(speed, 0);
+  mode->setCurrentIndex(speed);
+  emit mode->activated(speed);
+  QApplication::processEvents();
+  ASSERT_EQ(QTNMAIN::gMechData[0].PatternKind, 1);
+  EXPECT_EQ(w.shpICHI->Border(), rt::RGB(255, 0, 0));
+  EXPECT_FALSE(w.cmdRES->isEnabled());
+
+  std::vector<std::string> initial;
+  testing_support::WhenModalOf<frmSPEED>([&](frmSPEED* e) {
+    QApplication::setActiveWindow(e);
+    QApplication::processEvents();
+    TypeSegment(*e, 0, "1000", "0.2");
+    initial.push_back(Shown(e->lblIniSPD[1]));
+    TypeSegment(*e, 1, "1000", "1");
+    initial.push_back(Shown(e->lblIniSPD[2]));
+    TypeSegment(*e, 2, "0", "0.2");
+    initial.push_back(Shown(e->lblIniSPD[3]));
+    testing_support::SaveGrab(*e, "speed_road_editor");
+    QTest::mouseClick(e->cmdOK[0], Qt::LeftButton);
+  });
+  w.cmdICHI->click();
+  EXPECT_EQ(initial, (std::vector<std::string>{"1000.000", "1000.000", "0.000"}));
+  const MechRecord& r = QTNMAIN::gMechData[0];
+  EXPECT_EQ(r.SpdEnd[1], "1000.000");
+  EXPECT_EQ(r.SpdTime[2], "0.200");
+  EXPECT_EQ(r.SpdPatternDone, 1);
+  EXPECT_NE(w.shpICHI->Border(), rt::RGB(255, 0, 0));
+  ASSERT_TRUE(w.cmdRES->isEnabled());
+  w.cmdRES->click();
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+  EXPECT_FALSE(MSIZCAL::gSelMotorName.empty());
+  EXPECT_NE(Caption(w.lblRESULT[1]).find(MSIZCAL::gSelMotorName), std::string::npos);
+  testing_support::SaveGrab(w, "speed_road_sized");
+}
+
+}  // namespace
