@@ -1215,6 +1215,9 @@ void IchiForm::EmptyRow(int e) {
   w.gPosAccColor[i] = w.gPosDecColor[i] = ramp;
   grid_.SetCellBack(PosCol::Up, e, ramp);
   grid_.SetCellBack(PosCol::Down, e, ramp);
+  // An empty row is no stop row: a stop row deleted from the last place would
+  // otherwise leave its cells locked for good.
+  SetLockedSet(e, true);
 }
 
 void IchiForm::LineDelClick() {

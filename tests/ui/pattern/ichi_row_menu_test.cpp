@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -236,6 +237,21 @@ TEST_F(IchiRowMenu, DeletingTheLastRowOnlyEmptiesItAndKeepsTheDoneMark) {
   EXPECT_EQ(grid().GraphShown(), 1);
 }
 
+TEST_F(IchiRowMenu, DeletingAStopRowInTheLastPlaceOpensTheEmptiedRow) {
+  MechRecord& r = Rows(9);
+  r.PosDist[9] = "0.000";
+  r.PosDwell[9] = "0.500";
+  Open();
+  ASSERT_FALSE(Enabled(PosCol::Posi, 9));
+  Delete(9);
+  EXPECT_EQ(Text(PosCol::Dstan, 9), "");
+  for (PosCol c : {PosCol::Posi, PosCol::Send, PosCol::Up, PosCol::Down}) {
+    EXPECT_TRUE(Enabled(c, 9));
+    EXPECT_EQ(Back(c, 9), kColorEntered);
+  }
+  EXPECT_TRUE(grid().Box(PosBox::Chang, 9).enabled);
+}
+
 TEST_F(IchiRowMenu, DeletingARowThatARunOnRowRunsIntoResetsTheSolvedCellsAround) {
   MechRecord& r = Rows(7, {3});
   SolvedSpeed(r, 3);
@@ -373,6 +389,98 @@ TEST_F(IchiRowMenu, APasteNextToARunOnRowEmptiesTheComputedCellsOfThePastedRow) 
     EXPECT_EQ(RunsOn(c.paste), RunsOn(c.copy));
     EXPECT_EQ(W().gPosCalcDone, 0);
     EXPECT_EQ(grid().GraphShown(), 0);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A user working the row menu (and the run-on boxes) at random must never
+// leave the grid and the working record apart, nor break the run-on rules.
+TEST_F(IchiRowMenu, RandomRowCommandsKeepTheGridTheRecordAndTheRunOnRulesTogether) {
+  std::mt19937 random(29);
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  for (int pattern = 0; pattern < 12; ++pattern) {
+    SCOPED_TRACE("pattern " + std::to_string(pattern));
+    MechRecord& r = Record(pattern % 3 == 2 ? 10 : 0, 0);
+    r.PosAccuracyOn = pattern % 4 == 1 ? 1 : 0;
+    const char* const dists[] = {"", "0.000", "10.000", "-20.000", "35.500"};
+    for (std::size_t k = 0; k < 10; ++k) {
+      r.PosDist[k] = dists[pick(5)];
+      const bool stop = r.PosDist[k] == "0.000";
+      if (!r.PosDist[k].empty() && !stop) r.PosTime[k] = "1.000";
+      r.PosDwell[k] = stop ? "0.200" : "";
+      r.PosTimeColor[k] = r.PosSpeedColor[k] = r.PosAccColor[k] = r.PosDecColor[k] =
+          std::to_string(kColorEntered);
+      if (!stop && !r.PosDist[k].empty() && pick(2) == 0) SolvedSpeed(r, static_cast<int>(k));
+      r.PosMass[k] = static_cast<int16_t>(pick(2));
+      r.PosThrust[k] = static_cast<int16_t>(pick(2));
+      r.PosRunOn[k] = static_cast<int16_t>(!stop && pick(3) == 0);
+    }
+    Open();
+    for (int step = 0; step < 60; ++step) {
+      const int row = pick(10);
+      switch (pick(6)) {
+        case 0:
+          Insert(row);
+          break;
+        case 1:
+          Delete(row);
+          break;
+        case 2:
+          Copy(row);
+          break;
+        case 3:
+          if (form.Menu().CopyPending()) Paste(row);
+          break;
+        case 4:
+          form.FormKeyDown(editors::kKeyEsc);
+          break;
+        case 5:
+          if (grid().Box(PosBox::Chang, row).enabled) Click(PosBox::Chang, row, !RunsOn(row));
+          break;
+      }
+      const std::string at = "step " + std::to_string(step);
+      for (int k = 0; k < editors::kPosRows; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const std::string dist = Trimmed(PosCol::Dstan, k);
+        const bool stop = dist == "0.000";
+        ASSERT_DOUBLE_EQ(W().gPosDist[i], dist.empty() ? 0 : rt::ToNumber(dist))
+            << at << " row " << k;
+        ASSERT_EQ(W().gPosRowFlag[i], grid().Box(PosBox::Chang, k).value) << at << " row " << k;
+        ASSERT_EQ(W().gPosMassFlag[i], grid().Box(PosBox::Mass, k).value) << at << " row " << k;
+        ASSERT_EQ(W().gPosRepuFlag[i], grid().Box(PosBox::Repu, k).value) << at << " row " << k;
+        ASSERT_FALSE(k == 9 && RunsOn(9)) << at;
+        ASSERT_FALSE(k >= 2 && RunsOn(k) && RunsOn(k - 1) && RunsOn(k - 2)) << at << " row " << k;
+        ASSERT_EQ(Enabled(PosCol::Posi, k), !stop) << at << " row " << k;
+        ASSERT_EQ(Enabled(PosCol::Send, k), !stop) << at << " row " << k;
+        ASSERT_EQ(grid().Box(PosBox::Chang, k).enabled, !stop) << at << " row " << k;
+        if (stop) {
+          ASSERT_FALSE(RunsOn(k)) << at << " row " << k;
+          ASSERT_EQ(Back(PosCol::Posi, k), kColorNotUsed) << at << " row " << k;
+          ASSERT_TRUE(Enabled(PosCol::Dwell, k)) << at << " row " << k;
+          if (QTNMAIN::gMechKind == 10) {
+            ASSERT_FALSE(grid().Box(PosBox::Mass, k).enabled) << at << " row " << k;
+          }
+          continue;
+        }
+        for (PosCol c : {PosCol::Posi, PosCol::Send}) {
+          ASSERT_EQ(Back(c, k), editors::StateOf(c, static_cast<int16_t>(k))) << at << " row " << k;
+          const std::string t = Trimmed(c, k);
+          ASSERT_DOUBLE_EQ(editors::ValueOf(c, static_cast<int16_t>(k)),
+                           t.empty() ? 0 : rt::ToNumber(t))
+              << at << " row " << k;
+        }
+        ASSERT_EQ(Enabled(PosCol::Dwell, k), !RunsOn(k)) << at << " row " << k;
+        ASSERT_EQ(Enabled(PosCol::Down, k), !RunsOn(k) && r.PosAccuracyOn == 0)
+            << at << " row " << k;
+        ASSERT_EQ(Enabled(PosCol::Up, k), r.PosAccuracyOn == 0) << at << " row " << k;
+        if (QTNMAIN::gMechKind == 10) {
+          ASSERT_TRUE(grid().Box(PosBox::Mass, k).enabled) << at << " row " << k;
+        }
+      }
+    }
   }
 }
 

@@ -2,8 +2,10 @@
 // a user would on the headless form.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "results/graph/graph.h"
 #include "results/graph_state.h"
@@ -199,6 +201,47 @@ TEST_F(IchiUnits, AGraphUnitListWithoutAGraphTakesNoChoice) {
   form.GraphUnitChangedByUser(3);
   EXPECT_EQ(W().gPosGraphUnit, 1);
   EXPECT_EQ(W().gPosSpeedUnit, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Switching back and forth at random: the working speeds are always the texts
+// shown, and while the pattern stays marked done its speeds are the ones it
+// was solved with.
+TEST_F(IchiUnits, RandomSwitchesKeepTheDoneMarkOnlyWhileTheSpeedsAreUnchanged) {
+  std::mt19937 random(2912);
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  const double perMinute[] = {1, 60, 1000, 60000};  // mm/min of one unit of codes 0 to 3
+  for (int run = 0; run < 20; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    MechRecord& r = Record(0, 0);
+    r.PosSpeedUnit = r.PosGraphUnit = 0;
+    std::array<double, 10> solved{};
+    for (std::size_t k = 0; k < 4; ++k) {
+      solved[k] = (60 + pick(200000)) / 10.0;  // 6 to 20006 mm/min
+      r.PosDist[k] = "100.000";
+      r.PosTime[k] = "9.000";
+      r.PosSpeed[k] = rt::Format(solved[k], "0.000");
+    }
+    r.PosPatternDone = 1;
+    Open();
+    for (int step = 0; step < 8; ++step) {
+      const int16_t to = static_cast<int16_t>(pick(4));
+      form.SpeedUnitChangedByUser(to);
+      if (grid().ErrFocusLock() == 1) break;  // a speed the unit cannot show
+      for (std::size_t k = 0; k < 4; ++k) {
+        const std::string t = rt::Trim(Text(PosCol::Send, static_cast<int>(k)));
+        ASSERT_DOUBLE_EQ(W().gPosSpeed[k], rt::ToNumber(t)) << "step " << step;
+        if (W().gPosCalcDone == 1) {
+          EXPECT_NEAR(W().gPosSpeed[k] * perMinute[to], solved[k], 1e-6 * solved[k])
+              << "step " << step << " row " << k;
+        }
+      }
+      EXPECT_EQ(grid().GraphButtonEnabled(), W().gPosCalcDone == 1);
+    }
+  }
 }
 
 }  // namespace
