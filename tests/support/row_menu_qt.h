@@ -13,6 +13,10 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <string>
+
+#include "app/lang_texts.h"
+#include "support/screenshots_qt.h"
 
 namespace testing_support {
 
@@ -64,6 +68,40 @@ void RowCommand(Window& w, int row, const char* item) {
   QTest::mouseClick(w.lblNO[static_cast<std::size_t>(row)], Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_TRUE(opened) << "row " << row;
+}
+
+// The user clicks row number `row` of `w` and closes the menu with Esc: the
+// label is red (and drawn so) while the menu is open and black afterwards,
+// paste alone is not offered, and the menu row is `row`. The open window and
+// its menu are grabbed as `grab` and `menuGrab`.
+template <typename Window>
+void ExpectRedWhileMenuOpen(Window& w, int row, const std::string& grab,
+                            const std::string& menuGrab) {
+  const QColor red(255, 0, 0), black(0, 0, 0);
+  const auto r = static_cast<std::size_t>(row);
+  const std::size_t other = r == 0 ? 1 : r - 1;
+  EXPECT_EQ(TextColour(w.lblNO[r]), black);
+  bool seen = false;
+  WhenMenuOpen([&](QMenu* m) {
+    seen = true;
+    EXPECT_EQ(m, w.mnuFile);
+    EXPECT_EQ(TextColour(w.lblNO[r]), red);
+    EXPECT_TRUE(DrawnRed(w.lblNO[r]));
+    EXPECT_EQ(TextColour(w.lblNO[other]), black);
+    for (const char* name : {"LineInsert", "LineDel", "LineCopy"})
+      EXPECT_TRUE(Item(m, name)->isEnabled()) << name;
+    EXPECT_FALSE(Item(m, "LinePaste")->isEnabled());
+    EXPECT_EQ(Item(m, "LineDel")->text().toStdString(), app::Text(1462));
+    SaveGrab(w, grab);
+    SaveGrab(*m, menuGrab);
+    QTest::keyClick(m, Qt::Key_Escape);
+  });
+  QTest::mouseClick(w.lblNO[r], Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(TextColour(w.lblNO[r]), black);
+  EXPECT_FALSE(DrawnRed(w.lblNO[r]));
+  EXPECT_EQ(w.Model().Menu().MenuRow(), row);
 }
 
 }  // namespace testing_support

@@ -26,15 +26,9 @@ namespace {
 using editors::PosCol;
 using patternqt::frmICHI;
 using testing_support::Cell;
-using testing_support::DrawnRed;
 using testing_support::Item;
 using testing_support::Press;
 using testing_support::RowCommand;
-using testing_support::TextColour;
-using testing_support::WhenMenuOpen;
-
-const QColor kRed(255, 0, 0);
-const QColor kBlack(0, 0, 0);
 
 QString Trimmed(frmICHI& w, PosCol c, int row) {
   return Cell(w, c, row)->text().trimmed();
@@ -53,28 +47,8 @@ class PositioningEditorTools : public testing_support::IchiWindowEnv {
 
 TEST_F(PositioningEditorTools, TheRowNumberShowsTheMenuWithTheLabelRedWhileItIsOpen) {
   Open([&](frmICHI& w) {
-    EXPECT_EQ(TextColour(w.lblNO[3]), kBlack);
-    bool seen = false;
-    WhenMenuOpen([&](QMenu* m) {
-      seen = true;
-      EXPECT_EQ(m, w.mnuFile);
-      EXPECT_EQ(TextColour(w.lblNO[3]), kRed);
-      EXPECT_TRUE(DrawnRed(w.lblNO[3]));
-      EXPECT_EQ(TextColour(w.lblNO[2]), kBlack);
-      EXPECT_TRUE(Item(m, "LineInsert")->isEnabled());
-      EXPECT_TRUE(Item(m, "LineCopy")->isEnabled());
-      EXPECT_FALSE(Item(m, "LinePaste")->isEnabled());
-      EXPECT_EQ(Item(m, "LineDel")->text().toStdString(), app::Text(1462));
-      testing_support::SaveGrab(w, "pattern_editor_row_number_red");
-      testing_support::SaveGrab(*m, "pattern_editor_row_menu");
-      QTest::keyClick(m, Qt::Key_Escape);
-    });
-    QTest::mouseClick(w.lblNO[3], Qt::LeftButton);
-    QApplication::processEvents();
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(TextColour(w.lblNO[3]), kBlack);
-    EXPECT_FALSE(DrawnRed(w.lblNO[3]));
-    EXPECT_EQ(w.Model().Menu().MenuRow(), 3);
+    testing_support::ExpectRedWhileMenuOpen(w, 3, "pattern_editor_row_number_red",
+                                            "pattern_editor_row_menu");
     EXPECT_EQ(Trimmed(w, PosCol::Dstan, 3), QString());
     Press(w.cmdOK[1]);
   });

@@ -23,16 +23,10 @@
 namespace {
 
 using patternqt::frmSPEED;
-using testing_support::DrawnRed;
 using testing_support::Item;
 using testing_support::Press;
 using testing_support::RowCommand;
 using testing_support::Shown;
-using testing_support::TextColour;
-using testing_support::WhenMenuOpen;
-
-const QColor kRed(255, 0, 0);
-const QColor kBlack(0, 0, 0);
 
 // Chooses item `index` of a list as the user does.
 void Choose(QComboBox* box, int index) {
@@ -136,24 +130,8 @@ TEST_F(SpeedEditorTools, AUnitThatWouldShowASpeedAsZeroIsRefusedInTheList) {
 
 TEST_F(SpeedEditorTools, TheRowNumberOpensTheMenuRedCopyPastesUntilEsc) {
   Open([&](frmSPEED& w) {
-    bool seen = false;
-    WhenMenuOpen([&](QMenu* m) {
-      seen = true;
-      EXPECT_EQ(m, w.mnuFile);
-      EXPECT_EQ(TextColour(w.lblNO[3]), kRed);
-      EXPECT_TRUE(DrawnRed(w.lblNO[3]));
-      EXPECT_EQ(TextColour(w.lblNO[2]), kBlack);
-      EXPECT_FALSE(Item(m, "LinePaste")->isEnabled());
-      EXPECT_EQ(Item(m, "LineInsert")->text().toStdString(), app::Text(1461));
-      testing_support::SaveGrab(w, "speed_editor_row_number_red");
-      QTest::keyClick(m, Qt::Key_Escape);
-    });
-    QTest::mouseClick(w.lblNO[3], Qt::LeftButton);
-    QApplication::processEvents();
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(TextColour(w.lblNO[3]), kBlack);
-    EXPECT_FALSE(DrawnRed(w.lblNO[3]));
-    EXPECT_EQ(w.Model().Menu().MenuRow(), 3);
+    testing_support::ExpectRedWhileMenuOpen(w, 3, "speed_editor_row_number_red",
+                                            "speed_editor_row_menu");
 
     RowCommand(w, 1, "LineCopy");
     EXPECT_TRUE(Item(w.mnuFile, "LinePaste")->isEnabled());

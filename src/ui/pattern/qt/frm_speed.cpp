@@ -109,22 +109,7 @@ void frmSPEED::Build() {
   cmdOK[0] = NewPictureButton(this, "cmdOK_0", T(6500, 6315, 1125, 600));
   cmdOK[1] = NewPictureButton(this, "cmdOK_1", T(6500, 7035, 1125, 600));
 
-  mnuFile = BuildRowMenu(this, [this](editors::RowCommand c) {
-    switch (c) {
-      case editors::RowCommand::Insert:
-        model_.LineInsertClick();
-        break;
-      case editors::RowCommand::Del:
-        model_.LineDelClick();
-        break;
-      case editors::RowCommand::Copy:
-        model_.LineCopyClick();
-        break;
-      case editors::RowCommand::Paste:
-        model_.LinePasteClick();
-        break;
-    }
-  });
+  mnuFile = BuildRowMenuOf(this, model_);
 
   connect(cmbENDSP, qOverload<int>(&QComboBox::activated), this,
           [this](int i) { model_.SpeedUnitChangedByUser(i); });
