@@ -485,18 +485,23 @@ void IchiForm::SpeedUnitClick(int N) {
   // Whether the switch changed a row beyond its unit: the rounding of the
   // texts shown, which are the working values from now on.
   bool changed = false;
+  // Codes 0 and 4 have one magnitude: between them only the inch step
+  // converts; otherwise the table converts too and its step shows the speed,
+  // so that it is rounded once.
+  const bool tableConverts = !((O == 4 && N == 0) || (O == 0 && N == 4));
   if (ctx.OwnUnitCrossesInch()) {
     for (int k = 0; k < kPosRows; ++k) {
       const std::size_t i = U(k);
       w.gPosDist[i] = OwnUnitInchStep(w.gPosDist[i], o, n, ctx);
       w.gPosSpeed[i] = OwnUnitInchStep(w.gPosSpeed[i], o, n, ctx);
-      if (w.gPosDist[i] == 0) continue;
-      const SwitchedCell dist = PosSwitchedCell(w.gPosDist[i]);
-      grid_.SetCellText(PosCol::Dstan, k, dist.text);
-      w.gPosDist[i] = dist.shown;
-      changed = changed || dist.changed;
+      if (w.gPosDist[i] != 0) {
+        const SwitchedCell dist = PosSwitchedCell(w.gPosDist[i]);
+        grid_.SetCellText(PosCol::Dstan, k, dist.text);
+        w.gPosDist[i] = dist.shown;
+        changed = changed || dist.changed;
+      }
       // An empty speed cell stays empty: a "0.000" would fail every check.
-      if (w.gPosSpeed[i] == 0) continue;
+      if (tableConverts || w.gPosSpeed[i] == 0) continue;
       const SwitchedCell speed = PosSwitchedCell(w.gPosSpeed[i]);
       grid_.SetCellText(PosCol::Send, k, speed.text);
       w.gPosSpeed[i] = speed.shown;
@@ -509,7 +514,7 @@ void IchiForm::SpeedUnitClick(int N) {
       CellLostFocus(PosCol::Send, k, false);
       if (mErrSend) break;
     }
-  } else if (!(O == 0 && N == 4)) {
+  } else if (tableConverts) {
     for (int k = 0; k < kPosRows; ++k) {
       const std::size_t i = U(k);
       if (w.gPosSpeed[i] == 0) continue;

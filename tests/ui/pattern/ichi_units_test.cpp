@@ -76,6 +76,9 @@ TEST_F(IchiUnits, ASpeedUnitSwitchConvertsChecksAndKeepsTheDoneMarkOnlyForAnExac
        1, 0},
       {"kind 10, inch: 0.394 in made millimetres", 10, 2, 0, "254.000", "10.000", 4, "254.000", 254,
        "10.008", 0, 0},
+      // 0.123 in/s is exactly 187.452 in the own unit; rounding on the way would give 187.440.
+      {"kind 10, inch: in/s to own unit rounded once", 10, 2, 1, "3.124", "25.400", 4, "187.452",
+       187.452, "25.400", 1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
