@@ -241,6 +241,29 @@ TEST_F(SpeedUnits, RandomSwitchesKeepTextsAndValuesTogether) {
   EXPECT_GT(switches, 100);
 }
 
+TEST_F(SpeedUnits, AStoredCheckedMarkIsCheckedAgainWhenTheWindowOpens) {
+  MechRecord& r = Rec();
+  r.SpdStart[0] = "0.000";
+  r.SpdEnd[0] = r.SpdStart[1] = "1000.000";
+  r.SpdEnd[1] = "500.000";  // the pattern does not end at standstill
+  r.SpdTime[0] = r.SpdTime[1] = "1.000";
+  r.SpdPatternDone = 1;
+  form.Load();
+  form.Activate();
+  EXPECT_EQ(LastStatus(), Err(158));
+  EXPECT_EQ(W().gSpdCheckDone, 0);
+  EXPECT_TRUE(form.Graph().list.Empty());
+  EXPECT_FALSE(grid().GraphUnitListEnabled());
+
+  // Ending it at standstill: the graph button draws it.
+  Segment(2, "0", "0.5");
+  form.GraphClick();
+  EXPECT_FALSE(form.Graph().list.Empty());
+  EXPECT_TRUE(grid().GraphUnitListEnabled());
+  EXPECT_DOUBLE_EQ(QTNMAIN::gPatternTime, 2.5);
+  EXPECT_EQ(Points(4), (std::vector<double>{1000, 500, 0, 0}));
+}
+
 TEST_F(SpeedUnits, EveryKeyOfTheUnitAndGraphControlsReachesTheEscKey) {
   Open();
   Segment(0, "100", "1");
