@@ -156,13 +156,19 @@ struct Session {
       Tell("not opened");
       return;
     }
-    form.cmdRES_Click();
-    Tell("calculated");
-    RequireFiniteResults();
-    form.cmdICHI_Click();
-    form.cmdRES_Click();
-    Tell("edited and calculated");
-    RequireFiniteResults();
+    // Only what the user can press: a disabled button does nothing.
+    testing_support::FakeMainControls& c = env.fakes;
+    if (c.cmdRES.enabled) {
+      form.cmdRES_Click();
+      Tell("calculated");
+      RequireFiniteResults();
+    }
+    if (c.cmdICHI.enabled) form.cmdICHI_Click();
+    if (c.cmdRES.enabled) {
+      form.cmdRES_Click();
+      Tell("edited and calculated");
+      RequireFiniteResults();
+    }
   }
 
   Answers answers;

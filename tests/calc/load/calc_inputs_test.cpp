@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+#include <utility>
+
 #include "calc/state/calc_context.h"
 #include "calc/state/pattern_state.h"
 #include "data/catalog_globals.h"
+#include "data/mech_record.h"
 #include "load_env.h"
 #include "runtime/fault.h"
 
@@ -248,3 +253,56 @@ TEST_F(SettleText, UnknownSeriesUsesTheLastIndexRow) {
 }
 
 }  // namespace
+
+// Which marked rows the run may take: a table of one changed cell each.
+TEST(PatternMark, HoldsOnlyForRowsWithTimesTheRunCanTake) {
+  auto pos = [] {
+    MechRecord r;
+    r.PatternKind = 0;
+    r.PosPatternDone = 1;
+    r.PosDist[0] = "200.000", r.PosSpeed[0] = "400.000", r.PosTime[0] = "0.650";
+    r.PosAccTime[0] = "0.100", r.PosDecTime[0] = "0.100", r.PosDwell[0] = "0.500";
+    return r;
+  };
+  auto spd = [] {
+    MechRecord r;
+    r.PatternKind = 1;
+    r.SpdPatternDone = 1;
+    r.SpdStart[0] = "0.000", r.SpdEnd[0] = "30.000", r.SpdTime[0] = "0.500";
+    r.SpdStart[1] = "30.000", r.SpdEnd[1] = "0.000", r.SpdTime[1] = "0.500";
+    return r;
+  };
+  EXPECT_TRUE(QTNMAIN::PatternMarkHolds(pos()));
+  EXPECT_TRUE(QTNMAIN::PatternMarkHolds(spd()));
+
+  const std::pair<std::function<void(MechRecord&)>, bool> cases[] = {
+      {[](MechRecord& r) { r.PosAccTime[0] = "-0.1"; }, false},
+      {[](MechRecord& r) { r.PosTime[0] = "-1"; }, false},
+      {[](MechRecord& r) { r.PosDwell[0] = "-0.5"; }, false},
+      {[](MechRecord& r) { r.PosDist[0] = "abc"; }, false},
+      {[](MechRecord& r) { r.PosSpeed[0] = "1E+999"; }, false},
+      {[](MechRecord& r) { r.PosAccTime[0] = "0"; }, true},  // zero is the editor's own
+      {[](MechRecord& r) { r.PosDist[0] = "-200"; }, true},  // backwards
+      {[](MechRecord& r) { r.PosDist[1] = "", r.PosTime[1] = "-1"; }, true},      // no row
+      {[](MechRecord& r) { r.PosDwell[0] = "-1", r.PosPatternDone = 0; }, true},  // no mark
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    MechRecord r = pos();
+    cases[i].first(r);
+    EXPECT_EQ(QTNMAIN::PatternMarkHolds(r), cases[i].second) << "positioning case " << i;
+  }
+  const std::pair<std::function<void(MechRecord&)>, bool> segments[] = {
+      {[](MechRecord& r) { r.SpdTime[1] = "-100"; }, false},
+      {[](MechRecord& r) { r.SpdTime[1] = "0"; }, false},
+      {[](MechRecord& r) { r.SpdEnd[0] = "x"; }, false},
+      {[](MechRecord& r) { r.SpdTime[0] = "0.001"; }, true},
+      {[](MechRecord& r) { r.SpdStart[1] = "-30", r.SpdEnd[1] = "30"; }, true},  // reverses
+      {[](MechRecord& r) { r.SpdEnd[1] = "", r.SpdTime[1] = "-1"; }, true},      // not a segment
+      {[](MechRecord& r) { r.SpdTime[1] = "-1", r.SpdPatternDone = 0; }, true},  // no mark
+  };
+  for (std::size_t i = 0; i < std::size(segments); ++i) {
+    MechRecord r = spd();
+    segments[i].first(r);
+    EXPECT_EQ(QTNMAIN::PatternMarkHolds(r), segments[i].second) << "speed case " << i;
+  }
+}
