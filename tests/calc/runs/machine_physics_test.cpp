@@ -298,8 +298,8 @@ TEST_F(MachinePhysics, VerticalScrewWithCounterweightAndBalancingForce) {
 
 // ---------------------------------------------------------------------------
 // Kind 2: a 60 kg carriage (workpiece 15 kg) on a rack, pinion 50 x 30 mm
-// behind 1/4; 60 m/min out with the workpiece, reversing to -40 m/min
-// without it, back to rest and a pause.
+// behind 1/4; out with the workpiece at 60 and then 90 m/min, down to 30,
+// reversing to -40 m/min without it, back to rest and a pause.
 TEST_F(MachinePhysics, RackAndPinionReversingInMetresPerMinute) {
   MechRecord r = testing_support::Machine(2, "Rack carriage",
                                           {{"60.000", 0},
@@ -315,8 +315,10 @@ TEST_F(MachinePhysics, RackAndPinionReversingInMetresPerMinute) {
                                            {"0.000", 0}});
   SetSegments(r, 2,
               {{"0.000", "60.000", "0.300", true, false},
-               {"60.000", "60.000", "1.000", true, false},
-               {"60.000", "-40.000", "0.500", false, false},
+               {"60.000", "90.000", "0.200", true, false},
+               {"90.000", "90.000", "0.800", true, false},
+               {"90.000", "30.000", "0.300", false, false},
+               {"30.000", "-40.000", "0.400", false, false},
                {"-40.000", "-40.000", "0.500", false, false},
                {"-40.000", "0.000", "0.200", false, false},
                {"0.000", "0.000", "0.500", false, false}});
@@ -332,9 +334,11 @@ TEST_F(MachinePhysics, RackAndPinionReversingInMetresPerMinute) {
     return a;
   };
   auto motion = [=] {
-    const double n1 = Rpm(1000, travel), n2 = Rpm(-40000.0 / 60, travel);
-    return std::vector<Stretch>{{0, n1, 0.3, true}, {n1, n1, 1.0, true}, {n1, n2, 0.5},
-                                {n2, n2, 0.5},      {n2, 0, 0.2},        {0, 0, 0.5}};
+    auto n = [=](double mPerMin) { return Rpm(mPerMin * 1000 / 60, travel); };
+    return std::vector<Stretch>{{0, n(60), 0.3, true},     {n(60), n(90), 0.2, true},
+                                {n(90), n(90), 0.8, true}, {n(90), n(30), 0.3},
+                                {n(30), n(-40), 0.4},      {n(-40), n(-40), 0.5},
+                                {n(-40), 0, 0.2},          {0, 0, 0.5}};
   };
   Check(r, 0.75, model, motion, 60 * rm * rm + parts, 75 * rm * rm + parts);
 }
@@ -480,8 +484,9 @@ TEST_F(MachinePhysics, ConveyorRunningOnIntoASlowerRow) {
 // ---------------------------------------------------------------------------
 // Kind 6: a vertical belt axis lifting 8 kg (workpiece 2 kg), counterweight
 // 3 kg, belt and guides 1.5 kg, spring 5 N, a 10 N force with gravity on some
-// stretches, two pulleys of 30 x 20 mm behind 1/3; in m/s, up, reversing down
-// through standstill, holding, down and up again.
+// stretches, two pulleys of 30 x 20 mm behind 1/3; in m/s, up in two ramps,
+// reversing down through standstill, faster and slower downwards, holding,
+// down once more.
 TEST_F(MachinePhysics, VerticalBeltReversingAndHolding) {
   MechRecord r = testing_support::Machine(6, "Vertical belt",
                                           {{"8.000", 0},
@@ -500,14 +505,16 @@ TEST_F(MachinePhysics, VerticalBeltReversingAndHolding) {
                                            {"0.000", 0},
                                            {"5.000", 0}});
   SetSegments(r, 3,
-              {{"0.000", "1.000", "0.200", true, false},
+              {{"0.000", "0.600", "0.150", true, false},
+               {"0.600", "1.000", "0.100", true, false},
                {"1.000", "1.000", "0.300", true, true},
                {"1.000", "-0.500", "0.300", true, false},
-               {"-0.500", "0.000", "0.100", false, false},
+               {"-0.500", "-0.900", "0.100", false, false},
+               {"-0.900", "-0.300", "0.150", false, true},
+               {"-0.300", "0.000", "0.050", false, false},
                {"0.000", "0.000", "0.400", false, true},
                {"0.000", "-0.800", "0.150", false, false},
-               {"-0.800", "0.000", "0.150", true, true},
-               {"0.000", "0.000", "0.300", true, false}});
+               {"-0.800", "0.000", "0.150", true, true}});
   const double ratio = 1.0 / 3, eta = 0.9;
   const double travel = std::round(kPi * 30 * ratio * 1000) / 1000;
   const double rm = travel / 1000 / (2 * kPi);
@@ -530,15 +537,17 @@ TEST_F(MachinePhysics, VerticalBeltReversingAndHolding) {
     return a;
   };
   auto motion = [=] {
-    const double up = Rpm(1000, travel);
-    return std::vector<Stretch>{{0, up, 0.2, true},
-                                {up, up, 0.3, true, true},
-                                {up, -up / 2, 0.3, true},
-                                {-up / 2, 0, 0.1},
+    auto n = [=](double mPerS) { return Rpm(mPerS * 1000, travel); };
+    return std::vector<Stretch>{{0, n(0.6), 0.15, true},
+                                {n(0.6), n(1), 0.1, true},
+                                {n(1), n(1), 0.3, true, true},
+                                {n(1), n(-0.5), 0.3, true},
+                                {n(-0.5), n(-0.9), 0.1},
+                                {n(-0.9), n(-0.3), 0.15, false, true},
+                                {n(-0.3), 0, 0.05},
                                 {0, 0, 0.4, false, true},
-                                {0, -0.8 * up, 0.15},
-                                {-0.8 * up, 0, 0.15, true, true},
-                                {0, 0, 0.3, true}};
+                                {0, n(-0.8), 0.15},
+                                {n(-0.8), 0, 0.15, true, true}};
   };
   Check(r, 0.2, model, motion, jOf(false), jOf(true));
 }
@@ -591,6 +600,47 @@ TEST_F(MachinePhysics, TorqueGivenAxisWithItsOutsideTorqueHeldAtStandstill) {
                                 {0, 0, 0.2}};
   };
   Check(r, 0.4, model, motion, j, j, true);
+}
+
+// Kind 10, separate-torque form: a workpiece torque of 2 N·m and an outside
+// torque of 1 N·m at the load, 100 kg·cm² behind 1/5, 10 mm per load
+// revolution; out with the workpiece, back against the outside torque, which
+// the motor holds over the settling and the dwell.
+TEST_F(MachinePhysics, TorqueGivenAxisWithSeparateTorquesOnAPositioningPattern) {
+  MechRecord r = testing_support::Machine(10, "Torque-given axis",
+                                          {{"0.000", 0},
+                                           {"2.000", 0},
+                                           {"1.000", 0},
+                                           {"100.000", 0},
+                                           {"0.850", 0},
+                                           {"1/5", 0},
+                                           {"0.000", 0},
+                                           {"0.200", 0},
+                                           {"10.000", 0},
+                                           {"0.000", 0}});
+  // 50 mm/s, ramps 0.2 s, 1.8 s constant: 100 mm in 2.25 s with the settling.
+  SetRows(r, 1,
+          {{"100.000", "50.000", "0.200", "0.200", "2.250", "0.500", true, false},
+           {"-100.000", "50.000", "0.200", "0.200", "2.250", "0.300", false, true}});
+  const double ratio = 0.2, eta = 0.85;
+  const double j = 100e-4 * ratio * ratio + 0.2e-4;
+  auto model = [=](double jm) {
+    Axis a;
+    a.jm = jm;
+    a.eta = eta;
+    a.j = [=](bool) { return j; };
+    a.run = [=](int, bool w, bool f) { return ((w ? 2 : 0) + (f ? 1 : 0)) * ratio / eta; };
+    a.hold = [=](bool, bool f) { return f ? ratio / eta : 0; };
+    return a;
+  };
+  auto motion = [=] {
+    const double n = Rpm(50, 10 * ratio);
+    return std::vector<Stretch>{{0, n, 0.2, true},         {n, n, 1.8, true},
+                                {n, 0, 0.2, true},         {0, 0, 0.05 + 0.5, true},
+                                {0, -n, 0.2, false, true}, {-n, -n, 1.8, false, true},
+                                {-n, 0, 0.2, false, true}, {0, 0, 0.05 + 0.3, false, true}};
+  };
+  Check(r, 0.2, model, motion, j, j, true);
 }
 
 // ---------------------------------------------------------------------------
