@@ -553,6 +553,63 @@ TEST_F(MachinePhysics, VerticalBeltReversingAndHolding) {
 }
 
 // ---------------------------------------------------------------------------
+// Kind 7: a 25 kg carriage (workpiece 5 kg) on a 20 degree slope, friction
+// 0.08, pinion of 30 mm behind 1/4, two idlers of 0.8 kg·cm²; a speed pattern
+// in m/min up with the workpiece, reversing downhill through standstill, and a
+// stop in which the motor holds the slope component of the weight. Then the
+// same carriage on the level, where it stands without torque.
+TEST_F(MachinePhysics, InclinedAndLevelCarriageReversingThroughStandstill) {
+  for (const char* angle : {"20.000", "0.000"}) {
+    SCOPED_TRACE(std::string("incline ") + angle);
+    MechRecord r = testing_support::Machine(7, "Slope carriage",
+                                            {{"25.000", 0},
+                                             {"5.000", 0},
+                                             {angle, 0},
+                                             {"0.080", 0},
+                                             {"0.900", 0},
+                                             {"30.000", 0},
+                                             {"0.800", 0},
+                                             {"2", 0},
+                                             {"1/4", 0},
+                                             {"0.000", 0},
+                                             {"0.300", 0},
+                                             {"0.000", 0}});
+    SetSegments(r, 2,
+                {{"0.000", "30.000", "0.200", true, false},
+                 {"30.000", "30.000", "0.600", true, false},
+                 {"30.000", "-20.000", "0.300", true, false},
+                 {"-20.000", "-20.000", "0.500", true, false},
+                 {"-20.000", "0.000", "0.150", true, false},
+                 {"0.000", "0.000", "0.400", true, false}});
+    const double theta = std::stod(angle) * kPi / 180, eta = 0.9;
+    const double travel = std::round(kPi * 30 / 4 * 1000) / 1000;
+    const double rm = travel / 1000 / (2 * kPi);
+    const double parts = 2 * 0.8e-4 / 16 + 0.3e-4;
+    auto jOf = [=](bool w) { return (w ? 30 : 25) * rm * rm + parts; };
+    auto model = [=](double jm) {
+      Axis a;
+      a.jm = jm;
+      a.eta = eta;
+      a.j = jOf;
+      a.run = [=](int way, bool w, bool) {
+        const double weight = (w ? 30 : 25) * kG * rm;
+        const double t = weight * (0.08 * std::cos(theta) + way * std::sin(theta));
+        return t >= 0 ? t / eta : t * eta;
+      };
+      a.hold = [=](bool w, bool) { return (w ? 30 : 25) * kG * rm * std::sin(theta); };
+      return a;
+    };
+    auto motion = [=] {
+      auto n = [=](double mPerMin) { return Rpm(mPerMin * 1000 / 60, travel); };
+      return std::vector<Stretch>{{0, n(30), 0.2, true},      {n(30), n(30), 0.6, true},
+                                  {n(30), n(-20), 0.3, true}, {n(-20), n(-20), 0.5, true},
+                                  {n(-20), 0, 0.15, true},    {0, 0, 0.4, true}};
+    };
+    Check(r, 0.2, model, motion, jOf(false), jOf(true));
+  }
+}
+
+// ---------------------------------------------------------------------------
 // Kind 10, base-torque form: 0.8 N·m at the mechanism's input, an outside
 // torque of 3 N·m at the load on some stretches (held at standstill), a load
 // inertia of 200 kg·cm² behind 1/10, 5 mm per load revolution.
