@@ -25,6 +25,7 @@
 #include "calc/runs/runs_env.h"
 #include "data/catalog_records.h"
 #include "data/default_machines.h"
+#include "data/motor_options.h"
 
 namespace {
 
@@ -59,11 +60,17 @@ struct Axis {
   // Whether braking returns the inertia's energy through the losses (J·η);
   // the linear motor's thrust divides every part by its divisor alike.
   bool brakeThroughEta = true;
+  // Whether the run sums the energy of the shown (rounded) torques.
+  bool shownTorques = false;
 };
 
 struct Expected {
   double peak = 0, rms = 0, regen = 0, cycle = 0;
   double meanPower = 0;  // W: the mean of |T·ω| over the cycle
+  // Half a unit of a torque shown to three decimals (N·m) over each part's
+  // angle: the mean power sums shown torques, and so does the regenerative
+  // energy of the vertical kinds.
+  double regenRounding = 0, powerRounding = 0;
 };
 
 Expected Physics(const Axis& a, const std::vector<Stretch>& motion) {
@@ -89,6 +96,8 @@ Expected Physics(const Axis& a, const std::vector<Stretch>& motion) {
     const double energy = (w0 + w1) / 2 * torque * t;
     if (energy < 0) e.regen -= energy;
     e.meanPower += std::fabs(energy);
+    e.powerRounding += 0.0005 * (w0 + w1) / 2 * t;
+    if (energy < 0 && a.shownTorques) e.regenRounding += 0.0005 * (w0 + w1) / 2 * t;
   };
   for (const Stretch& s : motion) {
     e.cycle += s.t;
@@ -176,8 +185,8 @@ class MachinePhysics : public RunsEnv {
       EXPECT_NEAR(MSIZCAL::gCalcInputs[15], e.cycle, 1e-9);
       EXPECT_NEAR(QTNMAIN::MaxResult32(), e.peak, Tol(e.peak));
       EXPECT_NEAR(R(35), e.rms, Tol(e.rms));
-      EXPECT_NEAR(R(18), e.regen, Tol(e.regen));
-      EXPECT_NEAR(R(427), e.meanPower, Tol(e.meanPower));
+      EXPECT_NEAR(R(18), e.regen, Tol(e.regen) + e.regenRounding);
+      EXPECT_NEAR(R(427), e.meanPower, Tol(e.meanPower) + e.powerRounding / e.cycle);
     }
   }
 
@@ -269,6 +278,7 @@ TEST_F(MachinePhysics, VerticalScrewWithCounterweightAndBalancingForce) {
     Axis a;
     a.jm = jm;
     a.eta = eta;
+    a.shownTorques = true;
     // Counterweight moves with the slide.
     a.j = [=](bool w) { return ((w ? 50 : 40) + 25) * rm * rm + parts; };
     auto gravity = [=](bool w, bool f) {
@@ -294,6 +304,90 @@ TEST_F(MachinePhysics, VerticalScrewWithCounterweightAndBalancingForce) {
                                 {0, 0, 0.05 + 0.3, true, true}};
   };
   Check(r, 0.4, model, motion, 65 * rm * rm + parts, 75 * rm * rm + parts);
+}
+
+// ---------------------------------------------------------------------------
+// Kind 1 on a gear-head motor with a brake: 30 kg hanging on a 10 mm screw
+// (16 x 300 mm) behind the 1/5 gear head of the "RW-ZG" motors, a speed
+// pattern up, hold, down, hold. The load's inertia, torque and energy pass
+// both efficiencies; the gear head's and the brake's own inertia sit at the
+// motor shaft, and the program lumps them with the load, through the
+// efficiencies (a conservative convention, kept here).
+TEST_F(MachinePhysics, GearedVerticalScrewWithBrake) {
+  MechRecord r = testing_support::Machine(1, "Geared vertical",
+                                          {{"30.000", 0},
+                                           {"0.000", 0},
+                                           {"0.000", 0},
+                                           {"0.000", 0},
+                                           {"0.000", 0},
+                                           {"0.100", 0},
+                                           {"0.900", 0},
+                                           {"10.000", 0},
+                                           {"16.000", 0},
+                                           {"300.000", 0},
+                                           {"1", 0},
+                                           {"0.000", 0},
+                                           {"0.000", 0},
+                                           {"0.000", 0},
+                                           {"0.000", 0}});
+  r.MotorCode = (1 << 8) + 4 + 1;  // "RW-ZG", 3000 r/min
+  r.GearCode = 1;                  // general-purpose gear head, first ratio (1/5)
+  r.BrakeOpt = 1;
+  std::string flags = "30405";
+  QTNMAIN::ParseGearKindFlags(flags);
+  SetSegments(r, 1,
+              {{"0.000", "50.000", "0.100", false, false},
+               {"50.000", "50.000", "0.500", false, false},
+               {"50.000", "0.000", "0.100", false, false},
+               {"0.000", "0.000", "0.400", false, false},
+               {"0.000", "-50.000", "0.100", false, false},
+               {"-50.000", "-50.000", "0.500", false, false},
+               {"-50.000", "0.000", "0.100", false, false},
+               {"0.000", "0.000", "0.300", false, false}});
+  const double gear = 0.2, rm = 0.010 * gear / (2 * kPi);
+  const double screw = SteelCylinder(0.016, 0.3) * gear * gear;
+  double jOwn = 0;  // gear head and brake, kg·m², from the row the run took
+  auto model = [&](double jm) {
+    const MotorRecord& m = QTNMAIN::gCurMotor;
+    EXPECT_EQ(m.ModelName, "RW-ZG0403");
+    jOwn = (m.GearRates[0].GearInertia + m.BrakeInertia) * 1e-4;
+    EXPECT_GT(m.BrakeInertia, 0);
+    const double eta = 0.9 * m.GearRates[0].GearEfficiency;
+    Axis a;
+    a.jm = jm;
+    a.eta = eta;
+    a.shownTorques = true;
+    const double j = 30 * rm * rm + screw + jOwn;
+    a.j = [=](bool) { return j; };
+    const double gravity = 30 * kG * rm, friction = 0.1 * 30 * kG * rm;
+    a.run = [=](int way, bool, bool) {
+      const double t = way > 0 ? gravity + friction : friction - gravity;
+      return t >= 0 ? t / eta : t * eta;
+    };
+    a.hold = [=](bool, bool) { return gravity; };
+    return a;
+  };
+  auto motion = [=] {
+    const double n = Rpm(50, 10 * gear);
+    return std::vector<Stretch>{{0, n, 0.1},  {n, n, 0.5},   {n, 0, 0.1},  {0, 0, 0.4},
+                                {0, -n, 0.1}, {-n, -n, 0.5}, {-n, 0, 0.1}, {0, 0, 0.3}};
+  };
+  // The inertia the test expects is known once the run has taken its row.
+  const double jLoad = 30 * rm * rm + screw;
+  for (int16_t system : {0, 1, 2}) {
+    SCOPED_TRACE("unit system " + std::to_string(system));
+    r.UnitSystem = system;
+    MakeCurrent(r);
+    RunManual(0.4);
+    ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+    const Axis axis = model(QTNMAIN::gCurMotor.MotorInertia * 1e-4);
+    const Expected e = Physics(axis, motion());
+    EXPECT_NEAR(R(142), (jLoad + jOwn) * 1e4, Tol((jLoad + jOwn) * 1e4));
+    EXPECT_NEAR(QTNMAIN::MaxResult32(), e.peak, Tol(e.peak));
+    EXPECT_NEAR(R(35), e.rms, Tol(e.rms));
+    EXPECT_NEAR(R(18), e.regen, Tol(e.regen) + e.regenRounding);
+    EXPECT_NEAR(R(427), e.meanPower, Tol(e.meanPower) + e.powerRounding / e.cycle);
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -524,6 +618,7 @@ TEST_F(MachinePhysics, VerticalBeltReversingAndHolding) {
     Axis a;
     a.jm = jm;
     a.eta = eta;
+    a.shownTorques = true;
     a.j = jOf;
     auto gravity = [=](bool w, bool f) {
       return (((w ? 10 : 8) - 3) * kG - 5 + (f ? 10 : 0)) * rm;
@@ -740,6 +835,7 @@ TEST_F(LinearMachinePhysics, SpeedPatternWithRampsBetweenSpeedsAndAReversal) {
     Axis a;
     a.perUnit = 1;
     a.brakeThroughEta = false;
+    a.shownTorques = true;
     a.eta = 0.9;
     const double mass = m.MotorInertia + 5, attract = m.AttractTerm;
     a.j = [=](bool w) { return mass + (w ? 2 : 0); };
@@ -756,7 +852,7 @@ TEST_F(LinearMachinePhysics, SpeedPatternWithRampsBetweenSpeedsAndAReversal) {
     for (int k = 0; k < 7; ++k) EXPECT_NEAR(R(341 + k), top[k], 1e-9) << "segment " << k;
     EXPECT_NEAR(QTNMAIN::MaxResult408(), e.peak, Tol(e.peak));
     EXPECT_NEAR(R(410), e.rms, Tol(e.rms));
-    EXPECT_NEAR(R(18), e.regen, Tol(e.regen));
+    EXPECT_NEAR(R(18), e.regen, Tol(e.regen) + e.regenRounding);
   }
 }
 
