@@ -167,7 +167,7 @@ class MachinePhysics : public RunsEnv {
   // builds the expectation from the motor the run chose.
   void Check(MechRecord r, double output, const std::function<Axis(double jm)>& model,
              const std::function<std::vector<Stretch>()>& motion, double jLoad, double jWork,
-             bool oneInertia = false) {
+             bool oneInertia = false, bool autoFinds = true) {
     for (int16_t system : {0, 1, 2}) {
       SCOPED_TRACE("unit system " + std::to_string(system));
       r.UnitSystem = system;
@@ -187,6 +187,20 @@ class MachinePhysics : public RunsEnv {
       EXPECT_NEAR(R(35), e.rms, Tol(e.rms));
       EXPECT_NEAR(R(18), e.regen, Tol(e.regen) + e.regenRounding);
       EXPECT_NEAR(R(427), e.meanPower, Tol(e.meanPower) + e.powerRounding / e.cycle);
+
+      // The automatic run takes the first motor of the series that carries
+      // the machine: on that motor's inertia the physics must agree again,
+      // and the motor must carry the peak and the rms it was chosen for. (A
+      // load inertia beyond every motor's allowed ratio finds none.)
+      if (!autoFinds) continue;
+      RunAuto();
+      ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+      const MotorRecord& m = QTNMAIN::gCurMotor;
+      const Expected a = Physics(model(m.MotorInertia * 1e-4), motion());
+      EXPECT_NEAR(QTNMAIN::MaxResult32(), a.peak, Tol(a.peak));
+      EXPECT_NEAR(R(35), a.rms, Tol(a.rms));
+      EXPECT_LE(a.peak, m.MaxTorque);
+      EXPECT_LE(a.rms, m.RatedTorque);
     }
   }
 
@@ -434,7 +448,7 @@ TEST_F(MachinePhysics, RackAndPinionReversingInMetresPerMinute) {
                                 {n(30), n(-40), 0.4},      {n(-40), n(-40), 0.5},
                                 {n(-40), 0, 0.2},          {0, 0, 0.5}};
   };
-  Check(r, 0.75, model, motion, 60 * rm * rm + parts, 75 * rm * rm + parts);
+  Check(r, 0.75, model, motion, 60 * rm * rm + parts, 75 * rm * rm + parts, false, false);
 }
 
 // ---------------------------------------------------------------------------
@@ -527,7 +541,7 @@ TEST_F(MachinePhysics, RotaryTableReversingWithAndWithoutWorkpiece) {
                                 {2000, -1000, 0.45, true}, {-1000, -1000, 0.4},
                                 {-1000, 0, 0.15},          {0, 0, 0.5}};
   };
-  Check(r, 0.75, model, motion, jOf(false), jOf(true));
+  Check(r, 0.75, model, motion, jOf(false), jOf(true), false, false);
 }
 
 // ---------------------------------------------------------------------------
@@ -572,7 +586,7 @@ TEST_F(MachinePhysics, ConveyorRunningOnIntoASlowerRow) {
                                 {n1, n2, 0.1},      {n2, n2, 0.2},       {n2, 0, 0.1},
                                 {0, 0, 0.05 + 0.3}};
   };
-  Check(r, 0.2, model, motion, jOf(false), jOf(true));
+  Check(r, 0.2, model, motion, jOf(false), jOf(true), false, false);
 }
 
 // ---------------------------------------------------------------------------
