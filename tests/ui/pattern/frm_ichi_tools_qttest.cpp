@@ -17,6 +17,7 @@
 
 #include "results/graph/graph.h"
 #include "results/qt/graph_view.h"
+#include "support/row_menu_qt.h"
 #include "support/screenshots_qt.h"
 #include "ui/pattern/ichi_window_env.h"
 
@@ -25,62 +26,12 @@ namespace {
 using editors::PosCol;
 using patternqt::frmICHI;
 using testing_support::Cell;
+using testing_support::Item;
 using testing_support::Press;
-
-const QColor kRed(255, 0, 0);
-const QColor kBlack(0, 0, 0);
+using testing_support::RowCommand;
 
 QString Trimmed(frmICHI& w, PosCol c, int row) {
   return Cell(w, c, row)->text().trimmed();
-}
-
-QColor TextColour(const QLabel* l) {
-  return l->palette().color(QPalette::WindowText);
-}
-
-// Whether the label is drawn in red, as a user sees it.
-bool DrawnRed(QLabel* l) {
-  const QImage img = l->grab().toImage();
-  for (int y = 0; y < img.height(); ++y)
-    for (int x = 0; x < img.width(); ++x) {
-      const QColor c = img.pixelColor(x, y);
-      if (c.red() > 180 && c.green() < 90 && c.blue() < 90) return true;
-    }
-  return false;
-}
-
-QAction* Item(QMenu* m, const char* name) {
-  return m->findChild<QAction*>(QLatin1String(name));
-}
-
-// Runs `act` on the pop-up menu once it is open.
-void WhenMenuOpen(std::function<void(QMenu*)> act) {
-  auto* timer = new QTimer;
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [timer, act] {
-    auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!m || !m->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    act(m);
-  });
-  timer->start();
-}
-
-// The user clicks the row number of `row`, and in the menu that opens the
-// item `item` (or nothing: Esc closes it).
-void RowCommand(frmICHI& w, int row, const char* item) {
-  bool opened = false;
-  WhenMenuOpen([&](QMenu* m) {
-    opened = true;
-    if (item)
-      QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(Item(m, item)).center());
-    else
-      QTest::keyClick(m, Qt::Key_Escape);
-  });
-  QTest::mouseClick(w.lblNO[static_cast<std::size_t>(row)], Qt::LeftButton);
-  QApplication::processEvents();
-  EXPECT_TRUE(opened) << "row " << row;
 }
 
 class PositioningEditorTools : public testing_support::IchiWindowEnv {
@@ -96,28 +47,8 @@ class PositioningEditorTools : public testing_support::IchiWindowEnv {
 
 TEST_F(PositioningEditorTools, TheRowNumberShowsTheMenuWithTheLabelRedWhileItIsOpen) {
   Open([&](frmICHI& w) {
-    EXPECT_EQ(TextColour(w.lblNO[3]), kBlack);
-    bool seen = false;
-    WhenMenuOpen([&](QMenu* m) {
-      seen = true;
-      EXPECT_EQ(m, w.mnuFile);
-      EXPECT_EQ(TextColour(w.lblNO[3]), kRed);
-      EXPECT_TRUE(DrawnRed(w.lblNO[3]));
-      EXPECT_EQ(TextColour(w.lblNO[2]), kBlack);
-      EXPECT_TRUE(Item(m, "LineInsert")->isEnabled());
-      EXPECT_TRUE(Item(m, "LineCopy")->isEnabled());
-      EXPECT_FALSE(Item(m, "LinePaste")->isEnabled());
-      EXPECT_EQ(Item(m, "LineDel")->text().toStdString(), app::Text(1462));
-      testing_support::SaveGrab(w, "pattern_editor_row_number_red");
-      testing_support::SaveGrab(*m, "pattern_editor_row_menu");
-      QTest::keyClick(m, Qt::Key_Escape);
-    });
-    QTest::mouseClick(w.lblNO[3], Qt::LeftButton);
-    QApplication::processEvents();
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(TextColour(w.lblNO[3]), kBlack);
-    EXPECT_FALSE(DrawnRed(w.lblNO[3]));
-    EXPECT_EQ(w.Model().Menu().MenuRow(), 3);
+    testing_support::ExpectRedWhileMenuOpen(w, 3, "pattern_editor_row_number_red",
+                                            "pattern_editor_row_menu");
     EXPECT_EQ(Trimmed(w, PosCol::Dstan, 3), QString());
     Press(w.cmdOK[1]);
   });

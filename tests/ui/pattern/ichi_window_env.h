@@ -19,11 +19,6 @@ inline QLineEdit* Cell(patternqt::frmICHI& w, editors::PosCol c, int row) {
   return w.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)];
 }
 
-inline void Press(QPushButton* b) {
-  QTest::mouseClick(b, Qt::LeftButton);
-  QApplication::processEvents();
-}
-
 class IchiWindowEnv : public IchiEnv {
  protected:
   void SetUp() override {

@@ -171,22 +171,7 @@ void frmICHI::Build() {
   lblICHI[21]->setAlignment(Qt::AlignCenter);
   lblICHI[22]->setGeometry(kGraphLeft + kGraphWidth - 36, graphTop + kGraphHeight + 18, 40, 18);
 
-  mnuFile = BuildRowMenu(this, [this](editors::RowCommand c) {
-    switch (c) {
-      case editors::RowCommand::Insert:
-        model_.LineInsertClick();
-        break;
-      case editors::RowCommand::Del:
-        model_.LineDelClick();
-        break;
-      case editors::RowCommand::Copy:
-        model_.LineCopyClick();
-        break;
-      case editors::RowCommand::Paste:
-        model_.LinePasteClick();
-        break;
-    }
-  });
+  mnuFile = BuildRowMenuOf(this, model_);
 
   connect(cmbRESP, qOverload<int>(&QComboBox::activated), this, [this](int i) {
     model_.RespChangedByUser(i);

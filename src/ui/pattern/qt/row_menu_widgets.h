@@ -30,6 +30,26 @@ class RowNumberLabel final : public QLabel {
 // The menu mnuFile with the actions LineInsert, LineDel, LineCopy and
 // LinePaste; each action runs `command` with its item.
 QMenu* BuildRowMenu(QWidget* parent, std::function<void(editors::RowCommand)> command);
+// The menu of an editor whose model has the four Line*Click commands.
+template <typename Model>
+QMenu* BuildRowMenuOf(QWidget* parent, Model& model) {
+  return BuildRowMenu(parent, [&model](editors::RowCommand c) {
+    switch (c) {
+      case editors::RowCommand::Insert:
+        model.LineInsertClick();
+        break;
+      case editors::RowCommand::Del:
+        model.LineDelClick();
+        break;
+      case editors::RowCommand::Copy:
+        model.LineCopyClick();
+        break;
+      case editors::RowCommand::Paste:
+        model.LinePasteClick();
+        break;
+    }
+  });
+}
 // The captions and which items are offered.
 void ShowRowMenuState(QMenu& menu, const std::array<std::string, editors::kRowCommands>& captions,
                       const std::array<bool, editors::kRowCommands>& enabled);
