@@ -307,6 +307,9 @@ void SpeedForm::Activate() {
   const bool checked = !loadFailed_ && Work().gSpdCheckDone == 1;
   grid_.SetGraphUnitListEnabled(checked);
   if (checked) GraphClick();
+  // A stored mark whose table no longer passes the check draws nothing: the
+  // graph's unit cannot be chosen without a graph.
+  if (Work().gSpdCheckDone != 1) grid_.SetGraphUnitListEnabled(false);
   if (!mReadError.empty())
     ComDialogs::ShowMessage(W().Ref(), mReadError, platform::MB_OK, state_.caption);
 }

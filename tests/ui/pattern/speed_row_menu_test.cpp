@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "ui/pattern/speed_env.h"
@@ -151,6 +152,29 @@ TEST_F(SpeedRowMenu, InsertingInTheMiddleTakesTheEndSpeedAboveAsItsInitialSpeed)
   EXPECT_EQ(W().gSpdStart[5], 0);
 }
 
+// The new row starts where the row above ends, whatever that row is.
+TEST_F(SpeedRowMenu, AnInsertedRowTakesTheEndSpeedTextAboveUnchanged) {
+  const struct {
+    int row;
+    std::string ini;
+    double start;
+  } cases[] = {{1, "    1000.000", 1000}, {2, "     500.000", 500}, {3, "     200.000", 200}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    Open();
+    Segment(0, "1000", "0.2");
+    Segment(1, "500", "1");
+    Segment(2, "200", "1");
+    Segment(3, "0", "0.3");
+    Insert(c.row);
+    EXPECT_EQ(Row(c.row), (std::array<std::string, 3>{c.ini, "", ""}));
+    EXPECT_EQ(W().gSpdStart[static_cast<std::size_t>(c.row)], c.start);
+    EXPECT_EQ(grid().LastFocus(), (SpdFocus{SpdCol::End, c.row}));
+    // The rows below moved down one, the last segment now in row 4.
+    EXPECT_EQ(Bare(4), (std::array<std::string, 3>{"200.000", "0.000", "0.300"}));
+  }
+}
+
 TEST_F(SpeedRowMenu, ALastRowInUseRefusesEveryInsert) {
   struct Case {
     const char* name;
@@ -245,6 +269,45 @@ TEST_F(SpeedRowMenu, WhileCancelHasTheFocusRowsMoveWithoutTakingInTheirCells) {
   Insert(0);
   EXPECT_EQ(Text(SpdCol::End, 2), "fast");  // moved as typed, no error 2
   EXPECT_NE(LastStatus(), Err(2));
+}
+
+// Random row commands on random patterns: the first segment always starts at
+// standstill, and every row's working values stay those its texts show.
+TEST_F(SpeedRowMenu, RandomCommandsKeepTheFirstRowAtStandstillAndValuesWithTheirTexts) {
+  std::mt19937 random(113);
+  std::uniform_int_distribution<int> row(0, 9), command(0, 4), speed(-3000, 3000), count(1, 9);
+  void (editors::SpeedForm::*const items[])() = {
+      &editors::SpeedForm::LineInsertClick, &editors::SpeedForm::LineDelClick,
+      &editors::SpeedForm::LineCopyClick, &editors::SpeedForm::LinePasteClick};
+  const auto valueOf = [](const std::string& text) {
+    double v = 0;
+    return rt::ParseLocaleNumber(rt::Trim(text), v) ? v : 0.0;
+  };
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    Open();
+    const int n = count(random);
+    for (int k = 0; k < n; ++k)
+      Segment(k, k == n - 1 ? "0" : std::to_string(speed(random)), std::to_string(k + 1));
+    for (int step = 0; step < 12; ++step) {
+      const int c = command(random);
+      if (c == 4)
+        form.FormKeyDown(editors::kKeyEsc);
+      else
+        Menu(row(random), items[c]);
+      SCOPED_TRACE(step);
+      ASSERT_EQ(rt::Trim(Ini(0)), Zero());
+      for (int k = 0; k < 10; ++k) {
+        const std::size_t i = static_cast<std::size_t>(k);
+        EXPECT_DOUBLE_EQ(W().gSpdEnd[i], valueOf(Text(SpdCol::End, k))) << k;
+        EXPECT_DOUBLE_EQ(W().gSpdTime[i], valueOf(Text(SpdCol::Time, k))) << k;
+        if (!rt::Trim(Ini(k)).empty()) {
+          EXPECT_DOUBLE_EQ(W().gSpdStart[i], valueOf(Ini(k))) << k;
+        }
+        EXPECT_EQ(W().gSpdMassFlag[i] != 0, Mass(k)) << k;
+      }
+    }
+  }
 }
 
 }  // namespace

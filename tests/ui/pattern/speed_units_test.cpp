@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,73 @@ TEST_F(SpeedUnits, AGraphUnitTheTableCannotTakeIsRefusedAndAClosedListTakesNothi
   EXPECT_EQ(form.State().graphIndex, 0);
   EXPECT_EQ(W().gSpdGraphUnit, 0);
   EXPECT_EQ(Points(2), (std::vector<double>{20, 0}));
+}
+
+// Random patterns through random unit switches: whatever the order, each
+// end speed shows its working value, carries it into the next segment, no
+// speed turns into a standstill, and the table still passes its check.
+TEST_F(SpeedUnits, RandomSwitchesKeepTextsAndValuesTogether) {
+  std::mt19937 random(29);
+  std::uniform_int_distribution<int> unit(0, 4), speed(-200000, 200000), rows(1, 8);
+  int refusals = 0, switches = 0;
+  for (int round = 0; round < 60; ++round) {
+    SCOPED_TRACE(round);
+    Record(10, round % 2 == 0 ? 0 : 2);  // kind 10 offers all five units
+    Open();
+    const int n = rows(random);
+    for (int k = 0; k < n; ++k)
+      Segment(k, k == n - 1 ? "0" : std::to_string(speed(random) / 100.0), "1");
+    ASSERT_EQ(Check(), 0) << LastStatus();
+    for (int step = 0; step < 8; ++step) {
+      const int to = unit(random);
+      form.SpeedUnitChangedByUser(to);
+      const bool refused = form.State().speedIndex != to;
+      EXPECT_EQ(refused, LastStatus() == Err(231));
+      (refused ? refusals : switches) += 1;
+      EXPECT_EQ(W().gSpdSpeedUnit, form.State().speedIndex);
+      for (int k = 0; k < n; ++k) {
+        const std::size_t i = static_cast<std::size_t>(k);
+        const std::string end = rt::Trim(Text(SpdCol::End, k));
+        double shown = 0;
+        ASSERT_TRUE(rt::ParseLocaleNumber(end, shown)) << end;
+        EXPECT_DOUBLE_EQ(shown, W().gSpdEnd[i]) << k;
+        EXPECT_EQ(W().gSpdEnd[i] == 0, k == n - 1) << k;
+        // (The check removed the left-over zero after the last segment.)
+        if (k + 1 < n) {
+          EXPECT_EQ(rt::Trim(Ini(k + 1)), end) << k;
+          EXPECT_DOUBLE_EQ(W().gSpdStart[i + 1], W().gSpdEnd[i]) << k;
+        }
+      }
+      EXPECT_EQ(Check(), 0) << LastStatus();
+      grid().ClearRequests();
+    }
+  }
+  // Both ways were taken.
+  EXPECT_GT(refusals, 0);
+  EXPECT_GT(switches, 100);
+}
+
+TEST_F(SpeedUnits, AStoredCheckedMarkIsCheckedAgainWhenTheWindowOpens) {
+  MechRecord& r = Rec();
+  r.SpdStart[0] = "0.000";
+  r.SpdEnd[0] = r.SpdStart[1] = "1000.000";
+  r.SpdEnd[1] = "500.000";  // the pattern does not end at standstill
+  r.SpdTime[0] = r.SpdTime[1] = "1.000";
+  r.SpdPatternDone = 1;
+  form.Load();
+  form.Activate();
+  EXPECT_EQ(LastStatus(), Err(158));
+  EXPECT_EQ(W().gSpdCheckDone, 0);
+  EXPECT_TRUE(form.Graph().list.Empty());
+  EXPECT_FALSE(grid().GraphUnitListEnabled());
+
+  // Ending it at standstill: the graph button draws it.
+  Segment(2, "0", "0.5");
+  form.GraphClick();
+  EXPECT_FALSE(form.Graph().list.Empty());
+  EXPECT_TRUE(grid().GraphUnitListEnabled());
+  EXPECT_DOUBLE_EQ(QTNMAIN::gPatternTime, 2.5);
+  EXPECT_EQ(Points(4), (std::vector<double>{1000, 500, 0, 0}));
 }
 
 TEST_F(SpeedUnits, EveryKeyOfTheUnitAndGraphControlsReachesTheEscKey) {
