@@ -1,7 +1,9 @@
 #pragma once
 // Window tests drive a modal dialog from inside its event loop.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QObject>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -36,6 +38,12 @@ void WhenModalOf(std::function<void(W*)> act) {
     act(w);
   });
   timer->start();
+}
+
+// The user clicks a button; what it starts has run by the return.
+inline void Press(QAbstractButton* b) {
+  QTest::mouseClick(b, Qt::LeftButton);
+  QApplication::processEvents();
 }
 
 }  // namespace testing_support

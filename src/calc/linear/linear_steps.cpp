@@ -1,5 +1,6 @@
 #include "calc/linear/linear_steps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -85,6 +86,26 @@ double LinRowSpeed(int k, bool fallSubstitute) {
   return v;
 }
 
+LinSegmentSpeeds LinSegSpeeds(int k) {
+  // The record's speed texts are metric in every unit system (mm/min after
+  // the unit's factor); the working texts of the split hold the speed change
+  // of a segment, not the speeds it runs at, and inch units.
+  const MechRecord& r = Record();
+  auto metric = [&](const std::string& text) {
+    const std::string t = rt::Trim(text);
+    return t.empty() ? 0.0 : ScaleByUnitCode(rt::ToNumber(t), r.SpdSpeedUnit) / 60000;
+  };
+  const double s = metric(r.SpdStart[U(k)]), e = metric(r.SpdEnd[U(k)]);
+  const bool oneWay = s * e > 0;
+  LinSegmentSpeeds v;
+  v.accTo = std::fabs(e);
+  v.accFrom = oneWay ? std::fabs(s) : 0;
+  v.decFrom = std::fabs(s);
+  v.decTo = oneWay ? std::fabs(e) : 0;
+  v.top = std::max(std::fabs(s), std::fabs(e));
+  return v;
+}
+
 int16_t ChkLinearSpeed(int16_t maxSpeed) {
   for (int k = 0; k <= 9; ++k) {
     R(341 + k) = 0;
@@ -92,7 +113,8 @@ int16_t ChkLinearSpeed(int16_t maxSpeed) {
     F(315 + k).clear();
   }
   for (int k = 0; k <= gLinLastRow; ++k) {
-    const double v = LinRowSpeed(k, true);
+    // A speed segment is judged at the highest speed it reaches.
+    const double v = Record().PatternKind == 0 ? LinRowSpeed(k, true) : LinSegSpeeds(k).top;
     R(341 + k) = v;
     X(341 + k) = v;
     F(315 + k) = Fmt(v, kLinSpeedCode);
@@ -185,7 +207,11 @@ int16_t CalcLinearAccel(int16_t variant, const MotorRecord& /*motor*/, int resul
   for (int k = 0; k <= gLinLastRow; ++k) {
     const double t = I(timeBase + k);
     double start = 0, end = 0;
-    if (variant == 0) {
+    if (r.PatternKind != 0) {
+      const LinSegmentSpeeds v = LinSegSpeeds(k);
+      start = variant == 0 ? v.accFrom : v.decFrom;
+      end = variant == 0 ? v.accTo : v.decTo;
+    } else if (variant == 0) {
       start = RunOnStartSpeed(r, k);
       end = LinRowSpeed(k, false);
     } else {

@@ -26,6 +26,15 @@ double LinParam(int n);
 // without a rise speed takes its fall speed.
 double LinRowSpeed(int k, bool fallSubstitute);
 
+// The speeds of speed-pattern segment k in m/s, as magnitudes: where its
+// acceleration part starts and ends, where its deceleration part starts and
+// ends, and the highest speed it reaches. A segment through standstill
+// slows down to 0 and speeds up from 0.
+struct LinSegmentSpeeds {
+  double accFrom = 0, accTo = 0, decFrom = 0, decTo = 0, top = 0;
+};
+LinSegmentSpeeds LinSegSpeeds(int k);
+
 // Speeds R/X[341..350]; 0 at the first row faster than maxSpeed (m/s).
 int16_t ChkLinearSpeed(int16_t maxSpeed);
 

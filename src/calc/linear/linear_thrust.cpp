@@ -182,36 +182,47 @@ int16_t CalcLinearRegenEnergy() {
     const double vPrev = runOn ? LinRowSpeed(k - 1, false) : 0.0;
     const bool slowing = runOn && rt::ToNumber(rt::Trim(r.PosSpeed[U(k)])) <
                                       rt::ToNumber(rt::Trim(r.PosSpeed[U(k - 1)]));
-    const std::string vText = Fmt(v, kLinSpeedCode);
+
+    // A speed segment's parts run between its own speeds: a ramp from one
+    // speed to another does not start from standstill.
+    const LinSegmentSpeeds seg = positioning ? LinSegmentSpeeds{} : LinSegSpeeds(k);
+    const double accFrom = positioning ? vPrev : seg.accFrom;
+    const double accTo = positioning ? v : seg.accTo;
+    const double decFrom = positioning ? v : seg.decFrom;
+    const double decTo = positioning ? 0.0 : seg.decTo;
+    const double run = positioning ? v : seg.top;
 
     const double ta = I(accBase + k);
     if (ta != 0) {
       // A run-on row that slows down brakes in its acceleration part.
-      const bool average = slowing || vPrev != 0;
-      const double e = average ? ta * R(386 + k) * (vPrev + v) / 2 : ta * R(386 + k) * v / 2;
+      const bool average = slowing || accFrom != 0;
+      const double e = ta * R(386 + k) * (accFrom + accTo) / 2;
       WriteResult(734 + k, e);
       g.Book(e, ta, slowing ? g.dec : g.acc);
       const std::string head = Fmt(R(386 + k), kForceCode) + "*" + Fmt(ta, kTimeCode) + "*";
-      F(712 + k) =
-          EnergyInJoule(r, average ? head + "((" + Fmt(vPrev, kLinSpeedCode) + "+" + vText + ")/2)"
-                                   : head + "(" + vText + "/2)");
+      const std::string toText = Fmt(accTo, kLinSpeedCode);
+      F(712 + k) = EnergyInJoule(
+          r, average ? head + "((" + Fmt(accFrom, kLinSpeedCode) + "+" + toText + ")/2)"
+                     : head + "(" + toText + "/2)");
     }
     const double td = I(decBase + k);
     if (td != 0) {
-      const double e = td * R(397 + k) * v / 2;
+      const double e = td * R(397 + k) * (decFrom + decTo) / 2;
       WriteResult(411 + k, e);
       g.Book(e, td, g.dec);
-      F(396 + k) = EnergyInJoule(
-          r, Fmt(R(397 + k), kForceCode) + "*" + Fmt(td, kTimeCode) + "*(" + vText + "/2)");
+      const std::string head = Fmt(R(397 + k), kForceCode) + "*" + Fmt(td, kTimeCode) + "*";
+      F(396 + k) = EnergyInJoule(r, decTo != 0 ? head + "((" + Fmt(decFrom, kLinSpeedCode) + "+" +
+                                                     Fmt(decTo, kLinSpeedCode) + ")/2)"
+                                               : head + "(" + Fmt(decFrom, kLinSpeedCode) + "/2)");
     }
     const double tr = R(100 + k);
     if (tr != 0) {
       const double force = gLinRowForce[U(k)];
-      const double e = force * tr * v;
+      const double e = force * tr * run;
       WriteResult(746 + k, e);
       g.Book(e, tr, g.run);
-      F(724 + k) =
-          EnergyInJoule(r, Fmt(force, kForceCode) + "*" + Fmt(tr, kTimeCode) + "*" + vText);
+      F(724 + k) = EnergyInJoule(
+          r, Fmt(force, kForceCode) + "*" + Fmt(tr, kTimeCode) + "*" + Fmt(run, kLinSpeedCode));
     }
   }
   WriteResult(421, g.dec);

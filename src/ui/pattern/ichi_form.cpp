@@ -21,6 +21,7 @@
 #include "ui/pattern/motor_guide.h"
 #include "ui/pattern/pattern_editor_state.h"
 #include "ui/pattern/pos_cells.h"
+#include "ui/pattern/speed_conversion.h"
 
 namespace editors {
 
@@ -74,7 +75,12 @@ int32_t ComparableState(const std::string& text) {
 
 }  // namespace
 
-IchiForm::IchiForm() = default;
+IchiForm::IchiForm() : graph_(GRAPH::HostKind::PositioningEditor) {
+  grid_.SetGraphClearer([this] {
+    GRAPH::ClearGraph(graph_);
+    W().GraphChanged();
+  });
+}
 
 MechRecord* IchiForm::Rec() const {
   return QTNMAIN::CurrentRecord();
@@ -156,6 +162,9 @@ void IchiForm::Load() {
   mCurRow = 0;
   mReadError.clear();
   mGraphDrawing = 0;
+  menu_.Reset();
+  // A loaded window starts from new controls, whatever an earlier load left.
+  grid_.ResetRows();
   grid_.SetOwner(W().Ref());
   try {
     LoadSteps();
@@ -247,7 +256,8 @@ void IchiForm::LoadSteps() {
   else
     FileReadVolu(EditorForm::Ichi, mReadError);
   QTNMAIN::gGraphDivCount = 5;
-  state_.menuEnabled = {true, true, true, false};
+  menu_.Reset();
+  state_.menuEnabled = menu_.EnabledItems();
   QTNMAIN::gPatternTime = 0;
   grid_.RequestClearGraph();
   grid_.SetGraphShown(0);
@@ -374,14 +384,17 @@ void IchiForm::Activate() {
   const bool done = !loadFailed_ && Work().gPosCalcDone == 1;
   grid_.SetGraphButtonEnabled(done);
   grid_.SetGraphUnitListEnabled(done);
-  if (done) W().DrawGraph();
+  if (done) GraphClick();
   if (!mReadError.empty())
     ComDialogs::ShowMessage(W().Ref(), mReadError, platform::MB_OK, state_.caption);
 }
 
 void IchiForm::EscChk(int key) {
-  if (key != kKeyEsc) return;
-  state_.menuEnabled = {true, true, true, false};
+  if (menu_.EscChk(key)) SyncMenu();
+}
+
+void IchiForm::SyncMenu() {
+  state_.menuEnabled = menu_.EnabledItems();
   Changed();
 }
 
@@ -438,8 +451,168 @@ void IchiForm::CalcClick() {
   solver.Calculate();
 }
 
+// --- speed unit, graph unit, graph button ------------------------------------------
+
+void IchiForm::SpeedUnitChangedByUser(int index) {
+  try {
+    state_.speedIndex = index;
+    SpeedUnitClick(index);
+  } catch (const rt::RuntimeFault&) {
+    Trap();
+  }
+  Changed();
+}
+
+void IchiForm::SpeedUnitClick(int N) {
+  PosPatternWork& w = Work();
+  const int O = w.gPosSpeedUnit;
+  if (N == O) return;
+  const MechRecord* rec = Rec();
+  if (!rec) return;
+  const int16_t kind = QTNMAIN::gMechKind;
+  const SpeedSwitchContext ctx{kind, rec->UnitSystem, grid_.Limits().lengthPerBigUnit};
+  const auto o = static_cast<int16_t>(O);
+  const auto n = static_cast<int16_t>(N);
+
+  if (N == 4)
+    state_.lblICHI[8] = app::Text(1267);
+  else if (rec->UnitSystem == 0)
+    state_.lblICHI[8] = app::Text(1240);
+  else if (rec->UnitSystem == 2)
+    state_.lblICHI[8] = app::Text(1465);
+  Changed();
+
+  // Whether the switch changed a row beyond its unit: the rounding of the
+  // texts shown, which are the working values from now on.
+  bool changed = false;
+  // Codes 0 and 4 have one magnitude: between them only the inch step
+  // converts; otherwise the table converts too and its step shows the speed,
+  // so that it is rounded once.
+  const bool tableConverts = !((O == 4 && N == 0) || (O == 0 && N == 4));
+  if (ctx.OwnUnitCrossesInch()) {
+    for (int k = 0; k < kPosRows; ++k) {
+      const std::size_t i = U(k);
+      w.gPosDist[i] = OwnUnitInchStep(w.gPosDist[i], o, n, ctx);
+      w.gPosSpeed[i] = OwnUnitInchStep(w.gPosSpeed[i], o, n, ctx);
+      if (w.gPosDist[i] != 0) {
+        const SwitchedCell dist = PosSwitchedCell(w.gPosDist[i]);
+        grid_.SetCellText(PosCol::Dstan, k, dist.text);
+        w.gPosDist[i] = dist.shown;
+        changed = changed || dist.changed;
+      }
+      // An empty speed cell stays empty: a "0.000" would fail every check.
+      if (tableConverts || w.gPosSpeed[i] == 0) continue;
+      const SwitchedCell speed = PosSwitchedCell(w.gPosSpeed[i]);
+      grid_.SetCellText(PosCol::Send, k, speed.text);
+      w.gPosSpeed[i] = speed.shown;
+      changed = changed || speed.changed;
+    }
+  }
+  if (O == 4 && N == 0) {
+    // The same magnitude: only the check of the smaller range.
+    for (int k = 0; k < kPosRows; ++k) {
+      CellLostFocus(PosCol::Send, k, false);
+      if (mErrSend) break;
+    }
+  } else if (tableConverts) {
+    for (int k = 0; k < kPosRows; ++k) {
+      const std::size_t i = U(k);
+      if (w.gPosSpeed[i] == 0) continue;
+      const SwitchedCell speed =
+          PosSwitchedCell(ConvertSpeedCode(w.gPosSpeed[i], o, n, ctx.lengthPerBigUnit));
+      grid_.SetCellText(PosCol::Send, k, speed.text);
+      w.gPosSpeed[i] = speed.shown;
+      changed = changed || speed.changed;
+    }
+  }
+  w.gPosSpeedUnit = n;
+  state_.speedIndex = N;
+  grid_.SetSpeedListIndex(n);
+  Changed();
+
+  for (int k = 0; k < kPosRows; ++k) {
+    if (!SendSpdChk(k, N)) {
+      ClearGraphSteps();
+      return;
+    }
+  }
+  // A pattern whose speeds the rounding moved is no longer the one solved.
+  if (changed) ClearGraphSteps();
+}
+
+void IchiForm::GraphUnitChangedByUser(int index) {
+  // The list takes a choice only while a graph is shown.
+  if (!grid_.GraphUnitListEnabled()) return;
+  state_.graphIndex = index;
+  GraphUnitClick(index);
+  Changed();
+}
+
+void IchiForm::GraphUnitClick(int N) {
+  try {
+    if (mGraphDrawing != 0) {
+      mGraphDrawing = 0;
+      return;
+    }
+    PosPatternWork& w = Work();
+    const int O = w.gPosGraphUnit;
+    if (N == O) return;
+    const MechRecord* rec = Rec();
+    if (!rec) rt::Raise(rt::kSubscriptOutOfRange);
+    const int16_t kind = QTNMAIN::gMechKind;
+    const SpeedSwitchContext ctx{kind, rec->UnitSystem, grid_.Limits().lengthPerBigUnit};
+    const auto o = static_cast<int16_t>(O);
+    const auto n = static_cast<int16_t>(N);
+    auto& speeds = QTNMAIN::gGraphSpeed;
+    for (int k = 0; k < kPosRows; ++k) {
+      const std::size_t i = U(k);
+      speeds[i] = OwnUnitInchStep(speeds[i], o, n, ctx);
+      if (kind != 4 && w.gPosDist[i] != 0)
+        speeds[i] = ConvertSpeedCode(speeds[i], o, n, ctx.lengthPerBigUnit);
+    }
+    w.gPosGraphUnit = n;
+    // The table follows the graph's unit.
+    if (state_.speedIndex != N) {
+      state_.speedIndex = N;
+      SpeedUnitClick(N);
+    }
+    grid_.RequestClearGraph();
+    grid_.SetGraphShown(0);
+    DrawGraphNow();
+    grid_.SetGraphShown(1);
+  } catch (const rt::RuntimeFault&) {
+    Trap();
+  }
+}
+
+void IchiForm::DrawGraphNow() {
+  GRAPH::DrawPositioningGraph(graph_, GRAPH::Mode::Screen, 0, 0);
+  W().GraphChanged();
+}
+
 void IchiForm::GraphClick() {
-  W().DrawGraph();
+  try {
+    mGraphDrawing = 1;
+    grid_.RequestClearGraph();
+    QTNMAIN::gGraphSpeed.fill(0);
+    grid_.SetGraphShown(0);
+    for (int k = 0; k < kPosRows; ++k) QTNMAIN::gGraphSpeed[U(k)] = Work().gPosSpeed[U(k)];
+    DrawGraphNow();
+    grid_.SetGraphShown(1);
+    const int index = state_.speedIndex;
+    if (state_.graphIndex != index) {
+      // Selecting the item runs the list's Click, which only ends the drawing
+      // flag here.
+      state_.graphIndex = index;
+      GraphUnitClick(index);
+    }
+    Work().gPosGraphUnit = static_cast<int16_t>(index);
+    grid_.SetGraphUnitListEnabled(true);
+    mGraphDrawing = 0;
+  } catch (const rt::RuntimeFault&) {
+    Trap();
+  }
+  Changed();
 }
 
 // --- OK, Cancel, close box --------------------------------------------------------
@@ -938,6 +1111,205 @@ void IchiForm::RespKeyPress(int& ch) {
 
 void IchiForm::SetSettleLabel(const std::string& text) {
   state_.lblts = text;
+  Changed();
+}
+
+}  // namespace editors
+
+namespace editors {
+
+// --- row menu ------------------------------------------------------------------------
+
+void IchiForm::RowNumberClick(int row) {
+  if (row < 0 || row >= kPosRows) return;
+  menu_.Open(
+      row, [this] { W().PopupRowMenu(); }, [this] { Changed(); });
+}
+
+void IchiForm::LineCopyClick() {
+  menu_.Copy();
+  SyncMenu();
+}
+
+bool IchiForm::RunsOn(int row) const {
+  return grid_.Box(PosBox::Chang, row).value != 0;
+}
+
+// A stop row as its distance cell shows it; an empty cell is none.
+bool IchiForm::IsStopRow(int row) const {
+  return rt::Trim(grid_.CellText(PosCol::Dstan, row)) == ZeroText();
+}
+
+void IchiForm::RefuseRowCommand(int16_t n, int focusBoxRow) {
+  ShowError(n);
+  if (focusBoxRow >= 0 && grid_.Box(PosBox::Chang, focusBoxRow).enabled)
+    grid_.RequestFocus(FocusTarget::Box(PosBox::Chang, focusBoxRow));
+  grid_.RequestBeep();
+}
+
+// The controls a stop row locks. The ramp cells stay computed and locked in
+// the acceleration mode, a run-on row keeps its deceleration locked, and in
+// kind 10 a stop row carries no workpiece either.
+void IchiForm::SetLockedSet(int row, bool enabled) {
+  const bool accel = AccelModeOn();
+  grid_.SetBoxEnabled(PosBox::Chang, row, enabled);
+  grid_.SetCellEnabled(PosCol::Posi, row, enabled);
+  grid_.SetCellEnabled(PosCol::Send, row, enabled);
+  if (!enabled || !accel) {
+    grid_.SetCellEnabled(PosCol::Up, row, enabled);
+    grid_.SetCellEnabled(PosCol::Down, row, enabled && !RunsOn(row));
+  }
+  if (QTNMAIN::gMechKind == 10) grid_.SetBoxEnabled(PosBox::Mass, row, enabled);
+}
+
+// Row s over row t: the working fields, the texts with the states of the
+// solvable cells, and the workpiece and force boxes (the run-on box is left to
+// the caller, which sets it last).
+void IchiForm::CopyRowOver(int s, int t) {
+  PosPatternWork& w = Work();
+  const std::size_t si = U(s), ti = U(t);
+  w.gPosRowFlag[ti] = w.gPosRowFlag[si];
+  w.gPosDist[ti] = w.gPosDist[si];
+  w.gPosTime[ti] = w.gPosTime[si];
+  w.gPosTimeColor[ti] = w.gPosTimeColor[si];
+  w.gPosSpeed[ti] = w.gPosSpeed[si];
+  w.gPosSpeedColor[ti] = w.gPosSpeedColor[si];
+  w.gPosAccTime[ti] = w.gPosAccTime[si];
+  w.gPosAccColor[ti] = w.gPosAccColor[si];
+  w.gPosDecTime[ti] = w.gPosDecTime[si];
+  w.gPosDecColor[ti] = w.gPosDecColor[si];
+  w.gPosDwell[ti] = w.gPosDwell[si];
+  w.gPosMassFlag[ti] = w.gPosMassFlag[si];
+  w.gPosRepuFlag[ti] = w.gPosRepuFlag[si];
+
+  grid_.SetCellText(PosCol::Dstan, t, grid_.CellText(PosCol::Dstan, s));
+  for (PosCol col : kSolvable) {
+    grid_.SetCellText(col, t, grid_.CellText(col, s));
+    grid_.SetCellBack(col, t, grid_.Cell(col, s).backColour);
+  }
+  grid_.SetCellText(PosCol::Dwell, t, grid_.CellText(PosCol::Dwell, s));
+  SetCheck(PosBox::Mass, t, grid_.Box(PosBox::Mass, s).value);
+  SetCheck(PosBox::Repu, t, grid_.Box(PosBox::Repu, s).value);
+}
+
+void IchiForm::MoveRow(int s, int t) {
+  CopyRowOver(s, t);
+  const int16_t runOn = grid_.Box(PosBox::Chang, s).value;
+  SetCheck(PosBox::Chang, s, 0);
+  SetCheck(PosBox::Chang, t, runOn);
+}
+
+void IchiForm::EmptyRow(int e) {
+  PosPatternWork& w = Work();
+  const std::size_t i = U(e);
+  w.gPosRowFlag[i] = w.gPosMassFlag[i] = w.gPosRepuFlag[i] = 0;
+  w.gPosDist[i] = w.gPosTime[i] = w.gPosSpeed[i] = 0;
+  w.gPosAccTime[i] = w.gPosDecTime[i] = w.gPosDwell[i] = 0;
+  w.gPosTimeColor[i] = w.gPosSpeedColor[i] = kColorEntered;
+
+  SetCheck(PosBox::Chang, e, 0);
+  for (int c = 0; c < kPosCols; ++c) {
+    const auto col = static_cast<PosCol>(c);
+    grid_.SetCellText(col, e, "");
+    if (col == PosCol::Posi || col == PosCol::Send) grid_.SetCellBack(col, e, kColorEntered);
+  }
+  SetCheck(PosBox::Mass, e, 0);
+  SetCheck(PosBox::Repu, e, 0);
+
+  const int32_t ramp = AccelModeOn() ? kColorComputed : kColorEntered;
+  w.gPosAccColor[i] = w.gPosDecColor[i] = ramp;
+  grid_.SetCellBack(PosCol::Up, e, ramp);
+  grid_.SetCellBack(PosCol::Down, e, ramp);
+  // An empty row is no stop row: a stop row deleted from the last place would
+  // otherwise leave its cells locked for good.
+  SetLockedSet(e, true);
+}
+
+void IchiForm::LineDelClick() {
+  if (loadFailed_) return;
+  const int m = menu_.MenuRow();
+  const bool threeRunOn = (m >= 2 && m <= 8 && RunsOn(m - 2) && RunsOn(m - 1) && RunsOn(m + 1)) ||
+                          (m >= 1 && m <= 7 && RunsOn(m - 1) && RunsOn(m + 1) && RunsOn(m + 2));
+  if (threeRunOn) return RefuseRowCommand(119, m);
+  if (m > 0 && m < 9 && RunsOn(m - 1)) {
+    DataChk(static_cast<int16_t>(m - 1));
+    DataChk(static_cast<int16_t>(m + 1));
+    EditSteps();
+  }
+  if (m < 9 && RunsOn(m)) {
+    DataChk(static_cast<int16_t>(m + 1));
+    EditSteps();
+  }
+  for (int t = m; t <= 8; ++t) {
+    MoveRow(t + 1, t);
+    if (IsStopRow(t + 1)) {
+      SetLockedSet(t + 1, true);
+      SetLockedSet(t, false);
+    }
+    if (!IsStopRow(t) && !grid_.Cell(PosCol::Posi, t).enabled) SetLockedSet(t, true);
+  }
+  EmptyRow(9);
+  Changed();
+}
+
+void IchiForm::LineInsertClick() {
+  if (loadFailed_) return;
+  const int m = menu_.MenuRow();
+  const PosPatternWork& w = Work();
+  const bool lastInUse = IsStopRow(9) || w.gPosDist[9] != 0 || w.gPosTime[9] != 0 ||
+                         w.gPosSpeed[9] != 0 || w.gPosAccTime[9] != 0 || w.gPosDecTime[9] != 0 ||
+                         w.gPosDwell[9] != 0;
+  if (lastInUse) return RefuseRowCommand(177, -1);
+  if (RunsOn(8)) return RefuseRowCommand(120, 8);
+  if (m > 0 && RunsOn(m - 1)) {
+    DataChk(static_cast<int16_t>(m - 1));
+    DataChk(static_cast<int16_t>(m));
+    EditSteps();
+  }
+  for (int t = 9; t >= m + 1; --t) {
+    MoveRow(t - 1, t);
+    if (IsStopRow(t - 1)) {
+      SetLockedSet(t - 1, true);
+      SetLockedSet(t, false);
+    }
+  }
+  EmptyRow(m);
+  Changed();
+}
+
+void IchiForm::LinePasteClick() {
+  if (loadFailed_) return;
+  const int m = menu_.MenuRow();
+  const int k = menu_.CopyRow();
+  if (RunsOn(k)) {
+    if ((m > 1 && RunsOn(m - 2) && RunsOn(m - 1)) || (m < 8 && RunsOn(m + 1) && RunsOn(m + 2)) ||
+        (m > 0 && m < 8 && RunsOn(m - 1) && RunsOn(m + 1)))
+      return RefuseRowCommand(119, m);
+    if (m == 9) return RefuseRowCommand(120, m);
+  }
+  CopyRowOver(k, m);
+
+  if (m > 0 && RunsOn(m - 1)) {
+    DataChk(static_cast<int16_t>(m - 1));
+    DataChk(static_cast<int16_t>(m));
+    EditSteps();
+  }
+  if (m < 9 && RunsOn(m)) {
+    DataChk(static_cast<int16_t>(m));
+    DataChk(static_cast<int16_t>(m + 1));
+    EditSteps();
+  }
+  if (k > 0 && RunsOn(k - 1)) {
+    DataChk(static_cast<int16_t>(m));
+    EditSteps();
+  }
+  if (k < 9 && RunsOn(k)) {
+    DataChk(static_cast<int16_t>(m));
+    EditSteps();
+  }
+  SetLockedSet(m, !IsStopRow(m));
+  SetCheck(PosBox::Chang, m, grid_.Box(PosBox::Chang, k).value);
+  Work().gPosCalcDone = 0;
   Changed();
 }
 

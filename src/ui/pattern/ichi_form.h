@@ -2,7 +2,8 @@
 // The positioning editor without its widgets: the load of the current record
 // into the grid and gPosPattern, the cell events (focus, keys, right click,
 // the checks on leaving), the three row boxes, the response level with the
-// settling-time dialog, Clear, OK, Cancel and the close box. The window shows
+// settling-time dialog, the speed and graph units, the graph preview, the row
+// menu, Clear, OK, Cancel and the close box. The window shows
 // the grid (PosGrid) and the form state below, and passes the user's events
 // in; focus moves, beeps and the dialog it asks for are carried out by the
 // window (or a test).
@@ -13,9 +14,11 @@
 #include <vector>
 
 #include "platform/message_box.h"
+#include "results/graph/graph.h"
 #include "ui/pattern/editor_controls.h"
 #include "ui/pattern/pos_grid.h"
 #include "ui/pattern/pos_solver.h"
+#include "ui/pattern/row_menu.h"
 
 struct MechRecord;
 
@@ -34,8 +37,11 @@ class IchiWindowPort {
   virtual void Unload() {}
   // Opens the settling-time dialog modally over the editor.
   virtual void ShowPaternForm() {}
-  // Draws the pattern graph as the graph button does.
-  virtual void DrawGraph() {}
+  // The preview graph (its drawing or its scale labels) changed.
+  virtual void GraphChanged() {}
+  // Shows the row menu at the mouse pointer and returns once it has closed;
+  // a chosen command has run by then (through the Line*Click calls).
+  virtual void PopupRowMenu() {}
 };
 
 // What the window shows besides the grid.
@@ -75,7 +81,8 @@ class IchiForm final : public AccelModeSource {
   // --- the window ---
   void Load();
   void Activate();
-  void FormKeyDown(int key);  // the window, cmdCALC, cmdCLR and the graph controls
+  // The window, cmdCALC, cmdCLR, cmdGRA and the two unit lists.
+  void FormKeyDown(int key);
   void ClearClick();
   void CalcClick();
   void GraphClick();
@@ -108,8 +115,22 @@ class IchiForm final : public AccelModeSource {
   void SetSettleLabel(const std::string& text);
   int RespListIndex() const { return state_.respIndex; }
 
-  // --- the graph-unit list (the unit switch belongs to the units' part) ---
-  void GraphUnitChangedByUser(int index) { state_.graphIndex = index; }
+  // --- the speed unit and the graph preview ---
+  // The user chose item `index` of cmbSPTAB or cmbSPGRA.
+  void SpeedUnitChangedByUser(int index);
+  void GraphUnitChangedByUser(int index);
+  // The preview drawn into PicGra: its display list and scale labels
+  // (lblWScal 0-5 the time labels, lblHscal 0-4 the speed labels).
+  const GRAPH::RecordedHost& Graph() const { return graph_; }
+
+  // --- the row menu ---
+  // A click on the row number lblNO(row): opens the menu there.
+  void RowNumberClick(int row);
+  void LineInsertClick();
+  void LineDelClick();
+  void LineCopyClick();
+  void LinePasteClick();
+  const RowMenu& Menu() const { return menu_; }
 
   bool ResultUpdate() const { return resultUpdate_; }
   bool LoadFailed() const { return loadFailed_; }
@@ -152,6 +173,18 @@ class IchiForm final : public AccelModeSource {
   void FlagClick(PosBox box, int row);
   void RespClick();
   void ClearGraphSteps();
+  void SpeedUnitClick(int N);
+  void GraphUnitClick(int N);
+  void DrawGraphNow();
+  void SyncMenu();
+  // The row menu's steps.
+  bool RunsOn(int row) const;
+  bool IsStopRow(int row) const;
+  void RefuseRowCommand(int16_t n, int focusBoxRow);
+  void CopyRowOver(int s, int t);
+  void MoveRow(int s, int t);
+  void EmptyRow(int e);
+  void SetLockedSet(int row, bool enabled);
   // The record as OK would store it, and whether it differs from `old`.
   MechRecord StoredRecord(const MechRecord& old) const;
   bool Differs(const MechRecord& old, const MechRecord& now) const;
@@ -173,6 +206,8 @@ class IchiForm final : public AccelModeSource {
        mErrDwell = false;
   int16_t mGraphDrawing = 0;
   IchiFocus focus_ = IchiFocus::None;
+  RowMenu menu_;
+  GRAPH::RecordedHost graph_;
   // The settling time of levels 0 to 2 cannot be formed (no gain).
   bool noSettleTime_ = false;
 };

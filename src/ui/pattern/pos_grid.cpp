@@ -60,6 +60,15 @@ void PosGrid::SetBoxVisible(PosBox box, int row, bool visible) {
   EditBox(box, row, [&](GridBox& b) { b.visible = visible; });
 }
 
+void PosGrid::ResetRows() {
+  for (int r = 0; r < kPosRows; ++r) {
+    for (int c = 0; c < kPosCols; ++c)
+      EditCell(static_cast<PosCol>(c), r, [](GridCell& g) { g = {}; });
+    for (int b = 0; b < kPosBoxes; ++b)
+      EditBox(static_cast<PosBox>(b), r, [](GridBox& g) { g = {}; });
+  }
+}
+
 void PosGrid::Push(GridRequest request) {
   requests_.push_back(request);
   if (observer_) observer_->Requested(requests_.back());
@@ -79,6 +88,7 @@ void PosGrid::RequestBeep() {
 }
 
 void PosGrid::RequestClearGraph() {
+  if (clearGraph_) clearGraph_();
   GridRequest r;
   r.kind = GridRequest::Kind::ClearGraph;
   Push(r);

@@ -6,8 +6,10 @@
 // window mirrors it, cell by cell, as the observer reports changes.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/message_box.h"
@@ -80,6 +82,9 @@ class PosGrid {
  public:
   PosGrid();
 
+  // Every cell and box as a new window shows them: empty, entered, enabled.
+  void ResetRows();
+
   const GridCell& Cell(PosCol col, int row) const;
   const GridBox& Box(PosBox box, int row) const;
   std::string CellText(PosCol col, int row) const { return Cell(col, row).text; }
@@ -96,7 +101,10 @@ class PosGrid {
   // mirrors or checks them.
   void RequestFocus(const FocusTarget& target);
   void RequestBeep();
+  // Empties the preview graph (through the clearer the editor installs) and
+  // tells the window.
   void RequestClearGraph();
+  void SetGraphClearer(std::function<void()> clear) { clearGraph_ = std::move(clear); }
   // Shows a text in the main window's status bar.
   void ShowStatus(const std::string& text, rt::Colour back);
   // Shows error n of the editors in the status bar (light red), without
@@ -155,6 +163,7 @@ class PosGrid {
   PosEditorLimits limits_;
   platform::WindowRef owner_ = nullptr;
   PosGridObserver* observer_ = nullptr;
+  std::function<void()> clearGraph_;
 };
 
 }  // namespace editors

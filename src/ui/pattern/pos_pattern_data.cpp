@@ -19,7 +19,9 @@ double NumberOrZero(const std::string& text) {
 }
 
 ShownValue Converted(double value, bool convert, const std::string& recordText) {
-  if (!convert) return {recordText, NumberOrZero(recordText)};
+  // A row not in use stays empty: a converted "0.000" would read as a stop row
+  // and as a speed that fails its own check.
+  if (!convert || rt::Trim(recordText).empty()) return {recordText, NumberOrZero(recordText)};
   const double rounded = QTNMAIN::Round3(value);
   return {rt::Format(rounded, "#####0.000"), rounded};
 }

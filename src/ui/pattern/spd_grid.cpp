@@ -75,6 +75,7 @@ void SpdGrid::RequestBeep() {
 }
 
 void SpdGrid::RequestClearGraph() {
+  if (clearGraph_) clearGraph_();
   Push({SpdRequest::Kind::ClearGraph, {}, {}, 0});
 }
 

@@ -6,8 +6,10 @@
 // out. The window mirrors it as the observer reports changes.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/message_box.h"
@@ -92,7 +94,10 @@ class SpdGrid {
   // mirrors or checks them.
   void RequestFocus(SpdCol col, int row);
   void RequestBeep();
+  // Empties the preview graph (through the clearer the editor installs) and
+  // tells the window.
   void RequestClearGraph();
+  void SetGraphClearer(std::function<void()> clear) { clearGraph_ = std::move(clear); }
   // Shows a text in the main window's status bar.
   void ShowStatus(const std::string& text, rt::Colour back);
   // Shows error n of the editors in the status bar (light red), without
@@ -136,6 +141,7 @@ class SpdGrid {
   bool graphUnitListEnabled_ = false;
   int16_t errFocusLock_ = 0;
   SpdGridObserver* observer_ = nullptr;
+  std::function<void()> clearGraph_;
 };
 
 }  // namespace editors

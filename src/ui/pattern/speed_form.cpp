@@ -2,6 +2,7 @@
 // check and the segment split, Clear, OK and Cancel. The grid holds what the
 // window shows of the segments; gSpdPattern holds the same segments as numbers.
 #include "ui/pattern/speed_form.h"
+#include "ui/pattern/speed_form_detail.h"
 
 #include "app/com_dialogs.h"
 #include "app/globals.h"
@@ -27,21 +28,13 @@ namespace editors {
 
 namespace {
 
+using speed_detail::U;
+using speed_detail::Work;
+using speed_detail::ZeroText;
+
 constexpr double kTimeMin = 0.001;
 constexpr double kTimeMax = 9999.999;
 constexpr int16_t kOwnUnitCode = 8;  // limit code of the kind's own unit (error 215 + 8)
-
-SpdPatternWork& Work() {
-  return QTNMAIN::gSpdPattern;
-}
-
-std::size_t U(int i) {
-  return static_cast<std::size_t>(i);
-}
-
-std::string ZeroText() {
-  return rt::Format(0, "0.000");
-}
 
 std::string Aligned(std::string text, int width) {
   QTNMAIN::RightAlign(static_cast<int16_t>(width), text);
@@ -98,7 +91,12 @@ bool RepuShown(int16_t kind) {
 
 }  // namespace
 
-SpeedForm::SpeedForm() = default;
+SpeedForm::SpeedForm() : graph_(GRAPH::HostKind::SpeedEditor) {
+  grid_.SetGraphClearer([this] {
+    GRAPH::ClearGraph(graph_);
+    W().GraphChanged();
+  });
+}
 
 MechRecord* SpeedForm::Rec() const {
   return QTNMAIN::CurrentRecord();
@@ -123,9 +121,14 @@ void SpeedForm::Trap() {
 
 // Typing or deleting: the graph and the check no longer hold.
 void SpeedForm::EditSteps() {
-  grid_.SetGraphUnitListEnabled(false);
-  grid_.RequestClearGraph();
+  GraphReset();
   Work().gSpdCheckDone = 0;
+}
+
+std::string SpeedForm::UnitCaption(int position) const {
+  const MechRecord* rec = Rec();
+  const int16_t system = rec ? rec->UnitSystem : 0;
+  return "[" + app::Text(UnitCaptionText(QTNMAIN::gMechKind, system, position)) + "]";
 }
 
 void SpeedForm::FocusRule(SpdCol col, int row, int16_t n) {
@@ -207,7 +210,7 @@ void SpeedForm::LoadSteps() {
   for (int k = 0; k < kSpdRows; ++k) TransferRow(k);
   loadedUnit_ = rec->SpdSpeedUnit;
 
-  state_.lblINISP = "[" + app::Text(UnitCaptionText(kind, system, state_.speedIndex)) + "]";
+  state_.lblINISP = UnitCaption(state_.speedIndex);
   const PosEditorLimits limits = LimitsFor(system);
   mSpeedMax = limits.speedMax;
   mLengthPerBigUnit = limits.lengthPerBigUnit;
@@ -217,7 +220,8 @@ void SpeedForm::LoadSteps() {
   else
     FileReadVolu(EditorForm::Speed, mReadError);
   QTNMAIN::gGraphDivCount = 5;
-  state_.menuEnabled = {true, true, true, false};
+  menu_.Reset();
+  state_.menuEnabled = menu_.EnabledItems();
   grid_.RequestClearGraph();
   grid_.SetErrFocusLock(0);
   Guide();
@@ -303,14 +307,20 @@ void SpeedForm::Activate() {
   const bool checked = !loadFailed_ && Work().gSpdCheckDone == 1;
   grid_.SetGraphUnitListEnabled(checked);
   if (checked) GraphClick();
+  // A stored mark whose table no longer passes the check draws nothing: the
+  // graph's unit cannot be chosen without a graph.
+  if (Work().gSpdCheckDone != 1) grid_.SetGraphUnitListEnabled(false);
   if (!mReadError.empty())
     ComDialogs::ShowMessage(W().Ref(), mReadError, platform::MB_OK, state_.caption);
 }
 
 void SpeedForm::EscChk(int key) {
-  if (key != kKeyEsc) return;
   if (loadFailed_) return;
-  state_.menuEnabled = {true, true, true, false};
+  if (menu_.EscChk(key)) SyncMenu();
+}
+
+void SpeedForm::SyncMenu() {
+  state_.menuEnabled = menu_.EnabledItems();
   Changed();
 }
 
@@ -338,22 +348,7 @@ void SpeedForm::ClearClick() {
   }
   grid_.SetIniText(0, ZeroText());
   w.gSpdCheckDone = 0;
-  grid_.SetGraphUnitListEnabled(false);
-  grid_.RequestClearGraph();
-}
-
-void SpeedForm::GraphClick() {
-  W().DrawGraph();
-}
-
-void SpeedForm::SpeedUnitChangedByUser(int index) {
-  state_.speedIndex = index;
-  Changed();
-}
-
-void SpeedForm::GraphUnitChangedByUser(int index) {
-  state_.graphIndex = index;
-  Changed();
+  GraphReset();
 }
 
 // --- OK, Cancel, close box --------------------------------------------------------

@@ -3,7 +3,8 @@
 // record into the table (SpdGrid) and gSpdPattern, the first activation, the
 // keys, Clear, OK (the table check, the question, the comparison, the store
 // and the segment split) and Cancel, the cell events, and the workpiece and
-// force boxes. The window shows the grid and the form state below and passes
+// force boxes, the speed and graph units, the graph preview and the row menu.
+// The window shows the grid and the form state below and passes
 // the user's events in; focus moves and beeps are carried out by the window
 // (or a test).
 #include <array>
@@ -12,7 +13,9 @@
 #include <vector>
 
 #include "platform/message_box.h"
+#include "results/graph/graph.h"
 #include "ui/pattern/editor_controls.h"
+#include "ui/pattern/row_menu.h"
 #include "ui/pattern/spd_grid.h"
 
 struct MechRecord;
@@ -31,8 +34,14 @@ class SpeedWindowPort {
   virtual void PlaceOverOwner() {}
   // Closes the modal window.
   virtual void Unload() {}
-  // Draws the pattern graph as the graph button does.
-  virtual void DrawGraph() {}
+  // The preview graph (its drawing or its scale labels) changed.
+  virtual void GraphChanged() {}
+  // Shows the row menu at the mouse pointer and returns once it has closed;
+  // a chosen command has run by then (through the Line*Click calls).
+  virtual void PopupRowMenu() {}
+  // True while the Cancel button has the focus: a row command then moves the
+  // rows without taking in what their cells hold.
+  virtual bool CancelHasFocus() { return false; }
 };
 
 // What the window shows besides the table.
@@ -90,9 +99,23 @@ class SpeedForm {
   void BoxChangedByUser(SpdBox box, int row, int16_t value);
   void BoxKeyDown(SpdBox box, int row, int key);
 
-  // --- the unit lists (their conversions belong to the units' part) ---
+  // --- the speed unit and the graph preview ---
+  // The user chose item `index` of cmbENDSP or cmbSPGRA. A choice the editor
+  // refuses leaves the list's index in the state as it was.
   void SpeedUnitChangedByUser(int index);
   void GraphUnitChangedByUser(int index);
+  // The preview drawn into PicGra: its display list and scale labels (time
+  // labels 0-5, speed labels 0-4).
+  const GRAPH::RecordedHost& Graph() const { return graph_; }
+
+  // --- the row menu ---
+  // A click on the row number lblNO(row): opens the menu there.
+  void RowNumberClick(int row);
+  void LineInsertClick();
+  void LineDelClick();
+  void LineCopyClick();
+  void LinePasteClick();
+  const RowMenu& Menu() const { return menu_; }
 
   // --- the window's public procedures ---
   // Checks the table; EFlg 1 when a check failed (its error shown).
@@ -118,6 +141,8 @@ class SpeedForm {
   void Trap();
   void EditSteps();
   void FocusRule(SpdCol col, int row, int16_t n);
+  // "[unit]" over the initial speeds for list position `position`.
+  std::string UnitCaption(int position) const;
 
   void LoadSteps();
   void TransferRow(int k);
@@ -131,6 +156,20 @@ class SpeedForm {
   // The split texts of the segments as the table shows them, into `w`.
   void SplitInto(SpdPatternWork& w) const;
   void Close();
+
+  // The unit switches and the graph.
+  void SpeedUnitClick(int N);
+  void GraphUnitClick(int N);
+  bool SwitchLosesASpeed(int16_t from, int16_t to) const;
+  void RefuseUnitSwitch();
+  void GraphReset();
+  void DrawGraphNow();
+  void SyncMenu();
+  // The row menu's steps.
+  void CommitRow(int row);
+  void MoveRow(int s, int t, bool insert);
+  void EmptyRow(int e);
+  void RefuseRowCommand(int16_t n, int focusRow);
 
   SpdGrid grid_;
   SpeedFormState state_;
@@ -150,6 +189,8 @@ class SpeedForm {
   // speed still showing it keeps the record's metric text.
   std::array<std::string, kSpdRows> loadedIni_{}, loadedEnd_{};
   int16_t loadedUnit_ = 0;
+  RowMenu menu_;
+  GRAPH::RecordedHost graph_;
 };
 
 }  // namespace editors

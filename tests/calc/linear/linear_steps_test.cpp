@@ -194,6 +194,45 @@ TEST_F(LinearSteps, RowSpeedsByPatternAndUnitSystem) {
   }
 }
 
+// A speed segment's parts run between the segment's own speeds, read from
+// the record's metric texts in every unit system: a ramp between two speeds
+// neither starts from standstill nor tops out at its speed change, and a
+// segment through standstill brakes from its start speed.
+TEST_F(LinearSteps, SegmentSpeedsFromTheRecordsMetricTexts) {
+  struct Case {
+    const char *start, *end;
+    double accFrom, accTo, decFrom, decTo, top;
+  } cases[] = {
+      {"0", "1000", 0, 1, 1e9, 1e9, 1},          // from standstill
+      {"500", "1500", 0.5, 1.5, 1e9, 1e9, 1.5},  // up between two speeds
+      {"1500", "500", 1e9, 1e9, 1.5, 0.5, 1.5},  // down between two speeds
+      {"-200", "-600", 0.2, 0.6, 1e9, 1e9, 0.6},
+      {"300", "-100", 0, 0.1, 0.3, 0, 0.3},  // through standstill
+      {"-100", "300", 0, 0.3, 0.1, 0, 0.3},
+      {"-500", "", 1e9, 1e9, 0.5, 0, 0.5},  // no end text: to standstill
+  };
+  for (int16_t system : {0, 2}) {
+    for (const Case& c : cases) {
+      MechRecord& r = Kind11(system, {});
+      r.PatternKind = 1;
+      r.SpdSpeedUnit = 1;  // mm/s; in/s shown in the inch system
+      r.SpdStart[0] = c.start;
+      r.SpdEnd[0] = c.end;
+      const LinSegmentSpeeds v = LinSegSpeeds(0);
+      SCOPED_TRACE(std::string(c.start) + " to " + c.end + " in system " + std::to_string(system));
+      if (c.accTo < 1e9) {
+        EXPECT_NEAR(v.accFrom, c.accFrom, 1e-12);
+        EXPECT_NEAR(v.accTo, c.accTo, 1e-12);
+      }
+      if (c.decFrom < 1e9) {
+        EXPECT_NEAR(v.decFrom, c.decFrom, 1e-12);
+        EXPECT_NEAR(v.decTo, c.decTo, 1e-12);
+      }
+      EXPECT_NEAR(v.top, c.top, 1e-12);
+    }
+  }
+}
+
 // A run-on row slower than its predecessor brakes in its acceleration part;
 // the gravitational system computes the same values without force texts.
 TEST_F(LinearSteps, RunOnDirectionAndGravitationalTexts) {

@@ -14,7 +14,7 @@
 
 #include "support/screenshots_qt.h"
 #include "support/when_modal.h"
-#include "ui/pattern/ichi_env.h"
+#include "ui/pattern/ichi_window_env.h"
 #include "ui/pattern/qt/frm_ichi.h"
 #include "ui/pattern/qt/frm_patern.h"
 #include "ui/pattern/qt/pattern_launchers.h"
@@ -24,11 +24,9 @@ namespace {
 using editors::kColorComputed;
 using editors::PosCol;
 using patternqt::frmICHI;
+using testing_support::Cell;
+using testing_support::Press;
 using testing_support::WhenModalOf;
-
-QLineEdit* Cell(frmICHI& w, PosCol c, int row) {
-  return w.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)];
-}
 
 // The user clicks into a cell and types.
 void TypeInto(QLineEdit* e, const char* text) {
@@ -38,33 +36,7 @@ void TypeInto(QLineEdit* e, const char* text) {
   QTest::keyClicks(e, QString::fromLatin1(text));
 }
 
-void Press(QPushButton* b) {
-  QTest::mouseClick(b, Qt::LeftButton);
-  QApplication::processEvents();
-}
-
-class PositioningEditor : public testing_support::IchiEnv {
- protected:
-  void SetUp() override {
-    IchiEnv::SetUp();
-    MechRecord& r = Rec();
-    r.PosDist[0] = "100.000";
-    r.PosTime[0] = "0.650";
-    r.PosDwell[0] = "0.500";
-    owner.setWindowTitle(QStringLiteral("Kalve"));
-    owner.setGeometry(40, 30, 900, 700);
-    owner.show();
-  }
-  bool Open(std::function<void(frmICHI&)> act) {
-    WhenModalOf<frmICHI>([act](frmICHI* w) {
-      QApplication::setActiveWindow(w);
-      QApplication::processEvents();
-      act(*w);
-    });
-    return FormCtrls::ShowPosPatternForm(&owner);
-  }
-  QWidget owner;
-};
+class PositioningEditor : public testing_support::IchiWindowEnv {};
 
 TEST_F(PositioningEditor, CalculateFillsTheRowAndOkStoresIt) {
   bool solved = false;

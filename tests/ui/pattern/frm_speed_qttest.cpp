@@ -25,6 +25,7 @@
 #include "ui/pattern/qt/frm_speed.h"
 #include "ui/pattern/qt/pattern_launchers.h"
 #include "ui/pattern/speed_env.h"
+#include "ui/pattern/speed_window_env.h"
 
 namespace {
 
@@ -32,59 +33,13 @@ using editors::SpdCol;
 using patternqt::frmSPEED;
 using testing_support::WhenModalOf;
 
-std::string Shown(const QLabel* l) {
-  return l->text().trimmed().toStdString();
-}
-std::string Shown(const QLineEdit* e) {
-  return e->text().trimmed().toStdString();
-}
+using testing_support::ClickInto;
+using testing_support::Press;
+using testing_support::Shown;
+using testing_support::TypeInto;
+using testing_support::TypeSegment;
 
-// The user clicks into a cell and types over what it holds.
-void TypeInto(QLineEdit* e, const char* text) {
-  QTest::mouseClick(e, Qt::LeftButton);
-  QApplication::processEvents();
-  e->selectAll();
-  QTest::keyClicks(e, QString::fromLatin1(text));
-}
-
-// The user clicks somewhere else (the focus moves, the cell is checked).
-void ClickInto(QWidget* w) {
-  QTest::mouseClick(w, Qt::LeftButton);
-  QApplication::processEvents();
-  QApplication::processEvents();
-}
-
-void Press(QPushButton* b) {
-  QTest::mouseClick(b, Qt::LeftButton);
-  QApplication::processEvents();
-}
-
-// A segment typed as a user does: end speed, time, then on to the next row.
-void TypeSegment(frmSPEED& w, int row, const char* end, const char* time) {
-  const auto r = static_cast<std::size_t>(row);
-  TypeInto(w.TxtEndSPD[r], end);
-  TypeInto(w.TxtTime[r], time);
-  ClickInto(w.TxtEndSPD[r + 1]);
-}
-
-class SpeedEditor : public testing_support::SpeedEnv {
- protected:
-  void SetUp() override {
-    SpeedEnv::SetUp();
-    owner.setWindowTitle(QStringLiteral("Kalve"));
-    owner.setGeometry(40, 30, 900, 700);
-    owner.show();
-  }
-  bool Open(std::function<void(frmSPEED&)> act) {
-    WhenModalOf<frmSPEED>([act](frmSPEED* w) {
-      QApplication::setActiveWindow(w);
-      QApplication::processEvents();
-      act(*w);
-    });
-    return FormCtrls::ShowSpeedPatternForm(&owner);
-  }
-  QWidget owner;
-};
+class SpeedEditor : public testing_support::SpeedWindowEnv {};
 
 TEST_F(SpeedEditor, EachAcceptedEndSpeedStartsTheNextRowAndOkStoresThePattern) {
   const bool changed = Open([&](frmSPEED& w) {

@@ -30,9 +30,18 @@ class FakeIchiWindow final : public editors::IchiWindowPort {
     ++dialogs;
     if (onPatern) onPatern();
   }
+  void GraphChanged() override { ++graphChanges; }
+  // The row menu: `onMenu` acts as the user does while it is open.
+  void PopupRowMenu() override {
+    ++menus;
+    if (onMenu) onMenu();
+  }
   int unloads = 0;
   int dialogs = 0;
+  int graphChanges = 0;
+  int menus = 0;
   std::function<void()> onPatern;
+  std::function<void()> onMenu;
 };
 
 class IchiEnv : public LoadEnv {

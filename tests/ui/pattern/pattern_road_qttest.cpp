@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <array>
+#include <regex>
 
 #include "app/lang_texts.h"
 #include "calc/state/calc_context.h"
@@ -87,6 +90,76 @@ TEST_F(PatternRoad, APatternEnteredInTheEditorIsSizedByTheMainWindow) {
   EXPECT_FALSE(MSIZCAL::gSelMotorName.empty());
   EXPECT_NE(Caption(w.lblRESULT[1]).find(MSIZCAL::gSelMotorName), std::string::npos);
   testing_support::SaveGrab(w, "pattern_road_sized");
+}
+
+// The first number of a result caption.
+double FirstNumber(const std::string& text) {
+  std::smatch m;
+  static const std::regex number("-?[0-9]+(\\.[0-9]+)?");
+  return std::regex_search(text, m, number) ? std::stod(m.str()) : -1;
+}
+
+// The same pattern sized once with its speeds in mm/s and once after the
+// editor's graph unit switched it to m/min: the speed unit is only how the
+// pattern is shown, so the motor and its judgement ratios are the same.
+TEST_F(PatternRoad, APatternSwitchedToAnotherSpeedUnitSizesTheSame) {
+  uimain::frmMAIN& w = OpenWithEditor();
+  QTNMAIN::gMechData[0].ParamText[0] = "60";
+  testing_support::WhenModalOf<patternqt::frmICHI>([&](patternqt::frmICHI* e) {
+    QApplication::setActiveWindow(e);
+    QApplication::processEvents();
+    QTest::mouseClick(e->cmdCLR, Qt::LeftButton);
+    QApplication::processEvents();
+    auto cell = [e](PosCol c, int row) {
+      return e->cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)];
+    };
+    TypeInto(cell(PosCol::Dstan, 0), "250");
+    TypeInto(cell(PosCol::Posi, 0), "0.7");
+    TypeInto(cell(PosCol::Dwell, 0), "0.4");
+    TypeInto(cell(PosCol::Dstan, 1), "-250");
+    TypeInto(cell(PosCol::Posi, 1), "0.7");
+    TypeInto(cell(PosCol::Dwell, 1), "0.4");
+    QTest::mouseClick(e->cmdCALC, Qt::LeftButton);
+    QApplication::processEvents();
+    QTest::mouseClick(e->cmdOK[0], Qt::LeftButton);
+  });
+  w.cmdICHI->click();
+  ASSERT_EQ(QTNMAIN::gMechData[0].PosPatternDone, 1);
+  w.cmdRES->click();
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+  const std::string motor = MSIZCAL::gSelMotorName;
+  const std::array<int, 4> ratios{7, 11, 15, 19};
+  std::array<double, 4> before{};
+  for (std::size_t i = 0; i < ratios.size(); ++i)
+    before[i] = FirstNumber(Caption(w.lblRESULT[static_cast<std::size_t>(ratios[i])]));
+
+  testing_support::WhenModalOf<patternqt::frmICHI>([&](patternqt::frmICHI* e) {
+    QApplication::setActiveWindow(e);
+    QApplication::processEvents();
+    // Opened solved: the graph is shown and its unit can be chosen.
+    ASSERT_TRUE(e->cmbSPGRA->isEnabled());
+    e->cmbSPGRA->setCurrentIndex(2);
+    emit e->cmbSPGRA->activated(2);
+    QApplication::processEvents();
+    EXPECT_EQ(e->cmbSPTAB->currentIndex(), 2);
+    // A speed whose m/min text is not exact needs the pattern solved again.
+    if (!e->cmdGRA->isEnabled()) QTest::mouseClick(e->cmdCALC, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(QTNMAIN::gPosPattern.gPosCalcDone, 1);
+    testing_support::SaveGrab(*e, "pattern_road_editor_m_per_min");
+    QTest::mouseClick(e->cmdOK[0], Qt::LeftButton);
+  });
+  w.cmdICHI->click();
+  EXPECT_EQ(QTNMAIN::gMechData[0].PosSpeedUnit, 2);
+  ASSERT_EQ(QTNMAIN::gMechData[0].PosPatternDone, 1);
+  w.cmdRES->click();
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+  EXPECT_EQ(MSIZCAL::gSelMotorName, motor);
+  for (std::size_t i = 0; i < ratios.size(); ++i) {
+    const double now = FirstNumber(Caption(w.lblRESULT[static_cast<std::size_t>(ratios[i])]));
+    EXPECT_NEAR(now, before[i], 0.01 * std::max(1.0, before[i])) << "result row " << ratios[i];
+  }
+  testing_support::SaveGrab(w, "pattern_road_sized_m_per_min");
 }
 
 }  // namespace

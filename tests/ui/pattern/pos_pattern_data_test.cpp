@@ -33,7 +33,8 @@ TEST(PosPatternData, RecordTextsAsShownAndBack) {
       {"kind 10 speed in its own unit", {10, 2, 4}, true, "1234.5678", "1234.568", 1234.568},
       {"kind 4 speed", {4, 2, 0}, true, "9999999.999", "9999999.999", 9999999.999},
       {"gravitational as stored", {0, 1, 0}, false, "25.400", "25.400", 25.4},
-      {"empty", {0, 2, 0}, false, "", "0.000", 0},
+      {"empty", {0, 2, 0}, false, "", "", 0},
+      {"empty speed", {0, 2, 3}, true, "  ", "  ", 0},
       {"not a number, SI", {0, 0, 0}, true, "fast", "fast", 0},
   };
   for (const Case& c : cases) {

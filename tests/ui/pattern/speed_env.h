@@ -5,6 +5,7 @@
 // leave it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "app/lang_texts.h"
@@ -20,11 +21,18 @@ namespace testing_support {
 class FakeSpeedWindow final : public editors::SpeedWindowPort {
  public:
   void Unload() override { ++unloads; }
-  void DrawGraph() override { ++graphs; }
+  void GraphChanged() override { ++graphChanges; }
   void PlaceOverOwner() override { ++placed; }
+  // The row menu: what the user picks while it is open.
+  void PopupRowMenu() override {
+    if (pick) pick();
+  }
+  bool CancelHasFocus() override { return cancelFocus; }
   int unloads = 0;
-  int graphs = 0;
+  int graphChanges = 0;
   int placed = 0;
+  std::function<void()> pick;
+  bool cancelFocus = false;
 };
 
 class SpeedEnv : public LoadEnv {

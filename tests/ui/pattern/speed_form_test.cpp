@@ -152,16 +152,22 @@ TEST_F(SpeedCells, EnteringACellSelectsTheWidthOfItsUnit) {
 }
 
 TEST_F(SpeedCells, TypingAndDeleteClearTheGraphAndTheCheckedMark) {
-  Rec().SpdPatternDone = 1;
+  MechRecord& r = Rec();
+  r.SpdStart[0] = "0.000";
+  r.SpdEnd[0] = r.SpdStart[1] = "100.000";
+  r.SpdEnd[1] = "0.000";
+  r.SpdTime[0] = r.SpdTime[1] = "1.000";
+  r.SpdPatternDone = 1;
   form.Load();
   form.Activate();
   EXPECT_TRUE(grid().GraphUnitListEnabled());
-  EXPECT_EQ(editorWindow.graphs, 1);
+  EXPECT_FALSE(form.Graph().list.Empty());
   int ch = '5';
   form.CellKeyPress(SpdCol::End, 0, ch);
   EXPECT_EQ(ch, '5');
   EXPECT_EQ(W().gSpdCheckDone, 0);
   EXPECT_FALSE(grid().GraphUnitListEnabled());
+  EXPECT_TRUE(form.Graph().list.Empty());
   W().gSpdCheckDone = 1;
   grid().SetErrFocusLock(1);
   form.CellKeyDown(SpdCol::Time, 0, editors::kKeyDelete);

@@ -141,15 +141,17 @@ TEST_F(SpeedWindowRules, AnSIPatternOpenedAndAcceptedIsNoChange) {
   EXPECT_EQ(form.State().rowNumbers[0], " 1");
   EXPECT_EQ(form.State().rowNumbers[9], "10");
   EXPECT_EQ(form.State().lblINISP, "[" + app::Text(1446) + "]");
-  EXPECT_EQ(editorWindow.graphs, 1);  // a checked pattern is drawn at once
+  EXPECT_FALSE(form.Graph().list.Empty());  // a checked pattern is drawn at once
   EXPECT_TRUE(grid().GraphUnitListEnabled());
-  form.GraphUnitChangedByUser(2);  // the graph's unit is no change of the pattern
+  // The drawing took the table's unit for the graph (stored 1 before): the
+  // graph's unit is no change of the pattern.
+  EXPECT_EQ(form.State().graphIndex, 0);
   form.OkClick();
   EXPECT_FALSE(form.ResultUpdate());
   EXPECT_EQ(r.SpdEnd, before.SpdEnd);
   EXPECT_EQ(r.SpdStart, before.SpdStart);
-  EXPECT_EQ(r.SpdGraphUnit, 2);
-  EXPECT_EQ(QTNMAIN::gGraphSpeedUnit, 2);
+  EXPECT_EQ(r.SpdGraphUnit, 0);
+  EXPECT_EQ(QTNMAIN::gGraphSpeedUnit, 0);
   EXPECT_EQ(W().gSpdRiseText[0], "1000");
   EXPECT_EQ(W().gSpdDecTimeText[1], "0.2");
 }
@@ -199,6 +201,9 @@ TEST_F(SpeedWindowRules, Kind10LoadsAStandstillWithoutTheWorkpiece) {
   r.SpdTime[1] = "1.000";
   r.SpdMass[1] = 1;
   r.SpdThrust[1] = 1;
+  r.SpdStart[2] = "500.000";
+  r.SpdEnd[2] = "0.000";
+  r.SpdTime[2] = "1.000";
   r.SpdPatternDone = 1;
   Open();
   EXPECT_EQ(grid().Box(SpdBox::Mass, 0).value, 0);

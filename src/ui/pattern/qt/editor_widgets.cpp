@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -129,18 +128,6 @@ void FillList(QComboBox* box, const std::vector<std::string>& items, int index) 
     for (const std::string& t : items) box->addItem(Q(t));
   }
   box->setCurrentIndex(index);
-}
-
-QFrame* NewGraphArea(QWidget* parent, QRect place) {
-  auto* f = new QFrame(parent);
-  f->setObjectName(QStringLiteral("PicGra"));
-  f->setGeometry(place);
-  f->setFrameShape(QFrame::Box);
-  f->setAutoFillBackground(true);
-  QPalette p = f->palette();
-  p.setColor(QPalette::Window, Qt::white);
-  f->setPalette(p);
-  return f;
 }
 
 void DeferredFocus::Request(QWidget* target) {

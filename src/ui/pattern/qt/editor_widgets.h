@@ -13,7 +13,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QFrame;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -50,8 +49,6 @@ void FitIcon(QPushButton* b);
 void MakeRed(QLabel* l);
 // Fills a list when its items changed and selects `index`, without signals.
 void FillList(QComboBox* box, const std::vector<std::string>& items, int index);
-// The white picture area of a graph preview.
-QFrame* NewGraphArea(QWidget* parent, QRect place);
 
 // Moves the focus once the event that asked for it is over, as the window
 // would after its handler returns; a later request replaces an earlier one.

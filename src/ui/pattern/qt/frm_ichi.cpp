@@ -17,8 +17,10 @@
 #include "app/prj_manager.h"
 #include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
+#include "results/qt/graph_view.h"
 #include "ui/pattern/qt/editor_widgets.h"
 #include "ui/pattern/qt/pattern_launchers.h"
+#include "ui/pattern/qt/row_menu_widgets.h"
 
 namespace patternqt {
 
@@ -145,24 +147,43 @@ void frmICHI::Build() {
   cmdOK[0] = button("cmdOK_0", 508, bar);
   cmdOK[1] = button("cmdOK_1", 564, bar);
 
-  const int graphTop = bar + 52;
-  PicGra = NewGraphArea(this, QRect(kLeft + 40, graphTop, 580, 150));
-  lblICHI[21]->setGeometry(kLeft + 40, graphTop + 154, 540, 18);
+  // The preview: the speed scale on the left, the time scale below.
+  const int graphTop = bar + 56;
+  constexpr int kGraphLeft = kLeft + 64;
+  constexpr int kGraphWidth = 520;
+  constexpr int kGraphHeight = 150;
+  PicGra = new resultsqt::GraphView(model_.Graph().list, this);
+  PicGra->setObjectName(QStringLiteral("PicGra"));
+  PicGra->setGeometry(kGraphLeft, graphTop, kGraphWidth, kGraphHeight);
+  for (int i = 0; i < 5; ++i) {
+    const int y = graphTop + i * kGraphHeight / 4 - 9;
+    lblHscal[static_cast<std::size_t>(i)] =
+        label(QStringLiteral("lblHscal_%1").arg(i).toLatin1().constData(),
+              QRect(kLeft, y, kGraphLeft - kLeft - 4, 18), Qt::AlignRight);
+  }
+  for (int i = 0; i < 6; ++i) {
+    const int x = kGraphLeft + i * kGraphWidth / 5 - 30;
+    lblWScal[static_cast<std::size_t>(i)] =
+        label(QStringLiteral("lblWScal_%1").arg(i).toLatin1().constData(),
+              QRect(x, graphTop + kGraphHeight + 2, 60, 16), Qt::AlignHCenter);
+  }
+  lblICHI[21]->setGeometry(kGraphLeft, graphTop + kGraphHeight + 18, kGraphWidth - 40, 18);
   lblICHI[21]->setAlignment(Qt::AlignCenter);
-  lblICHI[22]->setGeometry(kLeft + 584, graphTop + 154, 40, 18);
+  lblICHI[22]->setGeometry(kGraphLeft + kGraphWidth - 36, graphTop + kGraphHeight + 18, 40, 18);
 
-  mnuFile = new QMenu(this);
-  mnuFile->setObjectName(QStringLiteral("mnuFile"));
-  for (const char* name : {"LineInsert", "LineDel", "LineCopy", "LinePaste"})
-    mnuFile->addAction(QString())->setObjectName(QLatin1String(name));
+  mnuFile = BuildRowMenuOf(this, model_);
 
   connect(cmbRESP, qOverload<int>(&QComboBox::activated), this, [this](int i) {
     model_.RespChangedByUser(i);
     TakeFormFocus();
   });
   cmbRESP->installEventFilter(this);
+  connect(cmbSPTAB, qOverload<int>(&QComboBox::activated), this,
+          [this](int i) { model_.SpeedUnitChangedByUser(i); });
   connect(cmbSPGRA, qOverload<int>(&QComboBox::activated), this,
           [this](int i) { model_.GraphUnitChangedByUser(i); });
+  cmbSPTAB->installEventFilter(this);
+  cmbSPGRA->installEventFilter(this);
   connect(cmdCLR, &QPushButton::clicked, this, [this] { model_.ClearClick(); });
   connect(cmdCALC, &QPushButton::clicked, this, [this] {
     model_.CalcClick();
@@ -173,7 +194,7 @@ void frmICHI::Build() {
   connect(cmdOK[1], &QPushButton::clicked, this, [this] { model_.CancelClick(); });
   for (QPushButton* b : {cmdCLR, cmdCALC, cmdGRA}) b->installEventFilter(this);
 
-  setFixedSize(kLeft * 2 + ColumnX(10) - kLeft + 2, graphTop + 180);
+  setFixedSize(kLeft * 2 + ColumnX(10) - kLeft + 2, graphTop + kGraphHeight + 42);
 }
 
 void frmICHI::BuildGrid() {
@@ -183,9 +204,11 @@ void frmICHI::BuildGrid() {
 
   for (int r = 0; r < editors::kPosRows; ++r) {
     const auto ri = static_cast<std::size_t>(r);
-    auto* no = new QLabel(grid);
+    auto* no = new RowNumberLabel(grid);
     no->setObjectName(QStringLiteral("lblNO_%1").arg(r));
     no->setAlignment(Qt::AlignCenter);
+    no->setCursor(Qt::PointingHandCursor);
+    connect(no, &RowNumberLabel::clicked, this, [this, r] { model_.RowNumberClick(r); });
     lblNO[ri] = no;
     grid->setCellWidget(r, kColNo, no);
     for (int c = 0; c < editors::kPosCols; ++c) {
@@ -256,18 +279,29 @@ void frmICHI::FormChanged() {
   cmdOK[0]->setEnabled(s.okEnabled);
   for (int r = 0; r < editors::kPosRows; ++r)
     lblNO[static_cast<std::size_t>(r)]->setText(Q(s.rowNumbers[static_cast<std::size_t>(r)]));
-  const QList<QAction*> actions = mnuFile->actions();
-  for (int i = 0; i < actions.size() && i < 4; ++i) {
-    actions[i]->setText(Q(s.menuCaptions[static_cast<std::size_t>(i)]));
-    actions[i]->setEnabled(s.menuEnabled[static_cast<std::size_t>(i)]);
-  }
+  ShowRowMenuState(*mnuFile, s.menuCaptions, s.menuEnabled);
+  ColourRowNumbers(lblNO, model_.Menu().RedRow());
+}
+
+void frmICHI::GraphChanged() {
+  const GRAPH::RecordedHost& g = model_.Graph();
+  for (std::size_t i = 0; i < lblWScal.size(); ++i) lblWScal[i]->setText(Q(g.timeLabels[i]));
+  for (std::size_t i = 0; i < lblHscal.size(); ++i) lblHscal[i]->setText(Q(g.valueLabels[i]));
+  PicGra->update();
+}
+
+void frmICHI::PopupRowMenu() {
+  ExecRowMenu(*mnuFile);
 }
 
 void frmICHI::CellChanged(PosCol col, int row) {
   QLineEdit* e = cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
   const editors::GridCell& c = model_.Grid().Cell(col, row);
   const QString text = Q(c.text);
-  if (e->maxLength() != c.maxLength) e->setMaxLength(std::max(c.maxLength, int(text.size())));
+  // A text longer than the typing limit (a solved or switched value) is shown
+  // whole: the limit must not cut it.
+  const int limit = std::max(c.maxLength, int(text.size()));
+  if (e->maxLength() != limit) e->setMaxLength(limit);
   if (e->text() != text) e->setText(text);
   e->setEnabled(c.enabled);
   ColourCell(e, static_cast<rt::Colour>(c.backColour));
@@ -382,7 +416,9 @@ bool frmICHI::eventFilter(QObject* watched, QEvent* event) {
           model_.BoxKeyDown(static_cast<PosBox>(b), 0, key);
           return key == editors::kKeyEsc || key == editors::kKeyEnter;
         }
-    if (watched == cmdCALC || watched == cmdCLR || watched == cmdGRA) return ButtonKey(k);
+    if (watched == cmdCALC || watched == cmdCLR || watched == cmdGRA || watched == cmbSPTAB ||
+        watched == cmbSPGRA)
+      return ButtonKey(k);
   }
   if (cell && event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {

@@ -17,6 +17,10 @@ class QMenu;
 class QPushButton;
 class QTableWidget;
 
+namespace resultsqt {
+class GraphView;
+}
+
 namespace patternqt {
 
 class frmICHI final : public EditorDialog,
@@ -38,7 +42,7 @@ class frmICHI final : public EditorDialog,
   QComboBox* cmbSPTAB = nullptr;
   QComboBox* cmbSPGRA = nullptr;
   QTableWidget* grid = nullptr;
-  std::array<QLabel*, editors::kPosRows> lblNO{};
+  std::array<QLabel*, editors::kPosRows> lblNO{};  // RowNumberLabel: a click opens mnuFile
   std::array<std::array<QLineEdit*, editors::kPosCols>, editors::kPosRows> cells{};
   std::array<std::array<QCheckBox*, editors::kPosBoxes>, editors::kPosRows> boxes{};
   QLabel* lblSmCmt = nullptr;
@@ -47,7 +51,9 @@ class frmICHI final : public EditorDialog,
   QPushButton* cmdCALC = nullptr;
   QPushButton* cmdGRA = nullptr;
   std::array<QPushButton*, 2> cmdOK{};
-  QFrame* PicGra = nullptr;
+  resultsqt::GraphView* PicGra = nullptr;
+  std::array<QLabel*, 6> lblWScal{};  // time scale under the graph
+  std::array<QLabel*, 5> lblHscal{};  // speed scale beside it
   QMenu* mnuFile = nullptr;
 
   // IchiWindowPort
@@ -56,6 +62,8 @@ class frmICHI final : public EditorDialog,
   void PlaceOverOwner() override;
   void Unload() override;
   void ShowPaternForm() override;
+  void GraphChanged() override;
+  void PopupRowMenu() override;
 
   // PosGridObserver
   void CellChanged(editors::PosCol col, int row) override;

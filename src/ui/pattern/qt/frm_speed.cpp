@@ -17,6 +17,8 @@
 #include "app/prj_manager.h"
 #include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
+#include "results/qt/graph_view.h"
+#include "ui/pattern/qt/row_menu_widgets.h"
 
 namespace patternqt {
 
@@ -107,10 +109,7 @@ void frmSPEED::Build() {
   cmdOK[0] = NewPictureButton(this, "cmdOK_0", T(6500, 6315, 1125, 600));
   cmdOK[1] = NewPictureButton(this, "cmdOK_1", T(6500, 7035, 1125, 600));
 
-  mnuFile = new QMenu(this);
-  mnuFile->setObjectName(QStringLiteral("mnuFile"));
-  for (const char* name : {"LineInsert", "LineDel", "LineCopy", "LinePaste"})
-    mnuFile->addAction(QString())->setObjectName(QLatin1String(name));
+  mnuFile = BuildRowMenuOf(this, model_);
 
   connect(cmbENDSP, qOverload<int>(&QComboBox::activated), this,
           [this](int i) { model_.SpeedUnitChangedByUser(i); });
@@ -122,7 +121,8 @@ void frmSPEED::Build() {
   connect(cmdOK[1], &QPushButton::clicked, this, [this] { model_.CancelClick(); });
   for (QWidget* w : {static_cast<QWidget*>(cmdCLR), static_cast<QWidget*>(cmdGRA),
                      static_cast<QWidget*>(cmdOK[0]), static_cast<QWidget*>(cmdOK[1]),
-                     static_cast<QWidget*>(PicGra)})
+                     static_cast<QWidget*>(PicGra), static_cast<QWidget*>(cmbENDSP),
+                     static_cast<QWidget*>(cmbSPGRA)})
     w->installEventFilter(this);
 
   FixSize(7890, 8175);
@@ -153,7 +153,11 @@ void frmSPEED::BuildGrid() {
   for (int r = 0; r < kSpdRows; ++r) {
     const auto ri = static_cast<std::size_t>(r);
     const int top = kRowsTop + kRowPitch * r;
-    lblNO[ri] = NewLabel(nullptr, Indexed("lblNO", r), QRect(), Qt::AlignCenter);
+    auto* no = new RowNumberLabel;
+    no->setObjectName(Indexed("lblNO", r));
+    no->setAlignment(Qt::AlignCenter);
+    connect(no, &RowNumberLabel::clicked, this, [this, r] { model_.RowNumberClick(r); });
+    lblNO[ri] = no;
     placed(r + 1, kColNo, lblNO[ri], InCell(kColNo, top, 900, top + 30, 360, 270));
     lblIniSPD[ri] =
         NewLabel(nullptr, Indexed("lblIniSPD", r), QRect(), Qt::AlignRight | Qt::AlignVCenter);
@@ -229,7 +233,9 @@ void frmSPEED::BuildHeads() {
 
 void frmSPEED::BuildGraphArea() {
   const QRect pic = T(950, 5190, 5385, 2625);
-  PicGra = NewGraphArea(this, pic);
+  PicGra = new resultsqt::GraphView(model_.Graph().list, this);
+  PicGra->setObjectName(QStringLiteral("PicGra"));
+  PicGra->setGeometry(pic);
   // The speed scale left of the picture, top to bottom; the time scale
   // under it, each label ending just right of its tick.
   for (int i = 0; i < 5; ++i) {
@@ -316,11 +322,8 @@ void frmSPEED::FormChanged() {
   cmdOK[0]->setEnabled(s.okEnabled);
   for (int r = 0; r < kSpdRows; ++r)
     lblNO[static_cast<std::size_t>(r)]->setText(Q(s.rowNumbers[static_cast<std::size_t>(r)]));
-  const QList<QAction*> actions = mnuFile->actions();
-  for (int i = 0; i < actions.size() && i < 4; ++i) {
-    actions[i]->setText(Q(s.menuCaptions[static_cast<std::size_t>(i)]));
-    actions[i]->setEnabled(s.menuEnabled[static_cast<std::size_t>(i)]);
-  }
+  ShowRowMenuState(*mnuFile, s.menuCaptions, s.menuEnabled);
+  ColourRowNumbers(lblNO, model_.Menu().RedRow());
   SizeLabels();
 }
 
@@ -379,6 +382,21 @@ void frmSPEED::Unload() {
   Finish(model_.ResultUpdate());
 }
 
+void frmSPEED::GraphChanged() {
+  const GRAPH::RecordedHost& g = model_.Graph();
+  for (std::size_t i = 0; i < lblWScal.size(); ++i) lblWScal[i]->setText(Q(g.timeLabels[i]));
+  for (std::size_t i = 0; i < lblHscal.size(); ++i) lblHscal[i]->setText(Q(g.valueLabels[i]));
+  PicGra->update();
+}
+
+void frmSPEED::PopupRowMenu() {
+  ExecRowMenu(*mnuFile);
+}
+
+bool frmSPEED::CancelHasFocus() {
+  return QApplication::focusWidget() == cmdOK[1];
+}
+
 void frmSPEED::Activated() {
   model_.Activate();
 }
@@ -430,7 +448,7 @@ bool frmSPEED::eventFilter(QObject* watched, QEvent* event) {
       return key == editors::kKeyEsc || key == editors::kKeyEnter;
     }
     if (watched == cmdCLR || watched == cmdGRA || watched == cmdOK[0] || watched == cmdOK[1] ||
-        watched == PicGra)
+        watched == PicGra || watched == cmbENDSP || watched == cmbSPGRA)
       return ButtonKey(k);
   }
   return EditorDialog::eventFilter(watched, event);

@@ -17,6 +17,10 @@ class QMenu;
 class QPushButton;
 class QTableWidget;
 
+namespace resultsqt {
+class GraphView;
+}
+
 namespace patternqt {
 
 class frmSPEED final : public EditorDialog,
@@ -45,7 +49,7 @@ class frmSPEED final : public EditorDialog,
   QLabel* lblSmCmt = nullptr;
   QPushButton* cmdCLR = nullptr;
   QComboBox* cmbSPGRA = nullptr;
-  QFrame* PicGra = nullptr;
+  resultsqt::GraphView* PicGra = nullptr;
   std::array<QLabel*, 6> lblWScal{};
   std::array<QLabel*, 5> lblHscal{};
   QPushButton* cmdGRA = nullptr;
@@ -60,6 +64,9 @@ class frmSPEED final : public EditorDialog,
   void FormChanged() override;
   void PlaceOverOwner() override;
   void Unload() override;
+  void GraphChanged() override;
+  void PopupRowMenu() override;
+  bool CancelHasFocus() override;
 
   // SpdGridObserver
   void CellChanged(editors::SpdCol col, int row) override;
