@@ -542,6 +542,18 @@ TEST_F(MachinePhysics, RotaryTableReversingWithAndWithoutWorkpiece) {
                                 {-1000, 0, 0.15},          {0, 0, 0.5}};
   };
   Check(r, 0.75, model, motion, jOf(false), jOf(true), false, false);
+  // The same table indexing 90 degrees with the workpiece and back without.
+  // 36000 deg/min, ramps 0.1 s, 0.05 s constant, 0.3 s with the settling.
+  SetRows(r, 4,
+          {{"90.000", "36000.000", "0.100", "0.100", "0.300", "0.500", true, false},
+           {"-90.000", "36000.000", "0.100", "0.100", "0.300", "0.400", false, false}});
+  auto indexing = [] {
+    return std::vector<Stretch>{{0, 2000, 0.1, true}, {2000, 2000, 0.05, true},
+                                {2000, 0, 0.1, true}, {0, 0, 0.05 + 0.5, true},
+                                {0, -2000, 0.1},      {-2000, -2000, 0.05},
+                                {-2000, 0, 0.1},      {0, 0, 0.05 + 0.4}};
+  };
+  Check(r, 0.75, model, indexing, jOf(false), jOf(true), false, false);
 }
 
 // ---------------------------------------------------------------------------
@@ -659,6 +671,24 @@ TEST_F(MachinePhysics, VerticalBeltReversingAndHolding) {
                                 {n(-0.8), 0, 0.15, true, true}};
   };
   Check(r, 0.2, model, motion, jOf(false), jOf(true));
+  // The same axis on a positioning pattern: up 300 mm loaded and against the
+  // force at 1000 mm/s, down empty at 800 mm/s, holding over settling and
+  // dwell.
+  SetRows(r, 1,
+          {{"300.000", "1000.000", "0.150", "0.150", "0.500", "0.300", true, true},
+           {"-300.000", "800.000", "0.100", "0.100", "0.525", "0.200", false, false}});
+  auto moves = [=] {
+    const double up = Rpm(1000, travel), down = Rpm(-800, travel);
+    return std::vector<Stretch>{{0, up, 0.15, true, true},
+                                {up, up, 0.15, true, true},
+                                {up, 0, 0.15, true, true},
+                                {0, 0, 0.05 + 0.3, true, true},
+                                {0, down, 0.1},
+                                {down, down, 0.275},
+                                {down, 0, 0.1},
+                                {0, 0, 0.05 + 0.2}};
+  };
+  Check(r, 0.2, model, moves, jOf(false), jOf(true));
 }
 
 // ---------------------------------------------------------------------------
