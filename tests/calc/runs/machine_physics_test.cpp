@@ -318,6 +318,27 @@ TEST_F(MachinePhysics, VerticalScrewWithCounterweightAndBalancingForce) {
                                 {0, 0, 0.05 + 0.3, true, true}};
   };
   Check(r, 0.4, model, motion, 65 * rm * rm + parts, 75 * rm * rm + parts);
+  // Up in two rows, the first running on into the slower second (which
+  // brakes in its acceleration), then down: a run-on row never stops, so it
+  // neither settles nor holds.
+  SetRows(r, 1,
+          {{"100.000", "250.000", "0.100", "0.000", "0.450", "0.000", false, false, true},
+           {"100.000", "125.000", "0.100", "0.100", "0.850", "0.400", false, false},
+           {"-200.000", "250.000", "0.100", "0.100", "0.950", "0.300", true, true}});
+  auto runOn = [=] {
+    const double n = Rpm(250, 10);
+    return std::vector<Stretch>{{0, n, 0.1},
+                                {n, n, 0.35},
+                                {n, n / 2, 0.1},
+                                {n / 2, n / 2, 0.6},
+                                {n / 2, 0, 0.1},
+                                {0, 0, 0.05 + 0.4},
+                                {0, -n, 0.1, true, true},
+                                {-n, -n, 0.7, true, true},
+                                {-n, 0, 0.1, true, true},
+                                {0, 0, 0.05 + 0.3, true, true}};
+  };
+  Check(r, 0.4, model, runOn, 65 * rm * rm + parts, 75 * rm * rm + parts);
 }
 
 // ---------------------------------------------------------------------------
