@@ -514,6 +514,20 @@ TEST_F(MachinePhysics, RollFeedHoldsTheStripOverItsDwell) {
     return std::vector<Stretch>{{0, n, 0.1}, {n, n, 0.2}, {n, 0, 0.1}, {0, 0, 0.05 + 0.6}};
   };
   Check(r, 0.4, model, motion, j, j, true);
+  // The same feed on a speed pattern in m/min, in two steps up, and a
+  // standstill in which the rolls hold the pull.
+  SetSegments(r, 2,
+              {{"0.000", "20.000", "0.100", false, false},
+               {"20.000", "36.000", "0.100", false, false},
+               {"36.000", "36.000", "0.300", false, false},
+               {"36.000", "0.000", "0.150", false, false},
+               {"0.000", "0.000", "0.500", false, false}});
+  auto feeding = [=] {
+    auto n = [=](double mPerMin) { return Rpm(mPerMin * 1000 / 60, travel); };
+    return std::vector<Stretch>{
+        {0, n(20), 0.1}, {n(20), n(36), 0.1}, {n(36), n(36), 0.3}, {n(36), 0, 0.15}, {0, 0, 0.5}};
+  };
+  Check(r, 0.4, model, feeding, j, j, true);
 }
 
 // ---------------------------------------------------------------------------
