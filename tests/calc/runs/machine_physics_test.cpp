@@ -318,6 +318,27 @@ TEST_F(MachinePhysics, VerticalScrewWithCounterweightAndBalancingForce) {
                                 {0, 0, 0.05 + 0.3, true, true}};
   };
   Check(r, 0.4, model, motion, 65 * rm * rm + parts, 75 * rm * rm + parts);
+  // Up in two rows, the first running on into the slower second (which
+  // brakes in its acceleration), then down: a run-on row never stops, so it
+  // neither settles nor holds.
+  SetRows(r, 1,
+          {{"100.000", "250.000", "0.100", "0.000", "0.450", "0.000", false, false, true},
+           {"100.000", "125.000", "0.100", "0.100", "0.850", "0.400", false, false},
+           {"-200.000", "250.000", "0.100", "0.100", "0.950", "0.300", true, true}});
+  auto runOn = [=] {
+    const double n = Rpm(250, 10);
+    return std::vector<Stretch>{{0, n, 0.1},
+                                {n, n, 0.35},
+                                {n, n / 2, 0.1},
+                                {n / 2, n / 2, 0.6},
+                                {n / 2, 0, 0.1},
+                                {0, 0, 0.05 + 0.4},
+                                {0, -n, 0.1, true, true},
+                                {-n, -n, 0.7, true, true},
+                                {-n, 0, 0.1, true, true},
+                                {0, 0, 0.05 + 0.3, true, true}};
+  };
+  Check(r, 0.4, model, runOn, 65 * rm * rm + parts, 75 * rm * rm + parts);
 }
 
 // ---------------------------------------------------------------------------
@@ -493,6 +514,20 @@ TEST_F(MachinePhysics, RollFeedHoldsTheStripOverItsDwell) {
     return std::vector<Stretch>{{0, n, 0.1}, {n, n, 0.2}, {n, 0, 0.1}, {0, 0, 0.05 + 0.6}};
   };
   Check(r, 0.4, model, motion, j, j, true);
+  // The same feed on a speed pattern in m/min, in two steps up, and a
+  // standstill in which the rolls hold the pull.
+  SetSegments(r, 2,
+              {{"0.000", "20.000", "0.100", false, false},
+               {"20.000", "36.000", "0.100", false, false},
+               {"36.000", "36.000", "0.300", false, false},
+               {"36.000", "0.000", "0.150", false, false},
+               {"0.000", "0.000", "0.500", false, false}});
+  auto feeding = [=] {
+    auto n = [=](double mPerMin) { return Rpm(mPerMin * 1000 / 60, travel); };
+    return std::vector<Stretch>{
+        {0, n(20), 0.1}, {n(20), n(36), 0.1}, {n(36), n(36), 0.3}, {n(36), 0, 0.15}, {0, 0, 0.5}};
+  };
+  Check(r, 0.4, model, feeding, j, j, true);
 }
 
 // ---------------------------------------------------------------------------
@@ -542,6 +577,18 @@ TEST_F(MachinePhysics, RotaryTableReversingWithAndWithoutWorkpiece) {
                                 {-1000, 0, 0.15},          {0, 0, 0.5}};
   };
   Check(r, 0.75, model, motion, jOf(false), jOf(true), false, false);
+  // The same table indexing 90 degrees with the workpiece and back without.
+  // 36000 deg/min, ramps 0.1 s, 0.05 s constant, 0.3 s with the settling.
+  SetRows(r, 4,
+          {{"90.000", "36000.000", "0.100", "0.100", "0.300", "0.500", true, false},
+           {"-90.000", "36000.000", "0.100", "0.100", "0.300", "0.400", false, false}});
+  auto indexing = [] {
+    return std::vector<Stretch>{{0, 2000, 0.1, true}, {2000, 2000, 0.05, true},
+                                {2000, 0, 0.1, true}, {0, 0, 0.05 + 0.5, true},
+                                {0, -2000, 0.1},      {-2000, -2000, 0.05},
+                                {-2000, 0, 0.1},      {0, 0, 0.05 + 0.4}};
+  };
+  Check(r, 0.75, model, indexing, jOf(false), jOf(true), false, false);
 }
 
 // ---------------------------------------------------------------------------
@@ -659,6 +706,24 @@ TEST_F(MachinePhysics, VerticalBeltReversingAndHolding) {
                                 {n(-0.8), 0, 0.15, true, true}};
   };
   Check(r, 0.2, model, motion, jOf(false), jOf(true));
+  // The same axis on a positioning pattern: up 300 mm loaded and against the
+  // force at 1000 mm/s, down empty at 800 mm/s, holding over settling and
+  // dwell.
+  SetRows(r, 1,
+          {{"300.000", "1000.000", "0.150", "0.150", "0.500", "0.300", true, true},
+           {"-300.000", "800.000", "0.100", "0.100", "0.525", "0.200", false, false}});
+  auto moves = [=] {
+    const double up = Rpm(1000, travel), down = Rpm(-800, travel);
+    return std::vector<Stretch>{{0, up, 0.15, true, true},
+                                {up, up, 0.15, true, true},
+                                {up, 0, 0.15, true, true},
+                                {0, 0, 0.05 + 0.3, true, true},
+                                {0, down, 0.1},
+                                {down, down, 0.275},
+                                {down, 0, 0.1},
+                                {0, 0, 0.05 + 0.2}};
+  };
+  Check(r, 0.2, model, moves, jOf(false), jOf(true));
 }
 
 // ---------------------------------------------------------------------------
@@ -864,6 +929,57 @@ TEST_F(LinearMachinePhysics, SpeedPatternWithRampsBetweenSpeedsAndAReversal) {
                                    {-1.0, 0, 0.1},
                                    {0, 0, 0.3}});
     for (int k = 0; k < 7; ++k) EXPECT_NEAR(R(341 + k), top[k], 1e-9) << "segment " << k;
+    EXPECT_NEAR(QTNMAIN::MaxResult408(), e.peak, Tol(e.peak));
+    EXPECT_NEAR(R(410), e.rms, Tol(e.rms));
+    EXPECT_NEAR(R(18), e.regen, Tol(e.regen) + e.regenRounding);
+  }
+}
+
+// The same linear axis on a positioning pattern: out with the workpiece, out
+// again running on into a slower row, and back in one move; the axis stands
+// without thrust over the settling and the dwells.
+TEST_F(LinearMachinePhysics, PositioningRunningOnIntoASlowerRow) {
+  MechRecord r = testing_support::DefaultRecord(11);
+  r.ParamText[1] = "2.000";
+  r.ParamText[3] = "5.000";
+  r.ParamText[4] = "0.010";
+  SetRows(r, 1,
+          {{"300.000", "1000.000", "0.100", "0.100", "0.450", "0.200", true, false},
+           {"150.000", "1000.000", "0.100", "0.000", "0.200", "0.000", false, false, true},
+           {"200.000", "500.000", "0.100", "0.100", "0.450", "0.300", false, false},
+           {"-650.000", "1000.000", "0.100", "0.100", "0.800", "0.200", false, false}});
+  for (int16_t system : {0, 1, 2}) {
+    SCOPED_TRACE("unit system " + std::to_string(system));
+    r.UnitSystem = system;
+    MakeCurrent(r);
+    RunAuto();
+    ASSERT_EQ(MSIZCAL::gCalcError, 0) << window.status;
+    const MotorRecord& m = QTNMAIN::gCurMotor;
+    Axis a;
+    a.perUnit = 1;
+    a.brakeThroughEta = false;
+    a.shownTorques = true;
+    a.eta = 0.9;
+    const double mass = m.MotorInertia + 5, attract = m.AttractTerm;
+    a.j = [=](bool w) { return mass + (w ? 2 : 0); };
+    a.run = [=](int, bool w, bool) {
+      return ((9.8 * (mass + (w ? 2 : 0)) + attract) * 0.01 + 5) / 0.9;
+    };
+    const Expected e = Physics(a, {{0, 1, 0.1, true},
+                                   {1, 1, 0.2, true},
+                                   {1, 0, 0.1, true},
+                                   {0, 0, 0.05 + 0.2},
+                                   {0, 1, 0.1},
+                                   {1, 1, 0.1},
+                                   {1, 0.5, 0.1},
+                                   {0.5, 0.5, 0.2},
+                                   {0.5, 0, 0.1},
+                                   {0, 0, 0.05 + 0.3},
+                                   {0, -1, 0.1},
+                                   {-1, -1, 0.55},
+                                   {-1, 0, 0.1},
+                                   {0, 0, 0.05 + 0.2}});
+    EXPECT_NEAR(MSIZCAL::gCalcInputs[15], e.cycle, 1e-9);
     EXPECT_NEAR(QTNMAIN::MaxResult408(), e.peak, Tol(e.peak));
     EXPECT_NEAR(R(410), e.rms, Tol(e.rms));
     EXPECT_NEAR(R(18), e.regen, Tol(e.regen) + e.regenRounding);
