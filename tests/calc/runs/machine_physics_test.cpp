@@ -26,6 +26,7 @@
 #include "data/catalog_records.h"
 #include "data/default_machines.h"
 #include "data/motor_options.h"
+#include "support/formula_eval.h"
 
 namespace {
 
@@ -247,6 +248,9 @@ TEST_F(MachinePhysics, HorizontalScrewReversingThroughStandstill) {
     a.run = [=](int, bool w, bool f) {
       return (0.05 * ((w ? 150 : 120) * kG + 50) + (f ? 200 : 0)) * rm / 0.9;
     };
+    // Standing, the axis still pushes against the force of its row (the
+    // drive's convention: through the efficiency, no friction).
+    a.hold = [=](bool, bool f) { return f ? 200 * rm / 0.9 : 0; };
     return a;
   };
   auto motion = [=] {
@@ -258,6 +262,36 @@ TEST_F(MachinePhysics, HorizontalScrewReversingThroughStandstill) {
   Check(r, 0.4, model, motion, 120 * rm * rm + parts, 150 * rm * rm + parts);
   EXPECT_NEAR(R(70 + 2), 1800, 0.01);
   EXPECT_NEAR(R(150 + 2), -1200, 0.01);
+
+  // Positioning: out 200 mm with the workpiece, pressing with the force and
+  // holding it over the settling and a dwell of 0.5 s; back without either.
+  SetRows(r, 1,
+          {{"200.000", "400.000", "0.100", "0.100", "0.650", "0.500", true, true},
+           {"-200.000", "400.000", "0.100", "0.100", "0.650", "0.300", false, false}});
+  auto pressing = [=] {
+    const double n = Rpm(400, travel);
+    return std::vector<Stretch>{{0, n, 0.1, true, true},
+                                {n, n, 0.4, true, true},
+                                {n, 0, 0.1, true, true},
+                                {0, 0, 0.05 + 0.5, true, true},
+                                {0, -n, 0.1},
+                                {-n, -n, 0.4},
+                                {-n, 0, 0.1},
+                                {0, 0, 0.05 + 0.3}};
+  };
+  Check(r, 0.4, model, pressing, 120 * rm * rm + parts, 150 * rm * rm + parts);
+  // The sheet's formula shows the hold and adds up to the effective torque.
+  r.UnitSystem = 0;
+  MakeCurrent(r);
+  RunManual(0.4);
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+  EXPECT_NEAR(R(303), 200 * rm / 0.9, 1e-3);
+  EXPECT_NEAR(testing_support::FormulaEval::Of(MSIZCAL::gCalcFormulas[278]).value_or(0), R(303),
+              1e-3);
+  std::string rms;
+  for (int i = 290; i <= 302; ++i) rms += MSIZCAL::gCalcFormulas[static_cast<std::size_t>(i)];
+  EXPECT_NE(rms.find("((0.354)^2)*(0.500+0.050)"), std::string::npos) << rms;
+  EXPECT_NEAR(testing_support::FormulaEval::Of(rms).value_or(0), R(35), 2e-3) << rms;
 }
 
 // ---------------------------------------------------------------------------
