@@ -234,6 +234,11 @@ class EngineerRoad : public testing_support::MainWindowTest {
           f->chkPRISEL[box]->click();
       }
       f->cmdOK->click();
+      // A print that failed leaves the dialog open for another try.
+      if (f->isVisible()) {
+        printDialogStayed = true;
+        f->cmdQUIT->click();
+      }
     });
     W().mnuPRIMENU->trigger();
     QApplication::processEvents();
@@ -250,6 +255,8 @@ class EngineerRoad : public testing_support::MainWindowTest {
     W().mnuLOADKDF->trigger();
     QApplication::processEvents();
   }
+
+  bool printDialogStayed = false;
 
   std::string BoxTexts() {
     std::string all;
@@ -648,6 +655,44 @@ TEST_F(EngineerRoad, AMotorChosenTooSmallIsJudgedRedAndStaysRed) {
     EXPECT_EQ(Colour(W().lblRESULT[i]), colours[i]) << i << " " << results[i];
   }
   SaveGrab(W(), "road_too_small_motor_reopened");
+}
+
+// A printer file that cannot be written and a save into a folder that does
+// not exist: each is reported, and the machine, its results and its unsaved
+// mark stay, so that quitting still asks.
+TEST_F(EngineerRoad, APrinterOrDiskThatFailsIsReportedAndLosesNothing) {
+  Start();
+  TypeValue(Row("mass"), "80");
+  Calculate();
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0] << BoxTexts();
+  const std::vector<std::string> results = ResultTexts();
+  const std::string caption = W().windowTitle().toStdString();
+  ASSERT_NE(QTNMAIN::gPrjManager->User().Modify(), 0);
+
+  {
+    const QString pdf = QStringLiteral("/nonexistent-folder/axis.pdf");
+    testing_support::PdfPrinting printing(pdf);
+    ui.boxes.clear();
+    Print({1, 2});
+    std::cerr << "print: " << BoxTexts();
+    EXPECT_FALSE(ui.boxes.empty());
+    EXPECT_TRUE(printDialogStayed);
+    EXPECT_FALSE(QFile::exists(pdf));
+  }
+  ui.boxes.clear();
+  SaveAs("/nonexistent-folder/axis.KDF");
+  std::cerr << "save: " << BoxTexts();
+  EXPECT_FALSE(ui.boxes.empty());
+  EXPECT_EQ(ResultTexts(), results);
+  EXPECT_EQ(W().windowTitle().toStdString(), caption);
+  EXPECT_EQ(Rec().ParamText[0], "80");
+  EXPECT_NE(QTNMAIN::gPrjManager->User().Modify(), 0);
+  SaveGrab(W(), "road_failed_save");
+  // Quitting still asks; Cancel keeps the program.
+  ui.boxes.clear();
+  ui.Answer(platform::IDCANCEL);
+  EXPECT_FALSE(W().close());
+  EXPECT_EQ(ui.boxes.size(), 1u) << BoxTexts();
 }
 
 }  // namespace
