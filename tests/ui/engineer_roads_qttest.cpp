@@ -574,4 +574,80 @@ TEST_F(EngineerRoad, ADamagedFileIsRefusedAndNothingIsLost) {
   EXPECT_EQ(Rec().ParamText[0], "33");
 }
 
+// Every kind the list offers, on its default machine: sized, its graph and
+// formula list opened, its pages printed, each page with something on it.
+TEST_F(EngineerRoad, EveryKindIsSizedShownAndPrinted) {
+  Start();
+  const int kinds = W().lstMODE[0]->count();
+  for (int i = 0; i < kinds; ++i) {
+    const int kind = W().lstMODE[0]->itemData(i).toInt();
+    SCOPED_TRACE("kind " + std::to_string(kind));
+    ChooseKind(kind);
+    ASSERT_EQ(QTNMAIN::gMechKind, kind);
+    if (!W().cmdRES->isEnabled()) {
+      ADD_FAILURE() << "Calculate is off: " << W().lblSTARTUS->text().toStdString();
+      continue;
+    }
+    Calculate();
+    EXPECT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0] << BoxTexts();
+    const std::string name = "road_kind_" + std::to_string(kind);
+    SaveGrab(W(), name);
+    if (MSIZCAL::gCalcError != 0) continue;
+    EXPECT_FALSE(W().lblRESULT[1]->text().isEmpty());
+    if (W().cmdGRAPH->isEnabled()) GraphLabels(name + "_graph");
+    ASSERT_TRUE(W().cmdPROCS->isEnabled());
+    const std::vector<std::string> sheet = FormulaList(name + "_formulas");
+    EXPECT_GT(sheet.size(), 10u);
+    PreviewPrinter preview;
+    Print({1, 2, 3});
+    const auto sheets = preview.Sheets();
+    EXPECT_GE(sheets.size(), 2u) << BoxTexts();
+    for (std::size_t p = 0; p < sheets.size() && p < 2; ++p)
+      testing_support::SaveImage(sheets[p], name + "_page_" + std::to_string(p + 1));
+  }
+}
+
+// A motor chosen too small by hand: the run says so in its boxes, the
+// ratios over their limit turn red in the panel and stay red in the file.
+TEST_F(EngineerRoad, AMotorChosenTooSmallIsJudgedRedAndStaysRed) {
+  Start();
+  TypeValue(Row("mass"), "300");
+  QTest::mouseClick(W().optMAN, Qt::LeftButton);
+  ASSERT_TRUE(W().optMAN->isChecked());
+  QComboBox* outputs = W().lstMODE[3];
+  ASSERT_GT(outputs->count(), 0);
+  outputs->setCurrentIndex(0);
+  emit outputs->activated(0);
+  QApplication::processEvents();
+  Calculate();
+  std::cerr << BoxTexts() << Join(ResultTexts());
+  SaveGrab(W(), "road_too_small_motor");
+  const QColor red(255, 0, 0);
+  int redLabels = 0;
+  for (QLabel* l : W().lblRESULT) redLabels += Colour(l) == red ? 1 : 0;
+  EXPECT_GT(redLabels, 0);
+  EXPECT_GT(ui.boxes.size(), 1u) << BoxTexts();
+  const std::vector<std::string> results = ResultTexts();
+  std::vector<QColor> colours;
+  for (QLabel* l : W().lblRESULT) colours.push_back(Colour(l));
+
+  PreviewPrinter preview;
+  Print({1});
+  const auto sheets = preview.Sheets();
+  ASSERT_FALSE(sheets.empty());
+  testing_support::SaveImage(sheets[0], "road_too_small_motor_page");
+
+  testing_support::TempDir dir;
+  const std::string file = dir.Path() + "small.KDF";
+  SaveAs(file);
+  ChooseKind(1);
+  OpenFile(file);
+  const std::vector<std::string> reopened = ResultTexts();
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    EXPECT_EQ(reopened[i], results[i]) << i;
+    EXPECT_EQ(Colour(W().lblRESULT[i]), colours[i]) << i << " " << results[i];
+  }
+  SaveGrab(W(), "road_too_small_motor_reopened");
+}
+
 }  // namespace
