@@ -462,12 +462,13 @@ TEST_F(MachinePhysics, GearedVerticalScrewWithBrake) {
 // ---------------------------------------------------------------------------
 // Kind 2: a 60 kg carriage (workpiece 15 kg) on a rack, pinion 50 x 30 mm
 // behind 1/4; out with the workpiece at 60 and then 90 m/min, down to 30,
-// reversing to -40 m/min without it, back to rest and a pause.
+// reversing to -40 m/min without it, back to rest and a pause (the 100 N
+// outside force acts on the positioning pattern below only).
 TEST_F(MachinePhysics, RackAndPinionReversingInMetresPerMinute) {
   MechRecord r = testing_support::Machine(2, "Rack carriage",
                                           {{"60.000", 0},
                                            {"15.000", 0},
-                                           {"0.000", 0},
+                                           {"100.000", 0},
                                            {"0.150", 0},
                                            {"0.920", 0},
                                            {"50.000", 0},
@@ -493,7 +494,10 @@ TEST_F(MachinePhysics, RackAndPinionReversingInMetresPerMinute) {
     a.jm = jm;
     a.eta = eta;
     a.j = [=](bool w) { return (w ? 75 : 60) * rm * rm + parts; };
-    a.run = [=](int, bool w, bool) { return 0.15 * (w ? 75 : 60) * kG * rm / eta; };
+    a.run = [=](int, bool w, bool f) {
+      return (0.15 * (w ? 75 : 60) * kG + (f ? 100 : 0)) * rm / eta;
+    };
+    a.hold = [=](bool, bool f) { return f ? 100 * rm / eta : 0; };
     return a;
   };
   auto motion = [=] {
@@ -504,6 +508,24 @@ TEST_F(MachinePhysics, RackAndPinionReversingInMetresPerMinute) {
                                 {n(-40), 0, 0.2},          {0, 0, 0.5}};
   };
   Check(r, 0.75, model, motion, 60 * rm * rm + parts, 75 * rm * rm + parts, false, false);
+
+  // Positioning: out 500 mm at 60 m/min with the workpiece, pushing 100 N
+  // and holding it over the settling and the dwell; back without either.
+  SetRows(r, 1,
+          {{"500.000", "1000.000", "0.200", "0.200", "0.750", "0.400", true, true},
+           {"-500.000", "1000.000", "0.200", "0.200", "0.750", "0.300", false, false}});
+  auto pushing = [=] {
+    const double n = Rpm(1000, travel);
+    return std::vector<Stretch>{{0, n, 0.2, true, true},
+                                {n, n, 0.3, true, true},
+                                {n, 0, 0.2, true, true},
+                                {0, 0, 0.05 + 0.4, true, true},
+                                {0, -n, 0.2},
+                                {-n, -n, 0.3},
+                                {-n, 0, 0.2},
+                                {0, 0, 0.05 + 0.3}};
+  };
+  Check(r, 0.75, model, pushing, 60 * rm * rm + parts, 75 * rm * rm + parts, false, false);
 }
 
 // ---------------------------------------------------------------------------
