@@ -115,7 +115,7 @@ void CalcTrmsPosPtn(std::array<double, 11>& t) {
           sums.Add(*run, t[ku]);
           sums.Add(X(90 + k), td);
           C[ku] = *run;
-          if (pushed && force == 1) {
+          if (pushed && force == 1 && r.PosRunOn[ku] != 1) {
             H[ku] = th;
             sums.Add(H[ku], dwell + settle);
             held[ku] = true;

@@ -462,12 +462,13 @@ TEST_F(MachinePhysics, GearedVerticalScrewWithBrake) {
 // ---------------------------------------------------------------------------
 // Kind 2: a 60 kg carriage (workpiece 15 kg) on a rack, pinion 50 x 30 mm
 // behind 1/4; out with the workpiece at 60 and then 90 m/min, down to 30,
-// reversing to -40 m/min without it, back to rest and a pause.
+// reversing to -40 m/min without it, back to rest and a pause (the 100 N
+// outside force acts on the positioning pattern below only).
 TEST_F(MachinePhysics, RackAndPinionReversingInMetresPerMinute) {
   MechRecord r = testing_support::Machine(2, "Rack carriage",
                                           {{"60.000", 0},
                                            {"15.000", 0},
-                                           {"0.000", 0},
+                                           {"100.000", 0},
                                            {"0.150", 0},
                                            {"0.920", 0},
                                            {"50.000", 0},
@@ -493,7 +494,10 @@ TEST_F(MachinePhysics, RackAndPinionReversingInMetresPerMinute) {
     a.jm = jm;
     a.eta = eta;
     a.j = [=](bool w) { return (w ? 75 : 60) * rm * rm + parts; };
-    a.run = [=](int, bool w, bool) { return 0.15 * (w ? 75 : 60) * kG * rm / eta; };
+    a.run = [=](int, bool w, bool f) {
+      return (0.15 * (w ? 75 : 60) * kG + (f ? 100 : 0)) * rm / eta;
+    };
+    a.hold = [=](bool, bool f) { return f ? 100 * rm / eta : 0; };
     return a;
   };
   auto motion = [=] {
@@ -504,6 +508,24 @@ TEST_F(MachinePhysics, RackAndPinionReversingInMetresPerMinute) {
                                 {n(-40), 0, 0.2},          {0, 0, 0.5}};
   };
   Check(r, 0.75, model, motion, 60 * rm * rm + parts, 75 * rm * rm + parts, false, false);
+
+  // Positioning: out 500 mm at 60 m/min with the workpiece, pushing 100 N
+  // and holding it over the settling and the dwell; back without either.
+  SetRows(r, 1,
+          {{"500.000", "1000.000", "0.200", "0.200", "0.750", "0.400", true, true},
+           {"-500.000", "1000.000", "0.200", "0.200", "0.750", "0.300", false, false}});
+  auto pushing = [=] {
+    const double n = Rpm(1000, travel);
+    return std::vector<Stretch>{{0, n, 0.2, true, true},
+                                {n, n, 0.3, true, true},
+                                {n, 0, 0.2, true, true},
+                                {0, 0, 0.05 + 0.4, true, true},
+                                {0, -n, 0.2},
+                                {-n, -n, 0.3},
+                                {-n, 0, 0.2},
+                                {0, 0, 0.05 + 0.3}};
+  };
+  Check(r, 0.75, model, pushing, 60 * rm * rm + parts, 75 * rm * rm + parts, false, false);
 }
 
 // ---------------------------------------------------------------------------
@@ -970,17 +992,18 @@ TEST_F(LinearMachinePhysics, SpeedPatternWithRampsBetweenSpeedsAndAReversal) {
 }
 
 // The same linear axis on a positioning pattern: out with the workpiece, out
-// again running on into a slower row, and back in one move; the axis stands
-// without thrust over the settling and the dwells.
+// again running on into a slower row that presses with 20 N and keeps
+// pressing over its settling and dwell, and back in one move.
 TEST_F(LinearMachinePhysics, PositioningRunningOnIntoASlowerRow) {
   MechRecord r = testing_support::DefaultRecord(11);
   r.ParamText[1] = "2.000";
+  r.ParamText[2] = "20.000";
   r.ParamText[3] = "5.000";
   r.ParamText[4] = "0.010";
   SetRows(r, 1,
           {{"300.000", "1000.000", "0.100", "0.100", "0.450", "0.200", true, false},
            {"150.000", "1000.000", "0.100", "0.000", "0.200", "0.000", false, false, true},
-           {"200.000", "500.000", "0.100", "0.100", "0.450", "0.300", false, false},
+           {"200.000", "500.000", "0.100", "0.100", "0.450", "0.300", false, true},
            {"-650.000", "1000.000", "0.100", "0.100", "0.800", "0.200", false, false}});
   for (int16_t system : {0, 1, 2}) {
     SCOPED_TRACE("unit system " + std::to_string(system));
@@ -996,19 +1019,23 @@ TEST_F(LinearMachinePhysics, PositioningRunningOnIntoASlowerRow) {
     a.eta = 0.9;
     const double mass = m.MotorInertia + 5, attract = m.AttractTerm;
     a.j = [=](bool w) { return mass + (w ? 2 : 0); };
-    a.run = [=](int, bool w, bool) {
-      return ((9.8 * (mass + (w ? 2 : 0)) + attract) * 0.01 + 5) / 0.9;
+    auto force = [=](bool w, bool f) {
+      return (9.8 * (mass + (w ? 2 : 0)) + attract) * 0.01 + 5 + (f ? 20 : 0);
     };
+    a.run = [=](int, bool w, bool f) { return force(w, f) / 0.9; };
+    // Standing, the row that pushes keeps pushing with the force a standing
+    // speed segment holds (the drive's convention: no divisor).
+    a.hold = [=](bool w, bool f) { return f ? force(w, f) : 0; };
     const Expected e = Physics(a, {{0, 1, 0.1, true},
                                    {1, 1, 0.2, true},
                                    {1, 0, 0.1, true},
                                    {0, 0, 0.05 + 0.2},
                                    {0, 1, 0.1},
                                    {1, 1, 0.1},
-                                   {1, 0.5, 0.1},
-                                   {0.5, 0.5, 0.2},
-                                   {0.5, 0, 0.1},
-                                   {0, 0, 0.05 + 0.3},
+                                   {1, 0.5, 0.1, false, true},
+                                   {0.5, 0.5, 0.2, false, true},
+                                   {0.5, 0, 0.1, false, true},
+                                   {0, 0, 0.05 + 0.3, false, true},
                                    {0, -1, 0.1},
                                    {-1, -1, 0.55},
                                    {-1, 0, 0.1},
