@@ -223,14 +223,7 @@ void FillGraphLegend(const LegendLabels& lblGRA) {
   if (axis == 1) unit = Text(1326);
   lblGRA[1]->SetCaption(unit);
   lblGRA[2]->SetCaption(Text(1316));
-  if (kind == 11) {
-    std::string value;
-    std::string force;
-    QTNMAIN::FormatResultValue(1, "&HF005", value, force, "SEL", 0);
-    lblGRA[3]->SetCaption("[" + force + "]");
-  } else {
-    lblGRA[3]->SetCaption(record.UnitSystem != 0 ? Text(1328) : Text(1317));
-  }
+  lblGRA[3]->SetCaption(QTNMAIN::TorqueAxisCaption(record.UnitSystem));
   lblGRA[4]->SetCaption(Text(1318));
   lblGRA[5]->SetCaption(Text(1319));
   lblGRA[6]->SetCaption(Text(1312));

@@ -1,5 +1,9 @@
 #include "results/graph_state.h"
 
+#include "app/globals.h"
+#include "app/lang_texts.h"
+#include "app/units_master.h"
+
 namespace QTNMAIN {
 
 int16_t gGraphDivCount = 0;
@@ -18,6 +22,16 @@ void ResetGraphState() {
   gGraphUserStep = 0;
   gGraphSpeedUnit = 0;
   gGraphSpeed.fill(0);
+}
+
+std::string TorqueAxisCaption(int16_t unitSystem) {
+  const bool linear = gMechKind == 11;
+  if (!linear && unitSystem == 0) return app::Text(1317);
+  // One text cannot name the unit of both the gravitational and the inch
+  // system: the caption takes the unit the plotted values are shown in.
+  std::string text, unit;
+  FormatResultValue(1, linear ? "&HF005" : "&HF006", text, unit, "SEL", 0);
+  return "[" + unit + "]";
 }
 
 }  // namespace QTNMAIN

@@ -4,6 +4,7 @@
 // pattern's total time is gPatternTime, calc/state/pattern_state.h).
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace QTNMAIN {
 
@@ -22,5 +23,9 @@ extern int16_t gGraphSpeedUnit;
 // (0 to 9), or the points of a speed pattern (at most 20).
 extern std::array<double, 20> gGraphSpeed;
 void ResetGraphState();
+
+// The caption of the graphs' torque axis ("[N·m]", "[lbf·ft]", ...): the unit
+// the plotted values are converted into, for the current mechanism kind.
+std::string TorqueAxisCaption(int16_t unitSystem);
 
 }  // namespace QTNMAIN

@@ -148,13 +148,7 @@ void GraphWindow::Load() {
   cmbTRGRA_Click();
 
   port_.SetLabel(2, app::Text(1316));
-  if (kind == 11) {
-    std::string text, unit;
-    QTNMAIN::FormatResultValue(1, "&HF005", text, unit, "SEL", 0);
-    port_.SetLabel(3, "[" + unit + "]");
-  } else {
-    port_.SetLabel(3, app::Text(rec.UnitSystem == 0 ? 1317 : 1328));
-  }
+  port_.SetLabel(3, QTNMAIN::TorqueAxisCaption(rec.UnitSystem));
   static constexpr std::array<std::pair<int, int32_t>, 7> kLabels = {
       {{4, 1318}, {5, 1319}, {6, 1312}, {7, 1316}, {8, 1321}, {9, 1322}, {10, 1323}}};
   for (const auto& [index, text] : kLabels) port_.SetLabel(index, app::Text(text));

@@ -252,7 +252,8 @@ TEST_F(StandardPage, LegendAndSettingsFollowTheChoices) {
     EXPECT_EQ(page->lblGRA[0]->Caption(), Text(std::stoi(c.speedTitle)));
     EXPECT_EQ(page->lblGRA[1]->Caption(), c.unit);
     EXPECT_EQ(page->lblGRA[1]->Left(), page->lblGRA[0]->Left() + page->lblGRA[0]->Width() + 100);
-    EXPECT_EQ(page->lblGRA[3]->Caption(), c.unitSystem != 0 ? Text(1328) : Text(1317));
+    // The torque axis names the unit its values are drawn in.
+    EXPECT_EQ(page->lblGRA[3]->Caption(), c.unitSystem != 0 ? "[lbf·ft]" : Text(1317));
     EXPECT_EQ(page->lblpri[4]->Caption(), c.outputCaption);
     EXPECT_EQ(QTNMAIN::gGraphSpeedUnit, c.graphUnit);
   }

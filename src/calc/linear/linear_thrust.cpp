@@ -78,6 +78,12 @@ void CalcFrmsLinear(std::array<double, 11>& t) {
       sum += X(386 + k) * X(386 + k) * I(accBase + k);
       sum += std::pow(rt::Div(fc, p5), 2) * tk;
       sum += X(397 + k) * X(397 + k) * I(decBase + k);
+      // A row that pushes against the external force keeps pushing while it
+      // settles and dwells, with the force a standing speed segment holds.
+      const bool holds =
+          r.PosThrust[U(k)] != 0 && r.PosRunOn[U(k)] != 1 && I(50 + k) > 0 && LinParam(2) != 0;
+      const double held = holds ? I(90 + k) + R(3) : 0.0;
+      sum += fc * fc * held;
       const int line = k / 3 < 3 ? k / 3 : 3;
       auto& cols = text.cols[U(line)];
       const bool accelerates = R(386 + k) != 0;
@@ -85,6 +91,7 @@ void CalcFrmsLinear(std::array<double, 11>& t) {
       if (accelerates || tk != 0)
         cols[1] += SquareTerm(Fmt(fc, kForceCode) + "/" + FormatCalcValue(p5, "&H1000"),
                               Fmt(tk, kTimeCode));
+      if (held != 0) cols[1] += SquareTerm(Fmt(fc, kForceCode), Fmt(held, kTimeCode));
       if (accelerates || R(397 + k) != 0) cols[2] += decTerm;
       closing = line;
       continue;

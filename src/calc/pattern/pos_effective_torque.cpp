@@ -74,7 +74,13 @@ void CalcTrmsPosPtn(std::array<double, 11>& t) {
   std::array<double, 10> C{}, H{}, Cp{}, Cn{};
   std::array<bool, 10> held{};  // a moving row of an inclined axis, which holds its load after it
 
-  double t3 = 0, t10 = 0;
+  double t3 = 0, t10 = 0, th = 0;
+  // A horizontal axis whose row pushes against the external force keeps
+  // pushing after the move: it holds the force over the settling and the
+  // dwell, as the vertical axes hold their load and a speed pattern holds it
+  // at standstill.
+  const bool pushed = (kind == 0 || kind == 2) && I(2) != 0;
+  if (pushed) th = AxisHoldingTorque();
   if (kind == 3) t3 = RollHoldingTorque();
   if (kind == 10) t10 = Kind10HoldingTorque();
   const bool inclined = kind == 7 && I(100) != 0;
@@ -109,6 +115,11 @@ void CalcTrmsPosPtn(std::array<double, 11>& t) {
           sums.Add(*run, t[ku]);
           sums.Add(X(90 + k), td);
           C[ku] = *run;
+          if (pushed && force == 1 && r.PosRunOn[ku] != 1) {
+            H[ku] = th;
+            sums.Add(H[ku], dwell + settle);
+            held[ku] = true;
+          }
           // On an incline the motor holds the load over the dwell and the
           // settling time, as on the vertical axes.
           if (inclined) {
@@ -296,7 +307,7 @@ void CalcTrmsPosPtn(std::array<double, 11>& t) {
     F(290 + g) = G.acc;
     F(293 + g) = G.run;
     F(296 + g) = G.dec;
-    if (kind == 3 || inclined) F(299 + g) = G.hold;
+    if (kind == 3 || inclined || (pushed && !rt::Trim(G.hold).empty())) F(299 + g) = G.hold;
   }
   F(302) = ClosingLine();
 }

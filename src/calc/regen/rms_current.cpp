@@ -266,8 +266,8 @@ void CalcRmsCurrent(const MotorRecord& motor) {
           positioning ? 0.0 : vEnd, decTime);
     }
     // The kinds that hold a load over the dwell of a moving row.
-    if (positioning &&
-        (kind == 1 || kind == 3 || kind == 6 || kind == 10 || (kind == 7 && I(100) != 0)))
+    if (positioning && (kind == 1 || kind == 3 || kind == 6 || kind == 10 ||
+                        (kind == 7 && I(100) != 0) || ((kind == 0 || kind == 2) && force == 1)))
       direction = 0;
     if (dwell != 0 && direction == 0) {
       const double torque = R(map.Stop[loadCase]);

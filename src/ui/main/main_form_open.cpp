@@ -169,6 +169,10 @@ void MainForm::OpenDataFile(const std::string& path) {
     MSIZCAL::gFormulaStep = 0;
     LoadDataFile(path);
     RefreshAfterLoad();
+    // The rms-current row the file brought (or the one shown when nothing was
+    // read) survives this second refresh as it did the first; else a saved
+    // red current judgement would vanish on opening its file.
+    if (MSIZCAL::gCurrentOver == -1) MSIZCAL::gCurrentOverFromFile = 1;
     UpdateMechView(gMechKind);
     const MechRecord* r = Record();
     UnitSystemCommand(r ? r->UnitSystem : int16_t{0});

@@ -71,6 +71,9 @@ TEST_F(LinearSteps, ThrustsAndRmsThrustOfThreeRows) {
     EXPECT_DOUBLE_EQ(R(386 + k), QTNMAIN::Round3(X(386 + k)));
     EXPECT_NEAR(gLinRowForce[static_cast<std::size_t>(k)], e.force, 1e-9) << k;
     sum += up * up * e.acc + std::pow(e.force / div, 2) * e.run + down * down * e.dec;
+    // Row 1 pushes against the external force and keeps holding it, as a
+    // standing speed segment does, over its dwell of 0.2 s and the settling.
+    if (k == 1) sum += e.force * e.force * (0.2 + 0.01);
     peakAcc = std::max(peakAcc, std::fabs(up));
     peakDec = std::max(peakDec, std::fabs(down));
   }

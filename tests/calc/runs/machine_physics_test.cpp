@@ -25,6 +25,8 @@
 #include "calc/runs/runs_env.h"
 #include "data/catalog_records.h"
 #include "data/default_machines.h"
+#include "data/motor_options.h"
+#include "support/formula_eval.h"
 
 namespace {
 
@@ -59,11 +61,17 @@ struct Axis {
   // Whether braking returns the inertia's energy through the losses (J·η);
   // the linear motor's thrust divides every part by its divisor alike.
   bool brakeThroughEta = true;
+  // Whether the run sums the energy of the shown (rounded) torques.
+  bool shownTorques = false;
 };
 
 struct Expected {
   double peak = 0, rms = 0, regen = 0, cycle = 0;
   double meanPower = 0;  // W: the mean of |T·ω| over the cycle
+  // Half a unit of a torque shown to three decimals (N·m) over each part's
+  // angle: the mean power sums shown torques, and so does the regenerative
+  // energy of the vertical kinds.
+  double regenRounding = 0, powerRounding = 0;
 };
 
 Expected Physics(const Axis& a, const std::vector<Stretch>& motion) {
@@ -89,6 +97,8 @@ Expected Physics(const Axis& a, const std::vector<Stretch>& motion) {
     const double energy = (w0 + w1) / 2 * torque * t;
     if (energy < 0) e.regen -= energy;
     e.meanPower += std::fabs(energy);
+    e.powerRounding += 0.0005 * (w0 + w1) / 2 * t;
+    if (energy < 0 && a.shownTorques) e.regenRounding += 0.0005 * (w0 + w1) / 2 * t;
   };
   for (const Stretch& s : motion) {
     e.cycle += s.t;
@@ -158,7 +168,7 @@ class MachinePhysics : public RunsEnv {
   // builds the expectation from the motor the run chose.
   void Check(MechRecord r, double output, const std::function<Axis(double jm)>& model,
              const std::function<std::vector<Stretch>()>& motion, double jLoad, double jWork,
-             bool oneInertia = false) {
+             bool oneInertia = false, bool autoFinds = true) {
     for (int16_t system : {0, 1, 2}) {
       SCOPED_TRACE("unit system " + std::to_string(system));
       r.UnitSystem = system;
@@ -176,8 +186,22 @@ class MachinePhysics : public RunsEnv {
       EXPECT_NEAR(MSIZCAL::gCalcInputs[15], e.cycle, 1e-9);
       EXPECT_NEAR(QTNMAIN::MaxResult32(), e.peak, Tol(e.peak));
       EXPECT_NEAR(R(35), e.rms, Tol(e.rms));
-      EXPECT_NEAR(R(18), e.regen, Tol(e.regen));
-      EXPECT_NEAR(R(427), e.meanPower, Tol(e.meanPower));
+      EXPECT_NEAR(R(18), e.regen, Tol(e.regen) + e.regenRounding);
+      EXPECT_NEAR(R(427), e.meanPower, Tol(e.meanPower) + e.powerRounding / e.cycle);
+
+      // The automatic run takes the first motor of the series that carries
+      // the machine: on that motor's inertia the physics must agree again,
+      // and the motor must carry the peak and the rms it was chosen for. (A
+      // load inertia beyond every motor's allowed ratio finds none.)
+      if (!autoFinds) continue;
+      RunAuto();
+      ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+      const MotorRecord& m = QTNMAIN::gCurMotor;
+      const Expected a = Physics(model(m.MotorInertia * 1e-4), motion());
+      EXPECT_NEAR(QTNMAIN::MaxResult32(), a.peak, Tol(a.peak));
+      EXPECT_NEAR(R(35), a.rms, Tol(a.rms));
+      EXPECT_LE(a.peak, m.MaxTorque);
+      EXPECT_LE(a.rms, m.RatedTorque);
     }
   }
 
@@ -224,6 +248,9 @@ TEST_F(MachinePhysics, HorizontalScrewReversingThroughStandstill) {
     a.run = [=](int, bool w, bool f) {
       return (0.05 * ((w ? 150 : 120) * kG + 50) + (f ? 200 : 0)) * rm / 0.9;
     };
+    // Standing, the axis still pushes against the force of its row (the
+    // drive's convention: through the efficiency, no friction).
+    a.hold = [=](bool, bool f) { return f ? 200 * rm / 0.9 : 0; };
     return a;
   };
   auto motion = [=] {
@@ -235,6 +262,36 @@ TEST_F(MachinePhysics, HorizontalScrewReversingThroughStandstill) {
   Check(r, 0.4, model, motion, 120 * rm * rm + parts, 150 * rm * rm + parts);
   EXPECT_NEAR(R(70 + 2), 1800, 0.01);
   EXPECT_NEAR(R(150 + 2), -1200, 0.01);
+
+  // Positioning: out 200 mm with the workpiece, pressing with the force and
+  // holding it over the settling and a dwell of 0.5 s; back without either.
+  SetRows(r, 1,
+          {{"200.000", "400.000", "0.100", "0.100", "0.650", "0.500", true, true},
+           {"-200.000", "400.000", "0.100", "0.100", "0.650", "0.300", false, false}});
+  auto pressing = [=] {
+    const double n = Rpm(400, travel);
+    return std::vector<Stretch>{{0, n, 0.1, true, true},
+                                {n, n, 0.4, true, true},
+                                {n, 0, 0.1, true, true},
+                                {0, 0, 0.05 + 0.5, true, true},
+                                {0, -n, 0.1},
+                                {-n, -n, 0.4},
+                                {-n, 0, 0.1},
+                                {0, 0, 0.05 + 0.3}};
+  };
+  Check(r, 0.4, model, pressing, 120 * rm * rm + parts, 150 * rm * rm + parts);
+  // The sheet's formula shows the hold and adds up to the effective torque.
+  r.UnitSystem = 0;
+  MakeCurrent(r);
+  RunManual(0.4);
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+  EXPECT_NEAR(R(303), 200 * rm / 0.9, 1e-3);
+  EXPECT_NEAR(testing_support::FormulaEval::Of(MSIZCAL::gCalcFormulas[278]).value_or(0), R(303),
+              1e-3);
+  std::string rms;
+  for (int i = 290; i <= 302; ++i) rms += MSIZCAL::gCalcFormulas[static_cast<std::size_t>(i)];
+  EXPECT_NE(rms.find("((0.354)^2)*(0.500+0.050)"), std::string::npos) << rms;
+  EXPECT_NEAR(testing_support::FormulaEval::Of(rms).value_or(0), R(35), 2e-3) << rms;
 }
 
 // ---------------------------------------------------------------------------
@@ -269,6 +326,7 @@ TEST_F(MachinePhysics, VerticalScrewWithCounterweightAndBalancingForce) {
     Axis a;
     a.jm = jm;
     a.eta = eta;
+    a.shownTorques = true;
     // Counterweight moves with the slide.
     a.j = [=](bool w) { return ((w ? 50 : 40) + 25) * rm * rm + parts; };
     auto gravity = [=](bool w, bool f) {
@@ -294,17 +352,123 @@ TEST_F(MachinePhysics, VerticalScrewWithCounterweightAndBalancingForce) {
                                 {0, 0, 0.05 + 0.3, true, true}};
   };
   Check(r, 0.4, model, motion, 65 * rm * rm + parts, 75 * rm * rm + parts);
+  // Up in two rows, the first running on into the slower second (which
+  // brakes in its acceleration), then down: a run-on row never stops, so it
+  // neither settles nor holds.
+  SetRows(r, 1,
+          {{"100.000", "250.000", "0.100", "0.000", "0.450", "0.000", false, false, true},
+           {"100.000", "125.000", "0.100", "0.100", "0.850", "0.400", false, false},
+           {"-200.000", "250.000", "0.100", "0.100", "0.950", "0.300", true, true}});
+  auto runOn = [=] {
+    const double n = Rpm(250, 10);
+    return std::vector<Stretch>{{0, n, 0.1},
+                                {n, n, 0.35},
+                                {n, n / 2, 0.1},
+                                {n / 2, n / 2, 0.6},
+                                {n / 2, 0, 0.1},
+                                {0, 0, 0.05 + 0.4},
+                                {0, -n, 0.1, true, true},
+                                {-n, -n, 0.7, true, true},
+                                {-n, 0, 0.1, true, true},
+                                {0, 0, 0.05 + 0.3, true, true}};
+  };
+  Check(r, 0.4, model, runOn, 65 * rm * rm + parts, 75 * rm * rm + parts);
+}
+
+// ---------------------------------------------------------------------------
+// Kind 1 on a gear-head motor with a brake: 30 kg hanging on a 10 mm screw
+// (16 x 300 mm) behind the 1/5 gear head of the "RW-ZG" motors, a speed
+// pattern up, hold, down, hold. The load's inertia, torque and energy pass
+// both efficiencies; the gear head's and the brake's own inertia sit at the
+// motor shaft, and the program lumps them with the load, through the
+// efficiencies (a conservative convention, kept here).
+TEST_F(MachinePhysics, GearedVerticalScrewWithBrake) {
+  MechRecord r = testing_support::Machine(1, "Geared vertical",
+                                          {{"30.000", 0},
+                                           {"0.000", 0},
+                                           {"0.000", 0},
+                                           {"0.000", 0},
+                                           {"0.000", 0},
+                                           {"0.100", 0},
+                                           {"0.900", 0},
+                                           {"10.000", 0},
+                                           {"16.000", 0},
+                                           {"300.000", 0},
+                                           {"1", 0},
+                                           {"0.000", 0},
+                                           {"0.000", 0},
+                                           {"0.000", 0},
+                                           {"0.000", 0}});
+  r.MotorCode = (1 << 8) + 4 + 1;  // "RW-ZG", 3000 r/min
+  r.GearCode = 1;                  // general-purpose gear head, first ratio (1/5)
+  r.BrakeOpt = 1;
+  std::string flags = "30405";
+  QTNMAIN::ParseGearKindFlags(flags);
+  SetSegments(r, 1,
+              {{"0.000", "50.000", "0.100", false, false},
+               {"50.000", "50.000", "0.500", false, false},
+               {"50.000", "0.000", "0.100", false, false},
+               {"0.000", "0.000", "0.400", false, false},
+               {"0.000", "-50.000", "0.100", false, false},
+               {"-50.000", "-50.000", "0.500", false, false},
+               {"-50.000", "0.000", "0.100", false, false},
+               {"0.000", "0.000", "0.300", false, false}});
+  const double gear = 0.2, rm = 0.010 * gear / (2 * kPi);
+  const double screw = SteelCylinder(0.016, 0.3) * gear * gear;
+  double jOwn = 0;  // gear head and brake, kg·m², from the row the run took
+  auto model = [&](double jm) {
+    const MotorRecord& m = QTNMAIN::gCurMotor;
+    EXPECT_EQ(m.ModelName, "RW-ZG0403");
+    jOwn = (m.GearRates[0].GearInertia + m.BrakeInertia) * 1e-4;
+    EXPECT_GT(m.BrakeInertia, 0);
+    const double eta = 0.9 * m.GearRates[0].GearEfficiency;
+    Axis a;
+    a.jm = jm;
+    a.eta = eta;
+    a.shownTorques = true;
+    const double j = 30 * rm * rm + screw + jOwn;
+    a.j = [=](bool) { return j; };
+    const double gravity = 30 * kG * rm, friction = 0.1 * 30 * kG * rm;
+    a.run = [=](int way, bool, bool) {
+      const double t = way > 0 ? gravity + friction : friction - gravity;
+      return t >= 0 ? t / eta : t * eta;
+    };
+    a.hold = [=](bool, bool) { return gravity; };
+    return a;
+  };
+  auto motion = [=] {
+    const double n = Rpm(50, 10 * gear);
+    return std::vector<Stretch>{{0, n, 0.1},  {n, n, 0.5},   {n, 0, 0.1},  {0, 0, 0.4},
+                                {0, -n, 0.1}, {-n, -n, 0.5}, {-n, 0, 0.1}, {0, 0, 0.3}};
+  };
+  // The inertia the test expects is known once the run has taken its row.
+  const double jLoad = 30 * rm * rm + screw;
+  for (int16_t system : {0, 1, 2}) {
+    SCOPED_TRACE("unit system " + std::to_string(system));
+    r.UnitSystem = system;
+    MakeCurrent(r);
+    RunManual(0.4);
+    ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+    const Axis axis = model(QTNMAIN::gCurMotor.MotorInertia * 1e-4);
+    const Expected e = Physics(axis, motion());
+    EXPECT_NEAR(R(142), (jLoad + jOwn) * 1e4, Tol((jLoad + jOwn) * 1e4));
+    EXPECT_NEAR(QTNMAIN::MaxResult32(), e.peak, Tol(e.peak));
+    EXPECT_NEAR(R(35), e.rms, Tol(e.rms));
+    EXPECT_NEAR(R(18), e.regen, Tol(e.regen) + e.regenRounding);
+    EXPECT_NEAR(R(427), e.meanPower, Tol(e.meanPower) + e.powerRounding / e.cycle);
+  }
 }
 
 // ---------------------------------------------------------------------------
 // Kind 2: a 60 kg carriage (workpiece 15 kg) on a rack, pinion 50 x 30 mm
-// behind 1/4; 60 m/min out with the workpiece, reversing to -40 m/min
-// without it, back to rest and a pause.
+// behind 1/4; out with the workpiece at 60 and then 90 m/min, down to 30,
+// reversing to -40 m/min without it, back to rest and a pause (the 100 N
+// outside force acts on the positioning pattern below only).
 TEST_F(MachinePhysics, RackAndPinionReversingInMetresPerMinute) {
   MechRecord r = testing_support::Machine(2, "Rack carriage",
                                           {{"60.000", 0},
                                            {"15.000", 0},
-                                           {"0.000", 0},
+                                           {"100.000", 0},
                                            {"0.150", 0},
                                            {"0.920", 0},
                                            {"50.000", 0},
@@ -315,8 +479,10 @@ TEST_F(MachinePhysics, RackAndPinionReversingInMetresPerMinute) {
                                            {"0.000", 0}});
   SetSegments(r, 2,
               {{"0.000", "60.000", "0.300", true, false},
-               {"60.000", "60.000", "1.000", true, false},
-               {"60.000", "-40.000", "0.500", false, false},
+               {"60.000", "90.000", "0.200", true, false},
+               {"90.000", "90.000", "0.800", true, false},
+               {"90.000", "30.000", "0.300", false, false},
+               {"30.000", "-40.000", "0.400", false, false},
                {"-40.000", "-40.000", "0.500", false, false},
                {"-40.000", "0.000", "0.200", false, false},
                {"0.000", "0.000", "0.500", false, false}});
@@ -328,15 +494,38 @@ TEST_F(MachinePhysics, RackAndPinionReversingInMetresPerMinute) {
     a.jm = jm;
     a.eta = eta;
     a.j = [=](bool w) { return (w ? 75 : 60) * rm * rm + parts; };
-    a.run = [=](int, bool w, bool) { return 0.15 * (w ? 75 : 60) * kG * rm / eta; };
+    a.run = [=](int, bool w, bool f) {
+      return (0.15 * (w ? 75 : 60) * kG + (f ? 100 : 0)) * rm / eta;
+    };
+    a.hold = [=](bool, bool f) { return f ? 100 * rm / eta : 0; };
     return a;
   };
   auto motion = [=] {
-    const double n1 = Rpm(1000, travel), n2 = Rpm(-40000.0 / 60, travel);
-    return std::vector<Stretch>{{0, n1, 0.3, true}, {n1, n1, 1.0, true}, {n1, n2, 0.5},
-                                {n2, n2, 0.5},      {n2, 0, 0.2},        {0, 0, 0.5}};
+    auto n = [=](double mPerMin) { return Rpm(mPerMin * 1000 / 60, travel); };
+    return std::vector<Stretch>{{0, n(60), 0.3, true},     {n(60), n(90), 0.2, true},
+                                {n(90), n(90), 0.8, true}, {n(90), n(30), 0.3},
+                                {n(30), n(-40), 0.4},      {n(-40), n(-40), 0.5},
+                                {n(-40), 0, 0.2},          {0, 0, 0.5}};
   };
-  Check(r, 0.75, model, motion, 60 * rm * rm + parts, 75 * rm * rm + parts);
+  Check(r, 0.75, model, motion, 60 * rm * rm + parts, 75 * rm * rm + parts, false, false);
+
+  // Positioning: out 500 mm at 60 m/min with the workpiece, pushing 100 N
+  // and holding it over the settling and the dwell; back without either.
+  SetRows(r, 1,
+          {{"500.000", "1000.000", "0.200", "0.200", "0.750", "0.400", true, true},
+           {"-500.000", "1000.000", "0.200", "0.200", "0.750", "0.300", false, false}});
+  auto pushing = [=] {
+    const double n = Rpm(1000, travel);
+    return std::vector<Stretch>{{0, n, 0.2, true, true},
+                                {n, n, 0.3, true, true},
+                                {n, 0, 0.2, true, true},
+                                {0, 0, 0.05 + 0.4, true, true},
+                                {0, -n, 0.2},
+                                {-n, -n, 0.3},
+                                {-n, 0, 0.2},
+                                {0, 0, 0.05 + 0.3}};
+  };
+  Check(r, 0.75, model, pushing, 60 * rm * rm + parts, 75 * rm * rm + parts, false, false);
 }
 
 // ---------------------------------------------------------------------------
@@ -381,6 +570,20 @@ TEST_F(MachinePhysics, RollFeedHoldsTheStripOverItsDwell) {
     return std::vector<Stretch>{{0, n, 0.1}, {n, n, 0.2}, {n, 0, 0.1}, {0, 0, 0.05 + 0.6}};
   };
   Check(r, 0.4, model, motion, j, j, true);
+  // The same feed on a speed pattern in m/min, in two steps up, and a
+  // standstill in which the rolls hold the pull.
+  SetSegments(r, 2,
+              {{"0.000", "20.000", "0.100", false, false},
+               {"20.000", "36.000", "0.100", false, false},
+               {"36.000", "36.000", "0.300", false, false},
+               {"36.000", "0.000", "0.150", false, false},
+               {"0.000", "0.000", "0.500", false, false}});
+  auto feeding = [=] {
+    auto n = [=](double mPerMin) { return Rpm(mPerMin * 1000 / 60, travel); };
+    return std::vector<Stretch>{
+        {0, n(20), 0.1}, {n(20), n(36), 0.1}, {n(36), n(36), 0.3}, {n(36), 0, 0.15}, {0, 0, 0.5}};
+  };
+  Check(r, 0.4, model, feeding, j, j, true);
 }
 
 // ---------------------------------------------------------------------------
@@ -429,7 +632,19 @@ TEST_F(MachinePhysics, RotaryTableReversingWithAndWithoutWorkpiece) {
                                 {2000, -1000, 0.45, true}, {-1000, -1000, 0.4},
                                 {-1000, 0, 0.15},          {0, 0, 0.5}};
   };
-  Check(r, 0.75, model, motion, jOf(false), jOf(true));
+  Check(r, 0.75, model, motion, jOf(false), jOf(true), false, false);
+  // The same table indexing 90 degrees with the workpiece and back without.
+  // 36000 deg/min, ramps 0.1 s, 0.05 s constant, 0.3 s with the settling.
+  SetRows(r, 4,
+          {{"90.000", "36000.000", "0.100", "0.100", "0.300", "0.500", true, false},
+           {"-90.000", "36000.000", "0.100", "0.100", "0.300", "0.400", false, false}});
+  auto indexing = [] {
+    return std::vector<Stretch>{{0, 2000, 0.1, true}, {2000, 2000, 0.05, true},
+                                {2000, 0, 0.1, true}, {0, 0, 0.05 + 0.5, true},
+                                {0, -2000, 0.1},      {-2000, -2000, 0.05},
+                                {-2000, 0, 0.1},      {0, 0, 0.05 + 0.4}};
+  };
+  Check(r, 0.75, model, indexing, jOf(false), jOf(true), false, false);
 }
 
 // ---------------------------------------------------------------------------
@@ -474,14 +689,15 @@ TEST_F(MachinePhysics, ConveyorRunningOnIntoASlowerRow) {
                                 {n1, n2, 0.1},      {n2, n2, 0.2},       {n2, 0, 0.1},
                                 {0, 0, 0.05 + 0.3}};
   };
-  Check(r, 0.2, model, motion, jOf(false), jOf(true));
+  Check(r, 0.2, model, motion, jOf(false), jOf(true), false, false);
 }
 
 // ---------------------------------------------------------------------------
 // Kind 6: a vertical belt axis lifting 8 kg (workpiece 2 kg), counterweight
 // 3 kg, belt and guides 1.5 kg, spring 5 N, a 10 N force with gravity on some
-// stretches, two pulleys of 30 x 20 mm behind 1/3; in m/s, up, reversing down
-// through standstill, holding, down and up again.
+// stretches, two pulleys of 30 x 20 mm behind 1/3; in m/s, up in two ramps,
+// reversing down through standstill, faster and slower downwards, holding,
+// down once more.
 TEST_F(MachinePhysics, VerticalBeltReversingAndHolding) {
   MechRecord r = testing_support::Machine(6, "Vertical belt",
                                           {{"8.000", 0},
@@ -500,14 +716,16 @@ TEST_F(MachinePhysics, VerticalBeltReversingAndHolding) {
                                            {"0.000", 0},
                                            {"5.000", 0}});
   SetSegments(r, 3,
-              {{"0.000", "1.000", "0.200", true, false},
+              {{"0.000", "0.600", "0.150", true, false},
+               {"0.600", "1.000", "0.100", true, false},
                {"1.000", "1.000", "0.300", true, true},
                {"1.000", "-0.500", "0.300", true, false},
-               {"-0.500", "0.000", "0.100", false, false},
+               {"-0.500", "-0.900", "0.100", false, false},
+               {"-0.900", "-0.300", "0.150", false, true},
+               {"-0.300", "0.000", "0.050", false, false},
                {"0.000", "0.000", "0.400", false, true},
                {"0.000", "-0.800", "0.150", false, false},
-               {"-0.800", "0.000", "0.150", true, true},
-               {"0.000", "0.000", "0.300", true, false}});
+               {"-0.800", "0.000", "0.150", true, true}});
   const double ratio = 1.0 / 3, eta = 0.9;
   const double travel = std::round(kPi * 30 * ratio * 1000) / 1000;
   const double rm = travel / 1000 / (2 * kPi);
@@ -517,6 +735,7 @@ TEST_F(MachinePhysics, VerticalBeltReversingAndHolding) {
     Axis a;
     a.jm = jm;
     a.eta = eta;
+    a.shownTorques = true;
     a.j = jOf;
     auto gravity = [=](bool w, bool f) {
       return (((w ? 10 : 8) - 3) * kG - 5 + (f ? 10 : 0)) * rm;
@@ -530,17 +749,94 @@ TEST_F(MachinePhysics, VerticalBeltReversingAndHolding) {
     return a;
   };
   auto motion = [=] {
-    const double up = Rpm(1000, travel);
-    return std::vector<Stretch>{{0, up, 0.2, true},
-                                {up, up, 0.3, true, true},
-                                {up, -up / 2, 0.3, true},
-                                {-up / 2, 0, 0.1},
+    auto n = [=](double mPerS) { return Rpm(mPerS * 1000, travel); };
+    return std::vector<Stretch>{{0, n(0.6), 0.15, true},
+                                {n(0.6), n(1), 0.1, true},
+                                {n(1), n(1), 0.3, true, true},
+                                {n(1), n(-0.5), 0.3, true},
+                                {n(-0.5), n(-0.9), 0.1},
+                                {n(-0.9), n(-0.3), 0.15, false, true},
+                                {n(-0.3), 0, 0.05},
                                 {0, 0, 0.4, false, true},
-                                {0, -0.8 * up, 0.15},
-                                {-0.8 * up, 0, 0.15, true, true},
-                                {0, 0, 0.3, true}};
+                                {0, n(-0.8), 0.15},
+                                {n(-0.8), 0, 0.15, true, true}};
   };
   Check(r, 0.2, model, motion, jOf(false), jOf(true));
+  // The same axis on a positioning pattern: up 300 mm loaded and against the
+  // force at 1000 mm/s, down empty at 800 mm/s, holding over settling and
+  // dwell.
+  SetRows(r, 1,
+          {{"300.000", "1000.000", "0.150", "0.150", "0.500", "0.300", true, true},
+           {"-300.000", "800.000", "0.100", "0.100", "0.525", "0.200", false, false}});
+  auto moves = [=] {
+    const double up = Rpm(1000, travel), down = Rpm(-800, travel);
+    return std::vector<Stretch>{{0, up, 0.15, true, true},
+                                {up, up, 0.15, true, true},
+                                {up, 0, 0.15, true, true},
+                                {0, 0, 0.05 + 0.3, true, true},
+                                {0, down, 0.1},
+                                {down, down, 0.275},
+                                {down, 0, 0.1},
+                                {0, 0, 0.05 + 0.2}};
+  };
+  Check(r, 0.2, model, moves, jOf(false), jOf(true));
+}
+
+// ---------------------------------------------------------------------------
+// Kind 7: a 25 kg carriage (workpiece 5 kg) on a 20 degree slope, friction
+// 0.08, pinion of 30 mm behind 1/4, two idlers of 0.8 kg·cm²; a speed pattern
+// in m/min up with the workpiece, reversing downhill through standstill, and a
+// stop in which the motor holds the slope component of the weight. Then the
+// same carriage on the level, where it stands without torque.
+TEST_F(MachinePhysics, InclinedAndLevelCarriageReversingThroughStandstill) {
+  for (const char* angle : {"20.000", "0.000"}) {
+    SCOPED_TRACE(std::string("incline ") + angle);
+    MechRecord r = testing_support::Machine(7, "Slope carriage",
+                                            {{"25.000", 0},
+                                             {"5.000", 0},
+                                             {angle, 0},
+                                             {"0.080", 0},
+                                             {"0.900", 0},
+                                             {"30.000", 0},
+                                             {"0.800", 0},
+                                             {"2", 0},
+                                             {"1/4", 0},
+                                             {"0.000", 0},
+                                             {"0.300", 0},
+                                             {"0.000", 0}});
+    SetSegments(r, 2,
+                {{"0.000", "30.000", "0.200", true, false},
+                 {"30.000", "30.000", "0.600", true, false},
+                 {"30.000", "-20.000", "0.300", true, false},
+                 {"-20.000", "-20.000", "0.500", true, false},
+                 {"-20.000", "0.000", "0.150", true, false},
+                 {"0.000", "0.000", "0.400", true, false}});
+    const double theta = std::stod(angle) * kPi / 180, eta = 0.9;
+    const double travel = std::round(kPi * 30 / 4 * 1000) / 1000;
+    const double rm = travel / 1000 / (2 * kPi);
+    const double parts = 2 * 0.8e-4 / 16 + 0.3e-4;
+    auto jOf = [=](bool w) { return (w ? 30 : 25) * rm * rm + parts; };
+    auto model = [=](double jm) {
+      Axis a;
+      a.jm = jm;
+      a.eta = eta;
+      a.j = jOf;
+      a.run = [=](int way, bool w, bool) {
+        const double weight = (w ? 30 : 25) * kG * rm;
+        const double t = weight * (0.08 * std::cos(theta) + way * std::sin(theta));
+        return t >= 0 ? t / eta : t * eta;
+      };
+      a.hold = [=](bool w, bool) { return (w ? 30 : 25) * kG * rm * std::sin(theta); };
+      return a;
+    };
+    auto motion = [=] {
+      auto n = [=](double mPerMin) { return Rpm(mPerMin * 1000 / 60, travel); };
+      return std::vector<Stretch>{{0, n(30), 0.2, true},      {n(30), n(30), 0.6, true},
+                                  {n(30), n(-20), 0.3, true}, {n(-20), n(-20), 0.5, true},
+                                  {n(-20), 0, 0.15, true},    {0, 0, 0.4, true}};
+    };
+    Check(r, 0.2, model, motion, jOf(false), jOf(true));
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -593,6 +889,47 @@ TEST_F(MachinePhysics, TorqueGivenAxisWithItsOutsideTorqueHeldAtStandstill) {
   Check(r, 0.4, model, motion, j, j, true);
 }
 
+// Kind 10, separate-torque form: a workpiece torque of 2 N·m and an outside
+// torque of 1 N·m at the load, 100 kg·cm² behind 1/5, 10 mm per load
+// revolution; out with the workpiece, back against the outside torque, which
+// the motor holds over the settling and the dwell.
+TEST_F(MachinePhysics, TorqueGivenAxisWithSeparateTorquesOnAPositioningPattern) {
+  MechRecord r = testing_support::Machine(10, "Torque-given axis",
+                                          {{"0.000", 0},
+                                           {"2.000", 0},
+                                           {"1.000", 0},
+                                           {"100.000", 0},
+                                           {"0.850", 0},
+                                           {"1/5", 0},
+                                           {"0.000", 0},
+                                           {"0.200", 0},
+                                           {"10.000", 0},
+                                           {"0.000", 0}});
+  // 50 mm/s, ramps 0.2 s, 1.8 s constant: 100 mm in 2.25 s with the settling.
+  SetRows(r, 1,
+          {{"100.000", "50.000", "0.200", "0.200", "2.250", "0.500", true, false},
+           {"-100.000", "50.000", "0.200", "0.200", "2.250", "0.300", false, true}});
+  const double ratio = 0.2, eta = 0.85;
+  const double j = 100e-4 * ratio * ratio + 0.2e-4;
+  auto model = [=](double jm) {
+    Axis a;
+    a.jm = jm;
+    a.eta = eta;
+    a.j = [=](bool) { return j; };
+    a.run = [=](int, bool w, bool f) { return ((w ? 2 : 0) + (f ? 1 : 0)) * ratio / eta; };
+    a.hold = [=](bool, bool f) { return f ? ratio / eta : 0; };
+    return a;
+  };
+  auto motion = [=] {
+    const double n = Rpm(50, 10 * ratio);
+    return std::vector<Stretch>{{0, n, 0.2, true},         {n, n, 1.8, true},
+                                {n, 0, 0.2, true},         {0, 0, 0.05 + 0.5, true},
+                                {0, -n, 0.2, false, true}, {-n, -n, 1.8, false, true},
+                                {-n, 0, 0.2, false, true}, {0, 0, 0.05 + 0.3, false, true}};
+  };
+  Check(r, 0.2, model, motion, j, j, true);
+}
+
 // ---------------------------------------------------------------------------
 // Kind 11: a linear motor moving 5 kg (workpiece 2 kg) against 5 N of
 // running resistance, friction 0.01, thrust divisor 0.9, in mm/s (in/s in the
@@ -633,6 +970,7 @@ TEST_F(LinearMachinePhysics, SpeedPatternWithRampsBetweenSpeedsAndAReversal) {
     Axis a;
     a.perUnit = 1;
     a.brakeThroughEta = false;
+    a.shownTorques = true;
     a.eta = 0.9;
     const double mass = m.MotorInertia + 5, attract = m.AttractTerm;
     a.j = [=](bool w) { return mass + (w ? 2 : 0); };
@@ -649,7 +987,63 @@ TEST_F(LinearMachinePhysics, SpeedPatternWithRampsBetweenSpeedsAndAReversal) {
     for (int k = 0; k < 7; ++k) EXPECT_NEAR(R(341 + k), top[k], 1e-9) << "segment " << k;
     EXPECT_NEAR(QTNMAIN::MaxResult408(), e.peak, Tol(e.peak));
     EXPECT_NEAR(R(410), e.rms, Tol(e.rms));
-    EXPECT_NEAR(R(18), e.regen, Tol(e.regen));
+    EXPECT_NEAR(R(18), e.regen, Tol(e.regen) + e.regenRounding);
+  }
+}
+
+// The same linear axis on a positioning pattern: out with the workpiece, out
+// again running on into a slower row that presses with 20 N and keeps
+// pressing over its settling and dwell, and back in one move.
+TEST_F(LinearMachinePhysics, PositioningRunningOnIntoASlowerRow) {
+  MechRecord r = testing_support::DefaultRecord(11);
+  r.ParamText[1] = "2.000";
+  r.ParamText[2] = "20.000";
+  r.ParamText[3] = "5.000";
+  r.ParamText[4] = "0.010";
+  SetRows(r, 1,
+          {{"300.000", "1000.000", "0.100", "0.100", "0.450", "0.200", true, false},
+           {"150.000", "1000.000", "0.100", "0.000", "0.200", "0.000", false, false, true},
+           {"200.000", "500.000", "0.100", "0.100", "0.450", "0.300", false, true},
+           {"-650.000", "1000.000", "0.100", "0.100", "0.800", "0.200", false, false}});
+  for (int16_t system : {0, 1, 2}) {
+    SCOPED_TRACE("unit system " + std::to_string(system));
+    r.UnitSystem = system;
+    MakeCurrent(r);
+    RunAuto();
+    ASSERT_EQ(MSIZCAL::gCalcError, 0) << window.status;
+    const MotorRecord& m = QTNMAIN::gCurMotor;
+    Axis a;
+    a.perUnit = 1;
+    a.brakeThroughEta = false;
+    a.shownTorques = true;
+    a.eta = 0.9;
+    const double mass = m.MotorInertia + 5, attract = m.AttractTerm;
+    a.j = [=](bool w) { return mass + (w ? 2 : 0); };
+    auto force = [=](bool w, bool f) {
+      return (9.8 * (mass + (w ? 2 : 0)) + attract) * 0.01 + 5 + (f ? 20 : 0);
+    };
+    a.run = [=](int, bool w, bool f) { return force(w, f) / 0.9; };
+    // Standing, the row that pushes keeps pushing with the force a standing
+    // speed segment holds (the drive's convention: no divisor).
+    a.hold = [=](bool w, bool f) { return f ? force(w, f) : 0; };
+    const Expected e = Physics(a, {{0, 1, 0.1, true},
+                                   {1, 1, 0.2, true},
+                                   {1, 0, 0.1, true},
+                                   {0, 0, 0.05 + 0.2},
+                                   {0, 1, 0.1},
+                                   {1, 1, 0.1},
+                                   {1, 0.5, 0.1, false, true},
+                                   {0.5, 0.5, 0.2, false, true},
+                                   {0.5, 0, 0.1, false, true},
+                                   {0, 0, 0.05 + 0.3, false, true},
+                                   {0, -1, 0.1},
+                                   {-1, -1, 0.55},
+                                   {-1, 0, 0.1},
+                                   {0, 0, 0.05 + 0.2}});
+    EXPECT_NEAR(MSIZCAL::gCalcInputs[15], e.cycle, 1e-9);
+    EXPECT_NEAR(QTNMAIN::MaxResult408(), e.peak, Tol(e.peak));
+    EXPECT_NEAR(R(410), e.rms, Tol(e.rms));
+    EXPECT_NEAR(R(18), e.regen, Tol(e.regen) + e.regenRounding);
   }
 }
 

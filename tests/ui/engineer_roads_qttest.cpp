@@ -1,0 +1,698 @@
+// Roads an engineer takes through the program, on the real windows over the
+// shipped data folder: a machine described in the parameter list, sized,
+// its results read in the result panel, the graph window, the formula list
+// and the printed pages, saved and opened again, switched between SI and
+// inch; and the ways back: Cancel in each dialog, a wrong number typed, a
+// damaged file opened. Grabs go to build/screenshots/.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "app/prj_manager.h"
+#include "app/qt/load_check_form.h"
+#include "app/qt/title_form.h"
+#include "calc/state/calc_context.h"
+#include "calc/state/run_results.h"
+#include "data/mech_record.h"
+#include "platform/page_recording.h"
+#include "platform/print_service.h"
+#include "platform/qt/qt_page_canvas.h"
+#include "print/qt/frm_print.h"
+#include "results/graph/graph.h"
+#include "results/qt/calc_sheet_form.h"
+#include "results/qt/graph_form.h"
+#include "support/main_window_env_qt.h"
+#include "support/pdf_qt.h"
+#include "support/screenshots_qt.h"
+#include "support/temp_dir.h"
+#include "support/when_modal.h"
+#include "ui/main/qt/main_launchers_qt.h"
+#include "ui/main/qt/main_window.h"
+#include "ui/pattern/qt/frm_ichi.h"
+#include "ui/select/qt/series_select_window.h"
+
+namespace {
+
+using testing_support::SaveGrab;
+using testing_support::WhenModalOf;
+using uimain::frmMAIN;
+
+// A printer whose pages are kept with the metrics of the Qt printer, then
+// drawn on A4 sheets at 150 dpi for a look: what a preview shows.
+class PreviewPrinter final : public platform::PrintService {
+ public:
+  PreviewPrinter() { platform::InstallPrintService(this); }
+  ~PreviewPrinter() override { platform::InstallPrintService(nullptr); }
+  PreviewPrinter(const PreviewPrinter&) = delete;
+  PreviewPrinter& operator=(const PreviewPrinter&) = delete;
+
+  platform::PrinterChoice ChoosePrinter(platform::WindowRef, int32_t) override {
+    return platform::PrinterChoice::Confirmed;
+  }
+  std::string PrinterName() const override { return "Preview"; }
+  std::vector<platform::RecordedPage> pages;
+
+  std::vector<QImage> Sheets() const {
+    std::vector<QImage> sheets;
+    for (const auto& page : pages) {
+      QImage sheet(1240, 1754, QImage::Format_RGB32);
+      sheet.setDotsPerMeterX(5906);
+      sheet.setDotsPerMeterY(5906);
+      sheet.fill(Qt::white);
+      {
+        platform::QtPageCanvas canvas(&sheet);
+        platform::Replay({page}, canvas);
+      }
+      sheets.push_back(sheet);
+    }
+    return sheets;
+  }
+
+ protected:
+  platform::PageMetrics& Metrics() override { return metrics_; }
+  void PageSize(double& width, double& height) override {
+    width = 11906 - 720;
+    height = 16838 - 720;
+  }
+  bool Output(const std::string&, const std::vector<platform::RecordedPage>& p) override {
+    pages.insert(pages.end(), p.begin(), p.end());
+    return true;
+  }
+
+ private:
+  platform::QtPageMetrics metrics_;
+};
+
+class EngineerRoad : public testing_support::MainWindowTest {
+ protected:
+  // As the program starts: the graph module draws the printed graphs.
+  frmMAIN& Start() {
+    GRAPH::InstallPrintGraph();
+    window = std::make_unique<frmMAIN>(uimain::WindowLaunchers(0),
+                                       testing_support::ManagerOn(KALVE_SYSDATA));
+    window->show();
+    window->Activate();
+    QApplication::setActiveWindow(window.get());
+    QApplication::processEvents();
+    return *window;
+  }
+
+  void Setting(const std::string& name, const std::string& value) {
+    settings.Put(platform::SettingsRoot::MachineWide, app::kSettingsKey, name, value);
+  }
+  frmMAIN& W() { return *window; }
+  MechRecord& Rec() { return QTNMAIN::gMechData[static_cast<std::size_t>(QTNMAIN::gMechKind)]; }
+  std::string Text(int n) { return QTNMAIN::gPrjManager->Langs(n); }
+
+  void ChooseKind(int kind) {
+    QComboBox* kinds = W().lstMODE[0];
+    for (int i = 0; i < kinds->count(); ++i)
+      if (kinds->itemData(i).toInt() == kind) {
+        kinds->setCurrentIndex(i);
+        emit kinds->activated(i);
+        QApplication::processEvents();
+        return;
+      }
+    ADD_FAILURE() << "kind " << kind << " not offered";
+  }
+
+  // The parameter row whose caption holds `caption`; -1 when none does.
+  int Row(const char* caption) {
+    for (int i = 0; i < W().lstDAT->topLevelItemCount(); ++i)
+      if (W().lstDAT->topLevelItem(i)->text(0).contains(QString::fromUtf8(caption),
+                                                        Qt::CaseInsensitive))
+        return i;
+    return -1;
+  }
+  std::string RowValue(int row) {
+    return W().lstDAT->topLevelItem(row)->text(2).trimmed().toStdString();
+  }
+  std::string RowUnit(int row) {
+    return W().lstDAT->topLevelItem(row)->text(3).trimmed().toStdString();
+  }
+  std::string Rows() {
+    std::string all;
+    for (int i = 0; i < W().lstDAT->topLevelItemCount(); ++i) {
+      const QTreeWidgetItem* it = W().lstDAT->topLevelItem(i);
+      for (int c = 0; c < 4; ++c) all += it->text(c).toStdString() + " | ";
+      all += "\n";
+    }
+    return all;
+  }
+
+  // The user clicks a row, types the value (the first key starts the entry)
+  // and presses Enter.
+  void TypeValue(int row, const std::string& text) {
+    ASSERT_GE(row, 0);
+    QTreeWidgetItem* item = W().lstDAT->topLevelItem(row);
+    W().lstDAT->scrollToItem(item);
+    QTest::mouseClick(W().lstDAT->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      W().lstDAT->visualItemRect(item).center());
+    QApplication::processEvents();
+    ASSERT_EQ(W().lstDAT->currentItem(), item);
+    QTest::keyClick(W().lstDAT, text[0]);
+    QApplication::processEvents();
+    QTest::keyClicks(W().txtDATSET, QString::fromStdString(text.substr(1)));
+    QTest::keyClick(W().txtDATSET, Qt::Key_Return);
+    QApplication::processEvents();
+  }
+
+  // Calculate, with the completion (or failure) box answered.
+  void Calculate() {
+    ASSERT_TRUE(W().cmdRES->isEnabled()) << W().lblSTARTUS->text().toStdString();
+    ui.boxes.clear();
+    QTest::mouseClick(W().cmdRES, Qt::LeftButton);
+    QApplication::processEvents();
+  }
+
+  std::vector<std::string> ResultTexts() {
+    std::vector<std::string> texts;
+    for (QLabel* l : W().lblRESULT) texts.push_back(l->text().toStdString());
+    return texts;
+  }
+
+  // The formula list as the calculation-process window shows it.
+  std::vector<std::string> FormulaList(const std::string& grab) {
+    std::vector<std::string> lines;
+    bool shown = false;
+    WhenModalOf<results::frmCAL>([&](results::frmCAL* f) {
+      shown = true;
+      for (int i = 0; i < f->lstCAL->count(); ++i)
+        lines.push_back(f->lstCAL->item(i)->text().toStdString());
+      SaveGrab(*f, grab);
+      QTest::mouseClick(f->cmdQUIT, Qt::LeftButton);
+    });
+    QTest::mouseClick(W().cmdPROCS, Qt::LeftButton);
+    EXPECT_TRUE(shown);
+    return lines;
+  }
+
+  // The graph window's labels (caption, axis titles, scale texts).
+  std::vector<std::string> GraphLabels(const std::string& grab) {
+    std::vector<std::string> labels;
+    bool shown = false;
+    WhenModalOf<results::frmTRGRA>([&](results::frmTRGRA* g) {
+      shown = true;
+      QApplication::processEvents();
+      for (QLabel* l : g->lblGRA) labels.push_back(l->text().toStdString());
+      for (QLabel* l : g->lblHSCAL) labels.push_back(l->text().toStdString());
+      for (QLabel* l : g->lblWSCAL) labels.push_back(l->text().toStdString());
+      EXPECT_GT(g->Drawing().Items().size(), 10u);
+      SaveGrab(*g, grab);
+      QTest::mouseClick(g->cmdQUIT, Qt::LeftButton);
+    });
+    QTest::mouseClick(W().cmdGRAPH, Qt::LeftButton);
+    EXPECT_TRUE(shown);
+    return labels;
+  }
+
+  // File > Print with the boxes `chosen` ticked, OK.
+  void Print(const std::vector<int>& chosen) {
+    bool shown = false;
+    WhenModalOf<printing::frmPRINT>([&](printing::frmPRINT* f) {
+      shown = true;
+      for (std::size_t box = 0; box < f->chkPRISEL.size(); ++box) {
+        const bool wanted =
+            std::find(chosen.begin(), chosen.end(), static_cast<int>(box)) != chosen.end();
+        if (f->chkPRISEL[box]->isEnabled() && f->chkPRISEL[box]->isChecked() != wanted)
+          f->chkPRISEL[box]->click();
+      }
+      f->cmdOK->click();
+      // A print that failed leaves the dialog open for another try.
+      if (f->isVisible()) {
+        printDialogStayed = true;
+        f->cmdQUIT->click();
+      }
+    });
+    W().mnuPRIMENU->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(shown);
+  }
+
+  void SaveAs(const std::string& path) {
+    dialogs.Pick(path);
+    W().mnuSAVEKDF->trigger();
+    QApplication::processEvents();
+  }
+  void OpenFile(const std::string& path) {
+    dialogs.Pick(path);
+    W().mnuLOADKDF->trigger();
+    QApplication::processEvents();
+  }
+
+  bool printDialogStayed = false;
+
+  std::string BoxTexts() {
+    std::string all;
+    for (const auto& b : ui.boxes) all += "[" + b.title + "] " + b.text + "\n";
+    return all;
+  }
+};
+
+bool Contains(const std::vector<std::string>& lines, const std::string& part) {
+  for (const auto& l : lines)
+    if (l.find(part) != std::string::npos) return true;
+  return false;
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const auto& l : lines) all += l + "\n";
+  return all;
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The horizontal ball screw: a heavier table typed in, sized, read in every
+// window, printed, saved and opened again.
+TEST_F(EngineerRoad, BallScrewSizedReadPrintedSavedAndOpenedAgain) {
+  Start();
+  ASSERT_EQ(QTNMAIN::gMechKind, 0);
+  SaveGrab(W(), "road_start");
+  std::cerr << Rows();
+  const int mass = Row("mass");
+  ASSERT_GE(mass, 0) << Rows();
+  TypeValue(mass, "120");
+  EXPECT_EQ(Rec().ParamText[0], "120") << BoxTexts();
+  Calculate();
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0] << BoxTexts();
+  SaveGrab(W(), "road_ball_screw_sized");
+  std::cerr << Join(ResultTexts());
+  const std::vector<std::string> results = ResultTexts();
+  EXPECT_NE(results[1].find(MSIZCAL::gSelMotorName), std::string::npos);
+
+  const std::vector<std::string> sheet = FormulaList("road_ball_screw_formulas");
+  EXPECT_FALSE(sheet.empty());
+  std::cerr << Join(sheet);
+  EXPECT_TRUE(Contains(sheet, "=      0.456 [N·m]"));
+  const std::vector<std::string> graph = GraphLabels("road_ball_screw_graph");
+  std::cerr << Join(graph);
+
+  // Printed to a PDF file through the Qt printer, and once more for a look.
+  testing_support::TempDir dir;
+  {
+    const QString pdf = QString::fromStdString(dir.Path() + "axis.pdf");
+    testing_support::PdfPrinting printing(pdf);
+    Print({1, 2, 3});
+    EXPECT_GE(testing_support::PdfPages(pdf), 3) << BoxTexts();
+  }
+  {
+    PreviewPrinter preview;
+    Print({0, 1, 2, 3});
+    const auto sheets = preview.Sheets();
+    EXPECT_GE(sheets.size(), 4u);
+    for (std::size_t i = 0; i < sheets.size(); ++i)
+      testing_support::SaveImage(sheets[i], "road_ball_screw_page_" + std::to_string(i + 1));
+  }
+
+  const std::string file = dir.Path() + "table.KDF";
+  SaveAs(file);
+  ASSERT_TRUE(QFile::exists(QString::fromStdString(file))) << BoxTexts();
+  const std::vector<std::string> rows = [&] {
+    std::vector<std::string> r;
+    for (int i = 0; i < W().lstDAT->topLevelItemCount(); ++i) r.push_back(RowValue(i));
+    return r;
+  }();
+  // Another machine in between, then the file again.
+  ChooseKind(2);
+  OpenFile(file);
+  EXPECT_EQ(QTNMAIN::gMechKind, 0) << BoxTexts();
+  for (int i = 0; i < W().lstDAT->topLevelItemCount(); ++i) EXPECT_EQ(RowValue(i), rows[i]) << i;
+  EXPECT_EQ(ResultTexts(), results);
+  SaveGrab(W(), "road_ball_screw_reopened");
+}
+
+// The rack and pinion in both unit systems: sized in SI, switched to inch
+// (the rows converted, the results cleared), sized again, read in the
+// formula list and the graph, and switched back without a value drifting.
+TEST_F(EngineerRoad, RackAndPinionThroughInchAndBack) {
+  Setting("Unit", "1");
+  Start();
+  ChooseKind(2);
+  ASSERT_EQ(QTNMAIN::gMechKind, 2);
+  std::cerr << Rows();
+  const int mass = Row("mass");
+  TypeValue(mass, "45");
+  Calculate();
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0] << BoxTexts();
+  const std::vector<std::string> si = ResultTexts();
+  std::cerr << Join(si);
+  SaveGrab(W(), "road_rack_si");
+  std::vector<std::string> siRows, siUnits;
+  for (int i = 0; i < W().lstDAT->topLevelItemCount(); ++i) {
+    siRows.push_back(RowValue(i));
+    siUnits.push_back(RowUnit(i));
+  }
+
+  W().mnuSIInch[2]->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(Rec().UnitSystem, 2) << BoxTexts();
+  std::cerr << Rows();
+  EXPECT_EQ(RowUnit(mass), "lb");
+  EXPECT_NEAR(std::stod(RowValue(mass)), 45 / 0.45359237, 0.01);
+  EXPECT_FALSE(W().cmdGRAPH->isEnabled());
+  Calculate();
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0] << BoxTexts();
+  SaveGrab(W(), "road_rack_inch");
+  const std::vector<std::string> inch = ResultTexts();
+  std::cerr << Join(inch);
+  // The same motor and amplifier in either system.
+  EXPECT_EQ(inch[1], si[1]);
+  EXPECT_EQ(inch[3], si[3]);
+  const std::vector<std::string> sheet = FormulaList("road_rack_inch_formulas");
+  std::cerr << Join(sheet);
+  const std::vector<std::string> graph = GraphLabels("road_rack_inch_graph");
+  std::cerr << Join(graph);
+  // The torque axis in the unit of its values, the result panel's.
+  EXPECT_EQ(graph[3], "[lbf·ft]");
+  EXPECT_EQ(inch[10], "[lbf·ft]");
+
+  W().mnuSIInch[0]->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(Rec().UnitSystem, 0);
+  for (int i = 0; i < W().lstDAT->topLevelItemCount(); ++i) {
+    EXPECT_EQ(RowValue(i), siRows[i]) << i;
+    EXPECT_EQ(RowUnit(i), siUnits[i]) << i;
+  }
+  Calculate();
+  EXPECT_EQ(ResultTexts(), si);
+}
+
+// Every dialog left with Cancel keeps the machine as it was.
+TEST_F(EngineerRoad, CancelInEachDialogKeepsEverything) {
+  Start();
+  ChooseKind(5);
+  ASSERT_EQ(QTNMAIN::gMechKind, 5);
+  Calculate();
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0] << BoxTexts();
+  SaveGrab(W(), "road_conveyor_sized");
+  ui.boxes.clear();
+  const MechRecord before = Rec();
+  const std::string rows = Rows();
+  const std::vector<std::string> results = ResultTexts();
+  const std::string caption = W().windowTitle().toStdString();
+  const std::string series = W().lblSERIES[1]->text().toStdString();
+  auto same = [&](const char* after) {
+    SCOPED_TRACE(after);
+    EXPECT_EQ(Rows(), rows);
+    EXPECT_EQ(ResultTexts(), results);
+    EXPECT_EQ(W().windowTitle().toStdString(), caption);
+    EXPECT_EQ(W().lblSERIES[1]->text().toStdString(), series);
+    EXPECT_EQ(Rec().ParamText, before.ParamText);
+    EXPECT_EQ(Rec().ResultMotor, before.ResultMotor);
+    EXPECT_TRUE(W().cmdGRAPH->isEnabled());
+  };
+
+  testing_support::WhenModalOf<uiselect::frmAMSELECT>(
+      [](uiselect::frmAMSELECT* f) { QTest::mouseClick(f->cmdCANCEL, Qt::LeftButton); });
+  QTest::mouseClick(W().cmdAMP, Qt::LeftButton);
+  same("amplifier series");
+  testing_support::WhenModalOf<uiselect::frmAMSELECT>(
+      [](uiselect::frmAMSELECT* f) { QTest::mouseClick(f->cmdCANCEL, Qt::LeftButton); });
+  QTest::mouseClick(W().cmdMOT, Qt::LeftButton);
+  same("motor series");
+
+  bool printShown = false;
+  WhenModalOf<printing::frmPRINT>([&](printing::frmPRINT* f) {
+    printShown = true;
+    f->cmdQUIT->click();
+  });
+  W().mnuPRIMENU->trigger();
+  EXPECT_TRUE(printShown);
+  same("print");
+
+  bool titleShown = false;
+  WhenModalOf<app::frmTITL>([&](app::frmTITL* f) {
+    titleShown = true;
+    f->txtTITLE->setText(QStringLiteral("Not this"));
+    f->cmdBUTTON[1]->click();
+  });
+  W().mnuTITLE->trigger();
+  EXPECT_TRUE(titleShown);
+  same("title");
+
+  dialogs.Cancel();
+  W().mnuSAVEKDF->trigger();
+  same("save");
+  dialogs.Cancel();
+  W().mnuLOADKDF->trigger();
+  same("open");
+  EXPECT_TRUE(ui.boxes.empty()) << BoxTexts();
+  SaveGrab(W(), "road_conveyor_after_cancels");
+}
+
+// A pattern changed in the editor and then cancelled keeps the pattern and
+// the results of the vertical ball screw.
+TEST_F(EngineerRoad, CancelInThePatternEditorKeepsThePatternAndTheResults) {
+  Start();
+  ChooseKind(1);
+  Calculate();
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0] << BoxTexts();
+  const MechRecord before = Rec();
+  const std::vector<std::string> results = ResultTexts();
+  bool shown = false;
+  WhenModalOf<patternqt::frmICHI>([&](patternqt::frmICHI* e) {
+    shown = true;
+    QApplication::setActiveWindow(e);
+    QApplication::processEvents();
+    QLineEdit* cell = e->cells[0][static_cast<std::size_t>(editors::PosCol::Dstan)];
+    QTest::mouseClick(cell, Qt::LeftButton);
+    cell->selectAll();
+    QTest::keyClicks(cell, QStringLiteral("999"));
+    SaveGrab(*e, "road_vertical_pattern_typed");
+    QTest::mouseClick(e->cmdOK[1], Qt::LeftButton);
+  });
+  QTest::mouseClick(W().cmdICHI, Qt::LeftButton);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(Rec().PosDist, before.PosDist);
+  EXPECT_EQ(Rec().PosPatternDone, before.PosPatternDone);
+  EXPECT_EQ(ResultTexts(), results);
+  EXPECT_TRUE(W().cmdGRAPH->isEnabled());
+}
+
+// A wrong number typed in the list: a clear error, the old value kept, and
+// the next right one taken.
+TEST_F(EngineerRoad, AWrongNumberIsRefusedAndNothingIsLost) {
+  Start();
+  ChooseKind(1);
+  const int mass = Row("mass");
+  const std::string old = RowValue(mass);
+  const std::string stored = Rec().ParamText[0];
+  for (const char* typed : {"12x", "1..5", "-30", "1e999", "3/0"}) {
+    SCOPED_TRACE(typed);
+    W().lblSTARTUS->clear();
+    TypeValue(mass, typed);
+    // The error stands in the status bar.
+    const std::string status = W().lblSTARTUS->text().trimmed().toStdString();
+    EXPECT_FALSE(status.empty());
+    std::cerr << typed << " -> " << status << "\n";
+    SaveGrab(W(), std::string("road_wrong_number_") + (typed[0] == '-' ? "negative" : "text"));
+    EXPECT_EQ(Rec().ParamText[0], stored);
+    EXPECT_EQ(RowValue(mass), old);
+    // Esc leaves the box; the row still shows its value.
+    QTest::keyClick(W().txtDATSET, Qt::Key_Escape);
+  }
+  SaveGrab(W(), "road_wrong_number");
+  ui.boxes.clear();
+  TypeValue(mass, "35");
+  EXPECT_EQ(Rec().ParamText[0], "35") << BoxTexts();
+  EXPECT_TRUE(ui.boxes.empty()) << BoxTexts();
+}
+
+// A damaged file: a clear error, and the machine on screen stays as it was.
+TEST_F(EngineerRoad, ADamagedFileIsRefusedAndNothingIsLost) {
+  Start();
+  ChooseKind(2);
+  TypeValue(Row("mass"), "33");
+  Calculate();
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0] << BoxTexts();
+  testing_support::TempDir dir;
+  const std::string good = dir.Path() + "rack.KDF";
+  SaveAs(good);
+  ASSERT_TRUE(QFile::exists(QString::fromStdString(good))) << BoxTexts();
+  ChooseKind(0);
+  TypeValue(Row("mass"), "77");
+  const std::string rows = Rows();
+  const std::string caption = W().windowTitle().toStdString();
+  const std::string whole = FileText(good);
+  struct Damage {
+    const char* name;
+    std::string content;
+  };
+  const Damage damages[] = {
+      {"half", whole.substr(0, whole.size() / 2)},
+      {"garbled", "\x01\x02 not a machine file at all"},
+      {"empty", ""},
+      {"letters in a number",
+       [&] {
+         std::string s = whole;
+         s.replace(s.find("\"33"), 3, "\"3x");
+         return s;
+       }()},
+  };
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.name);
+    const std::string bad = dir.Path() + d.name + ".KDF";
+    std::ofstream(bad, std::ios::binary) << d.content;
+    ui.boxes.clear();
+    // A value the file holds that is not a number is asked for again;
+    // closing that box gives the file up.
+    bool asked = false;
+    WhenModalOf<app::frmLOADCHK>([&](app::frmLOADCHK* f) {
+      asked = true;
+      SaveGrab(*f, "road_damaged_value_asked");
+      f->close();
+    });
+    OpenFile(bad);
+    if (!asked) QApplication::activeModalWidget();
+    std::cerr << d.name << ": " << BoxTexts();
+    EXPECT_TRUE(asked || !ui.boxes.empty());
+    EXPECT_EQ(QTNMAIN::gMechKind, 0);
+    EXPECT_EQ(Rows(), rows);
+    EXPECT_EQ(W().windowTitle().toStdString(), caption);
+    EXPECT_EQ(Rec().ParamText[0], "77");
+  }
+  SaveGrab(W(), "road_damaged_file");
+  // The good file still opens.
+  ui.boxes.clear();
+  OpenFile(good);
+  EXPECT_EQ(QTNMAIN::gMechKind, 2) << BoxTexts();
+  EXPECT_EQ(Rec().ParamText[0], "33");
+}
+
+// Every kind the list offers, on its default machine: sized, its graph and
+// formula list opened, its pages printed, each page with something on it.
+TEST_F(EngineerRoad, EveryKindIsSizedShownAndPrinted) {
+  Start();
+  const int kinds = W().lstMODE[0]->count();
+  for (int i = 0; i < kinds; ++i) {
+    const int kind = W().lstMODE[0]->itemData(i).toInt();
+    SCOPED_TRACE("kind " + std::to_string(kind));
+    ChooseKind(kind);
+    ASSERT_EQ(QTNMAIN::gMechKind, kind);
+    if (!W().cmdRES->isEnabled()) {
+      ADD_FAILURE() << "Calculate is off: " << W().lblSTARTUS->text().toStdString();
+      continue;
+    }
+    Calculate();
+    EXPECT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0] << BoxTexts();
+    const std::string name = "road_kind_" + std::to_string(kind);
+    SaveGrab(W(), name);
+    if (MSIZCAL::gCalcError != 0) continue;
+    EXPECT_FALSE(W().lblRESULT[1]->text().isEmpty());
+    if (W().cmdGRAPH->isEnabled()) GraphLabels(name + "_graph");
+    ASSERT_TRUE(W().cmdPROCS->isEnabled());
+    const std::vector<std::string> sheet = FormulaList(name + "_formulas");
+    EXPECT_GT(sheet.size(), 10u);
+    PreviewPrinter preview;
+    Print({1, 2, 3});
+    const auto sheets = preview.Sheets();
+    EXPECT_GE(sheets.size(), 2u) << BoxTexts();
+    for (std::size_t p = 0; p < sheets.size() && p < 2; ++p)
+      testing_support::SaveImage(sheets[p], name + "_page_" + std::to_string(p + 1));
+  }
+}
+
+// A motor chosen too small by hand: the run says so in its boxes, the
+// ratios over their limit turn red in the panel and stay red in the file.
+TEST_F(EngineerRoad, AMotorChosenTooSmallIsJudgedRedAndStaysRed) {
+  Start();
+  TypeValue(Row("mass"), "300");
+  QTest::mouseClick(W().optMAN, Qt::LeftButton);
+  ASSERT_TRUE(W().optMAN->isChecked());
+  QComboBox* outputs = W().lstMODE[3];
+  ASSERT_GT(outputs->count(), 0);
+  outputs->setCurrentIndex(0);
+  emit outputs->activated(0);
+  QApplication::processEvents();
+  Calculate();
+  std::cerr << BoxTexts() << Join(ResultTexts());
+  SaveGrab(W(), "road_too_small_motor");
+  const QColor red(255, 0, 0);
+  int redLabels = 0;
+  for (QLabel* l : W().lblRESULT) redLabels += Colour(l) == red ? 1 : 0;
+  EXPECT_GT(redLabels, 0);
+  EXPECT_GT(ui.boxes.size(), 1u) << BoxTexts();
+  const std::vector<std::string> results = ResultTexts();
+  std::vector<QColor> colours;
+  for (QLabel* l : W().lblRESULT) colours.push_back(Colour(l));
+
+  PreviewPrinter preview;
+  Print({1});
+  const auto sheets = preview.Sheets();
+  ASSERT_FALSE(sheets.empty());
+  testing_support::SaveImage(sheets[0], "road_too_small_motor_page");
+
+  testing_support::TempDir dir;
+  const std::string file = dir.Path() + "small.KDF";
+  SaveAs(file);
+  ChooseKind(1);
+  OpenFile(file);
+  const std::vector<std::string> reopened = ResultTexts();
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    EXPECT_EQ(reopened[i], results[i]) << i;
+    EXPECT_EQ(Colour(W().lblRESULT[i]), colours[i]) << i << " " << results[i];
+  }
+  SaveGrab(W(), "road_too_small_motor_reopened");
+}
+
+// A printer file that cannot be written and a save into a folder that does
+// not exist: each is reported, and the machine, its results and its unsaved
+// mark stay, so that quitting still asks.
+TEST_F(EngineerRoad, APrinterOrDiskThatFailsIsReportedAndLosesNothing) {
+  Start();
+  TypeValue(Row("mass"), "80");
+  Calculate();
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0] << BoxTexts();
+  const std::vector<std::string> results = ResultTexts();
+  const std::string caption = W().windowTitle().toStdString();
+  ASSERT_NE(QTNMAIN::gPrjManager->User().Modify(), 0);
+
+  {
+    const QString pdf = QStringLiteral("/nonexistent-folder/axis.pdf");
+    testing_support::PdfPrinting printing(pdf);
+    ui.boxes.clear();
+    Print({1, 2});
+    std::cerr << "print: " << BoxTexts();
+    EXPECT_FALSE(ui.boxes.empty());
+    EXPECT_TRUE(printDialogStayed);
+    EXPECT_FALSE(QFile::exists(pdf));
+  }
+  ui.boxes.clear();
+  SaveAs("/nonexistent-folder/axis.KDF");
+  std::cerr << "save: " << BoxTexts();
+  EXPECT_FALSE(ui.boxes.empty());
+  EXPECT_EQ(ResultTexts(), results);
+  EXPECT_EQ(W().windowTitle().toStdString(), caption);
+  EXPECT_EQ(Rec().ParamText[0], "80");
+  EXPECT_NE(QTNMAIN::gPrjManager->User().Modify(), 0);
+  SaveGrab(W(), "road_failed_save");
+  // Quitting still asks; Cancel keeps the program.
+  ui.boxes.clear();
+  ui.Answer(platform::IDCANCEL);
+  EXPECT_FALSE(W().close());
+  EXPECT_EQ(ui.boxes.size(), 1u) << BoxTexts();
+}
+
+}  // namespace
