@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <iterator>
-#include <utility>
 
 #include "calc/state/calc_context.h"
 #include "calc/state/pattern_state.h"
@@ -254,7 +253,8 @@ TEST_F(SettleText, UnknownSeriesUsesTheLastIndexRow) {
 
 }  // namespace
 
-// Which marked rows the run may take: a table of one changed cell each.
+// Which marked rows the run may take: a table of one changed cell each, on a
+// positioning row or on two speed segments that pass.
 TEST(PatternMark, HoldsOnlyForRowsWithTimesTheRunCanTake) {
   auto pos = [] {
     MechRecord r;
@@ -272,37 +272,34 @@ TEST(PatternMark, HoldsOnlyForRowsWithTimesTheRunCanTake) {
     r.SpdStart[1] = "30.000", r.SpdEnd[1] = "0.000", r.SpdTime[1] = "0.500";
     return r;
   };
-  EXPECT_TRUE(QTNMAIN::PatternMarkHolds(pos()));
-  EXPECT_TRUE(QTNMAIN::PatternMarkHolds(spd()));
-
-  const std::pair<std::function<void(MechRecord&)>, bool> cases[] = {
-      {[](MechRecord& r) { r.PosAccTime[0] = "-0.1"; }, false},
-      {[](MechRecord& r) { r.PosTime[0] = "-1"; }, false},
-      {[](MechRecord& r) { r.PosDwell[0] = "-0.5"; }, false},
-      {[](MechRecord& r) { r.PosDist[0] = "abc"; }, false},
-      {[](MechRecord& r) { r.PosSpeed[0] = "1E+999"; }, false},
-      {[](MechRecord& r) { r.PosAccTime[0] = "0"; }, true},  // zero is the editor's own
-      {[](MechRecord& r) { r.PosDist[0] = "-200"; }, true},  // backwards
-      {[](MechRecord& r) { r.PosDist[1] = "", r.PosTime[1] = "-1"; }, true},      // no row
-      {[](MechRecord& r) { r.PosDwell[0] = "-1", r.PosPatternDone = 0; }, true},  // no mark
+  struct Case {
+    bool speed;
+    std::function<void(MechRecord&)> change;
+    bool holds;
+  };
+  const Case cases[] = {
+      {false, [](MechRecord&) {}, true},
+      {false, [](MechRecord& r) { r.PosAccTime[0] = "-0.1"; }, false},
+      {false, [](MechRecord& r) { r.PosTime[0] = "-1"; }, false},
+      {false, [](MechRecord& r) { r.PosDwell[0] = "-0.5"; }, false},
+      {false, [](MechRecord& r) { r.PosDist[0] = "abc"; }, false},
+      {false, [](MechRecord& r) { r.PosSpeed[0] = "1E+999"; }, false},
+      {false, [](MechRecord& r) { r.PosAccTime[0] = "0"; }, true},  // zero is the editor's own
+      {false, [](MechRecord& r) { r.PosDist[0] = "-200"; }, true},  // backwards
+      {false, [](MechRecord& r) { r.PosDist[1] = "", r.PosTime[1] = "-1"; }, true},      // no row
+      {false, [](MechRecord& r) { r.PosDwell[0] = "-1", r.PosPatternDone = 0; }, true},  // no mark
+      {true, [](MechRecord&) {}, true},
+      {true, [](MechRecord& r) { r.SpdTime[1] = "-100"; }, false},
+      {true, [](MechRecord& r) { r.SpdTime[1] = "0"; }, false},
+      {true, [](MechRecord& r) { r.SpdEnd[0] = "x"; }, false},
+      {true, [](MechRecord& r) { r.SpdTime[0] = "0.001"; }, true},
+      {true, [](MechRecord& r) { r.SpdStart[1] = "-30", r.SpdEnd[1] = "30"; }, true},  // reverses
+      {true, [](MechRecord& r) { r.SpdEnd[1] = "", r.SpdTime[1] = "-1"; }, true},      // no segment
+      {true, [](MechRecord& r) { r.SpdTime[1] = "-1", r.SpdPatternDone = 0; }, true},  // no mark
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    MechRecord r = pos();
-    cases[i].first(r);
-    EXPECT_EQ(QTNMAIN::PatternMarkHolds(r), cases[i].second) << "positioning case " << i;
-  }
-  const std::pair<std::function<void(MechRecord&)>, bool> segments[] = {
-      {[](MechRecord& r) { r.SpdTime[1] = "-100"; }, false},
-      {[](MechRecord& r) { r.SpdTime[1] = "0"; }, false},
-      {[](MechRecord& r) { r.SpdEnd[0] = "x"; }, false},
-      {[](MechRecord& r) { r.SpdTime[0] = "0.001"; }, true},
-      {[](MechRecord& r) { r.SpdStart[1] = "-30", r.SpdEnd[1] = "30"; }, true},  // reverses
-      {[](MechRecord& r) { r.SpdEnd[1] = "", r.SpdTime[1] = "-1"; }, true},      // not a segment
-      {[](MechRecord& r) { r.SpdTime[1] = "-1", r.SpdPatternDone = 0; }, true},  // no mark
-  };
-  for (std::size_t i = 0; i < std::size(segments); ++i) {
-    MechRecord r = spd();
-    segments[i].first(r);
-    EXPECT_EQ(QTNMAIN::PatternMarkHolds(r), segments[i].second) << "speed case " << i;
+    MechRecord r = cases[i].speed ? spd() : pos();
+    cases[i].change(r);
+    EXPECT_EQ(QTNMAIN::PatternMarkHolds(r), cases[i].holds) << "case " << i;
   }
 }
