@@ -436,3 +436,25 @@ TEST(MainFormOpen, AMarkedPatternWithANegativeTimeOpensUnmarkedWithItsRows) {
     EXPECT_TRUE(env.fakes.cmdRES.enabled) << kind;
   }
 }
+
+// A file saved with the rms-current row shown brings that row back: the
+// open refreshes the window twice and the second refresh must not drop it.
+TEST(MainFormOpen, TheRmsCurrentRowOfASavedResultComesBack) {
+  MainFormEnv env;
+  auto& form = env.Start();
+  form.cmdRES_Click();
+  ASSERT_EQ(MSIZCAL::gCalcError, 0);
+  env.Current().ResultCurrent = {"", "", "640.0%"};
+  env.Current().ResultCurrentColor = "255";
+  MSIZCAL::gCurrentOver = -1;
+  TempDir out;
+  const std::string path = out.Path() + "over.KDF";
+  env.dialogs.Pick(path);
+  ASSERT_EQ(form.SaveDataFileAs(), -1);
+  form.mnuNEWKDF_Click();
+  ASSERT_EQ(MSIZCAL::gCurrentOver, 0);
+
+  OpenByMenu(env, path);
+  EXPECT_EQ(MSIZCAL::gCurrentOver, -1);
+  EXPECT_EQ(env.Current().ResultCurrent[2], "640.0%");
+}
