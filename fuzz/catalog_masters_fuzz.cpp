@@ -8,6 +8,7 @@
 #include "data/mot_master.h"
 #include "fuzz_support.h"
 #include "platform/controls.h"
+#include "ui/session.h"
 
 namespace {
 
@@ -96,6 +97,9 @@ void AskMotors(CMotMaster& mot) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // The program's start-up state: the catalog asks the current record (its
+  // torque-up choice, ...) through the source a session installs.
+  ResetSession();
   g_ampFolder = fuzz::MirrorOfSysdata("amp", {"AMPINDX.ADT"});
   g_motFolder = fuzz::MirrorOfSysdata("mot", {"MOTINDX.MDT"});
   QTNMAIN::gAmpIndexFileName = "AMPINDX.ADT";

@@ -14,6 +14,7 @@
 #include "app/prj_manager.h"
 #include "runtime/files.h"
 #include "runtime/item_stream.h"
+#include "ui/session.h"
 
 namespace fuzz {
 namespace {
@@ -86,6 +87,9 @@ std::string MirrorOfSysdata(const std::string& name, const std::vector<std::stri
 void StartShippedManager() {
   static std::unique_ptr<CPrjManager> manager;
   if (manager) return;
+  // The program's start-up state first: the services the core reads through
+  // (the catalog's source of the current record, gear entries, ...).
+  ResetSession();
   app::DataFolderProbe probe;
   probe.root = KALVE_SYSDATA;
   manager = std::make_unique<CPrjManager>(probe);

@@ -27,8 +27,9 @@ std::string MirrorOfSysdata(const std::string& name, const std::vector<std::stri
 // The shipped data folder, ending in "/".
 std::string Sysdata();
 
-// Creates the project manager on the shipped data folder once, with the
-// language texts, tables and catalog indexes loaded, as the program starts.
+// Starts a session (ResetSession) and creates the project manager on the
+// shipped data folder once, with the language texts, tables and catalog
+// indexes loaded, as the program starts.
 void StartShippedManager();
 
 // Stops the run with a message when a promise of the code does not hold.
