@@ -1,5 +1,7 @@
 #include "calc/load/calc_inputs.h"
 
+#include <cmath>
+
 #include "app/globals.h"
 #include "app/lang_texts.h"
 #include "app/prj_manager.h"
@@ -21,6 +23,16 @@ double NumberOrZero(const std::string& text) {
   double v = 0;
   if (text.empty() || !rt::ParseLocaleNumber(text, v)) return 0;
   return v;
+}
+
+// An empty text, or a finite number not below `least` (above it when
+// `strictly`).
+bool Usable(const std::string& text, double least, bool strictly = false) {
+  const std::string t = rt::Trim(text);
+  if (t.empty()) return true;
+  double v = 0;
+  if (!rt::ParseLocaleNumber(t, v) || !std::isfinite(v)) return false;
+  return strictly ? v > least : v >= least;
 }
 
 double NumberOr(const std::string& text, double empty) {
@@ -151,6 +163,29 @@ void LoadSpeedPattern() {
     w.gSpdDecTimeText[k] = split.dec;
     w.gSpdConstTimeText[k] = split.cons;
   }
+}
+
+bool PatternMarkHolds(const MechRecord& r) {
+  constexpr double kAny = -HUGE_VAL;
+  if (r.PatternKind == 0 && r.PosPatternDone == 1) {
+    for (std::size_t k = 0; k < 10; ++k) {
+      if (r.PosDist[k].empty()) continue;
+      if (rt::Trim(r.PosDist[k]).empty() || !Usable(r.PosDist[k], kAny) ||
+          !Usable(r.PosSpeed[k], kAny) || !Usable(r.PosTime[k], 0) || !Usable(r.PosAccTime[k], 0) ||
+          !Usable(r.PosDecTime[k], 0) || !Usable(r.PosDwell[k], 0))
+        return false;
+    }
+  } else if (r.PatternKind == 1 && r.SpdPatternDone == 1) {
+    for (std::size_t k = 0; k < 10; ++k) {
+      if (rt::Trim(r.SpdStart[k]).empty() || rt::Trim(r.SpdEnd[k]).empty() ||
+          rt::Trim(r.SpdTime[k]).empty())
+        continue;
+      if (!Usable(r.SpdStart[k], kAny) || !Usable(r.SpdEnd[k], kAny) ||
+          !Usable(r.SpdTime[k], 0, true))
+        return false;
+    }
+  }
+  return true;
 }
 
 void GetSettleTimeText(std::string& text) {

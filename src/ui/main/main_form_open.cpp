@@ -209,6 +209,13 @@ int16_t MainForm::LoadDataFile(const std::string& path) {
 
   gMechKind = kind;
   MechRecord& r = QTNMAIN::gMechData[U(kind)];
+  // A pattern marked solved or checked whose rows the editors would never
+  // have passed is opened as one still to be set: its rows stay for the
+  // editor, and Calculate waits until the editor has taken them.
+  if (!QTNMAIN::PatternMarkHolds(r)) {
+    r.PosPatternDone = 0;
+    r.SpdPatternDone = 0;
+  }
   const int16_t dd = r.OutPowerMode == 3 ? 1 : 0;
   LoadIndexFiles(kind, dd);
   SetPowerUnitWords();

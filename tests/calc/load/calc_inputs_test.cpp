@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+
 #include "calc/state/calc_context.h"
 #include "calc/state/pattern_state.h"
 #include "data/catalog_globals.h"
+#include "data/mech_record.h"
 #include "load_env.h"
 #include "runtime/fault.h"
 
@@ -248,3 +252,54 @@ TEST_F(SettleText, UnknownSeriesUsesTheLastIndexRow) {
 }
 
 }  // namespace
+
+// Which marked rows the run may take: a table of one changed cell each, on a
+// positioning row or on two speed segments that pass.
+TEST(PatternMark, HoldsOnlyForRowsWithTimesTheRunCanTake) {
+  auto pos = [] {
+    MechRecord r;
+    r.PatternKind = 0;
+    r.PosPatternDone = 1;
+    r.PosDist[0] = "200.000", r.PosSpeed[0] = "400.000", r.PosTime[0] = "0.650";
+    r.PosAccTime[0] = "0.100", r.PosDecTime[0] = "0.100", r.PosDwell[0] = "0.500";
+    return r;
+  };
+  auto spd = [] {
+    MechRecord r;
+    r.PatternKind = 1;
+    r.SpdPatternDone = 1;
+    r.SpdStart[0] = "0.000", r.SpdEnd[0] = "30.000", r.SpdTime[0] = "0.500";
+    r.SpdStart[1] = "30.000", r.SpdEnd[1] = "0.000", r.SpdTime[1] = "0.500";
+    return r;
+  };
+  struct Case {
+    bool speed;
+    std::function<void(MechRecord&)> change;
+    bool holds;
+  };
+  const Case cases[] = {
+      {false, [](MechRecord&) {}, true},
+      {false, [](MechRecord& r) { r.PosAccTime[0] = "-0.1"; }, false},
+      {false, [](MechRecord& r) { r.PosTime[0] = "-1"; }, false},
+      {false, [](MechRecord& r) { r.PosDwell[0] = "-0.5"; }, false},
+      {false, [](MechRecord& r) { r.PosDist[0] = "abc"; }, false},
+      {false, [](MechRecord& r) { r.PosSpeed[0] = "1E+999"; }, false},
+      {false, [](MechRecord& r) { r.PosAccTime[0] = "0"; }, true},  // zero is the editor's own
+      {false, [](MechRecord& r) { r.PosDist[0] = "-200"; }, true},  // backwards
+      {false, [](MechRecord& r) { r.PosDist[1] = "", r.PosTime[1] = "-1"; }, true},      // no row
+      {false, [](MechRecord& r) { r.PosDwell[0] = "-1", r.PosPatternDone = 0; }, true},  // no mark
+      {true, [](MechRecord&) {}, true},
+      {true, [](MechRecord& r) { r.SpdTime[1] = "-100"; }, false},
+      {true, [](MechRecord& r) { r.SpdTime[1] = "0"; }, false},
+      {true, [](MechRecord& r) { r.SpdEnd[0] = "x"; }, false},
+      {true, [](MechRecord& r) { r.SpdTime[0] = "0.001"; }, true},
+      {true, [](MechRecord& r) { r.SpdStart[1] = "-30", r.SpdEnd[1] = "30"; }, true},  // reverses
+      {true, [](MechRecord& r) { r.SpdEnd[1] = "", r.SpdTime[1] = "-1"; }, true},      // no segment
+      {true, [](MechRecord& r) { r.SpdTime[1] = "-1", r.SpdPatternDone = 0; }, true},  // no mark
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    MechRecord r = cases[i].speed ? spd() : pos();
+    cases[i].change(r);
+    EXPECT_EQ(QTNMAIN::PatternMarkHolds(r), cases[i].holds) << "case " << i;
+  }
+}

@@ -407,6 +407,36 @@ TEST(MainFormOpen, EveryShippedDefaultRecordSurvivesSavingAndOpeningAgain) {
   }
 }
 
+// A pattern marked checked or solved whose rows hold a negative time: the
+// run took the mark and gave a motor on a rms of a negative sum (not a
+// number) or a negative acceleration time. It opens as a pattern still to
+// be set: the rows stay for the editor and Calculate waits for it.
+TEST(MainFormOpen, AMarkedPatternWithANegativeTimeOpensUnmarkedWithItsRows) {
+  struct Case {
+    const char* file;
+    int16_t kind;
+  };
+  for (const Case c : {Case{"speed_negative_time.kdf", 5}, Case{"pos_negative_acc_time.kdf", 0}}) {
+    MainFormEnv env;
+    env.Start();
+    OpenByMenu(env, std::string(KALVE_FIXTURES) + "/kdf/" + c.file);
+    ASSERT_EQ(QTNMAIN::gMechKind, c.kind) << c.file;
+    const MechRecord& r = env.Current();
+    EXPECT_EQ(r.PosPatternDone, 0) << c.file;
+    EXPECT_EQ(r.SpdPatternDone, 0) << c.file;
+    EXPECT_EQ(c.kind == 5 ? r.SpdTime[0] : r.PosAccTime[0], c.kind == 5 ? "-100" : "-0.1");
+    EXPECT_FALSE(env.fakes.cmdRES.enabled) << c.file;
+    EXPECT_TRUE(env.fakes.cmdICHI.enabled) << c.file;
+  }
+  // The shipped records keep their marks.
+  for (int16_t kind : {0, 5}) {
+    MainFormEnv env;
+    env.Start();
+    OpenByMenu(env, std::string(KALVE_SYSDATA) + "/INIDT" + std::to_string(kind) + ".KDF");
+    EXPECT_TRUE(env.fakes.cmdRES.enabled) << kind;
+  }
+}
+
 // A file saved with the rms-current row shown brings that row back: the
 // open refreshes the window twice and the second refresh must not drop it.
 TEST(MainFormOpen, TheRmsCurrentRowOfASavedResultComesBack) {
