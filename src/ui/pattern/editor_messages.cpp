@@ -30,4 +30,10 @@ void ShowLoadFault(platform::WindowRef owner) {
                           platform::MB_OK | platform::MB_ICONINFORMATION, QTNMAIN::GetMsgText(435));
 }
 
+bool ConfirmClearTable(platform::WindowRef owner) {
+  return ComDialogs::ShowMessage(owner, app::Text(3065),
+                                 platform::MB_YESNO | platform::MB_ICONQUESTION,
+                                 app::Text(3066)) == platform::IDYES;
+}
+
 }  // namespace editors

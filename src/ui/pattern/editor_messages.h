@@ -22,4 +22,8 @@ void ShowSolverFault(platform::WindowRef owner);
 // note that only Cancel is left.
 void ShowLoadFault(platform::WindowRef owner);
 
+// The question before the Clear button empties the whole table: true when the
+// user answers Yes.
+bool ConfirmClearTable(platform::WindowRef owner);
+
 }  // namespace editors

@@ -404,10 +404,7 @@ void IchiForm::FormKeyDown(int key) {
 
 void IchiForm::ClearClick() {
   if (loadFailed_) return;
-  if (ComDialogs::ShowMessage(W().Ref(), app::Text(3065),
-                              platform::MB_YESNO | platform::MB_ICONQUESTION,
-                              app::Text(3066)) != platform::IDYES)
-    return;
+  if (!ConfirmClearTable(W().Ref())) return;
   PosPatternWork& w = Work();
   const bool accel = AccelModeOn();
   for (int k = 0; k < kPosRows; ++k) {

@@ -330,10 +330,7 @@ void SpeedForm::FormKeyDown(int key) {
 
 void SpeedForm::ClearClick() {
   if (loadFailed_) return;
-  if (ComDialogs::ShowMessage(W().Ref(), app::Text(3065),
-                              platform::MB_YESNO | platform::MB_ICONQUESTION,
-                              app::Text(3066)) != platform::IDYES)
-    return;
+  if (!ConfirmClearTable(W().Ref())) return;
   SpdPatternWork& w = Work();
   for (int k = 0; k < kSpdRows; ++k) {
     const std::size_t i = U(k);
