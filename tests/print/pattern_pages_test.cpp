@@ -89,11 +89,13 @@ TEST_F(PatternPages, SpeedUnitsAndHeadingsFollowKindAndUnitSystem) {
            Case{0, 2, 1, "[" + Msg(1467) + "]", "3.937 ", "2.362 "},
            Case{0, 2, 3, "[" + Msg(1469) + "]", "3.937 ", "196.850 "},
            Case{4, 2, 4, "[" + Msg(1450) + "]", "100 ", "60 "},
-           Case{10, 2, 4, "[" + Msg(1450) + "]", "3.937 ", "60 "},
+           // Kind 10 in its own unit keeps it in every system, distances too.
+           Case{10, 2, 4, "[" + Msg(1450) + "]", "100 ", "60 "},
        }) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " system " << c.system);
     MechRecord& r = Machine(c.kind, c.system);
     r.PosSpeedUnit = c.unit;
+    if (c.unit == 4) r.ParamUnit[8] = 1;  // the kind's own unit, degrees
     r.PosDist[0] = "100";
     r.PosSpeed[0] = "60";
     auto page = Positioning();
@@ -106,6 +108,7 @@ TEST_F(PatternPages, SpeedUnitsAndHeadingsFollowKindAndUnitSystem) {
       EXPECT_EQ(page->lblSpGra->Caption(), c.table);
     }
     if (c.kind == 10) {
+      EXPECT_EQ(page->lblIchi[5]->Caption(), Text(1267));
       EXPECT_EQ(page->lblIchi[15]->Caption(), Text(1455));
       EXPECT_EQ(page->lblIchi[16]->Caption(), Text(1456));
     }

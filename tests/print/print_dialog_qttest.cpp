@@ -158,11 +158,14 @@ TEST_F(PrintDialog, TheStandardPageAsItLooksOnPaper) {
   // Pages laid out with the metrics of the Qt printer.
   platform::QtPageMetrics qtMetrics;
   platform::RecordingCanvas recording(qtMetrics, 11906 - 720, 16838 - 720);
+  double scale = 1;  // A4 is narrower than the layout: the page is drawn smaller
   {
     printing::frmprifrm1 page(recording, platform::ToRef(&owner));
     page.Load();
     page.Sheet().Draw(recording);
+    scale = page.Sheet().ScaleOn(recording);
   }
+  EXPECT_LT(scale, 1);
   QImage sheet(2480, 3508, QImage::Format_RGB32);  // A4 at 300 dpi
   sheet.setDotsPerMeterX(11811);
   sheet.setDotsPerMeterY(11811);
@@ -175,7 +178,7 @@ TEST_F(PrintDialog, TheStandardPageAsItLooksOnPaper) {
   // The red torque steps lie inside the graph rectangle (3000, 8610, 5385 x
   // 2625 twips), the legend line took their colour, and the mechanism picture
   // is not blank.
-  const auto px = [](double twips) { return static_cast<int>(twips * 300 / 1440); };
+  const auto px = [scale](double twips) { return static_cast<int>(twips * scale * 300 / 1440); };
   int red = 0, outside = 0;
   for (int y = 0; y < sheet.height(); ++y)
     for (int x = 0; x < sheet.width(); ++x) {

@@ -16,6 +16,8 @@
 #include "data/code_tables.h"
 #include "data/mech_set.h"
 #include "results/calc_sheet/calc_sheet_line.h"
+#include "results/calc_sheet/calc_sheet_window.h"
+#include "results/calc_sheet/sheet_export.h"
 #include "results/calc_sheet/shipped_sheet_env.h"
 #include "runtime/item_stream.h"
 #include "runtime/text.h"
@@ -444,6 +446,37 @@ TEST_F(ShippedSheets, InclinedAxisOnTheLevel) {
   RunIn(r, 0);
   ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
   Walk(7, "kind 7 level");
+}
+
+// The text export of every default machine, SI and inch, as the window
+// writes it: records of 112 bytes, so that record n starts at (n - 1) x 112.
+// The sheets hold "·", "²" and "µ", two bytes each.
+TEST_F(ShippedSheets, TheTextExportOfEveryDefaultMachineIsRecordsOf112Bytes) {
+  for (int kind = 0; kind <= 11; ++kind)
+    for (int16_t system : {0, 2}) {
+      SCOPED_TRACE("kind " + std::to_string(kind) + " system " + std::to_string(system));
+      StartFor(kind);
+      RunIn(Shipped(kind), system);
+      ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+      calc_sheet::CalcSheetWindow w;
+      w.Load();
+      calc_sheet::SheetExport e;
+      e.title = manager->User().PriTitle();
+      e.grid = &w.Grid();
+      e.cautions = w.Cautions();
+      e.lines = w.Lines();
+      const std::string file = calc_sheet::ExportText(e);
+      EXPECT_EQ(file.size() % 112, 0u);
+      int misplaced = 0, wide = 0;
+      for (std::size_t at = 0; at + 112 <= file.size(); at += 112) {
+        if (file.compare(at + 110, 2, "\r\n") != 0) ++misplaced;
+        const std::string text = file.substr(at, 110);
+        if (std::any_of(text.begin(), text.end(), [](char c) { return c & 0x80; })) ++wide;
+      }
+      EXPECT_EQ(misplaced, 0) << "of " << file.size() / 112 << " records";
+      EXPECT_GT(wide, 0);  // the records that hold characters of two bytes
+      TearDown();
+    }
 }
 
 // The load inertia of the shipped ball-screw table as the sheet shows it:
