@@ -147,6 +147,10 @@ TEST_F(PatternPages, RunOnMarksItalicsAndTheNegativeSpeedNote) {
   EXPECT_EQ(page->lblSndCmt->Caption(), Msg(513));
   EXPECT_EQ(page->lblComent->Caption(), Msg(1424));
   EXPECT_EQ(page->lblNo[9]->Caption(), "10");
+  // The note says what the paper shows: italics, not the editor's colours.
+  EXPECT_EQ(page->lblStCmt->Caption(), Text(1575));
+  EXPECT_NE(page->lblStCmt->Caption().find("italic"), std::string::npos);
+  EXPECT_EQ(page->lblStCmt->Caption().find("yan"), std::string::npos);
 
   // The italic cell reaches the sheet in an italic font.
   page->Sheet().Draw(out);
