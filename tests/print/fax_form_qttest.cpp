@@ -169,9 +169,10 @@ TEST_F(FaxWindow, TheMenuBarIsSeenAndOpensAnAddressFile) {
     testing_support::SaveGrab(*f, "frmFAX_menu_bar");
 
     QTest::mouseClick(f->menuBar, Qt::LeftButton, {}, title.center());
-    ASSERT_TRUE(f->mnuMAIN->isVisible());
-    QTest::mouseClick(f->mnuMAIN, Qt::LeftButton, {},
-                      f->mnuMAIN->actionGeometry(f->mnuSub1).center());
+    EXPECT_TRUE(f->mnuMAIN->isVisible());
+    if (f->mnuMAIN->isVisible())
+      QTest::mouseClick(f->mnuMAIN, Qt::LeftButton, {},
+                        f->mnuMAIN->actionGeometry(f->mnuSub1).center());
     EXPECT_EQ(f->boxes[1]->text(), QStringLiteral("Menu, Ltd."));
     EXPECT_EQ(f->boxes[14]->text(), QStringLiteral("DOC-12"));
     EXPECT_EQ(f->windowTitle().toStdString(), Text(1021) + " | " + path);
