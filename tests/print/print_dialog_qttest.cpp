@@ -249,6 +249,12 @@ TEST_F(PrintDialog, TheInquirySheetAsItLooksOnPaper) {
   EXPECT_GT(Inked(SheetImage(first.Pages().at(0), "inquiry_page_first")), 3000);
   EXPECT_GT(Inked(SheetImage(second.Pages().at(0), "inquiry_page_second")), 1500);
   EXPECT_EQ(QTNMAIN::gPrintPageNo, 3);
+  // Every text whole in its label and on the paper, the date with its year.
+  const QSizeF printable(11906 - 720, 16838 - 720);
+  EXPECT_EQ(testing_support::TextsOutOfPlace(first.Pages(), qtMetrics, printable),
+            std::vector<std::string>{});
+  EXPECT_EQ(testing_support::TextsOutOfPlace(second.Pages(), qtMetrics, printable),
+            std::vector<std::string>{});
 }
 
 TEST_F(PrintDialog, TheSheetsAsTheyLookOnPaper) {
