@@ -43,6 +43,7 @@
 #include "support/screenshots_qt.h"
 #include "support/temp_dir.h"
 #include "support/when_modal.h"
+#include "tools/qt/gear_calc_form.h"
 #include "ui/main/qt/main_launchers_qt.h"
 #include "ui/main/qt/main_window.h"
 #include "ui/pattern/qt/frm_ichi.h"
@@ -345,6 +346,44 @@ TEST_F(EngineerRoad, BallScrewSizedReadPrintedSavedAndOpenedAgain) {
 // The rack and pinion in both unit systems: sized in SI, switched to inch
 // (the rows converted, the results cleared), sized again, read in the
 // formula list and the graph, and switched back without a value drifting.
+// The reduction-ratio calculator from the Tools menu: 20 teeth on the
+// motor's gear and 60 on the load's are a reduction to a third, shown as the
+// row "1/n" reads it, written into the row as shown, and calculated as one:
+// a motor revolution moves the load a third as far as the direct drive's.
+TEST_F(EngineerRoad, TheRatioCalculatorWritesAReductionIntoItsRow) {
+  Start();
+  const int row = Row("Reduction ratio");
+  ASSERT_GE(row, 0) << Rows();
+  TypeValue(row, "1");
+  Calculate();
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0] << BoxTexts();
+  const double direct = MSIZCAL::gCalcRaw[0];
+  ASSERT_GT(direct, 0);
+
+  bool shown = false;
+  WhenModalOf<tools::frmGENCAL>([&](tools::frmGENCAL* f) {
+    shown = true;
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    QTest::keyClicks(f->txtDSET[0], QStringLiteral("20"));  // MOTOR
+    QTest::keyClicks(f->txtDSET[1], QStringLiteral("60"));  // LOAD
+    QTest::mouseClick(f->cmdGCAL[0], Qt::LeftButton);
+    EXPECT_EQ(f->lblCALC->text(), QStringLiteral(" 1/3.0000"));
+    SaveGrab(*f, "road_ratio_calculator");
+    QTest::mouseClick(f->cmdGCAL[1], Qt::LeftButton);
+  });
+  W().mnuDECELERATE->trigger();
+  QApplication::processEvents();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(RowValue(row), "20/60");
+  W().lstDAT->scrollToItem(W().lstDAT->topLevelItem(row));
+  SaveGrab(W(), "road_ratio_transferred");
+  // Three times the motor speed is more than this machine's motors run: the
+  // run says so, and its travel a revolution is the third.
+  Calculate();
+  EXPECT_NEAR(MSIZCAL::gCalcRaw[0], direct / 3, direct * 1e-9) << BoxTexts();
+}
+
 TEST_F(EngineerRoad, RackAndPinionThroughInchAndBack) {
   Setting("Unit", "1");
   Start();
