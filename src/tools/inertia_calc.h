@@ -67,6 +67,10 @@ class InertiaFormView {
   virtual void FocusInputList() = 0;
   virtual void FocusEntry() = 0;
 
+  // The dialog's own message line: a refusal in red, or empty. A modal
+  // dialog covers the main window, whose status bar would hide it.
+  virtual void ShowMessage(const std::string& text) = 0;
+
   // The other windows the dialog opens, and its own closing.
   virtual void OpenDensityListForm() = 0;
   virtual void OpenCalcListForm(const std::string& text) = 0;
@@ -155,6 +159,10 @@ class InertiaCalc {
   InertiaCalcResult InaResult;
   // The result in the display unit at full precision; Input hands it back.
   double mShownValue = 0;
+  // The value text each row showed when loaded, and the slots whose row the
+  // user changed; the others go back as they came.
+  std::vector<std::string> mLoadedShown;
+  std::vector<bool> mSlotChanged;
 };
 
 }  // namespace tools

@@ -52,11 +52,12 @@ class FakeInertiaView final : public View {
   bool DensityListVisible() const override { return area == "list"; }
   void FocusInputList() override { focus = "list"; }
   void FocusEntry() override { focus = "entry"; }
+  void ShowMessage(const std::string& t) override { message = t; }
   void OpenDensityListForm() override { ++densityFormOpened; }
   void OpenCalcListForm(const std::string& text) override { calcListTexts.push_back(text); }
   void Close() override { closed = true; }
 
-  std::string caption, picture, unit, entry, area = "none", areaText, focus;
+  std::string caption, picture, unit, entry, area = "none", areaText, focus, message;
   std::array<std::string, 4> labels{};
   std::array<bool, 4> enabled{true, true, true, true};
   bool densityUsable = true;
@@ -233,16 +234,16 @@ TEST_F(InertiaDialog, SetChecksTheEntryOfEachRow) {
     SCOPED_TRACE("kind " + std::to_string(c.kind) + " row " + std::to_string(c.row) + " \"" +
                  c.entry + "\"");
     Open(c.kind, 0, {"100", "50", "200", "0.00785"});
-    window.status.clear();
+    view->message.clear();
     Enter(c.row, c.entry);
     EXPECT_EQ(Value(c.row), c.shown);
     if (c.message == 0) {
-      EXPECT_EQ(window.status, "");
+      EXPECT_EQ(view->message, "");
       EXPECT_EQ(rows->selected, c.row + 2);  // on to the next row
       EXPECT_EQ(view->focus, "list");
     } else {
-      EXPECT_EQ(window.status, Text(c.message));
-      EXPECT_EQ(window.statusBack, rt::kLightRed);
+      EXPECT_EQ(view->message, Text(c.message));
+      EXPECT_EQ(window.status, "");  // the dialog shows it, not the window it covers
       EXPECT_EQ(rows->selected, c.row + 1);
     }
     if (!c.entryBox.empty()) {
@@ -254,10 +255,10 @@ TEST_F(InertiaDialog, SetChecksTheEntryOfEachRow) {
 TEST_F(InertiaDialog, RangeTestIsTheQuantitys) {
   Open(9, 0);
   Enter(0, "5000000");
-  EXPECT_EQ(window.status, "");
+  EXPECT_EQ(view->message, "");
   EXPECT_EQ(Value(0), "5000000.000");
   Enter(0, "10000000");
-  EXPECT_EQ(window.status.rfind(Text(2022), 0), 0u);
+  EXPECT_EQ(view->message.rfind(Text(2022), 0), 0u);
   EXPECT_EQ(Value(0), "5000000.000");
 }
 
@@ -274,11 +275,21 @@ TEST_F(InertiaDialog, SetOnTheLastRowGoesBackToTheFirstAndEnterWraps) {
   EXPECT_EQ(view->labels[1], "Height L");
 }
 
-TEST_F(InertiaDialog, AnySetClearsTheResult) {
+// A refused entry changes no row: the result worked out from them stays, with
+// the refusal's numbered message in the dialog. A stored value clears it.
+TEST_F(InertiaDialog, ARefusedEntryKeepsTheResultAndAStoredValueClearsIt) {
   Open(1, 0, {"200", "0", "", "", "10"}, true);
   dialog->Calculate();
   ASSERT_TRUE(view->enabled[View::kInputButton]);
-  Enter(2, "abc");
+  const std::string shown = view->labels[2];
+  for (const char* refused : {"abc", "-3", "0"}) {
+    Enter(2, refused);
+    EXPECT_FALSE(view->message.empty()) << refused;
+    EXPECT_TRUE(view->enabled[View::kInputButton]) << refused;
+    EXPECT_EQ(view->labels[2], shown) << refused;
+  }
+  Enter(2, "12");
+  EXPECT_EQ(view->message, "");
   EXPECT_FALSE(view->enabled[View::kInputButton]);
   EXPECT_FALSE(view->enabled[View::kListButton]);
   EXPECT_EQ(view->labels[2], Text(1047));
@@ -292,7 +303,7 @@ TEST_F(InertiaDialog, AnySetClearsTheResult) {
 TEST_F(InertiaDialog, FailedCalculationShowsItsMessageAndKeepsTheButtonsOff) {
   Open(0, 0, {"50", "50", "200", "0.00785"}, true);
   dialog->Calculate();
-  EXPECT_EQ(window.status, Text(2004));
+  EXPECT_EQ(view->message, Text(2004));
   EXPECT_FALSE(view->enabled[View::kInputButton]);
   EXPECT_FALSE(view->enabled[View::kListButton]);
   EXPECT_EQ(dialog->Result().ResultText, "");
@@ -359,15 +370,31 @@ TEST_F(InertiaDialog, SavedTextsAreMetricAndLeftAloneWhereNoRowUsesThem) {
   EXPECT_EQ(memo[5], "x");
   EXPECT_EQ(dialog->resultInaData(-1), "");
   EXPECT_EQ(dialog->resultInaData(7), "");
-  // In SI the texts go back as shown.
-  Open(1, 0, {"25.4"});
-  EXPECT_EQ(Close()[0], "25.400");
+  // In SI a value the user set goes back as shown; one left alone goes back
+  // as it came, so that opening and closing changes nothing.
+  Open(1, 0, {"25.4", "", "", "", ""});
+  Enter(1, "3");
+  const std::array<std::string, 7> si = Close();
+  EXPECT_EQ(si[0], "25.4");
+  EXPECT_EQ(si[1], "3.000");
+  EXPECT_EQ(si[4], "");
+}
+
+TEST_F(InertiaDialog, OpeningAndClosingHandsEverySavedTextBackUnchanged) {
+  const std::array<std::string, 7> memo = {"12.5", "", "0.3", "7", "", "0.00785"};
+  for (int16_t system : {int16_t{0}, int16_t{1}, int16_t{2}})
+    for (int16_t kind = 0; kind < 10; ++kind) {
+      Open(kind, system, memo);
+      const std::array<std::string, 7> back = Close();
+      for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(back[i], memo[i]) << "system " << system << " kind " << kind << " slot " << i;
+    }
 }
 
 TEST_F(InertiaDialog, DensityListIsUsableOnlyOnTheDensityRow) {
   Open(2, 0);
   ASSERT_GT(densities->rows.size(), 3u);
-  EXPECT_EQ(densities->rows[0], (std::vector<std::string>{"Steel", "0.00785", "kg/cm3"}));
+  EXPECT_EQ(densities->rows[0], (std::vector<std::string>{"Steel", "0.00785", "kg/cm³"}));
   EXPECT_EQ(view->area, "list");
   EXPECT_EQ(view->areaText, Text(1061));
   EXPECT_FALSE(view->densityUsable);
@@ -389,7 +416,7 @@ TEST_F(InertiaDialog, DensityListIsUsableOnlyOnTheDensityRow) {
   EXPECT_FALSE(view->densityUsable);
 
   Open(2, 2);
-  EXPECT_EQ(densities->rows[0], (std::vector<std::string>{"Steel", "0.2836", "lb/inch3"}));
+  EXPECT_EQ(densities->rows[0], (std::vector<std::string>{"Steel", "0.2836", "lb/in³"}));
   Open(5, 0);
   EXPECT_EQ(view->area, "note");
   EXPECT_EQ(view->areaText, Text(1049));
@@ -409,7 +436,7 @@ TEST_F(InertiaDialog, EmptyEntryOnADensityRowOpensTheDensityList) {
   EXPECT_EQ(view->densityFormOpened, 2);
   Enter(2, "");
   EXPECT_EQ(view->densityFormOpened, 2);
-  EXPECT_EQ(window.status, Text(2002));
+  EXPECT_EQ(view->message, Text(2002));
 }
 
 TEST_F(InertiaDialog, ATypedDigitInAListStartsTheEntry) {
@@ -454,7 +481,7 @@ TEST_F(InertiaDialogOwnTables, WithoutTheItemTableNothingIsLostAndSetReports2001
   EXPECT_TRUE(view->enabled[View::kSetButton]);
   EXPECT_EQ(view->area, "hidden");  // no density table either
   dialog->Set();
-  EXPECT_EQ(window.status, Text(2001));
+  EXPECT_EQ(view->message, Text(2001));
   dialog->Calculate();
   EXPECT_FALSE(view->enabled[View::kListButton]);
   const std::array<std::string, 7> memo = Close();
@@ -478,9 +505,9 @@ TEST_F(InertiaDialogOwnTables, ShortItemTablesAndMissingLayouts) {
   folder.Write("CALWSET.TBL", twenty);
   Open(0, 0, {"100", "50"});
   EXPECT_EQ(rows->rows.size(), 2u);
-  window.status.clear();
+  view->message.clear();
   dialog->Calculate();
-  EXPECT_EQ(window.status, "");  // too few rows: no message
+  EXPECT_EQ(view->message, "");  // too few rows: no message
   EXPECT_FALSE(view->enabled[View::kListButton]);
 
   // A calculation whose layout file is missing reports it in a box.
@@ -516,7 +543,7 @@ TEST_F(InertiaDialogOwnTables, RangeTestIgnoresTheMainWindowsParameterRows) {
   Open(0, 0);
   QTNMAIN::gMechData[0].ParamUnit[5] = 1;
   Enter(0, "500000");
-  EXPECT_EQ(window.status, "");
+  EXPECT_EQ(view->message, "");
   EXPECT_EQ(Value(0), "500000.000");
 }
 

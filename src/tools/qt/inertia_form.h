@@ -34,6 +34,8 @@ class frmINASYA final : public app::OwnedDialog, public InertiaFormView {
   QFrame* pnlRESVIEW = nullptr;
   QPushButton* cmdINPUT = nullptr;
   QPushButton* cmdQUIT = nullptr;
+  // The dialog's message line along its bottom edge.
+  QLabel* lblMSG = nullptr;
 
  private:
   TreeListControl inputList_{nullptr};
@@ -62,6 +64,7 @@ class frmINASYA final : public app::OwnedDialog, public InertiaFormView {
   bool DensityListVisible() const override;
   void FocusInputList() override;
   void FocusEntry() override;
+  void ShowMessage(const std::string& text) override;
   void OpenDensityListForm() override;
   void OpenCalcListForm(const std::string& text) override;
   void Close() override;
@@ -72,6 +75,8 @@ class frmINASYA final : public app::OwnedDialog, public InertiaFormView {
 
  private:
   QPushButton* ButtonOf(Button button) const;
+  // The density list in whole rows, its columns as wide as their texts.
+  void FitDensityList();
 };
 
 }  // namespace tools
