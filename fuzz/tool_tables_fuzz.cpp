@@ -58,7 +58,6 @@ class QuietInertiaView final : public tools::InertiaFormView {
   bool DensityListVisible() const override { return densities; }
   void FocusInputList() override {}
   void FocusEntry() override {}
-  void ShowMessage(const std::string&) override {}
   void OpenDensityListForm() override {}
   void OpenCalcListForm(const std::string&) override {}
   void Close() override {}

@@ -112,7 +112,7 @@ double CUnitsMaster::StrtoDbl(const std::string& StrData) {
 }
 
 bool CUnitsMaster::CheckInputValueSize(double Value, const std::string& UnitCnv, bool ZeroOK,
-                                       int16_t ItemViewIndex, std::string* refusal) {
+                                       int16_t ItemViewIndex) {
   const QuantityCode c = QTNMAIN::ReadQuantityCode(rt::Trim(UnitCnv));
   const uint16_t code = static_cast<uint16_t>(c.raw);
   double minimum = 0, maximum = 99999.999;
@@ -176,10 +176,7 @@ bool CUnitsMaster::CheckInputValueSize(double Value, const std::string& UnitCnv,
   else
     text = below ? app::Text(below)
                  : app::Text(2022) + " ( " + rt::Format(minimum, boundPattern) + " > )";
-  if (refusal)
-    *refusal = text;
-  else if (QTNMAIN::gPrjManager)
-    QTNMAIN::gPrjManager->SetStatusBar(text, rt::kLightRed);
+  if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar(text, rt::kLightRed);
   return false;
 }
 

@@ -101,10 +101,8 @@ class CUnitsMaster {
 
   int16_t StrtoDblChk(const std::string& StrData, double& resValue);
   double StrtoDbl(const std::string& StrData);
-  // A refusal's text goes to the status bar, or into `refusal` when given
-  // (a dialog that shows its messages itself).
   bool CheckInputValueSize(double Value, const std::string& UnitCnv, bool ZeroOK,
-                           int16_t ItemViewIndex, std::string* refusal = nullptr);
+                           int16_t ItemViewIndex);
   double ChangeInputDefaultValue(double Value, int16_t ListIndex);
 
   void ResetUnitsCnv();

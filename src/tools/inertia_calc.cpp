@@ -33,6 +33,10 @@ double ToNumber(const std::string& text) {
   return rt::ParseLocaleNumber(text, v) ? v : 0;
 }
 
+void ClearStatusBar() {
+  if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
+}
+
 bool ValidKind(int16_t kind) {
   return kind >= 0 && kind < kInertiaKinds;
 }
@@ -261,7 +265,7 @@ void InertiaCalc::DensityDoubleClicked() {
 }
 
 void InertiaCalc::Message(int32_t number) {
-  view_.ShowMessage(Text(number));
+  if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->ErrorMessage(view_.Window(), number, "");
 }
 
 void InertiaCalc::ClearResult() {
@@ -269,12 +273,13 @@ void InertiaCalc::ClearResult() {
   view_.SetButtonEnabled(InertiaFormView::kListButton, false);
   view_.SetLabel(2, ResultLabel);
   InaResult.ResultText.clear();
+  ClearStatusBar();
 }
 
 void InertiaCalc::Set() {
   // A refused entry leaves the rows, and so the result worked out from them,
   // as they were; only a stored value clears the result.
-  view_.ShowMessage("");
+  ClearStatusBar();
   const int32_t item = lstINADAT.SelectedIndex();
   const int32_t row = item - 1;
   if (item <= 0 || row >= InaItemCount) {
@@ -305,10 +310,7 @@ void InertiaCalc::Set() {
   }
   // The limits are the quantity's own: the calculator's rows are no rows of
   // the main window's parameter list, whose unit choices must not apply.
-  if (std::string refusal; !units->CheckInputValueSize(value, code, zeroRow, -1, &refusal)) {
-    view_.ShowMessage(refusal);
-    return;
-  }
+  if (!units->CheckInputValueSize(value, code, zeroRow, -1)) return;
   std::string unit;
   const std::string shown = units->ConvertValueUnits(entry, code, InaCnvMode, unit, 0);
   if (units->StrtoDbl(shown) == 0 && value != 0) {
@@ -350,7 +352,6 @@ bool InertiaCalc::RunFormula(InertiaCalcResult& result) {
 
 void InertiaCalc::Calculate() {
   ClearResult();
-  view_.ShowMessage("");
   if (!RunFormula(InaResult)) {
     InaResult.ResultText.clear();
     return;

@@ -67,10 +67,6 @@ class InertiaFormView {
   virtual void FocusInputList() = 0;
   virtual void FocusEntry() = 0;
 
-  // The dialog's own message line: a refusal in red, or empty. A modal
-  // dialog covers the main window, whose status bar would hide it.
-  virtual void ShowMessage(const std::string& text) = 0;
-
   // The other windows the dialog opens, and its own closing.
   virtual void OpenDensityListForm() = 0;
   virtual void OpenCalcListForm(const std::string& text) = 0;

@@ -52,12 +52,11 @@ class FakeInertiaView final : public View {
   bool DensityListVisible() const override { return area == "list"; }
   void FocusInputList() override { focus = "list"; }
   void FocusEntry() override { focus = "entry"; }
-  void ShowMessage(const std::string& t) override { message = t; }
   void OpenDensityListForm() override { ++densityFormOpened; }
   void OpenCalcListForm(const std::string& text) override { calcListTexts.push_back(text); }
   void Close() override { closed = true; }
 
-  std::string caption, picture, unit, entry, area = "none", areaText, focus, message;
+  std::string caption, picture, unit, entry, area = "none", areaText, focus;
   std::array<std::string, 4> labels{};
   std::array<bool, 4> enabled{true, true, true, true};
   bool densityUsable = true;
@@ -234,16 +233,16 @@ TEST_F(InertiaDialog, SetChecksTheEntryOfEachRow) {
     SCOPED_TRACE("kind " + std::to_string(c.kind) + " row " + std::to_string(c.row) + " \"" +
                  c.entry + "\"");
     Open(c.kind, 0, {"100", "50", "200", "0.00785"});
-    view->message.clear();
+    window.status.clear();
     Enter(c.row, c.entry);
     EXPECT_EQ(Value(c.row), c.shown);
     if (c.message == 0) {
-      EXPECT_EQ(view->message, "");
+      EXPECT_EQ(window.status, "");
       EXPECT_EQ(rows->selected, c.row + 2);  // on to the next row
       EXPECT_EQ(view->focus, "list");
     } else {
-      EXPECT_EQ(view->message, Text(c.message));
-      EXPECT_EQ(window.status, "");  // the dialog shows it, not the window it covers
+      EXPECT_EQ(window.status, Text(c.message));
+      EXPECT_EQ(window.statusBack, rt::kLightRed);
       EXPECT_EQ(rows->selected, c.row + 1);
     }
     if (!c.entryBox.empty()) {
@@ -255,10 +254,10 @@ TEST_F(InertiaDialog, SetChecksTheEntryOfEachRow) {
 TEST_F(InertiaDialog, RangeTestIsTheQuantitys) {
   Open(9, 0);
   Enter(0, "5000000");
-  EXPECT_EQ(view->message, "");
+  EXPECT_EQ(window.status, "");
   EXPECT_EQ(Value(0), "5000000.000");
   Enter(0, "10000000");
-  EXPECT_EQ(view->message.rfind(Text(2022), 0), 0u);
+  EXPECT_EQ(window.status.rfind(Text(2022), 0), 0u);
   EXPECT_EQ(Value(0), "5000000.000");
 }
 
@@ -276,7 +275,7 @@ TEST_F(InertiaDialog, SetOnTheLastRowGoesBackToTheFirstAndEnterWraps) {
 }
 
 // A refused entry changes no row: the result worked out from them stays, with
-// the refusal's numbered message in the dialog. A stored value clears it.
+// the refusal's numbered message. A stored value clears it.
 TEST_F(InertiaDialog, ARefusedEntryKeepsTheResultAndAStoredValueClearsIt) {
   Open(1, 0, {"200", "0", "", "", "10"}, true);
   dialog->Calculate();
@@ -284,12 +283,12 @@ TEST_F(InertiaDialog, ARefusedEntryKeepsTheResultAndAStoredValueClearsIt) {
   const std::string shown = view->labels[2];
   for (const char* refused : {"abc", "-3", "0"}) {
     Enter(2, refused);
-    EXPECT_FALSE(view->message.empty()) << refused;
+    EXPECT_FALSE(window.status.empty()) << refused;
     EXPECT_TRUE(view->enabled[View::kInputButton]) << refused;
     EXPECT_EQ(view->labels[2], shown) << refused;
   }
   Enter(2, "12");
-  EXPECT_EQ(view->message, "");
+  EXPECT_EQ(window.status, "");
   EXPECT_FALSE(view->enabled[View::kInputButton]);
   EXPECT_FALSE(view->enabled[View::kListButton]);
   EXPECT_EQ(view->labels[2], Text(1047));
@@ -303,7 +302,7 @@ TEST_F(InertiaDialog, ARefusedEntryKeepsTheResultAndAStoredValueClearsIt) {
 TEST_F(InertiaDialog, FailedCalculationShowsItsMessageAndKeepsTheButtonsOff) {
   Open(0, 0, {"50", "50", "200", "0.00785"}, true);
   dialog->Calculate();
-  EXPECT_EQ(view->message, Text(2004));
+  EXPECT_EQ(window.status, Text(2004));
   EXPECT_FALSE(view->enabled[View::kInputButton]);
   EXPECT_FALSE(view->enabled[View::kListButton]);
   EXPECT_EQ(dialog->Result().ResultText, "");
@@ -436,7 +435,7 @@ TEST_F(InertiaDialog, EmptyEntryOnADensityRowOpensTheDensityList) {
   EXPECT_EQ(view->densityFormOpened, 2);
   Enter(2, "");
   EXPECT_EQ(view->densityFormOpened, 2);
-  EXPECT_EQ(view->message, Text(2002));
+  EXPECT_EQ(window.status, Text(2002));
 }
 
 TEST_F(InertiaDialog, ATypedDigitInAListStartsTheEntry) {
@@ -481,7 +480,7 @@ TEST_F(InertiaDialogOwnTables, WithoutTheItemTableNothingIsLostAndSetReports2001
   EXPECT_TRUE(view->enabled[View::kSetButton]);
   EXPECT_EQ(view->area, "hidden");  // no density table either
   dialog->Set();
-  EXPECT_EQ(view->message, Text(2001));
+  EXPECT_EQ(window.status, Text(2001));
   dialog->Calculate();
   EXPECT_FALSE(view->enabled[View::kListButton]);
   const std::array<std::string, 7> memo = Close();
@@ -505,9 +504,9 @@ TEST_F(InertiaDialogOwnTables, ShortItemTablesAndMissingLayouts) {
   folder.Write("CALWSET.TBL", twenty);
   Open(0, 0, {"100", "50"});
   EXPECT_EQ(rows->rows.size(), 2u);
-  view->message.clear();
+  window.status.clear();
   dialog->Calculate();
-  EXPECT_EQ(view->message, "");  // too few rows: no message
+  EXPECT_EQ(window.status, "");  // too few rows: no message
   EXPECT_FALSE(view->enabled[View::kListButton]);
 
   // A calculation whose layout file is missing reports it in a box.
@@ -543,7 +542,7 @@ TEST_F(InertiaDialogOwnTables, RangeTestIgnoresTheMainWindowsParameterRows) {
   Open(0, 0);
   QTNMAIN::gMechData[0].ParamUnit[5] = 1;
   Enter(0, "500000");
-  EXPECT_EQ(view->message, "");
+  EXPECT_EQ(window.status, "");
   EXPECT_EQ(Value(0), "500000.000");
 }
 

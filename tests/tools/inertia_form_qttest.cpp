@@ -141,7 +141,7 @@ TEST_F(InertiaWindows, ARefusalShowsItsMessageInTheDialog) {
     QTest::mouseClick(f->cmdINACAL, Qt::LeftButton);
     const QString result = f->lblINA[2]->text();
     ASSERT_NE(result.toStdString().find("144.501"), std::string::npos);
-    EXPECT_TRUE(f->lblMSG->text().isEmpty());
+    EXPECT_TRUE(f->statusLine->text().isEmpty());
     struct Case {
       const char* typed;
       int message;
@@ -152,14 +152,14 @@ TEST_F(InertiaWindows, ARefusalShowsItsMessageInTheDialog) {
       f->txtIDATSET->selectAll();
       QTest::keyClicks(f->txtIDATSET, c.typed);
       QTest::keyClick(f->txtIDATSET, Qt::Key_Return);
-      EXPECT_EQ(f->lblMSG->text().toStdString(), manager->Langs(c.message)) << c.typed;
-      EXPECT_TRUE(f->lblMSG->isVisible());
+      EXPECT_EQ(f->statusLine->text().toStdString(), manager->Langs(c.message)) << c.typed;
+      EXPECT_TRUE(f->statusLine->isVisible());
       EXPECT_EQ(f->lblINA[2]->text(), result) << c.typed;
       // The whole text fits the line.
-      const QFontMetrics metrics(f->lblMSG->font());
-      const QRect needed =
-          metrics.boundingRect(f->lblMSG->contentsRect(), Qt::TextWordWrap, f->lblMSG->text());
-      EXPECT_LE(needed.height(), f->lblMSG->contentsRect().height()) << c.typed;
+      const QFontMetrics metrics(f->statusLine->font());
+      const QRect needed = metrics.boundingRect(f->statusLine->contentsRect(), Qt::TextWordWrap,
+                                                f->statusLine->text());
+      EXPECT_LE(needed.height(), f->statusLine->contentsRect().height()) << c.typed;
     }
     SaveGrab(f, "inertia_calculator_refusal");
     QTest::mouseClick(f->cmdQUIT, Qt::LeftButton);

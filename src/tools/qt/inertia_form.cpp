@@ -14,7 +14,6 @@
 #include "app/qt/form_ctrls.h"
 #include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
-#include "runtime/colour.h"
 
 namespace tools {
 namespace {
@@ -93,12 +92,7 @@ frmINASYA::frmINASYA(QWidget* parent)
   cmdCALLIST = button("cmdCALLIST");
   cmdINPUT = button("cmdINPUT");
   cmdQUIT = button("cmdQUIT");
-  lblMSG = new QLabel(this);
-  lblMSG->setObjectName(QStringLiteral("lblMSG"));
-  lblMSG->setAutoFillBackground(true);
-  lblMSG->setWordWrap(true);
-  lblMSG->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  lblMSG->setContentsMargins(4, 0, 4, 0);
+  statusLine = new app::StatusLine(this);
 
   lblINA[0]->setGeometry(At(150, 75, 5700, 270));
   lstINADAT->setGeometry(At(75, 300, 5775, 1500));
@@ -116,9 +110,8 @@ frmINASYA::frmINASYA(QWidget* parent)
   lblINA[2]->setGeometry(4, 2, pnlRESVIEW->width() - 8, pnlRESVIEW->height() - 4);
   cmdINPUT->setGeometry(ButtonAt(6600, 4200));
   cmdQUIT->setGeometry(ButtonAt(8400, 4200));
-  // Below the design's last row: two lines, so that the longest refusal
-  // shows whole.
-  lblMSG->setGeometry(0, 318, 690, 34);
+  // Below the design's last row, two lines high.
+  statusLine->setGeometry(0, 318, 690, std::max(34, statusLine->minimumHeight()));
   lstINADAT->setColumnWidth(0, 170);
   lstINADAT->setColumnWidth(1, 45);
   lstINADAT->setColumnWidth(2, 95);
@@ -157,8 +150,7 @@ frmINASYA::frmINASYA(QWidget* parent)
   lstINADAT->installEventFilter(this);
   lstHIJUU->installEventFilter(this);
   txtIDATSET->installEventFilter(this);
-  ShowMessage("");
-  setFixedSize(690, 352);
+  setFixedSize(690, statusLine->geometry().bottom() + 1);
 }
 
 void frmINASYA::Activated() {
@@ -311,16 +303,6 @@ void frmINASYA::FocusInputList() {
 void frmINASYA::FocusEntry() {
   txtIDATSET->setFocus();
   txtIDATSET->setCursorPosition(static_cast<int>(txtIDATSET->text().size()));
-}
-
-void frmINASYA::ShowMessage(const std::string& text) {
-  lblMSG->setText(platform::ToQ(text));
-  QPalette p = palette();
-  if (!text.empty()) {
-    p.setColor(QPalette::Window, platform::ToQColor(rt::kLightRed));
-    p.setColor(QPalette::WindowText, platform::ToQColor(rt::kSysHighlightText));
-  }
-  lblMSG->setPalette(p);
 }
 
 void frmINASYA::OpenDensityListForm() {

@@ -11,6 +11,7 @@
 
 #include "app/qt/owned_dialog.h"
 #include "app/qt/picture_box.h"
+#include "app/qt/status_line.h"
 #include "platform/qt/qt_user_interface.h"
 #include "tools/inertia_calc.h"
 #include "tools/qt/tree_list_control.h"
@@ -34,8 +35,9 @@ class frmINASYA final : public app::OwnedDialog, public InertiaFormView {
   QFrame* pnlRESVIEW = nullptr;
   QPushButton* cmdINPUT = nullptr;
   QPushButton* cmdQUIT = nullptr;
-  // The dialog's message line along its bottom edge.
-  QLabel* lblMSG = nullptr;
+  // The dialog's status line along its bottom edge: the main window's
+  // status bar lies behind the dialog.
+  app::StatusLine* statusLine = nullptr;
 
  private:
   TreeListControl inputList_{nullptr};
@@ -64,7 +66,6 @@ class frmINASYA final : public app::OwnedDialog, public InertiaFormView {
   bool DensityListVisible() const override;
   void FocusInputList() override;
   void FocusEntry() override;
-  void ShowMessage(const std::string& text) override;
   void OpenDensityListForm() override;
   void OpenCalcListForm(const std::string& text) override;
   void Close() override;
