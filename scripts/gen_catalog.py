@@ -916,8 +916,12 @@ for _text, rated, _top, _letter, rows in LINEAR_FILES:
 for dat, unit in LINEAR_UNITS.items():
     write(dat + ".ADT", [linear_comb_row(r, unit(r[3]), 10 if r[3] <= 200 else 20, 0.00027)
                          for r in LINEAR_ROWS if r[3] in LINEAR_UNIT_CLASSES])
-# Output code table of kind 11: none yet.
-write("VOLCOMP_LM.ADT", [])
+# Output code table of kind 11: one row per thrust class of the output list,
+# 100 N the default. The file code is the position itself: files saved while
+# this table was still empty carried the position unchanged, and open as
+# they were saved.
+write("VOLCOMP_LM.ADT", [items(["%dN" % out, i, i, 1 if i == 0 else 0])
+                         for i, out in enumerate(lm_outputs)])
 
 write("MOTCOMP.MDT", [items([s["name"], s["id"], s["id"] + 1])
                       for s in sorted(MOTOR_SERIES + [dict(name="LM-RG", id=40)], key=lambda s: s["id"])])

@@ -1,8 +1,8 @@
 // The program's start: the platform services over Qt, then the main window,
 // which loads the data folder and runs the program until it is closed.
-#include <QApplication>
 #include <QLocale>
 
+#include "app/qt/event_guard.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_file_dialogs.h"
@@ -19,7 +19,7 @@
 #include "ui/session.h"
 
 int main(int argc, char** argv) {
-  QApplication application(argc, argv);
+  app::GuardedApplication application(argc, argv);
   // Every module's state at its start, and the core's own services installed
   // (among them the detailed report's judgement warnings).
   ResetSession();

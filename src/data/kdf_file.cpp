@@ -562,8 +562,15 @@ int16_t ReadKdfFile(const std::string& path, int16_t isOlderType, MechRecord& re
         // The output table depends on the kind and the output mode just read.
         tables = CodeTableSet{};
         QTNMAIN::ReadCodeTablesFor(QTNMAIN::gDataDir, r, tables, ignored);
-        const CompRow* row = FindRow(tables.Vol, tables.VolCount, r.OutPowerIndex, false);
-        r.OutPowerIndex = row ? row->MemCode : 0;
+        // -1 is no output chosen, and a table without rows passes every code
+        // as the writer did. Any other code the table does not hold is a
+        // damaged value: taking another output for it would change the
+        // user's choice unseen.
+        if (r.OutPowerIndex != -1 && tables.VolCount > 0) {
+          const CompRow* row = FindRow(tables.Vol, tables.VolCount, r.OutPowerIndex, false);
+          if (!row) return fail();
+          r.OutPowerIndex = row->MemCode;
+        }
         Lines82To152(in, r);
         if (!in.Ok()) return fail();
         r.DataVersion = rt::UpperAscii(r.DataVersion);

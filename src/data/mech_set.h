@@ -10,10 +10,14 @@ struct MechSetRow {
   std::string Caption;   // name, a blank and the symbol, optionally ":" and more
   std::string UnitCode;  // quantity code such as "&H0117"
   int16_t Slot = 0;      // calculation input counted from 1; 0 ends the kind's rows
-  int16_t ItemType = 0;
+  int16_t ItemType = 0;  // kNonZeroItem: a value of 0 makes the machine impossible
 
   bool operator==(const MechSetRow&) const = default;
 };
+
+// The type of a row whose 0 the mechanism cannot work with (a screw lead, a
+// pinion, pulley or roll diameter): entry refuses 0 there.
+inline constexpr int16_t kNonZeroItem = 4;
 
 namespace QTNMAIN {
 inline constexpr int kMechRowsPerKind = 22;

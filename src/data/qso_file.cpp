@@ -126,8 +126,10 @@ int16_t ReadQsoFile(const std::string& path, MultiAxisOptionRecord& record,
   r.RegenPower = ToLocalDecimal(r.RegenPower);
   if (!in.AtEnd()) {
     if (!in.ReadI16(r.SupplySel)) return fail(-4);
-    if (QTNMAIN::gOptionToolIndex == 1 && lists) lists->SelectSupplyByItemData(r.SupplySel);
   }
+  // A DC unit's file without its supply line holds the supply of a new table
+  // (48 V); the window shows the supply the file is used with.
+  if (QTNMAIN::gOptionToolIndex == 1 && lists) lists->SelectSupplyByItemData(r.SupplySel);
   record = std::move(r);
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "data/tool_tables.h"
 
+#include <cmath>
+
 #include "app/lang_texts.h"
 #include "runtime/item_stream.h"
 #include "runtime/text.h"
@@ -70,7 +72,11 @@ int16_t ReadToolTable(const std::string& path, std::vector<CoefRange>& table) {
     if (!in.ReadString(r.Name) || !in.ReadDouble(r.Min) || !in.ReadDouble(r.Max)) return false;
     r.Name = rt::Trim(r.Name);
     counts = true;
-    return true;
+    // A friction coefficient or an efficiency lies from 0 to 1, the range the
+    // parameter rows take; a bound outside it (or a range upside down) is a
+    // damaged table, not a value for the picker's arithmetic.
+    return std::isfinite(r.Min) && std::isfinite(r.Max) && r.Min >= 0 && r.Max <= 1 &&
+           r.Min <= r.Max;
   });
 }
 

@@ -50,7 +50,8 @@ namespace FileCtrls {
 int16_t ReadCalwSetTable(const std::string& path, std::vector<CalcItemDef>& table);
 // Rows with a name.
 int16_t ReadDensityTable(const std::string& path, std::vector<DensityEntry>& table);
-// Friction or efficiency table.
+// Friction or efficiency table; a bound outside 0 to 1, or a minimum above
+// its maximum, is a read error.
 int16_t ReadToolTable(const std::string& path, std::vector<CoefRange>& table);
 int16_t ReadInertiaCalcLayout(const std::string& path, std::vector<CalcLayoutRow>& table);
 // The index of the last row (rows read minus one); an empty file is -4.

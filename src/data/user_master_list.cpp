@@ -57,6 +57,15 @@ bool CodeNumber(const std::string& code, int32_t& value) {
   return true;
 }
 
+// A 0 in a row the mechanism cannot work with (a screw lead of 0 moves
+// nothing) is refused with the entry's text for a value not above 0, as the
+// range test refuses an efficiency of 0.
+bool RefusesZero(const MechListItem& item, double value) {
+  if (item.ItemType != kNonZeroItem || value != 0) return false;
+  if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->ErrorMessage(nullptr, 2003, "");
+  return true;
+}
+
 }  // namespace
 
 const MechListItem& CUserMaster::MechListEntry(int16_t k) const {
@@ -251,6 +260,7 @@ int16_t CUserMaster::SetListItemsValueStr(controls::ListViewPort& ListView, int1
   else
     stored = rt::NumberText(units.ChangeInputDefaultValue(number, k));
   if (!units.CheckInputValueSize(number, item.UnitCode, false, ItemViewIndex)) return 0;
+  if (RefusesZero(item, number)) return 0;
   QTNMAIN::gMechData[U(mCurMach)].ParamText[U(k)] = stored;
   item.ValueText = stored;
   ShowListValue(k);
@@ -280,7 +290,8 @@ int16_t CUserMaster::CheckListItemValue(int16_t ItemViewIndex) const {
     QTNMAIN::FormatResultValue(number, item.UnitCode, text, unit, "SI", r.ParamUnit[U(k)]);
     if (!rt::ParseLocaleNumber(rt::Trim(text), number)) number = 0;
   }
-  return units.CheckInputValueSize(number, item.UnitCode, false, ItemViewIndex) ? 0 : -1;
+  if (!units.CheckInputValueSize(number, item.UnitCode, false, ItemViewIndex)) return -1;
+  return RefusesZero(item, number) ? -1 : 0;
 }
 
 int16_t CUserMaster::GetUnitCnvListViewNo(const std::string& UnitCnv, int16_t CheckIndex,

@@ -25,6 +25,16 @@ int64_t Whole(const std::string& text) {
   return rt::CLng(v);
 }
 
+// A length of the table: a number of millimetres from 0 that a whole 32-bit
+// number holds, so that the travel's arithmetic cannot overflow.
+bool IsLength(const std::string& text) {
+  if (text.empty()) return false;
+  double v = 0;
+  if (!rt::ParseLocaleNumber(text, v) && !rt::ParseFileNumber(text, v)) return false;
+  int32_t whole = 0;
+  return v >= 0 && rt::ToInt32(v, whole);
+}
+
 }  // namespace
 
 int ReadLinearLengthTable(const std::string& path, std::vector<LinearLengthEntry>& table) {
@@ -46,6 +56,10 @@ int ReadLinearLengthTable(const std::string& path, std::vector<LinearLengthEntry
       e.SecondaryName[s] = rt::Trim(e.SecondaryName[s]);
       e.SecondaryLength[s] = rt::Trim(e.SecondaryLength[s]);
     }
+    // A length the travel cannot be worked out from is a damaged table.
+    if (!IsLength(e.PrimaryLength)) return -4;
+    for (std::size_t s = 0; s < 4; ++s)
+      if (!e.SecondaryName[s].empty() && !IsLength(e.SecondaryLength[s])) return -4;
     read.push_back(std::move(e));
   }
   if (read.empty()) return -4;

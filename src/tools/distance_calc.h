@@ -23,8 +23,10 @@ struct LinearLengthEntry {
 
 // Reads the travel table: entries of ten items (primary name and length, then
 // four secondary names and lengths). Returns the number of entries, -2 when
-// the file is missing, -4 on a read error, a file that ends inside an entry
-// or a file without entries; after a failure the table is empty.
+// the file is missing, -4 on a read error, a file that ends inside an entry,
+// a length that is no number of millimetres from 0 a 32-bit number holds (the
+// primary's, or a named secondary's) or a file without entries; after a
+// failure the table is empty.
 int ReadLinearLengthTable(const std::string& path, std::vector<LinearLengthEntry>& table);
 
 struct DistanceRowView {

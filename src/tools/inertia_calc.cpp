@@ -96,6 +96,8 @@ void InertiaCalc::Load() {
   InaDataValue.clear();
   IdatKeyEntry = false;
   InaDataItems.assign(1, std::string());
+  mSlotChanged.clear();
+  mLoadedShown.clear();
   InasyaKind = -1;
   UnitFlag = 0;
   resultValue = 0;
@@ -151,6 +153,8 @@ void InertiaCalc::LoadRows() {
     rest = rt::Trim(rest.substr(cr + 1));
   }
   InaDataItems.emplace_back();
+  mSlotChanged.assign(InaDataItems.size(), false);
+  mLoadedShown.clear();
 
   lstINADAT.Clear();
   std::vector<CalcItemDef> table;
@@ -186,6 +190,7 @@ void InertiaCalc::LoadRows() {
     if (CUnitsMaster* units = Units())
       display = units->ConvertValueUnits(saved, InaItems[U(j)].UnitCode, InaCnvMode, unit, -1);
     InaValues[U(j)] = ToNumber(display);
+    mLoadedShown.push_back(rt::Trim(display));
     std::string symbol = label.substr(blank + 1);
     if (const auto colon = symbol.find(':'); colon != std::string::npos)
       symbol = symbol.substr(0, colon);
@@ -201,12 +206,14 @@ void InertiaCalc::LoadDensityList() {
   std::vector<DensityEntry> rows;
   const int16_t n = FileCtrls::ReadDensityTable(DataPath() + "DENCTBL.DAT", rows);
   mDensityCount = std::max<int16_t>(n, 0);
+  const bool inch = UnitFlag == 2;
+  // The density's own unit name, as the calculator's density row spells it.
+  std::string unit = QTNMAIN::gUnitNames[inch ? 2 : 0][11][0];
+  if (unit.empty()) unit = inch ? "lb/in³" : "kg/cm³";
   for (int i = 0; i < mDensityCount; ++i) {
     const DensityEntry& row = rows[U(i)];
-    const bool inch = UnitFlag == 2;
-    lstHIJUU.AddItem(
-        rt::Trim(row.DialogName),
-        {rt::Trim(inch ? row.DensityInch : row.DensityMetric), inch ? "lb/inch3" : "kg/cm3"});
+    lstHIJUU.AddItem(rt::Trim(row.DialogName),
+                     {rt::Trim(inch ? row.DensityInch : row.DensityMetric), unit});
   }
 }
 
@@ -270,7 +277,9 @@ void InertiaCalc::ClearResult() {
 }
 
 void InertiaCalc::Set() {
-  ClearResult();
+  // A refused entry leaves the rows, and so the result worked out from them,
+  // as they were; only a stored value clears the result.
+  ClearStatusBar();
   const int32_t item = lstINADAT.SelectedIndex();
   const int32_t row = item - 1;
   if (item <= 0 || row >= InaItemCount) {
@@ -312,6 +321,7 @@ void InertiaCalc::Set() {
     }
     value = 0;
   }
+  ClearResult();
   InaValues[U(row)] = value;
   lstINADAT.SetSubItem(item, 2, shown);
   view_.FocusInputList();
@@ -428,7 +438,14 @@ void InertiaCalc::Unloading() {
     // Every slot in use stays below the last element, which resultInaData
     // never hands out.
     if (U(slot) + 1 >= InaDataItems.size()) InaDataItems.resize(U(slot) + 2);
-    InaDataItems[U(slot)] = rt::Trim(lstINADAT.SubItem(r + 1, 2));
+    const std::string shown = rt::Trim(lstINADAT.SubItem(r + 1, 2));
+    // A row shown as it was loaded keeps its saved text: its display form
+    // (an empty text shown as 0.000, a value rounded to the display unit)
+    // would change the record without a change by the user.
+    if (U(r) < mLoadedShown.size() && shown == mLoadedShown[U(r)]) continue;
+    InaDataItems[U(slot)] = shown;
+    if (U(slot) >= mSlotChanged.size()) mSlotChanged.resize(U(slot) + 1, false);
+    mSlotChanged[U(slot)] = true;
   }
 }
 
@@ -441,7 +458,8 @@ int16_t InertiaCalc::RowOfSlot(int16_t slot) const {
 std::string InertiaCalc::resultInaData(int16_t slot) const {
   if (slot < 0 || slot >= static_cast<int>(InaDataItems.size()) - 1) return {};
   const std::string text = rt::Trim(InaDataItems[U(slot)]);
-  if (InaCnvMode == "SI") return text;
+  const bool changed = U(slot) < mSlotChanged.size() && mSlotChanged[U(slot)];
+  if (!changed || InaCnvMode == "SI") return text;
   CUnitsMaster* units = Units();
   double value = 0;
   if (!units || units->StrtoDblChk(text, value) != 0) return text;

@@ -155,6 +155,10 @@ class InertiaCalc {
   InertiaCalcResult InaResult;
   // The result in the display unit at full precision; Input hands it back.
   double mShownValue = 0;
+  // The value text each row showed when loaded, and the slots whose row the
+  // user changed; the others go back as they came.
+  std::vector<std::string> mLoadedShown;
+  std::vector<bool> mSlotChanged;
 };
 
 }  // namespace tools

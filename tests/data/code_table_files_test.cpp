@@ -35,8 +35,9 @@ TEST(CodeTableFiles, ShippedTablesRead) {
   EXPECT_EQ(set.MotCount, 22);
   EXPECT_TRUE(QTNMAIN::ReadCodeTables(d, 0, 1, set, error)) << error;
   EXPECT_EQ(set.VolCount, 6);
+  // The linear motor's thrust classes, one code each.
   EXPECT_TRUE(QTNMAIN::ReadCodeTables(d, 11, 0, set, error)) << error;
-  EXPECT_EQ(set.VolCount, 0);
+  EXPECT_EQ(set.VolCount, 4);
 }
 
 TEST(CodeTableFiles, FullTablesReadAndOneRowMoreFails) {

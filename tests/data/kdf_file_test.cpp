@@ -257,7 +257,10 @@ TEST_F(KdfFileTest, TheCurrentOverFlagTravelsWithTheRecord) {
   EXPECT_EQ(MSIZCAL::gCurrentOver, 0);
 }
 
-TEST_F(KdfFileTest, AnOutputWithoutARowReadsBackAsZero) {
+// No output chosen (-1) comes back as none; a stored output code that the
+// output table does not hold is a damaged value, refused rather than read as
+// another output.
+TEST_F(KdfFileTest, NoOutputStaysNoneAndAnUnknownOutputCodeIsRefused) {
   MechRecord r = testing_support::DefaultRecord(0);
   r.OutPowerIndex = -1;
   r.OutPowerMode = 2;
@@ -266,8 +269,34 @@ TEST_F(KdfFileTest, AnOutputWithoutARowReadsBackAsZero) {
   ASSERT_EQ(FileCtrls::WriteKdfFile(path, r), 0);
   MechRecord back = FileCtrls::NewMechRecord();
   ASSERT_EQ(FileCtrls::ReadKdfFile(path, 0, back), 0);
-  EXPECT_EQ(back.OutPowerIndex, 0);
+  EXPECT_EQ(back.OutPowerIndex, -1);
   EXPECT_EQ(back.PrintNameNo, 3);
+
+  // Line 81 of the shipped default machine with an output of 123 W, which no
+  // row of the output table names.
+  std::string text = Bytes(Sysdata("INIDT0.KDF"));
+  const std::string line81 = "\r\n0,0,1,400,0\r\n";
+  const auto at = text.find(line81);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, line81.size(), "\r\n0,0,2,123,0\r\n");
+  back = testing_support::DefaultRecord(0);
+  EXPECT_EQ(FileCtrls::ReadKdfFile(dir.Write("unknown.kdf", text), 0, back), -4);
+  EXPECT_EQ(back, FileCtrls::NewMechRecord());
+}
+
+// Every thrust of the linear motor's output list is written as its own code
+// and read back as the same choice.
+TEST_F(KdfFileTest, EveryThrustOfTheLinearMotorComesBack) {
+  for (int16_t out = 0; out < 4; ++out) {
+    MechRecord r = testing_support::DefaultRecord(11);
+    r.OutPowerMode = 2;
+    r.OutPowerIndex = out;
+    const std::string path = dir.Path() + "thrust.kdf";
+    ASSERT_EQ(FileCtrls::WriteKdfFile(path, r), 0);
+    MechRecord back = FileCtrls::NewMechRecord();
+    ASSERT_EQ(FileCtrls::ReadKdfFile(path, 0, back), 0);
+    EXPECT_EQ(back.OutPowerIndex, out);
+  }
 }
 
 TEST_F(KdfFileTest, ATextWithAQuoteCannotShiftTheItemsAfterIt) {

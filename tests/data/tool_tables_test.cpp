@@ -44,6 +44,24 @@ TEST(ToolTables, FailuresLeaveOneEmptyRow) {
       -4);  // 99999 does not fit 16 bits
 }
 
+// A friction coefficient or an efficiency lies from 0 to 1: a bound outside
+// (far beyond what the picker's thousandths can count, too), or a range
+// upside down, makes the table a damaged one, read as an error.
+TEST(ToolTables, ABoundOutsideZeroToOneIsADamagedTable) {
+  TempDir dir;
+  std::vector<CoefRange> coef;
+  for (const char* row : {"\"Steel\",0.1,2147483.648", "\"Steel\",0.1,1.001", "\"Steel\",-0.1,0.2",
+                          "\"Steel\",0.3,0.2", "\"Steel\",0.1,inf", "\"Steel\",nan,0.2"}) {
+    const std::string text = std::string("\"Ball screw\",0.9,0.95\r\n") + row + "\r\n";
+    EXPECT_EQ(FileCtrls::ReadToolTable(dir.Write("bad.dat", text), coef), -4) << row;
+    EXPECT_EQ(coef.size(), 1u) << row;
+  }
+  // The bounds themselves, and an empty place, are good.
+  EXPECT_EQ(FileCtrls::ReadToolTable(
+                dir.Write("good.dat", "\"Dry\",0,1\r\n\"\",0,0\r\n\"Fixed\",1,1\r\n"), coef),
+            3);
+}
+
 TEST(ToolTables, RowsAreTrimmedOrKeptAsThePartSays) {
   TempDir dir;
   std::vector<CoefRange> coef;

@@ -17,6 +17,7 @@
 #include "support/fake_main_controls.h"
 #include "support/fake_settings.h"
 #include "support/fake_ui.h"
+#include "support/stand_in_launchers.h"
 #include "support/temp_dir.h"
 #include "ui/main/main_form.h"
 #include "ui/main/main_launchers.h"
@@ -63,7 +64,7 @@ class MainFormEnv {
  public:
   MainFormEnv() {
     ProgramStartState();
-    launchers = uimain::StandInLaunchers();
+    launchers = testing_support::StandInLaunchers();
     auto record = [this](const char* name) {
       return [this, name](platform::WindowRef) { launched.push_back(name); };
     };

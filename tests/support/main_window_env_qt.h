@@ -12,6 +12,7 @@
 #include "support/fake_settings.h"
 #include "support/fake_ui.h"
 #include "support/main_form_env.h"
+#include "support/stand_in_launchers.h"
 #include "ui/main/qt/main_window.h"
 #include "ui/session.h"
 
@@ -27,8 +28,8 @@ class MainWindowTest : public ::testing::Test {
 
   // Builds, shows and activates the window with the stand-in launchers.
   uimain::frmMAIN& Open() {
-    window =
-        std::make_unique<uimain::frmMAIN>(uimain::StandInLaunchers(), ManagerOn(KALVE_SYSDATA));
+    window = std::make_unique<uimain::frmMAIN>(testing_support::StandInLaunchers(),
+                                               ManagerOn(KALVE_SYSDATA));
     window->show();
     window->Activate();
     return *window;

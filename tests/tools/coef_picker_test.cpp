@@ -142,6 +142,28 @@ TEST_F(CoefPickerTest, EmptyOrMissingTablesAreReportedOnceAndRowsOfZeroAreNot) {
   }
 }
 
+// A bound beyond what the thousandths count (or beyond 1 at all) is a damaged
+// table: the read error's box, no rows, and nothing for a click to compute.
+TEST_F(CoefPickerTest, ADamagedTableIsAReadErrorWithNothingToChoose) {
+  for (const bool friction : {true, false}) {
+    ui.boxes.clear();
+    OwnFolder({{friction ? "FRICTBL.DAT" : "EFFCTBL.DAT",
+                "\"Steel\",0.1,0.2\r\n\"Huge\",0.1,2147483.648\r\n"}});
+    Open(friction, true);
+    ASSERT_EQ(ui.boxes.size(), 1u) << friction;
+    EXPECT_EQ(ui.boxes[0].text, Text(3018));
+    for (const tools::CoefRowView& row : picker.Rows()) EXPECT_FALSE(row.Visible);
+    for (int i = 0; i < 2; ++i) {
+      if (friction)
+        picker.ChooseRow(i);
+      else
+        picker.TickRow(i, true);
+    }
+    EXPECT_FALSE(picker.SetEnabled());
+    EXPECT_EQ(picker.ValueText(), "");
+  }
+}
+
 TEST_F(CoefPickerTest, ABoundThatRoundsToNothingGivesNoValue) {
   OwnFolder({{"FRICTBL.DAT", "\"Tiny\",0.0004,0.2\r\n"}});
   Open(true, true);

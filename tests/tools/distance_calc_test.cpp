@@ -151,8 +151,19 @@ TEST_F(DistanceCalcTest, WithoutAUsableTableTheWindowIsInertAndKeepsNothing) {
     const char* content;  // nullptr: no file
     const int message;
   };
+  // Besides a missing, empty or cut-short table, a damaged one: a length
+  // beyond what a 32-bit number of millimetres holds, a negative one, one
+  // that is no number, and a named piece without its length.
+  const std::string tail = ",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+  const std::string beyond = "\"P\",100,\"S\",2147483648" + tail;
+  const std::string primary = "\"P\",3000000000,\"S\",50" + tail;
+  const std::string negative = "\"P\",100,\"S\",-5" + tail;
+  const std::string letters = "\"P\",abc,\"S\",50" + tail;
+  const std::string missing = "\"P\",100,\"S\",\"\"" + tail;
   for (const Case& c :
-       {Case{nullptr, 3021}, Case{"", 3018}, Case{"\"P\",100,\"S\",50\r\n", 3018}}) {
+       {Case{nullptr, 3021}, Case{"", 3018}, Case{"\"P\",100,\"S\",50\r\n", 3018},
+        Case{beyond.c_str(), 3018}, Case{primary.c_str(), 3018}, Case{negative.c_str(), 3018},
+        Case{letters.c_str(), 3018}, Case{missing.c_str(), 3018}}) {
     ui.boxes.clear();
     if (c.content)
       OwnFolder({{"LENGTH_LM.MDT", c.content}});

@@ -274,11 +274,21 @@ TEST_F(InertiaDialog, SetOnTheLastRowGoesBackToTheFirstAndEnterWraps) {
   EXPECT_EQ(view->labels[1], "Height L");
 }
 
-TEST_F(InertiaDialog, AnySetClearsTheResult) {
+// A refused entry changes no row: the result worked out from them stays, with
+// the refusal's numbered message. A stored value clears it.
+TEST_F(InertiaDialog, ARefusedEntryKeepsTheResultAndAStoredValueClearsIt) {
   Open(1, 0, {"200", "0", "", "", "10"}, true);
   dialog->Calculate();
   ASSERT_TRUE(view->enabled[View::kInputButton]);
-  Enter(2, "abc");
+  const std::string shown = view->labels[2];
+  for (const char* refused : {"abc", "-3", "0"}) {
+    Enter(2, refused);
+    EXPECT_FALSE(window.status.empty()) << refused;
+    EXPECT_TRUE(view->enabled[View::kInputButton]) << refused;
+    EXPECT_EQ(view->labels[2], shown) << refused;
+  }
+  Enter(2, "12");
+  EXPECT_EQ(window.status, "");
   EXPECT_FALSE(view->enabled[View::kInputButton]);
   EXPECT_FALSE(view->enabled[View::kListButton]);
   EXPECT_EQ(view->labels[2], Text(1047));
@@ -359,15 +369,31 @@ TEST_F(InertiaDialog, SavedTextsAreMetricAndLeftAloneWhereNoRowUsesThem) {
   EXPECT_EQ(memo[5], "x");
   EXPECT_EQ(dialog->resultInaData(-1), "");
   EXPECT_EQ(dialog->resultInaData(7), "");
-  // In SI the texts go back as shown.
-  Open(1, 0, {"25.4"});
-  EXPECT_EQ(Close()[0], "25.400");
+  // In SI a value the user set goes back as shown; one left alone goes back
+  // as it came, so that opening and closing changes nothing.
+  Open(1, 0, {"25.4", "", "", "", ""});
+  Enter(1, "3");
+  const std::array<std::string, 7> si = Close();
+  EXPECT_EQ(si[0], "25.4");
+  EXPECT_EQ(si[1], "3.000");
+  EXPECT_EQ(si[4], "");
+}
+
+TEST_F(InertiaDialog, OpeningAndClosingHandsEverySavedTextBackUnchanged) {
+  const std::array<std::string, 7> memo = {"12.5", "", "0.3", "7", "", "0.00785"};
+  for (int16_t system : {int16_t{0}, int16_t{1}, int16_t{2}})
+    for (int16_t kind = 0; kind < 10; ++kind) {
+      Open(kind, system, memo);
+      const std::array<std::string, 7> back = Close();
+      for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(back[i], memo[i]) << "system " << system << " kind " << kind << " slot " << i;
+    }
 }
 
 TEST_F(InertiaDialog, DensityListIsUsableOnlyOnTheDensityRow) {
   Open(2, 0);
   ASSERT_GT(densities->rows.size(), 3u);
-  EXPECT_EQ(densities->rows[0], (std::vector<std::string>{"Steel", "0.00785", "kg/cm3"}));
+  EXPECT_EQ(densities->rows[0], (std::vector<std::string>{"Steel", "0.00785", "kg/cm³"}));
   EXPECT_EQ(view->area, "list");
   EXPECT_EQ(view->areaText, Text(1061));
   EXPECT_FALSE(view->densityUsable);
@@ -389,7 +415,7 @@ TEST_F(InertiaDialog, DensityListIsUsableOnlyOnTheDensityRow) {
   EXPECT_FALSE(view->densityUsable);
 
   Open(2, 2);
-  EXPECT_EQ(densities->rows[0], (std::vector<std::string>{"Steel", "0.2836", "lb/inch3"}));
+  EXPECT_EQ(densities->rows[0], (std::vector<std::string>{"Steel", "0.2836", "lb/in³"}));
   Open(5, 0);
   EXPECT_EQ(view->area, "note");
   EXPECT_EQ(view->areaText, Text(1049));

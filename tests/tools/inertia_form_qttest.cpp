@@ -4,8 +4,11 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -106,6 +109,65 @@ TEST(InertiaFromTheMainWindow, FromTheParameterRowToTheValueInTheRow) {
   window.Model().mToolFromList = 0;
 }
 
+// Opened from the Tools menu and closed again, the calculator changed nothing:
+// the record is not marked modified, so quitting asks no save question.
+TEST(InertiaFromTheMainWindow, OpenedAndClosedWithoutAChangeTheRecordStaysUnmodified) {
+  testing_support::FakeSettings settings;
+  testing_support::FakeUi ui;
+  testing_support::ProgramStartState();
+  uimain::frmMAIN window(uimain::WindowLaunchers(0), testing_support::ManagerOn(KALVE_SYSDATA));
+  window.show();
+  window.Activate();
+  ASSERT_EQ(QTNMAIN::gPrjManager->User().Modify(), 0);
+  for (QAction* entry : {window.mnuINERTIAE[0], window.mnuINERTIA[4]}) {
+    bool shown = false;
+    testing_support::WhenModalOf<tools::frmINASYA>([&](tools::frmINASYA* f) {
+      shown = true;
+      QTest::mouseClick(f->cmdQUIT, Qt::LeftButton);
+    });
+    entry->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(QTNMAIN::gPrjManager->User().Modify(), 0);
+  }
+}
+
+// A refused entry shows its numbered message in the dialog, which covers the
+// main window's status bar, and keeps the result worked out before.
+TEST_F(InertiaWindows, ARefusalShowsItsMessageInTheDialog) {
+  InertiaCalcRequest request;
+  request.InasyaKind = 0;
+  request.Memo = {"100", "50", "200", "0.00785"};
+  testing_support::WhenModalOf<tools::frmINASYA>([&](tools::frmINASYA* f) {
+    QTest::mouseClick(f->cmdINACAL, Qt::LeftButton);
+    const QString result = f->lblINA[2]->text();
+    ASSERT_NE(result.toStdString().find("144.501"), std::string::npos);
+    EXPECT_TRUE(f->statusLine->text().isEmpty());
+    struct Case {
+      const char* typed;
+      int message;
+    };
+    for (const Case c : {Case{"abc", 2002}, Case{"-5", 2003}}) {
+      ClickRow(f->lstINADAT, 0);
+      f->txtIDATSET->setFocus();
+      f->txtIDATSET->selectAll();
+      QTest::keyClicks(f->txtIDATSET, c.typed);
+      QTest::keyClick(f->txtIDATSET, Qt::Key_Return);
+      EXPECT_EQ(f->statusLine->text().toStdString(), manager->Langs(c.message)) << c.typed;
+      EXPECT_TRUE(f->statusLine->isVisible());
+      EXPECT_EQ(f->lblINA[2]->text(), result) << c.typed;
+      // The whole text fits the line.
+      const QFontMetrics metrics(f->statusLine->font());
+      const QRect needed = metrics.boundingRect(f->statusLine->contentsRect(), Qt::TextWordWrap,
+                                                f->statusLine->text());
+      EXPECT_LE(needed.height(), f->statusLine->contentsRect().height()) << c.typed;
+    }
+    SaveGrab(f, "inertia_calculator_refusal");
+    QTest::mouseClick(f->cmdQUIT, Qt::LeftButton);
+  });
+  double value = 0;
+  FormCtrls::ShowInertiaForm(&owner, request, value);
+}
+
 TEST_F(InertiaWindows, ClosingKeepsTheInputsAndHandsBackNothing) {
   InertiaCalcRequest request;
   request.InasyaKind = 3;
@@ -170,6 +232,45 @@ TEST_F(InertiaWindows, DensityRowOpensTheDensityListAndTheResultItsCalculationLi
   FormCtrls::ShowInertiaForm(&owner, request, value);
   EXPECT_TRUE(listed);
   EXPECT_TRUE(viewed);
+}
+
+// The material list shows whole rows, no row cut at its bottom edge, and
+// every material, density and unit whole, without a scroll bar sideways;
+// the unit is spelt as the calculator's density row spells it.
+TEST_F(InertiaWindows, TheMaterialListShowsWholeRowsAndTexts) {
+  InertiaCalcRequest request;
+  request.InasyaKind = 2;
+  request.Memo = {"50", "100", "200", "0", "0.00785"};
+  bool shown = false;
+  testing_support::WhenModalOf<tools::frmINASYA>([&](tools::frmINASYA* f) {
+    shown = true;
+    ClickRow(f->lstINADAT, 4);
+    QTreeWidget* materials = f->lstHIJUU;
+    ASSERT_TRUE(materials->isVisible());
+    ASSERT_GT(materials->topLevelItemCount(), 4);
+    const int row = materials->sizeHintForRow(0);
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(materials->viewport()->height() % row, 0)
+        << materials->viewport()->height() << " " << row;
+    EXPECT_FALSE(materials->horizontalScrollBar()->isVisible());
+    const QFontMetrics metrics(materials->font());
+    const int margin =
+        2 * (materials->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, materials) + 1);
+    int total = 0;
+    for (int c = 0; c < 3; ++c) total += materials->columnWidth(c);
+    EXPECT_LE(total, materials->viewport()->width());
+    for (int i = 0; i < materials->topLevelItemCount(); ++i)
+      for (int c = 0; c < 3; ++c)
+        EXPECT_LE(metrics.horizontalAdvance(materials->topLevelItem(i)->text(c)) + margin,
+                  materials->columnWidth(c))
+            << materials->topLevelItem(i)->text(c).toStdString();
+    EXPECT_EQ(materials->topLevelItem(0)->text(2), f->lblSETU->text());
+    SaveGrab(f, "inertia_calculator_material_list");
+    QTest::mouseClick(f->cmdQUIT, Qt::LeftButton);
+  });
+  double value = 0;
+  FormCtrls::ShowInertiaForm(&owner, request, value);
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(InertiaWindows, BallScrewShowsItsNoteInPlaceOfTheDensities) {

@@ -5,8 +5,12 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
+#include <QTableWidget>
 #include <QTest>
 #include <filesystem>
 #include <optional>
@@ -279,6 +283,43 @@ TEST_F(SmallTools, TheShippedCouplingTablePrintsEveryTextWithinItsCell) {
     platform::Replay({page}, canvas);
   }
   testing_support::SaveImage(sheet, "coupling_table_print_page1");
+}
+
+// The table opens as wide as the screen allows for every column, the
+// inertias beyond the sizes included; on a screen wide enough nothing is cut:
+// no column ends beyond the grid and every header text fits its cell.
+TEST_F(SmallTools, TheCouplingTableOpensWithEveryColumnWhole) {
+  bool shown = false;
+  testing_support::WhenModalOf<tools::frmMIKI>([&](tools::frmMIKI* f) {
+    shown = true;
+    const int available = f->screen()->availableGeometry().width();
+    EXPECT_EQ(f->width(), f->OpeningWidth(available));
+    EXPECT_GE(f->OpeningWidth(available), f->Defw);
+    f->resize(f->OpeningWidth(1920), f->height());
+    QApplication::processEvents();
+    QTableWidget* g = f->flxGrid;
+    const int last = g->columnCount() - 1;
+    EXPECT_LE(g->columnViewportPosition(last) + g->columnWidth(last), g->viewport()->width());
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c <= last; ++c) {
+        const QTableWidgetItem* item = g->item(r, c);
+        if (!item || item->text().isEmpty()) continue;
+        const QRect cell = g->visualRect(g->model()->index(r, c));
+        // The cell's text stands within the style's margin on each side.
+        const int margin = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+        const QRect needed = QFontMetrics(item->font())
+                                 .boundingRect(cell.adjusted(margin, 0, -margin, 0),
+                                               Qt::AlignCenter | Qt::TextWordWrap, item->text());
+        EXPECT_LE(needed.width(), cell.width() - 2 * margin)
+            << r << " " << c << " " << item->text().toStdString();
+        EXPECT_LE(needed.height(), cell.height())
+            << r << " " << c << " " << item->text().toStdString();
+      }
+    testing_support::SaveGrab(*f, "coupling_table_whole");
+    f->reject();
+  });
+  FormCtrls::ShowCouplingForm(&owner);
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(SmallTools, TheShippedCouplingTableAndAFailedPrint) {

@@ -2,8 +2,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
 
 #include "app/globals.h"
 #include "app/prj_manager.h"
@@ -22,16 +27,73 @@ QString CellText(const std::string& text) {
   return s;
 }
 
-void ApplySizes(QTableView* view, const CouplingGrid& g) {
+using HeaderFit = frmMIKI::HeaderFit;
+
+void ApplySizes(QTableView* view, const CouplingGrid& g, const HeaderFit& fit) {
   view->horizontalHeader()->setMinimumSectionSize(0);
   view->verticalHeader()->setMinimumSectionSize(0);
   for (int c = 0; c < CouplingGrid::kCols; ++c)
-    view->setColumnWidth(c, g.ColWidths[static_cast<std::size_t>(c)] / 15);
+    view->setColumnWidth(c, g.ColWidths[static_cast<std::size_t>(c)] / 15 +
+                                fit.columns[static_cast<std::size_t>(c)]);
   for (int r = 0; r < g.Rows(); ++r) {
     const int h = g.RowHeights[static_cast<std::size_t>(r)];
-    view->setRowHeight(r, h / 15);
+    view->setRowHeight(r, h / 15 + (r == CouplingGrid::kHeaderRows - 1 ? fit.lastRow : 0));
     view->setRowHidden(r, h == 0);
   }
+}
+
+// What the header needs beyond the design: a column as wide as the longest
+// word of its own header cells, then the last header row as high as the
+// tallest cell over the columns and rows it merges.
+HeaderFit FitHeader(const QTableWidget& grid, const CouplingGrid& g,
+                    const std::vector<CellSpan>& spans) {
+  const int margin =
+      2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 2;
+  struct Cell {
+    const QTableWidgetItem* item;
+    CellSpan span;
+  };
+  std::vector<Cell> cells;
+  for (int r = 0; r < CouplingGrid::kHeaderRows; ++r)
+    for (int c = 0; c < CouplingGrid::kCols; ++c) {
+      const QTableWidgetItem* item = grid.item(r, c);
+      if (!item || item->text().isEmpty()) continue;
+      CellSpan cell{r, c, 1, 1};
+      bool covered = false;
+      for (const CellSpan& s : spans) {
+        if (s.Row == r && s.Col == c)
+          cell = s;
+        else if (r >= s.Row && r < s.Row + s.RowCount && c >= s.Col && c < s.Col + s.ColCount)
+          covered = true;
+      }
+      if (!covered) cells.push_back({item, cell});
+    }
+  HeaderFit fit;
+  for (const Cell& cell : cells) {
+    if (cell.span.ColCount != 1) continue;
+    const QFontMetrics metrics(cell.item->font());
+    int widest = 0;
+    for (const QString& word :
+         cell.item->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+      widest = std::max(
+          widest, metrics.boundingRect(QRect(0, 0, 1000, 100), Qt::AlignCenter, word).width());
+    const auto c = static_cast<std::size_t>(cell.span.Col);
+    fit.columns[c] = std::max(fit.columns[c], widest + margin - g.ColWidths[c] / 15);
+  }
+  for (const Cell& cell : cells) {
+    int width = 0, height = 0;
+    for (int k = cell.span.Col; k < cell.span.Col + cell.span.ColCount; ++k) {
+      const auto c = static_cast<std::size_t>(k);
+      width += g.ColWidths[c] / 15 + fit.columns[c];
+    }
+    for (int k = cell.span.Row; k < cell.span.Row + cell.span.RowCount; ++k)
+      height += g.RowHeights[static_cast<std::size_t>(k)] / 15;
+    const QRect needed = QFontMetrics(cell.item->font())
+                             .boundingRect(QRect(0, 0, width - margin, 1000),
+                                           Qt::AlignCenter | Qt::TextWordWrap, cell.item->text());
+    fit.lastRow = std::max(fit.lastRow, needed.height() + 4 - height);
+  }
+  return fit;
 }
 
 }  // namespace
@@ -76,12 +138,21 @@ frmMIKI::frmMIKI(QWidget* parent) : OwnedDialog(parent) {
   initH_ = height() - flxGrid->height();
   if (loaded) {
     Defw = width();
+    const QScreen* shown = parent ? parent->screen() : screen();
+    if (shown) resize(OpeningWidth(shown->availableGeometry().width()), height());
+    Defw = width();
     Defh = height();
     setMinimumSize(Defw, Defh);
     Label1->setText(CellText(logic.Note()));
   }
   connect(cmdPRINT, &QPushButton::clicked, this, &frmMIKI::PrintClicked);
   connect(cmdCLOSE, &QPushButton::clicked, this, &frmMIKI::reject);
+}
+
+int frmMIKI::OpeningWidth(int available) const {
+  int table = 2 * flxGrid->frameWidth() + flxGrid->verticalScrollBar()->sizeHint().width();
+  for (int c = 0; c < flxGrid->columnCount(); ++c) table += flxGrid->columnWidth(c);
+  return std::max(Defw, std::min(table + initW_, available));
 }
 
 void frmMIKI::FillGrid() {
@@ -104,8 +175,9 @@ void frmMIKI::FillGrid() {
       flxGrid->setItem(r, c, item);
     }
   }
-  ApplySizes(flxGrid, g);
   const std::vector<CellSpan> spans = MergedCells(g);
+  headerFit_ = FitHeader(*flxGrid, g, spans);
+  ApplySizes(flxGrid, g, headerFit_);
   for (const CellSpan& s : spans) flxGrid->setSpan(s.Row, s.Col, s.RowCount, s.ColCount);
 
   // The panes show the same cells and are laid over the grid.
@@ -127,7 +199,7 @@ void frmMIKI::FillGrid() {
     }
     QTableView* pane = panes_[p];
     pane->clearSpans();
-    ApplySizes(pane, g);
+    ApplySizes(pane, g, headerFit_);
     for (const CellSpan& s : spans) pane->setSpan(s.Row, s.Col, s.RowCount, s.ColCount);
   }
   // 0: the header rows (scroll sideways with the grid), 1: the model columns

@@ -31,8 +31,20 @@ class frmMIKI final : public app::OwnedDialog {
   // Prints the table: the printer choice, then one landscape job.
   void PrintClicked();
 
+  // What the header's texts need beyond the design: the pixels each column
+  // and the last header row grow.
+  struct HeaderFit {
+    std::array<int, CouplingGrid::kCols> columns{};
+    int lastRow = 0;
+  };
+
   // Size after loading, the smallest the window may take (0: no limit).
   int Defw = 0, Defh = 0;
+
+  // The width the window opens at on a screen `available` pixels wide: the
+  // whole table, so that no column is cut at its edge, as far as the screen
+  // allows, and never below the design's width (Defw while it loads).
+  int OpeningWidth(int available) const;
 
   // Closes the window, except while a print runs.
   void reject() override;
@@ -49,6 +61,7 @@ class frmMIKI final : public app::OwnedDialog {
   // Header rows, model columns and their corner, laid over flxGrid.
   std::array<QTableView*, 3> panes_{};
   int initW_ = 0, initH_ = 0;
+  HeaderFit headerFit_;
 };
 
 }  // namespace tools

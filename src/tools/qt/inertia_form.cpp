@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/file_ctrls.h"
 #include "app/globals.h"
@@ -89,6 +92,7 @@ frmINASYA::frmINASYA(QWidget* parent)
   cmdCALLIST = button("cmdCALLIST");
   cmdINPUT = button("cmdINPUT");
   cmdQUIT = button("cmdQUIT");
+  statusLine = new app::StatusLine(this);
 
   lblINA[0]->setGeometry(At(150, 75, 5700, 270));
   lstINADAT->setGeometry(At(75, 300, 5775, 1500));
@@ -106,6 +110,8 @@ frmINASYA::frmINASYA(QWidget* parent)
   lblINA[2]->setGeometry(4, 2, pnlRESVIEW->width() - 8, pnlRESVIEW->height() - 4);
   cmdINPUT->setGeometry(ButtonAt(6600, 4200));
   cmdQUIT->setGeometry(ButtonAt(8400, 4200));
+  // Below the design's last row, two lines high.
+  statusLine->setGeometry(0, 318, 690, std::max(34, statusLine->minimumHeight()));
   lstINADAT->setColumnWidth(0, 170);
   lstINADAT->setColumnWidth(1, 45);
   lstINADAT->setColumnWidth(2, 95);
@@ -144,7 +150,7 @@ frmINASYA::frmINASYA(QWidget* parent)
   lstINADAT->installEventFilter(this);
   lstHIJUU->installEventFilter(this);
   txtIDATSET->installEventFilter(this);
-  setFixedSize(690, 316);
+  setFixedSize(690, statusLine->geometry().bottom() + 1);
 }
 
 void frmINASYA::Activated() {
@@ -231,8 +237,37 @@ void frmINASYA::ShowDensityList(const std::string& heading) {
   label->setWordWrap(false);
   label->setGeometry(label->x(), label->y(), lstHIJUU->width(), lblINA[1]->height());
   label->setText(platform::ToQ(heading));
+  FitDensityList();
   lstHIJUU->show();
   label->show();
+}
+
+void frmINASYA::FitDensityList() {
+  QTreeWidget* list = lstHIJUU;
+  if (list->topLevelItemCount() == 0) return;
+  // Whole rows only, within the design's height: a row cut at the list's
+  // bottom edge would hide its material.
+  const int frame = 2 * list->frameWidth();
+  const int header = list->isHeaderHidden() ? 0 : list->header()->sizeHint().height();
+  const int row = std::max(1, list->sizeHintForRow(0));
+  const int rows = std::max(1, (At(75, 2625, 4050, 1425).height() - frame - header) / row);
+  list->setFixedHeight(frame + header + rows * row);
+  // The density and its unit as wide as their texts, the material the rest;
+  // no scroll bar sideways.
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  const QFontMetrics metrics(list->font());
+  const int pad =
+      2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1) + 4;
+  int widest[3] = {0, 0, 0};
+  for (int c = 0; c < 3; ++c)
+    widest[c] = list->header()->fontMetrics().horizontalAdvance(list->headerItem()->text(c));
+  for (int i = 0; i < list->topLevelItemCount(); ++i)
+    for (int c = 0; c < 3; ++c)
+      widest[c] = std::max(widest[c], metrics.horizontalAdvance(list->topLevelItem(i)->text(c)));
+  const int inner = list->width() - frame - list->verticalScrollBar()->sizeHint().width();
+  list->setColumnWidth(1, widest[1] + pad);
+  list->setColumnWidth(2, widest[2] + pad);
+  list->setColumnWidth(0, std::max(widest[0] + pad, inner - widest[1] - widest[2] - 2 * pad));
 }
 
 void frmINASYA::ShowDensityNote(const std::string& note) {

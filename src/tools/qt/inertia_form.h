@@ -11,6 +11,7 @@
 
 #include "app/qt/owned_dialog.h"
 #include "app/qt/picture_box.h"
+#include "app/qt/status_line.h"
 #include "platform/qt/qt_user_interface.h"
 #include "tools/inertia_calc.h"
 #include "tools/qt/tree_list_control.h"
@@ -34,6 +35,9 @@ class frmINASYA final : public app::OwnedDialog, public InertiaFormView {
   QFrame* pnlRESVIEW = nullptr;
   QPushButton* cmdINPUT = nullptr;
   QPushButton* cmdQUIT = nullptr;
+  // The dialog's status line along its bottom edge: the main window's
+  // status bar lies behind the dialog.
+  app::StatusLine* statusLine = nullptr;
 
  private:
   TreeListControl inputList_{nullptr};
@@ -72,6 +76,8 @@ class frmINASYA final : public app::OwnedDialog, public InertiaFormView {
 
  private:
   QPushButton* ButtonOf(Button button) const;
+  // The density list in whole rows, its columns as wide as their texts.
+  void FitDensityList();
 };
 
 }  // namespace tools

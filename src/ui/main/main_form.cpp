@@ -185,10 +185,6 @@ void MainForm::SetStatus(const std::string& text, rt::Colour back) {
   if (manager_) manager_->SetStatusBar(text, back);
 }
 
-void MainForm::NotAvailableYet(const std::string& what) {
-  ShowNotAvailable(view_.Ref(), what);
-}
-
 void MainForm::SetModeIndex(int index, int32_t position) {
   modeEvents_[U(index)]->SetListIndex(position);
 }
@@ -1205,7 +1201,7 @@ void MainForm::mnuSIInch_Click(int index) {
   UnitSystemCommand(static_cast<int16_t>(index));
 }
 
-// --- Commands of other issues ---------------------------------------------------------
+// --- Commands that open other windows -------------------------------------------------
 
 void MainForm::mnuPRIMENU_Click() {
   if (launchers_.ShowPrintForm(view_.Ref()) == -1) {
@@ -1253,12 +1249,22 @@ void MainForm::OpenInertiaCalc(int16_t n, int16_t fromList) {
   double value = 0;
   const bool taken = launchers_.ShowInertiaForm(view_.Ref(), request, value);
   if (!record) return;
+  // Only a calculator that changed its inputs or handed a value back changed
+  // the record; a mere look asks no save question later.
+  bool memoChanged = false;
+  for (std::size_t i = 0; i < 6; ++i) {
+    if (record->InertiaMemo[group][i] == request.Memo[i]) continue;
+    record->InertiaMemo[group][i] = request.Memo[i];
+    memoChanged = true;
+  }
+  const bool handedBack = taken && fits;
+  if (!memoChanged && !handedBack) return;
   SetModified();
   UpdateFormStatus();
-  for (std::size_t i = 0; i < 6; ++i) record->InertiaMemo[group][i] = request.Memo[i];
-  if (!taken || !fits) return;
+  if (!handedBack) return;
+  const std::string before = RowParamText(row);
   user.SetListItemsValue(*c_.lstDAT, row, value);
-  AfterToolWriteBack();
+  AfterToolWriteBack(row, before);
 }
 void MainForm::mnuWEIGHT_Click() {
   launchers_.ShowDensityListForm(view_.Ref());
@@ -1275,7 +1281,26 @@ int16_t MainForm::ToolTargetRow(const std::string& code) {
   return row;
 }
 
-void MainForm::AfterToolWriteBack() {
+std::string MainForm::RowParamText(int16_t row) const {
+  const MechRecord* r = Record();
+  const int16_t item = manager_->User().MechListIndexToItemNo(row);
+  return r && item >= 0 && item < 23 ? r->ParamText[U(item)] : std::string();
+}
+
+bool MainForm::RowValueChanged(int16_t row, const std::string& before) const {
+  const std::string after = RowParamText(row);
+  if (after == before) return false;
+  // "0.100" read from a file and "0.1" from a tool are one value.
+  double a = 0, b = 0;
+  return !(rt::ParseLocaleNumber(after, a) && rt::ParseLocaleNumber(before, b) && a == b);
+}
+
+void MainForm::AfterToolWriteBack(int16_t row, const std::string& before) {
+  // A changed value voids the results as a typed one does, whoever wrote it.
+  if (RowValueChanged(row, before)) {
+    UpdateResultValue(0);
+    MSIZCAL::gFormulaStep = 0;
+  }
   SetModified();
   UpdateFormStatus();
   if (c_.lstDAT->SelectedIndex() > 0) lstDAT_ItemClick();
@@ -1286,8 +1311,9 @@ void MainForm::OpenCoefTable(bool friction) {
   const int16_t row = ToolTargetRow(friction ? "&H0400" : "&H0300");
   double value = 0;
   if (!launchers_.ShowToolForm(view_.Ref(), friction, row >= 0, value) || row < 0) return;
+  const std::string before = RowParamText(row);
   manager_->User().SetListItemsValue(*c_.lstDAT, row, value);
-  AfterToolWriteBack();
+  AfterToolWriteBack(row, before);
 }
 
 void MainForm::mnuEFFICIENCY_Click() {
@@ -1300,9 +1326,10 @@ void MainForm::mnuDECELERATE_Click() {
   const int16_t row = ToolTargetRow("&H1000");
   GearRatioResult ratio;
   if (!launchers_.ShowGearCalcForm(view_.Ref(), row >= 0, ratio) || row < 0) return;
+  const std::string before = RowParamText(row);
   manager_->User().SetListItemsValueStr(
       *c_.lstDAT, row, tools::GearRatioRowText(ratio.Numerator, ratio.Denominator));
-  AfterToolWriteBack();
+  AfterToolWriteBack(row, before);
 }
 void MainForm::mnuROPTION_Click(int index) {
   QTNMAIN::gOptionToolIndex = 0;

@@ -378,10 +378,14 @@ class MainForm final : public app::MainWindowPort {
   // selected row when it has that code, else the first that has it, which is
   // then selected (its row-click rule runs); -1 when none.
   int16_t ToolTargetRow(const std::string& code);
-  // After a tool's value went into a row: record modified, state rules, the
+  // The stored text of the parameter in list row `row`; "" when none.
+  std::string RowParamText(int16_t row) const;
+  // True when the value stored in row `row` is another than `before`.
+  bool RowValueChanged(int16_t row, const std::string& before) const;
+  // After a tool's value went into row `row`, whose stored text was `before`:
+  // the results go when it changed, then record modified, state rules, the
   // row-click rule of the selected row.
-  void AfterToolWriteBack();
-  void NotAvailableYet(const std::string& what);
+  void AfterToolWriteBack(int16_t row, const std::string& before);
   // The unit panel's hint that it waits for a row.
   void ShowTransferHint();
   // The panel's source value box gets the focus with its text selected.

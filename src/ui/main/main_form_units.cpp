@@ -215,7 +215,13 @@ void MainForm::TransferUnitCnvValue(int16_t row) {
         view_.Ref(), question, platform::MB_YESNO | platform::MB_ICONQUESTION, Text(3013));
     if (answer == platform::IDYES) {
       answered = true;
+      const std::string before = RowParamText(row);
       if (user.SetListItemsValueStr(*c_.lstDAT, row, c_.txtUDAT[1]->Text()) != 0) {
+        // A changed value voids the results, as a typed one does.
+        if (RowValueChanged(row, before)) {
+          UpdateResultValue(0);
+          MSIZCAL::gFormulaStep = 0;
+        }
         SetModified();
         SetUnitCnvMode(0);
         if (c_.lstDAT->SelectedIndex() > 0) lstDAT_ItemClick();
@@ -245,10 +251,15 @@ void MainForm::UnitSystemCommand(int16_t index) {
     c_.cmdGRAPH->SetEnabled(false);
     CopyMenuChgEnabled(false);
     r->UnitSystem = index;
-    for (int k = 0; k < QTNMAIN::kMechRowsPerKind; ++k) {
-      const int n = UnitChoices(index, QTNMAIN::MechSetOf(gMechKind, k).UnitCode);
-      int16_t& choice = r->ParamUnit[U(k)];
-      if (n > 0 && choice > n - 1) choice = static_cast<int16_t>(n - 1);
+    // Every record takes the new system below, so every record's rows keep
+    // a unit the new system names; another kind would show none otherwise.
+    for (int kind = 0; kind < 12; ++kind) {
+      MechRecord& record = QTNMAIN::gMechData[U(kind)];
+      for (int k = 0; k < QTNMAIN::kMechRowsPerKind; ++k) {
+        const int n = UnitChoices(index, QTNMAIN::MechSetOf(kind, k).UnitCode);
+        int16_t& choice = record.ParamUnit[U(k)];
+        if (n > 0 && choice > n - 1) choice = static_cast<int16_t>(n - 1);
+      }
     }
     const controls::ComboPort& kinds = *c_.lstMODE[0];
     const int32_t position = kinds.ListIndex();

@@ -1,8 +1,7 @@
 #pragma once
 // How the main window reaches the other windows and the services that live
-// outside the core: one launcher per window, installed at start-up and
-// replaced by fakes in tests. A launcher whose window is not built yet says so
-// in a box until its issue installs the real one.
+// outside the core: one launcher per window, installed at start-up
+// (WindowLaunchers, ui/main/qt/) and replaced by fakes in tests.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -71,13 +70,5 @@ struct MainLaunchers {
   std::function<bool(platform::WindowRef, bool substitute, GearRatioResult& result)>
       ShowGearCalcForm;
 };
-
-// A table in which every launcher shows the "not available yet" box over its
-// owner, and the splash does nothing; the speed-pattern editor's launcher
-// opens nothing and reports no change (the window layer installs the real one).
-MainLaunchers StandInLaunchers();
-
-// The box of a window that is not built yet.
-void ShowNotAvailable(platform::WindowRef owner, const std::string& what);
 
 }  // namespace uimain

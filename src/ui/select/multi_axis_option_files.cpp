@@ -223,6 +223,10 @@ void MultiAxisOptionForm::OpenOptionFile() {
   if (held.hasSupply && dc_) cmbPwrSp_Click(setSelectItem(held.supply));
 
   mOption = read;
+  // One supply: the one the list shows, which the calculation then uses too
+  // (a choice the list does not hold shows as its first supply).
+  if (dc_ && cmbPwrSp.ListIndex() >= 0)
+    mOption.SupplySel = static_cast<int16_t>(cmbPwrSp.ItemData(cmbPwrSp.ListIndex()));
   // The axis count below is tested against the file's own rows.
   mLastFilledRow = -1;
   for (int16_t i = 0; i < 8; ++i)
@@ -248,6 +252,8 @@ bool MultiAxisOptionForm::SaveOptionFile() {
   dialog.Flags = kSaveFlags;
   if (!ComDialogs::ShowSaveChecked(Owner(), dialog, ".QSO")) return false;
   mOption.AxisCount = rt::Trim(cmbJIKU.Text());
+  // The voltage shown, typed or not yet calculated with, is the unit's.
+  mOption.SupplyVoltage = rt::Trim(txtDEN);
   const int16_t code = FileCtrls::WriteQsoFile(dialog.FileName, mOption);
   if (code != 0) {
     manager_.ErrorFileMessage(Owner(), code);

@@ -423,7 +423,20 @@ std::string* FieldTextOf(MultiAxisOptionForm& f, OptionField field) {
 }
 
 void MultiAxisOptionForm::SetFieldText(OptionField field, const std::string& text) {
-  if (std::string* t = FieldTextOf(*this, field)) *t = text;
+  std::string* t = FieldTextOf(*this, field);
+  if (!t) return;
+  if (field == OptionField::txtDEN && *t != text) {
+    // The result holds for the voltage it was worked out at: another one
+    // voids it, on the screen and on its printout. The voltage shown is
+    // what a save keeps.
+    ClearResult();
+    lblCYTIM.clear();
+    lblUMU.clear();
+    lblRBPOW.clear();
+    lblQSZC.clear();
+    mModified = true;
+  }
+  *t = text;
 }
 
 std::string MultiAxisOptionForm::FieldText(OptionField field) const {

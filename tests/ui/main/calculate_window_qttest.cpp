@@ -5,10 +5,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeWidget>
 #include <QTest>
 
 #include "app/lang_texts.h"
@@ -75,6 +77,34 @@ TEST_F(CalculateWindow, TheDefaultBallScrewIsSizedAndItsChosenOutputChecked) {
   EXPECT_EQ(MSIZCAL::gCalcStage, 7);
   EXPECT_FALSE(Caption(w.lblRESULT[1]).empty());
   testing_support::SaveGrab(w, "calculate_chosen_output");
+}
+
+// A run of the chosen output that fails on an impossible value shows the
+// run's message in the status bar whole, however long: over two lines and,
+// when even they are too short, smaller, never cut at the bar's edge.
+TEST_F(CalculateWindow, AFailedRunShowsItsWholeMessageInTheStatusBar) {
+  uimain::frmMAIN& w = Open();
+  w.optMAN->click();
+  ASSERT_TRUE(w.optMAN->isChecked());
+  // A ball-screw lead of 0, as a file saved before entry refused it brings;
+  // the list shows what the record holds.
+  QTNMAIN::gMechData[0].ParamText[6] = "0";
+  w.lstDAT->topLevelItem(6)->setText(2, QStringLiteral("0.000"));
+  ui.boxes.clear();
+  w.cmdRES->click();
+  ASSERT_NE(MSIZCAL::gCalcError, 0);
+  const QString text = w.lblSTARTUS->text();
+  EXPECT_EQ(text.trimmed().toStdString(), MSIZCAL::gCalcMessages[0]);
+  const QRect box = w.lblSTARTUS->contentsRect();
+  // One line at the bar's own size would cut it.
+  ASSERT_GT(QFontMetrics(w.lblSTARTUS->font()).horizontalAdvance(text), box.width());
+  const QRect needed =
+      QFontMetrics(w.lblSTARTUS->FittedFont())
+          .boundingRect(box, static_cast<int>(w.lblSTARTUS->alignment()) | Qt::TextWordWrap, text);
+  EXPECT_LE(needed.height(), box.height());
+  EXPECT_LE(needed.width(), box.width());
+  EXPECT_GE(w.lblSTARTUS->FittedFont().pointSizeF(), 7);  // still readable
+  testing_support::SaveGrab(w, "main_failed_run_long_status");
 }
 
 TEST_F(CalculateWindow, EnterInTheAccelerationMovesToThePatternButton) {

@@ -128,6 +128,27 @@ TEST_F(MainFormInertia, ACancelledCalculatorStillKeepsItsInputs) {
   EXPECT_NE(env.Manager().User().Modify(), 0);
 }
 
+// A calculator closed with its inputs as they came and no value handed back
+// changed nothing: the record stays unmodified, so quitting asks nothing.
+TEST_F(MainFormInertia, ACalculatorThatChangedNothingLeavesTheRecordUnmodified) {
+  env.form->Launchers().ShowInertiaForm = [this](platform::WindowRef, InertiaCalcRequest& r,
+                                                 double& value) {
+    requests.push_back(r);
+    value = 0;
+    return false;
+  };
+  env.Current().InertiaMemo[3] = {"10", "", "0.9", "", "", "", ""};
+  ASSERT_EQ(env.Manager().User().Modify(), 0);
+  SelectRow(12);
+  env.form->mToolFromList = -1;
+  env.form->mnuINERTIA_Click(3);  // calculator 5, group 3
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(env.Manager().User().Modify(), 0);
+  EXPECT_EQ(env.Current().InertiaMemo[3][0], "10");
+  EXPECT_FALSE(env.form->Form_QueryUnload());
+  EXPECT_TRUE(env.ui.boxes.empty());
+}
+
 TEST_F(MainFormInertia, TheSecondUnitOfTheRowGoesToTheCalculator) {
   const int16_t item = ItemOfRow(12);
   env.Current().ParamUnit[static_cast<std::size_t>(item)] = 1;

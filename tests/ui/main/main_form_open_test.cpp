@@ -461,6 +461,60 @@ TEST(MainFormOpen, EveryShippedDefaultRecordSurvivesSavingAndOpeningAgain) {
   }
 }
 
+// Every kind the list offers, saved and opened again in automatic output and
+// at every output of its list (a direct drive's list too): the record comes
+// back field for field, the chosen output included, and the list shows it.
+TEST(MainFormOpen, EveryKindComesBackWithItsOutputAtEveryOutputOfItsList) {
+  MainFormEnv env;
+  auto& form = env.Start();
+  TempDir dir;
+  const std::string path = dir.Path() + "output.kdf";
+  const std::vector<int32_t> kinds = env.fakes.lstMODE[0].data;
+  ASSERT_FALSE(kinds.empty());
+  int compared = 0;
+  auto saveAndOpen = [&](const std::string& what, bool fixed) {
+    env.dialogs.Pick(path);
+    ASSERT_EQ(form.SaveDataFileAs(), -1) << what;
+    // The record as written: the writer sets the print name and the
+    // current-row flag in it.
+    const MechRecord saved = env.Current();
+    const int32_t shown = env.fakes.lstMODE[3].ListIndex();
+    // The file replaces the record whole.
+    OpenByMenu(env, path);
+    EXPECT_EQ(env.Current(), saved) << what;
+    EXPECT_EQ(env.Current().OutPowerIndex, saved.OutPowerIndex) << what;
+    // A fixed output shows in the list as it was chosen.
+    if (fixed) {
+      EXPECT_EQ(env.fakes.lstMODE[3].ListIndex(), shown) << what;
+    }
+    for (const auto& box : env.ui.boxes) ADD_FAILURE() << what << ": " << box.text;
+    env.ui.boxes.clear();
+    ++compared;
+  };
+  for (const int32_t kind : kinds) {
+    env.Choose(0, env.PositionOfKind(kind));
+    ASSERT_EQ(QTNMAIN::gMechKind, kind);
+    env.ClickAutomatic();
+    saveAndOpen("kind " + std::to_string(kind) + " automatic", false);
+    for (const int16_t dd : {int16_t{0}, int16_t{1}}) {
+      if (dd == 1 && kind == 11) continue;  // a linear motor has no direct drive
+      env.ClickManual();
+      env.ClickDirectDrive(dd);
+      const int outputs = env.fakes.lstMODE[3].ListCount();
+      ASSERT_GT(outputs, 0) << kind;
+      for (int out = 0; out < outputs; ++out) {
+        const std::string what = "kind " + std::to_string(kind) + (dd ? " direct drive" : "") +
+                                 " output " + std::to_string(out);
+        if (env.fakes.lstMODE[3].ListIndex() != out) env.Choose(3, out);
+        ASSERT_EQ(env.Current().OutPowerIndex, out) << what;
+        saveAndOpen(what, true);
+        if (HasFailure()) return;
+      }
+    }
+  }
+  EXPECT_GT(compared, 3 * static_cast<int>(kinds.size()));
+}
+
 // A pattern marked checked or solved whose rows hold a negative time: the
 // run took the mark and gave a motor on a rms of a negative sum (not a
 // number) or a negative acceleration time. It opens as a pattern still to

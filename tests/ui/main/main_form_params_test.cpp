@@ -3,7 +3,10 @@
 // choice.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "calc/state/calc_context.h"
+#include "data/mech_set.h"
 #include "runtime/number_text.h"
 #include "support/main_form_env.h"
 
@@ -146,6 +149,42 @@ TEST(MainFormParams, EntryErrorsKeepTheValueAndSelectTheText) {
       EXPECT_GT(env.fakes.txtDATSET.selections, 0) << c.text;
     }
   }
+}
+
+// A screw lead, a pinion, pulley or roll diameter of 0 makes the machine
+// impossible: entry refuses it with the text for a value not above 0 and
+// keeps the value, in every way 0 can be written. Other rows take 0.
+TEST(MainFormParams, ARowTheMachineCannotDoWithoutRefusesZero) {
+  MainFormEnv env;
+  env.Start();
+  int refused = 0;
+  for (const int32_t kind : std::vector<int32_t>(env.fakes.lstMODE[0].data)) {
+    env.Choose(0, env.PositionOfKind(kind));
+    for (int k = 0; k < QTNMAIN::kMechRowsPerKind; ++k) {
+      if (QTNMAIN::MechSetOf(kind, k).ItemType != kNonZeroItem) continue;
+      const int row = RowOf(env, k);
+      ASSERT_GE(row, 0) << kind << " " << k;
+      const std::string before = env.Current().ParamText[static_cast<std::size_t>(k)];
+      for (const char* zero : {"0", "0.000", "0/4"}) {
+        EXPECT_TRUE(Enter(env, row, zero));
+        EXPECT_EQ(env.Current().ParamText[static_cast<std::size_t>(k)], before)
+            << kind << " " << k << " " << zero;
+        EXPECT_EQ(Status(env), " " + env.Text(2003)) << kind << " " << k << " " << zero;
+        EXPECT_EQ(env.fakes.lstDAT.selected, row + 1);
+        ++refused;
+      }
+      EXPECT_TRUE(Enter(env, row, "0.5"));
+      EXPECT_NE(env.Current().ParamText[static_cast<std::size_t>(k)], before) << kind << " " << k;
+    }
+  }
+  // The ball-screw lead of kind 0 is among them.
+  EXPECT_EQ(QTNMAIN::MechSetOf(0, 6).Caption.rfind("Ball screw lead", 0), 0u);
+  EXPECT_EQ(QTNMAIN::MechSetOf(0, 6).ItemType, kNonZeroItem);
+  EXPECT_GE(refused, 7 * 3);
+  // A workpiece mass of 0 is a machine without a workpiece.
+  env.Choose(0, env.PositionOfKind(0));
+  EXPECT_TRUE(Enter(env, RowOf(env, 1), "0"));
+  EXPECT_EQ(env.Current().ParamText[1], "0");
 }
 
 TEST(MainFormParams, AFractionIsShownWithItsPartsAsPlainNumbers) {

@@ -3,6 +3,7 @@
 // launchers.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -254,11 +255,60 @@ TEST_F(MainFormRowTools, OnlyAChangedValueClearsTheResults) {
   EXPECT_EQ(env.fakes.lblRESULT[1].text, "");
   EXPECT_EQ(env.Current().ResultMotor, "");
   EXPECT_EQ(MSIZCAL::gFormulaStep, 0);
-  // The Tools menu writes without clearing.
+  // The Tools menu's table alike: the same value keeps them, another clears.
   ShowStoredResult();
-  coef = coef + 0.05;
   env.form->mnuFRICTION_Click();
   EXPECT_EQ(env.Current().ResultMotor, "KM-TEST 400W");
+  coef = coef + 0.05;
+  env.form->mnuFRICTION_Click();
+  EXPECT_EQ(env.Current().ResultMotor, "");
+}
+
+// Whoever writes another value into a row voids the results, as typing does:
+// the Tools menu's efficiency and friction tables and its reduction-ratio
+// calculator (with another row selected), and a row's calculator.
+TEST_F(MainFormRowTools, EveryToolThatChangesAValueClearsTheResults) {
+  taken = true;
+  struct Case {
+    const char* what;
+    const char* code;
+    std::function<void()> write;
+  };
+  const Case cases[] = {
+      {"efficiency", "&H0300",
+       [this] {
+         coef = 0.55;
+         env.form->mnuEFFICIENCY_Click();
+       }},
+      {"friction", "&H0400",
+       [this] {
+         coef = 0.35;
+         env.form->mnuFRICTION_Click();
+       }},
+      {"reduction ratio", "&H1000",
+       [this] {
+         ratio = {3, 36, 12};
+         env.form->mnuDECELERATE_Click();
+       }},
+      {"gear inertia", "&H0117",
+       [this] {
+         inertia = 3.25;
+         SelectRow(RowOf("&H0117"));
+         env.form->OpenItemTool();
+       }},
+  };
+  for (const Case& c : cases) {
+    SelectRow(RowOf("&H0002"));
+    const std::string before = Param(RowOf(c.code));
+    ShowStoredResult();
+    ASSERT_EQ(env.fakes.lblRESULT[1].text, "KM-TEST 400W") << c.what;
+    MSIZCAL::gFormulaStep = 5;
+    c.write();
+    EXPECT_NE(Param(RowOf(c.code)), before) << c.what;
+    EXPECT_EQ(env.fakes.lblRESULT[1].text, "") << c.what;
+    EXPECT_EQ(env.Current().ResultMotor, "") << c.what;
+    EXPECT_EQ(MSIZCAL::gFormulaStep, 0) << c.what;
+  }
 }
 
 TEST_F(MainFormRowTools, TheOptionCalculatorEntriesSetItsLineAndModel) {

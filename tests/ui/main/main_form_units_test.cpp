@@ -205,8 +205,16 @@ TEST_F(MainFormUnits, YesStoresTheValueAndReturnsToConverting) {
   EXPECT_NE(env.Manager().User().Modify(), 0);
   EXPECT_EQ(form().mUnitCnvMode, 1);
   EXPECT_TRUE(f().txtUDAT[0].selectedAll);
-  // The shown result stays, on screen and in the record.
-  EXPECT_EQ(f().lblRESULT[1].text, "KM-TEST 400W");
+  // The value changed: the shown result goes, on screen and in the record,
+  // as it goes for a typed value.
+  EXPECT_EQ(f().lblRESULT[1].text, "");
+  EXPECT_EQ(env.Current().ResultMotor, "");
+  // The same value once more keeps a result shown since.
+  ShowStoredResult();
+  form().cmdUCNV_Click(1);
+  env.ui.Answer(platform::IDYES);
+  ClickRow(lead);
+  EXPECT_EQ(Param(lead), "25.4");
   EXPECT_EQ(env.Current().ResultMotor, "KM-TEST 400W");
 }
 
@@ -319,6 +327,44 @@ TEST_F(MainFormUnits, SwitchingToInchKeepsEachUnitChoiceWithinTheInchNames) {
   for (int k = 0; k < QTNMAIN::kMechRowsPerKind; ++k)
     EXPECT_EQ(r.ParamUnit[static_cast<std::size_t>(k)], expected[static_cast<std::size_t>(k)])
         << "row " << k;
+}
+
+// The switch applies to every record, so every record's rows keep a unit the
+// new system names: another kind's inertia row set to the second SI name
+// (kg·m²) shows an inch unit when that kind is chosen, not an empty one.
+TEST_F(MainFormUnits, SwitchingToInchKeepsTheUnitChoicesOfEveryMachine) {
+  // The inch names of row k of kind m; none for a quantity without a unit.
+  auto inchNames = [](int m, int k) -> const std::string* {
+    const QuantityCode q = QTNMAIN::ReadQuantityCode(QTNMAIN::MechSetOf(m, k).UnitCode);
+    if (q.baseKind == 1 && (q.sub < 0 || q.sub >= 6)) return nullptr;
+    const auto& names =
+        q.baseKind == 1 ? QTNMAIN::gSubUnitNames[2][q.sub] : QTNMAIN::gUnitNames[2][q.baseKind];
+    return names[0].empty() ? nullptr : names;
+  };
+  for (auto& record : QTNMAIN::gMechData) record.ParamUnit.fill(2);
+  const int kind = 5;
+  const int position = env.PositionOfKind(kind);
+  ASSERT_GE(position, 0);
+  ASSERT_NE(QTNMAIN::gMechKind, kind);
+  form().mnuSIInch_Click(2);
+  for (int m = 0; m < 12; ++m)
+    for (int k = 0; k < QTNMAIN::kMechRowsPerKind; ++k) {
+      const auto* names = inchNames(m, k);
+      if (!names) continue;
+      const int16_t choice =
+          QTNMAIN::gMechData[static_cast<std::size_t>(m)].ParamUnit[static_cast<std::size_t>(k)];
+      ASSERT_TRUE(choice == 0 || choice == 1) << "kind " << m << " row " << k;
+      EXPECT_FALSE(names[choice].empty()) << "kind " << m << " row " << k;
+    }
+  env.Choose(0, position);
+  ASSERT_EQ(QTNMAIN::gMechKind, kind);
+  CUserMaster& user = env.Manager().User();
+  for (int row = 0; row < f().lstDAT.ItemCount(); ++row) {
+    const int k = user.MechListIndexToItemNo(static_cast<int16_t>(row));
+    if (inchNames(kind, k)) {
+      EXPECT_FALSE(f().lstDAT.rows[static_cast<std::size_t>(row)][3].empty()) << "row " << row;
+    }
+  }
 }
 
 TEST_F(MainFormUnits, TheTickedSystemStillCopiesToEveryRecord) {

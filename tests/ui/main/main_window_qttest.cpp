@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
 #include <QUrl>
@@ -31,6 +32,7 @@
 #include "support/main_form_env.h"
 #include "support/screenshots_qt.h"
 #include "support/series_dialog_qt.h"
+#include "support/stand_in_launchers.h"
 #include "support/when_modal.h"
 #include "ui/main/main_state.h"
 #include "ui/main/qt/main_launchers_qt.h"
@@ -64,7 +66,7 @@ class MainWindow : public ::testing::Test {
   // Builds the window on a data folder (its Load event runs) and shows it;
   // the first activation follows when asked.
   frmMAIN& Open(const std::string& folder = KALVE_SYSDATA, bool activate = true,
-                uimain::MainLaunchers launchers = uimain::StandInLaunchers()) {
+                uimain::MainLaunchers launchers = testing_support::StandInLaunchers()) {
     launchers.ShowVersionForm = [this](platform::WindowRef) { ++versionShown; };
     window = std::make_unique<frmMAIN>(std::move(launchers), testing_support::ManagerOn(folder));
     window->show();
@@ -208,7 +210,7 @@ TEST_F(MainWindow, EveryKindOfTheListShowsItsPictureCommentAndParameters) {
 // The series buttons open the real series dialog (and, for a motor series,
 // its option dialog) and the main window shows what the user chose there.
 TEST_F(MainWindow, TheSeriesButtonsOpenTheSeriesDialogsAndShowTheChoice) {
-  uimain::MainLaunchers launchers = uimain::StandInLaunchers();
+  uimain::MainLaunchers launchers = testing_support::StandInLaunchers();
   launchers.ShowAmpSelectForm = uimain::WindowLaunchers(0).ShowAmpSelectForm;
   frmMAIN& w = Open(KALVE_SYSDATA, true, std::move(launchers));
   ASSERT_EQ(w.lblSERIES[1]->text(), QStringLiteral("QS-V8"));
@@ -450,6 +452,94 @@ TEST_F(MainWindow, ADigitTypedInTheListGoesToTheValueBoxAndEnterStoresIt) {
   QTest::keyClick(w.lstDAT, Qt::Key_M);
   EXPECT_EQ(w.lstDAT->indexOfTopLevelItem(w.lstDAT->currentItem()), 1);
   SaveGrab(w, "main_value_entered");
+}
+
+// Every way of choosing a parameter row moves the edit area with it, so that
+// a value typed next goes into the row the list shows selected: "7" typed
+// after a right click on the load mass is a load mass, not a screw lead.
+TEST_F(MainWindow, ARightClickMovesTheEditAreaToItsRow) {
+  frmMAIN& w = Open();
+  CUserMaster& user = QTNMAIN::gPrjManager->User();
+  auto rowOf = [&](const char* code) {
+    for (int row = 0; row < w.lstDAT->topLevelItemCount(); ++row)
+      if (user.MechListEntry(user.MechListIndexToItemNo(static_cast<int16_t>(row))).UnitCode ==
+          code)
+        return row;
+    return -1;
+  };
+  auto param = [&](int row) -> std::string& {
+    return QTNMAIN::gMechData[0]
+        .ParamText[static_cast<std::size_t>(user.MechListIndexToItemNo(static_cast<int16_t>(row)))];
+  };
+  auto click = [&](int row, Qt::MouseButton button) {
+    QTest::mouseClick(w.lstDAT->viewport(), button, {},
+                      w.lstDAT->visualItemRect(w.lstDAT->topLevelItem(row)).center());
+  };
+  const int lead = rowOf("&H0001");
+  const int mass = rowOf("&H0002");
+  ASSERT_GE(lead, 0);
+  ASSERT_GE(mass, 0);
+  click(mass, Qt::LeftButton);
+  const QString massCaption = w.lblDAT->text();
+  click(lead, Qt::LeftButton);
+  const QString leadCaption = w.lblDAT->text();
+  ASSERT_NE(massCaption, leadCaption);
+  const std::string leadBefore = param(lead);
+
+  click(mass, Qt::RightButton);
+  EXPECT_EQ(w.lstDAT->indexOfTopLevelItem(w.lstDAT->currentItem()), mass);
+  EXPECT_EQ(w.lblDAT->text(), massCaption);
+  EXPECT_EQ(w.txtDATSET->text(), w.lstDAT->topLevelItem(mass)->text(2).trimmed());
+  EXPECT_TRUE(ui.boxes.empty());  // a mass row has no tool
+  w.txtDATSET->setFocus();
+  w.txtDATSET->selectAll();
+  QTest::keyClicks(w.txtDATSET, "7");
+  QTest::keyClick(w.txtDATSET, Qt::Key_Return);
+  EXPECT_EQ(param(mass), "7");
+  EXPECT_EQ(param(lead), leadBefore);
+
+  // The keys move it too.
+  w.lstDAT->setFocus();
+  w.lstDAT->setCurrentItem(w.lstDAT->topLevelItem(lead - 1));
+  QTest::keyClick(w.lstDAT, Qt::Key_Down);
+  EXPECT_EQ(w.lblDAT->text(), leadCaption);
+}
+
+// No text of the parameter list is cut, in any kind the list offers: each
+// column is as wide as its texts in the list's own font, all four within the
+// list; a caption's tip holds it whole. The kind with the longest names is
+// kept as a grab.
+TEST_F(MainWindow, TheParameterListShowsEveryCaptionWhole) {
+  frmMAIN& w = Open();
+  QTreeWidget* list = w.lstDAT;
+  const QFontMetrics metrics(list->font());
+  const int margin =
+      2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+  int total = 0;
+  for (int c = 0; c < 4; ++c) total += list->columnWidth(c);
+  EXPECT_LE(total, list->viewport()->width());
+  int longest = 0, longestKind = -1;
+  for (int position = 0; position < w.lstMODE[0]->count(); ++position) {
+    Choose(w.lstMODE[0], position);
+    const int kind = QTNMAIN::gMechKind;
+    ASSERT_GT(list->topLevelItemCount(), 0) << kind;
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+      const QTreeWidgetItem* item = list->topLevelItem(row);
+      for (int c = 0; c < 4; ++c)
+        EXPECT_LE(metrics.horizontalAdvance(item->text(c)) + margin, list->columnWidth(c))
+            << "kind " << kind << " row " << row << " column " << c << ": "
+            << item->text(c).toStdString();
+      EXPECT_EQ(item->toolTip(0), item->text(0));
+      const int width = metrics.horizontalAdvance(item->text(0));
+      if (width > longest) {
+        longest = width;
+        longestKind = kind;
+      }
+    }
+  }
+  ASSERT_GE(longestKind, 0);
+  Choose(w.lstMODE[0], PositionOfKind(w, longestKind));
+  SaveGrab(w, "main_parameters_longest_captions");
 }
 
 TEST_F(MainWindow, ADroppedLocalFileOpensAndAWebAddressIsRefused) {

@@ -26,6 +26,7 @@
 #include "support/fake_ui.h"
 #include "support/main_form_env.h"
 #include "support/screenshots_qt.h"
+#include "support/stand_in_launchers.h"
 #include "ui/main/qt/main_window.h"
 
 namespace {
@@ -43,7 +44,7 @@ class UnitPanelWindow : public ::testing::Test {
 
   frmMAIN& Open() {
     settings.Put(platform::SettingsRoot::MachineWide, app::kSettingsKey, "Unit", "1");
-    window = std::make_unique<frmMAIN>(uimain::StandInLaunchers(),
+    window = std::make_unique<frmMAIN>(testing_support::StandInLaunchers(),
                                        testing_support::ManagerOn(KALVE_SYSDATA));
     window->show();
     window->Activate();
@@ -127,7 +128,8 @@ TEST_F(UnitPanelWindow, AnInchConvertedIntoTheScrewLeadThenTheWholeMachineInInch
   EXPECT_EQ(lead->text(2), QStringLiteral("25.400"));
   EXPECT_NE(QTNMAIN::gPrjManager->User().Modify(), 0);
   EXPECT_EQ(w.Model().mUnitCnvMode, 1);
-  EXPECT_EQ(w.lblRESULT[1]->text(), QStringLiteral("KM-TEST 400W"));
+  // Another lead: the result of the old one goes, as after typing.
+  EXPECT_EQ(w.lblRESULT[1]->text(), QString());
   SaveGrab(w, "unit_panel_value_transferred");
 
   QTest::mouseClick(w.cmdUCNV[2], Qt::LeftButton);

@@ -20,6 +20,7 @@
 #include "platform/qt/qt_user_interface.h"
 #include "support/main_window_env_qt.h"
 #include "support/screenshots_qt.h"
+#include "support/stand_in_launchers.h"
 #include "support/when_modal.h"
 #include "ui/main/qt/main_window.h"
 #include "ui/pattern/qt/frm_speed.h"
@@ -177,7 +178,7 @@ TEST_F(SpeedEditor, AFailedLoadOffersOnlyCancel) {
 class SpeedRoad : public testing_support::MainWindowTest {
  protected:
   uimain::frmMAIN& OpenWithEditor() {
-    uimain::MainLaunchers l = uimain::StandInLaunchers();
+    uimain::MainLaunchers l = testing_support::StandInLaunchers();
     l.ShowSpeedPatternForm = [](platform::WindowRef owner) {
       return FormCtrls::ShowSpeedPatternForm(platform::ToWidget(owner));
     };

@@ -20,6 +20,7 @@
 #include "platform/qt/qt_user_interface.h"
 #include "support/main_window_env_qt.h"
 #include "support/screenshots_qt.h"
+#include "support/stand_in_launchers.h"
 #include "support/when_modal.h"
 #include "ui/main/qt/main_window.h"
 #include "ui/pattern/qt/frm_ichi.h"
@@ -33,7 +34,7 @@ class PatternRoad : public testing_support::MainWindowTest {
  protected:
   // The main window whose pattern button opens the real editor.
   uimain::frmMAIN& OpenWithEditor() {
-    uimain::MainLaunchers l = uimain::StandInLaunchers();
+    uimain::MainLaunchers l = testing_support::StandInLaunchers();
     l.ShowPosPatternForm = [](platform::WindowRef owner) {
       return FormCtrls::ShowPosPatternForm(platform::ToWidget(owner));
     };

@@ -321,6 +321,87 @@ TEST_F(OptionForm, TheSupplyVoltageIsStoredWhole) {
   EXPECT_EQ(QTNMAIN::gMechKind, 4);
 }
 
+// A result holds for the voltage it was worked out at: typing another voids
+// it (what the printout copies, too). A save keeps the voltage shown, so the
+// unit opens again at that voltage, a DC unit at 24 V included.
+TEST_F(OptionForm, AChangedVoltageClearsTheResultAndASaveKeepsTheVoltageShown) {
+  MultiAxisOptionForm& f = Open(1);
+  Store(0, "RW-ZLA0403", "QS-V5M-40A", "10", "100", "2", 1);
+  f.cmdKAICAL_Click();
+  ASSERT_EQ(f.lblRBPOW, "2.258");
+  f.mModified = false;
+  f.SetFieldText(OptionField::txtDEN, "230");  // the same voltage: nothing changes
+  EXPECT_EQ(f.lblRBPOW, "2.258");
+  EXPECT_FALSE(f.mModified);
+  f.SetFieldText(OptionField::txtDEN, "170");
+  for (const std::string* shown : {&f.lblCYTIM, &f.lblUMU, &f.lblRBPOW, &f.lblQSZC})
+    EXPECT_EQ(*shown, "");
+  EXPECT_EQ(f.mOption.RegenPower, "");
+  EXPECT_EQ(f.mOption.NeedText, "");
+  EXPECT_TRUE(f.mModified);
+
+  f.SetFieldText(OptionField::txtDEN, "200");
+  dialogs.Pick(Path("typed.QSO"));
+  ASSERT_TRUE(f.SaveOptionFile());
+  MultiAxisOptionForm& g = Open(1);
+  dialogs.Pick(Path("typed.QSO"));
+  g.OpenOptionFile();
+  EXPECT_EQ(g.txtDEN, "200");
+
+  MultiAxisOptionForm& dc = Open(0, true);
+  dc.cmbPwrSp_Click(0);  // 24 V, saved before any calculation
+  Store(0, dc.cmbMOTA.items.front(), dc.cmbAMP.items.front(), "10", "10", "1", 1);
+  dialogs.Pick(Path("dc24.QSO"));
+  ASSERT_TRUE(dc.SaveOptionFile());
+  MultiAxisOptionForm& h = Open(0, true);
+  dialogs.Pick(Path("dc24.QSO"));
+  h.OpenOptionFile();
+  EXPECT_EQ(h.cmbPwrSp.Text(), " 24V");
+  EXPECT_EQ(h.txtDEN, "24");
+  status.text.clear();
+  h.cmdKAICAL_Click();
+  EXPECT_EQ(status.text, "");
+  EXPECT_NE(h.lblRBPOW, "");
+}
+
+// A DC unit's file without its supply line (as a new table's, 48 V) is shown
+// and calculated with one supply, whichever the window showed before.
+TEST_F(OptionForm, ADcFileWithoutItsSupplyLineIsUsedWithTheSupplyItShows) {
+  MultiAxisOptionForm& f = Open(0, true);
+  Store(0, f.cmbMOTA.items.front(), f.cmbAMP.items.front(), "10", "10", "1", 1);
+  dialogs.Pick(Path("dc48.QSO"));
+  ASSERT_TRUE(f.SaveOptionFile());
+  std::string text = Read(Path("dc48.QSO"));
+  const std::string last = "1\r\n";
+  ASSERT_EQ(text.substr(text.size() - last.size()), last);
+  Write(Path("nosupply.QSO"), text.substr(0, text.size() - last.size()));
+  const std::string motor = f.mOption.Motor[0];
+
+  MultiAxisOptionForm& g = Open(0, true);
+  g.cmbPwrSp_Click(0);  // the window shows 24 V
+  ASSERT_EQ(g.txtDEN, "24");
+  g.mModified = false;
+  dialogs.Pick(Path("nosupply.QSO"));
+  g.OpenOptionFile();
+  EXPECT_EQ(g.mOption.SupplySel, 1);
+  EXPECT_EQ(g.cmbPwrSp.Text(), " 48V");
+  EXPECT_EQ(g.txtDEN, "48");
+  EXPECT_EQ(g.mOption.Motor[0], motor);
+  status.text.clear();
+  g.cmdKAICAL_Click();
+  EXPECT_EQ(status.text, "");
+  EXPECT_NE(g.lblRBPOW, "");
+
+  // A supply choice the list does not hold shows as its first supply, and
+  // that is the one used.
+  Write(Path("othersupply.QSO"), text.substr(0, text.size() - last.size()) + "7\r\n");
+  g.mModified = false;
+  dialogs.Pick(Path("othersupply.QSO"));
+  g.OpenOptionFile();
+  EXPECT_EQ(g.cmbPwrSp.Text(), " 24V");
+  EXPECT_EQ(g.mOption.SupplySel, 0);
+}
+
 TEST_F(OptionForm, TwoAxisRowsOnDifferentUnitsAreRefused) {
   MultiAxisOptionForm& f = Open(2);
   f.cmbJIKU_Click(1);

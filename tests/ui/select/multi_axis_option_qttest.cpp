@@ -121,6 +121,26 @@ TEST_F(OptionWindow, AnAxisIsStoredCalculatedAndPrintedFromTheWidgets) {
   EXPECT_EQ(ui.boxes.back().text, Text(3019));
 }
 
+// A voltage typed after a calculation takes its result off the window (and
+// so off its printout): the result belongs to the voltage it was worked at.
+TEST_F(OptionWindow, ATypedVoltageTakesTheResultOff) {
+  Open(1, false, [&](frmV5MOP* f) {
+    Choose(f->cmbMOTA, "RW-ZLA0403");
+    Choose(f->cmbAMP, "QS-V5M-40A");
+    Type(f->txtENE, "10");
+    Type(f->txtPEAK, "100");
+    Type(f->txtCYCLE, "2");
+    f->cmdINDAT->click();
+    f->cmdKAICAL->click();
+    ASSERT_EQ(f->lblRBPOW->text(), "2.258");
+    Type(f->txtDEN, "170");
+    EXPECT_EQ(f->txtDEN->text(), "170");
+    for (QLabel* shown : {f->lblCYTIM, f->lblUMU, f->lblRBPOW, f->lblQSZC})
+      EXPECT_TRUE(shown->text().isEmpty()) << shown->objectName().toStdString();
+    ui.Answer(platform::IDNO);
+  });
+}
+
 TEST_F(OptionWindow, CancelInTheSaveQuestionKeepsTheWindow) {
   Open(2, false, [&](frmV5MOP* f) {
     Choose(f->cmbJIKU, "  3");

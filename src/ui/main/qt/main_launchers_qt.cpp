@@ -1,4 +1,4 @@
-// The launchers of the windows that exist: the core's own dialogs.
+// The launchers of the program's windows.
 #include "ui/main/qt/main_launchers_qt.h"
 
 #include "app/qt/form_ctrls.h"
@@ -13,7 +13,7 @@
 namespace uimain {
 
 MainLaunchers WindowLaunchers(int splashTimeMs) {
-  MainLaunchers l = StandInLaunchers();
+  MainLaunchers l;
   l.ShowSplash = [splashTimeMs] { FormCtrls::ShowSplash(splashTimeMs); };
   l.CloseSplash = [] { FormCtrls::CloseSplash(); };
   l.ShowVersionForm = [](platform::WindowRef owner) {

@@ -1,6 +1,6 @@
 #pragma once
-// The launcher table the program starts with: the windows built so far, and
-// stand-ins for the others.
+// The launcher table the program starts with: every window over its own
+// launcher.
 #include "ui/main/main_launchers.h"
 
 namespace uimain {

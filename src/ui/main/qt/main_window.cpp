@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -23,13 +24,17 @@
 #include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "app/com_dialogs.h"
 #include "app/globals.h"
 #include "app/lang_texts.h"
 #include "app/prj_manager.h"
+#include "app/qt/event_guard.h"
 #include "app/qt/picture_box.h"
 #include "app/qt/prj_widgets.h"
+#include "app/units_master.h"
+#include "data/mech_set.h"
 #include "platform/qt/qt_drop.h"
 #include "platform/qt/qt_user_interface.h"
 #include "runtime/fault.h"
@@ -47,8 +52,9 @@ const QColor kHeaderGrey(0x80, 0x80, 0x80);
 const QColor kRuleColour(0xC8, 0xCC, 0xD2);
 const QColor kCaptionGrey(0x50, 0x58, 0x64);
 
-// Sizes of the panels (pixels) and of the status bar.
-constexpr int kStatusHeight = Px(360);
+// Sizes of the panels (pixels) and of the status bar: two lines of status
+// text, so that a long message shows whole.
+constexpr int kStatusHeight = Px(540);
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, QRect place,
                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -129,10 +135,31 @@ class ClientArea final : public QWidget {
 
 // --- Status panel ----------------------------------------------------------------------
 
-StatusPanel::StatusPanel(QWidget* parent) : uiqt::ColourFrame(parent), label_(new QLabel(this)) {
+QFont StatusLabel::FittedFont() const {
+  QFont f = font();
+  const QRect box = contentsRect();
+  const int flags = static_cast<int>(alignment()) | Qt::TextWordWrap;
+  for (qreal size = f.pointSizeF(); size > 4; size -= 0.5) {
+    f.setPointSizeF(size);
+    const QRect needed = QFontMetrics(f).boundingRect(box, flags, text());
+    if (needed.height() <= box.height() && needed.width() <= box.width()) break;
+  }
+  return f;
+}
+
+void StatusLabel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setFont(FittedFont());
+  p.setPen(palette().color(QPalette::WindowText));
+  p.drawText(contentsRect(), static_cast<int>(alignment()) | Qt::TextWordWrap, text());
+}
+
+StatusPanel::StatusPanel(QWidget* parent)
+    : uiqt::ColourFrame(parent), label_(new StatusLabel(this)) {
   setObjectName(QStringLiteral("pnlSTATUS"));
   label_->setObjectName(QStringLiteral("lblSTARTUS"));
-  label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  label_->setWordWrap(true);
   SetBack(rt::kSysButtonFace);
   setFixedHeight(kStatusHeight);
 }
@@ -198,12 +225,8 @@ void frmMAIN::Forward(F&& handler) {
     handler();
   } catch (const std::exception&) {
     // A fault no handler of the model traps: the command ends, the program
-    // goes on.
-    if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
-    platform::Ui().SetBusyCursor(false);
-    ComDialogs::ShowMessage(Ref(), QTNMAIN::GetMsgText(452),
-                            platform::MB_OK | platform::MB_ICONINFORMATION,
-                            QTNMAIN::GetMsgText(435));
+    // goes on (the same box as the application's guard shows).
+    app::ShowFaultBox(this);
   }
   --depth_;
 }
@@ -355,6 +378,13 @@ void frmMAIN::BuildParameterPanel() {
   lstDAT->header()->setStretchLastSection(false);
   lstDAT->header()->setDefaultAlignment(Qt::AlignLeft);
   lstDAT->header()->setMinimumSectionSize(20);
+  // A caption that does not fit its column shows whole as its tip.
+  connect(lstDAT->model(), &QAbstractItemModel::rowsInserted, this,
+          [this](const QModelIndex&, int first, int last) {
+            for (int r = first; r <= last; ++r)
+              if (QTreeWidgetItem* item = lstDAT->topLevelItem(r))
+                item->setToolTip(0, item->text(0));
+          });
   lstDAT->setGeometry(0, 0, panel->width(), 198);
 
   // The chosen row's caption: a long one is drawn smaller rather than cut.
@@ -752,14 +782,15 @@ void frmMAIN::Connect() {
   clicked(cmdRES, &MainForm::cmdRES_Click);
   clicked(cmdGRAPH, &MainForm::cmdGRAPH_Click);
   clicked(cmdPROCS, &MainForm::cmdPROCS_Click);
-  auto itemClick = [this] {
-    if (UserAction()) Forward([this] { model_->lstDAT_ItemClick(); });
-  };
-  connect(lstDAT, &QTreeWidget::itemClicked, this, itemClick);
-  // A row chosen with the mouse reports its click on release; only the keys
-  // move the current row without one.
-  connect(lstDAT, &QTreeWidget::currentItemChanged, this, [itemClick] {
-    if (QApplication::mouseButtons() == Qt::NoButton) itemClick();
+  // A row chosen with the keys reports its click at once; one chosen with a
+  // mouse button, whichever, on the button's release (ParameterEvent), so
+  // that the edit area always follows the selected row.
+  connect(lstDAT, &QTreeWidget::currentItemChanged, this, [this] {
+    if (!UserAction()) return;
+    if (QApplication::mouseButtons() != Qt::NoButton)
+      rowChosenByMouse_ = true;
+    else
+      Forward([this] { model_->lstDAT_ItemClick(); });
   });
   for (int i = 0; i < 2; ++i) {
     connect(cmbUCNV[static_cast<std::size_t>(i)], &QComboBox::activated, this, [this, i] {
@@ -932,9 +963,15 @@ bool frmMAIN::ParameterEvent(QObject* watched, QEvent* event) {
         Qt::QueuedConnection);
   } else if (type == QEvent::MouseButtonDblClick && watched == lstDAT->viewport()) {
     Forward([this] { model_->lstDAT_DblClick(); });
-  } else if (type == QEvent::MouseButtonRelease && watched == lstDAT->viewport() &&
-             static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-    Forward([this] { model_->lstDAT_MouseUp(2); });
+  } else if (type == QEvent::MouseButtonRelease && watched == lstDAT->viewport()) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QTreeWidgetItem* under = lstDAT->itemAt(mouse->position().toPoint());
+    // The click of any button on a row, or a press that chose another row,
+    // moves the edit area before the right button opens the row's tool.
+    if (rowChosenByMouse_ || (under && under == lstDAT->currentItem()))
+      Forward([this] { model_->lstDAT_ItemClick(); });
+    rowChosenByMouse_ = false;
+    if (mouse->button() == Qt::RightButton) Forward([this] { model_->lstDAT_MouseUp(2); });
   }
   return false;
 }
@@ -981,11 +1018,57 @@ void frmMAIN::FitToPanels() {
   QWidget* pictures = pnlFRAME[4];
   pnlUCALPANEL->move((pictures->width() - pnlUCALPANEL->width()) / 2,
                      (pictures->height() - pnlUCALPANEL->height()) / 2);
-  // The list's columns share its width: name, symbol, value, unit.
-  const int inner = lstDAT->viewport()->width() > 0 ? lstDAT->width() - 4 : params->width() - 4;
-  const int columns[4] = {inner * 44 / 100, inner * 14 / 100, inner * 22 / 100, 0};
-  for (int i = 0; i < 3; ++i) lstDAT->setColumnWidth(i, columns[i]);
-  lstDAT->setColumnWidth(3, inner - columns[0] - columns[1] - columns[2]);
+  FitParameterColumns();
+}
+
+void frmMAIN::FitParameterColumns() {
+  // The list's columns share its width, less a scroll bar's: the name column
+  // takes the longest name of the mechanism table in the list's own font, so
+  // that no caption is cut; the symbol and unit columns their widest texts;
+  // the value column the rest.
+  const QFontMetrics metrics(lstDAT->font());
+  // The style's margin on each side of a cell's text, and a little air.
+  const int pad =
+      2 * (lstDAT->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lstDAT) + 1) + 4;
+  int name = 0, symbol = 0, unit = 0;
+  for (int index = 0; index < QTNMAIN::kMechSetRows; ++index) {
+    // The winding machines are never offered in the list.
+    const int kind = index / QTNMAIN::kMechRowsPerKind;
+    if (kind == 8 || kind == 9) continue;
+    const QString caption =
+        QString::fromStdString(QTNMAIN::gMechSet[static_cast<std::size_t>(index)].Caption)
+            .trimmed();
+    const int blank = static_cast<int>(caption.lastIndexOf(QLatin1Char(' ')));
+    if (blank < 0) continue;
+    name = std::max(name, metrics.horizontalAdvance(caption.left(blank).trimmed()));
+    symbol =
+        std::max(symbol, metrics.horizontalAdvance(
+                             caption.mid(blank + 1).section(QLatin1Char(':'), 0, 0).trimmed()));
+  }
+  for (const auto& system : QTNMAIN::gUnitNames)
+    for (const auto& quantity : system)
+      for (const std::string& u : quantity)
+        unit = std::max(unit, metrics.horizontalAdvance(QString::fromStdString(u)));
+  for (const auto& system : QTNMAIN::gSubUnitNames)
+    for (const auto& quantity : system)
+      for (const std::string& u : quantity)
+        unit = std::max(unit, metrics.horizontalAdvance(QString::fromStdString(u)));
+  const int frame = 2 * lstDAT->frameWidth();
+  const int inner = lstDAT->width() - frame - lstDAT->verticalScrollBar()->sizeHint().width();
+  const int value = metrics.horizontalAdvance(QStringLiteral("99999.999")) + pad;
+  int columns[4] = {name + pad, symbol + pad, 0, unit + pad};
+  // Without a table (a data folder missing) the shares of the design.
+  if (name == 0) columns[0] = inner * 44 / 100;
+  if (symbol == 0) columns[1] = inner * 14 / 100;
+  if (unit == 0) columns[3] = inner * 20 / 100;
+  columns[2] = inner - columns[0] - columns[1] - columns[3];
+  // A value keeps room for its digits; a name that then does not fit shows
+  // whole as its row's tip.
+  if (columns[2] < value) {
+    columns[0] -= value - columns[2];
+    columns[2] = value;
+  }
+  for (int i = 0; i < 4; ++i) lstDAT->setColumnWidth(i, columns[i]);
 }
 
 void frmMAIN::SetListToolTip(int index, const std::string& text) {

@@ -2,6 +2,7 @@
 // The main window: its widgets, by the names of their controls, laid out in
 // its seven panels. Every event goes to the window's model (MainForm), which
 // reaches the widgets back through the shared control adapters.
+#include <QLabel>
 #include <QMainWindow>
 #include <array>
 #include <memory>
@@ -13,7 +14,6 @@
 class QCheckBox;
 class QComboBox;
 class QFrame;
-class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -31,19 +31,32 @@ class DropTarget;
 
 namespace uimain {
 
+// The status text, always whole: at the size the window set while it fits
+// one line, else word-wrapped over the label's two lines and, for the
+// longest texts, smaller.
+class StatusLabel final : public QLabel {
+ public:
+  using QLabel::QLabel;
+  // The font the text is drawn in.
+  QFont FittedFont() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
 // The status bar's panel: two lines along its top and a box in its fill
 // colour, with the status text over it.
 class StatusPanel final : public uiqt::ColourFrame {
  public:
   explicit StatusPanel(QWidget* parent = nullptr);
-  QLabel* Label() const { return label_; }
+  StatusLabel* Label() const { return label_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  QLabel* label_;
+  StatusLabel* label_;
 };
 
 class frmMAIN final : public QMainWindow, public MainWindowView {
@@ -118,7 +131,7 @@ class frmMAIN final : public QMainWindow, public MainWindowView {
   std::array<QLineEdit*, 2> txtUDAT{};
   std::array<QPushButton*, 3> cmdUCNV{};
   StatusPanel* pnlSTATUS = nullptr;
-  QLabel* lblSTARTUS = nullptr;
+  StatusLabel* lblSTARTUS = nullptr;
 
   // --- Menus ---
   QAction *mnuFILE = nullptr, *mnuNEWKDF = nullptr, *mnuTITLE = nullptr, *mnuLOADKDF = nullptr,
@@ -161,6 +174,8 @@ class frmMAIN final : public QMainWindow, public MainWindowView {
   // Keys, focus and clicks of the parameter list and its value box; True when
   // the event was used up.
   bool ParameterEvent(QObject* watched, QEvent* event);
+  // The widths of the parameter list's columns, from the texts they show.
+  void FitParameterColumns();
   // Runs a model handler for a user's action; the model's own changes to
   // the widgets come back here as signals and are not handlers' business.
   template <typename F>
@@ -183,6 +198,8 @@ class frmMAIN final : public QMainWindow, public MainWindowView {
   int depth_ = 0;
   bool unloaded_ = false;
   bool activated_ = false;
+  // A mouse press chose another parameter row; its release reports the click.
+  bool rowChosenByMouse_ = false;
 };
 
 }  // namespace uimain

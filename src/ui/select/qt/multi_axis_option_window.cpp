@@ -298,8 +298,13 @@ void frmV5MOP::Wire() {
       std::pair{txtDEN, OptionField::txtDEN}, std::pair{txtENE, OptionField::txtENE},
       std::pair{txtPEAK, OptionField::txtPEAK}, std::pair{txtCYCLE, OptionField::txtCYCLE}};
   for (const auto& [edit, field] : edits)
-    connect(edit, &QLineEdit::textEdited, this,
-            [this, field](const QString& t) { logic.SetFieldText(field, t.toStdString()); });
+    connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& t) {
+      // A typed voltage voids the result shown beside it.
+      if (field == OptionField::txtDEN)
+        Act([this, field, &t] { logic.SetFieldText(field, t.toStdString()); });
+      else
+        logic.SetFieldText(field, t.toStdString());
+    });
 }
 
 template <class F>

@@ -1,17 +1,16 @@
-// The stand-ins of the windows that are not built yet.
-#include "ui/main/main_launchers.h"
+#include "support/stand_in_launchers.h"
 
 #include "app/com_dialogs.h"
 
-namespace uimain {
+namespace testing_support {
 
 void ShowNotAvailable(platform::WindowRef owner, const std::string& what) {
   ComDialogs::ShowMessage(owner, what + " is not available yet in this version.",
                           platform::MB_OK | platform::MB_ICONINFORMATION, what);
 }
 
-MainLaunchers StandInLaunchers() {
-  MainLaunchers l;
+uimain::MainLaunchers StandInLaunchers() {
+  uimain::MainLaunchers l;
   l.ShowSplash = [] {};
   l.CloseSplash = [] {};
   auto window = [](const char* what) {
@@ -76,4 +75,4 @@ MainLaunchers StandInLaunchers() {
   return l;
 }
 
-}  // namespace uimain
+}  // namespace testing_support
