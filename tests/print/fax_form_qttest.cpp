@@ -51,8 +51,6 @@ class FaxWindow : public testing_support::SetupEnv {
 TEST_F(FaxWindow, AQuoteHoldsTheFocusDisablesSavingAndIsRefusedByOk) {
   bool ran = false;
   testing_support::WhenModalOf<frmFAX>([&](frmFAX* f) {
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
     ran = true;
     EXPECT_EQ(f->windowTitle().toStdString(), Text(1021));
     EXPECT_EQ(f->boxes[0]->text(), QStringLiteral("0301234"));

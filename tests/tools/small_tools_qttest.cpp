@@ -81,8 +81,6 @@ TEST_F(SmallTools, EfficienciesTickedTogetherAndCancelled) {
 
 TEST_F(SmallTools, GearTeethToARatioThatIsHandedBack) {
   testing_support::WhenModalOf<tools::frmGENCAL>([&](tools::frmGENCAL* f) {
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
     EXPECT_EQ(f->logic.Active(), 0);
     EXPECT_FALSE(f->picGENCAL[0]->pixmap().isNull());
     QTest::keyClicks(f->txtDSET[0], QStringLiteral("30"));
@@ -129,8 +127,6 @@ TEST_F(SmallTools, GearTeethToARatioThatIsHandedBack) {
 
 TEST_F(SmallTools, TravelOfALinearMotorAndABadCountThatHoldsTheFocus) {
   testing_support::WhenModalOf<tools::frmDISTANCE>([&](tools::frmDISTANCE* f) {
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
     ASSERT_GT(f->Combo1->count(), 3);
     f->Combo1->setCurrentIndex(3);
     emit f->Combo1->activated(3);  // LM-RGNS-200: 210 mm on plates of 120 to 960 mm

@@ -108,8 +108,7 @@ class EngineerRoad : public testing_support::MainWindowTest {
                                        testing_support::ManagerOn(KALVE_SYSDATA));
     window->show();
     window->Activate();
-    QApplication::setActiveWindow(window.get());
-    QApplication::processEvents();
+    EXPECT_TRUE(testing_support::ShowActive(window.get()));
     return *window;
   }
 
@@ -474,8 +473,6 @@ TEST_F(EngineerRoad, CancelInThePatternEditorKeepsThePatternAndTheResults) {
   bool shown = false;
   WhenModalOf<patternqt::frmICHI>([&](patternqt::frmICHI* e) {
     shown = true;
-    QApplication::setActiveWindow(e);
-    QApplication::processEvents();
     QLineEdit* cell = e->cells[0][static_cast<std::size_t>(editors::PosCol::Dstan)];
     QTest::mouseClick(cell, Qt::LeftButton);
     cell->selectAll();

@@ -204,8 +204,6 @@ TEST_F(SpeedRoad, ASpeedPatternEnteredInTheEditorIsSizedByTheMainWindow) {
 
   std::vector<std::string> initial;
   testing_support::WhenModalOf<frmSPEED>([&](frmSPEED* e) {
-    QApplication::setActiveWindow(e);
-    QApplication::processEvents();
     TypeSegment(*e, 0, "1000", "0.2");
     initial.push_back(Shown(e->lblIniSPD[1]));
     TypeSegment(*e, 1, "1000", "1");

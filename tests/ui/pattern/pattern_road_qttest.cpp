@@ -58,8 +58,6 @@ TEST_F(PatternRoad, APatternEnteredInTheEditorIsSizedByTheMainWindow) {
   QTNMAIN::gMechData[0].ParamText[0] = "60";
   bool solved = false;
   testing_support::WhenModalOf<patternqt::frmICHI>([&](patternqt::frmICHI* e) {
-    QApplication::setActiveWindow(e);
-    QApplication::processEvents();
     QTest::mouseClick(e->cmdCLR, Qt::LeftButton);  // the question is answered Yes
     QApplication::processEvents();
     auto cell = [e](PosCol c, int row) {
@@ -106,8 +104,6 @@ TEST_F(PatternRoad, APatternSwitchedToAnotherSpeedUnitSizesTheSame) {
   uimain::frmMAIN& w = OpenWithEditor();
   QTNMAIN::gMechData[0].ParamText[0] = "60";
   testing_support::WhenModalOf<patternqt::frmICHI>([&](patternqt::frmICHI* e) {
-    QApplication::setActiveWindow(e);
-    QApplication::processEvents();
     QTest::mouseClick(e->cmdCLR, Qt::LeftButton);
     QApplication::processEvents();
     auto cell = [e](PosCol c, int row) {
@@ -134,8 +130,6 @@ TEST_F(PatternRoad, APatternSwitchedToAnotherSpeedUnitSizesTheSame) {
     before[i] = FirstNumber(Caption(w.lblRESULT[static_cast<std::size_t>(ratios[i])]));
 
   testing_support::WhenModalOf<patternqt::frmICHI>([&](patternqt::frmICHI* e) {
-    QApplication::setActiveWindow(e);
-    QApplication::processEvents();
     // Opened solved: the graph is shown and its unit can be chosen.
     ASSERT_TRUE(e->cmbSPGRA->isEnabled());
     e->cmbSPGRA->setCurrentIndex(2);
