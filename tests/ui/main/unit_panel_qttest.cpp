@@ -48,6 +48,7 @@ class UnitPanelWindow : public ::testing::Test {
                                        testing_support::ManagerOn(KALVE_SYSDATA));
     window->show();
     window->Activate();
+    EXPECT_TRUE(testing_support::ShowActive(window.get()));
     return *window;
   }
   std::string Text(int n) { return QTNMAIN::gPrjManager->Langs(n); }

@@ -184,6 +184,7 @@ class SpeedRoad : public testing_support::MainWindowTest {
     window = std::make_unique<uimain::frmMAIN>(l, testing_support::ManagerOn(KALVE_SYSDATA));
     window->show();
     window->Activate();
+    EXPECT_TRUE(testing_support::ShowActive(window.get()));
     return *window;
   }
 };
