@@ -27,8 +27,8 @@ inline void WhenModal(std::function<void(QWidget*)> act) {
   timer->start();
 }
 
-// Runs `act` on the next modal window of type W once it is up and active; a dialog that
-// opens another waits for that one, not for itself.
+// Runs `act` on the next modal window of type W once it is up and active; a
+// dialog that opens another waits for that one, not for itself.
 template <typename W>
 void WhenModalOf(std::function<void(W*)> act) {
   auto* timer = new QTimer;
