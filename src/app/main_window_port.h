@@ -46,4 +46,22 @@ class MainWindowPort {
 MainWindowPort* MainWindow();
 void InstallMainWindow(MainWindowPort* window);
 
+// A modal window covers the main window's status bar, so a refusal written
+// there while it is open would go unseen. A modal window that can refuse
+// input keeps a line of its own; while it is shown, every status-bar text is
+// also written to the most recently shown of these lines.
+class StatusLinePort {
+ public:
+  virtual ~StatusLinePort() = default;
+  virtual void ShowStatusLine(const std::string& text, rt::Colour bkColor, rt::Colour frColor) = 0;
+};
+
+// Lines are taken in the order their windows are shown; a line removed out
+// of order (a window closed under another) is simply dropped.
+void PushStatusLine(StatusLinePort* line);
+void PopStatusLine(StatusLinePort* line);
+// The line of the topmost modal window, or nullptr while none is shown.
+StatusLinePort* TopStatusLine();
+void ResetStatusLines();
+
 }  // namespace app

@@ -4,11 +4,12 @@
 #include "runtime/text.h"
 
 void CPrjManager::SetStatusBar(const std::string& Text, rt::Colour BackColor) {
+  const rt::Colour fore =
+      BackColor == rt::kSysButtonFace ? rt::kSysButtonText : rt::kSysHighlightText;
+  if (app::StatusLinePort* line = app::TopStatusLine()) line->ShowStatusLine(Text, BackColor, fore);
   app::MainWindowPort* window = app::MainWindow();
   if (!window) return;
   if (language_ != "JP") window->SetStatusFontSize(rt::CharCount(Text) >= 126 ? 8 : formFontSize_);
-  const rt::Colour fore =
-      BackColor == rt::kSysButtonFace ? rt::kSysButtonText : rt::kSysHighlightText;
   window->PrjManager_OnStatusMessage(Text, BackColor, fore);
 }
 

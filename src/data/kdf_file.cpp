@@ -268,6 +268,14 @@ int RatedSpeedCode(int16_t seriesId, int h) {
   return rows[U(dsp)].RpmCode[U(h - 1)];
 }
 
+// The rated-speed code a record kept from its file for its motor series, or
+// -1 when it kept none.
+int KeptRpmCode(const MechRecord& r) {
+  const auto kept = static_cast<uint16_t>(r.KeptRpmCode);
+  if (kept == 0 || (kept & 0xFF) != (static_cast<uint16_t>(r.MotorCode) & 0xFF)) return -1;
+  return ((kept >> 8) & 0xFF) - 1;
+}
+
 // Line 153 and 154 rules of the version text: the reference is "A5" with the
 // Japanese setting and "A2" otherwise.
 struct VersionRules {
@@ -464,8 +472,9 @@ int16_t WriteKdfFile(const std::string& path, MechRecord& record) {
   if (const CompRow* row = FindRow(tables.Mot, tables.MotCount, SeriesOf(w.MotorCode), true)) {
     const int h = (static_cast<uint16_t>(w.MotorCode) >> 8) & 0xFF;
     // Entry 0 is a rated speed not chosen (or not listed by the series): the
-    // file gets no code for it rather than one another entry may own.
-    const int rpm = h == 0 ? -1 : RatedSpeedCode(SeriesOf(w.MotorCode), h);
+    // file gets no code for it rather than one another entry may own, unless
+    // the record kept its own file's code for this series.
+    const int rpm = h == 0 ? KeptRpmCode(w) : RatedSpeedCode(SeriesOf(w.MotorCode), h);
     if (h != 0 && rpm < 0) return -7;
     w.MotorCode = static_cast<int16_t>((rpm + 1) * 256 + row->FileCode + 1);
   }
@@ -532,8 +541,11 @@ int16_t ReadKdfFile(const std::string& path, int16_t isOlderType, MechRecord& re
     QTNMAIN::ReadCodeTablesFor(QTNMAIN::gDataDir, r, tables, ignored);
     if (const CompRow* row = FindRow(tables.Amp, tables.AmpCount, SeriesOf(r.AmpCode), false))
       r.AmpCode = WithSeries(r.AmpCode, row->MemCode);
+    // The motor code's whole high byte is the file's rated-speed code, which
+    // the main window turns into an entry or keeps: none may pass for another.
     if (const CompRow* row = FindRow(tables.Mot, tables.MotCount, SeriesOf(r.MotorCode), false))
-      r.MotorCode = WithSeries(r.MotorCode, row->MemCode);
+      r.MotorCode =
+          static_cast<int16_t>((static_cast<uint16_t>(r.MotorCode) & 0xFF00) + row->MemCode + 1);
     SettleAndMemo(in, r, older ? 6 : 8);
     if (!in.Ok()) return fail();
     if (r.SaveKind[0] >= 1) {

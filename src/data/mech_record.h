@@ -17,6 +17,10 @@ struct MechRecord {
   int16_t CoolingSel = 0;
   int16_t PrintNameNo = 0;
   int16_t TorqueUp = 0;
+  // A file's rated-speed code that its motor series does not list, which the
+  // record keeps while no entry is chosen, so that a save writes it back:
+  // low byte series Id + 1, high byte the file's code + 1; 0 when none.
+  int16_t KeptRpmCode = 0;
   std::array<std::string, 23> ParamText{};  // 0-21 used
   std::array<int16_t, 23> ParamUnit{};      // 0-21 used
   int16_t RespLevel = 0;

@@ -47,6 +47,7 @@ void ResetSession() {
   QTNMAIN::ResetUnitNames();
   FormCtrls::ResetOptionDialogPositions();
   app::InstallMainWindow(nullptr);
+  app::ResetStatusLines();
   // data
   QTNMAIN::ResetCatalogGlobals();
   QTNMAIN::ResetCatalogLinks();

@@ -2,11 +2,11 @@
 
 #include "app/prj_manager.h"
 #include "support/fake_main_window.h"
+#include "support/fake_owner.h"
 #include "support/fake_settings.h"
 #include "support/fake_ui.h"
 #include "support/session_test.h"
 #include "support/temp_dir.h"
-#include "support/fake_owner.h"
 
 namespace {
 
@@ -101,6 +101,42 @@ TEST_F(Messages, FileCodesChooseTheirTexts) {
   EXPECT_EQ(window.resultMode, 1);
   m->UpdateResultValue(0);
   EXPECT_EQ(window.resultMode, 0);
+}
+
+// What a modal window's own status line receives.
+struct RecordingLine : app::StatusLinePort {
+  void ShowStatusLine(const std::string& text, rt::Colour colour, rt::Colour) override {
+    shown = text;
+    back = colour;
+  }
+  std::string shown = "-";
+  rt::Colour back = 0;
+};
+
+TEST_F(Messages, ARefusalReachesTheTopmostModalLineAsWellAsTheStatusBar) {
+  auto m = Manager();
+  RecordingLine editor, box;
+  app::PushStatusLine(&editor);
+  m->ErrorMessage(testing_support::AnOwner(), 2999, "");
+  EXPECT_EQ(editor.shown, "Value too small");
+  EXPECT_EQ(editor.back, rt::kLightRed);
+  EXPECT_EQ(window.status, "Value too small");
+
+  // A window opened over the editor takes the texts until it closes.
+  app::PushStatusLine(&box);
+  m->SetStatusBar("Over the editor", rt::kSysButtonFace);
+  EXPECT_EQ(box.shown, "Over the editor");
+  EXPECT_EQ(editor.shown, "Value too small");
+  app::PopStatusLine(&box);
+  m->SetStatusBar("", rt::kSysButtonFace);
+  EXPECT_EQ(editor.shown, "");
+
+  // Without a main window (a tool run alone) the line still shows it.
+  app::InstallMainWindow(nullptr);
+  m->ErrorMessage(testing_support::AnOwner(), 2999, "");
+  EXPECT_EQ(editor.shown, "Value too small");
+  app::PopStatusLine(&editor);
+  EXPECT_EQ(app::TopStatusLine(), nullptr);
 }
 
 }  // namespace

@@ -14,9 +14,11 @@
 #include "app/com_dialogs.h"
 #include "app/qt/form_ctrls.h"
 #include "app/qt/load_check_form.h"
+#include "app/qt/owned_dialog.h"
 #include "app/qt/picture_box.h"
 #include "app/qt/prj_widgets.h"
 #include "app/qt/splash_form.h"
+#include "app/qt/status_line.h"
 #include "app/qt/title_form.h"
 #include "app/qt/version_form.h"
 #include "app/qt/web_connect_form.h"
@@ -336,6 +338,27 @@ TEST_F(Shell, FormFontAndPlacement) {
   owner.setGeometry(ScreenRect().width() - 100, 100, 400, 300);
   app::ShowMoveWindow(&owner, &dialog, 0);
   EXPECT_EQ(dialog.pos().x() + dialog.frameGeometry().width(), ScreenRect().width());
+}
+
+TEST_F(Shell, AModalWindowsStatusLineShowsTheBarsTextsOnlyWhileItIsShown) {
+  app::OwnedDialog dialog(&owner);
+  auto* line = new app::StatusLine(&dialog);
+  line->setGeometry(0, 0, 300, 40);
+  dialog.resize(300, 60);
+  EXPECT_EQ(app::TopStatusLine(), nullptr);
+  dialog.show();
+  EXPECT_EQ(app::TopStatusLine(), line);
+  m->SetStatusBar("Out of range", rt::kLightRed);
+  EXPECT_EQ(line->text().toStdString(), "Out of range");
+  EXPECT_EQ(line->palette().color(QPalette::Window), platform::ToQColor(rt::kLightRed));
+  dialog.hide();
+  EXPECT_EQ(app::TopStatusLine(), nullptr);
+  m->SetStatusBar("After it closed", rt::kLightRed);
+  EXPECT_EQ(line->text().toStdString(), "Out of range");
+  // Shown again, it starts empty rather than with a stale refusal.
+  dialog.show();
+  EXPECT_EQ(line->text().toStdString(), "");
+  dialog.hide();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace MSIZCAL::load_torque {
 namespace {
 
 constexpr double kTwoPiMm = 6283.2;
+constexpr double kTwoPiMmFull = 6283.18530717958;
 constexpr double kPi = 3.14159265358979;
 
 std::string Fmt(double v, const char* code) {
@@ -127,16 +128,17 @@ CaseTorques Kind7(const Texts& t) {
     // Downhill it helps the motor: while the friction outweighs it the motor
     // still drives through the efficiencies; otherwise the load drives the
     // motor, and the efficiencies reduce what reaches the motor's shaft.
-    const auto downhill = [&](int n, int f, double mass, const std::string& masses) {
+    const auto downhill = [&](int n, int f, double mass, const std::string& masses, double twoPi) {
       const double force = mass * 9.8 * std::sin(phi - theta) / std::cos(phi) * R[0];
       const bool drives = force >= 0;
-      Store(n, drives ? rt::Div(force, I[10] * kTwoPiMm * R[68]) : force * I[10] * R[68] / kTwoPiMm,
-            f,
+      Store(n, drives ? rt::Div(force, I[10] * twoPi * R[68]) : force * I[10] * R[68] / twoPi, f,
             drives ? masses + g + down + t.P + tail
                    : masses + g + down + t.P + "*" + t.ETA + "*" + t.GE + ")/(" + t.D + "*3.1416)");
     };
-    downhill(144, 164, I[0], "(" + t.W);
-    downhill(146, 166, I[1] + I[0], both);
+    // The load alone downhill takes 2000 pi at full precision; the texts and
+    // the other three torques take 3.1416.
+    downhill(144, 164, I[0], "(" + t.W, kTwoPiMmFull);
+    downhill(146, 166, I[1] + I[0], both, kTwoPiMm);
     // At standstill the motor holds the slope component of the weight, as
     // on the vertical axes: no friction, no efficiency.
     const std::string hold = "Sin(" + th + "))*" + t.P + "}/(" + t.D + "*3.1416)";

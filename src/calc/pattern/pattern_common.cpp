@@ -98,21 +98,37 @@ std::optional<LoadCase> PartCase(int kind, int force, int mass, int direction, i
   }
 }
 
-double LoadEfficiency() {
-  return I(10) * R(68);
+namespace {
+
+// The gear head's and the brake's own inertia where the gear head's
+// efficiency changes anything, else 0.
+double OwnInertiaBehindGear() {
+  const double own = R(57) + R(58);
+  return R(68) != 1 ? own : 0;
 }
 
-std::string LoadEfficiencyText(bool divides) {
-  const std::string both = Fmt(I(10), kEfficiency) + "*" + Fmt(R(68), kEfficiency);
-  return divides ? "(" + both + ")" : both;
+}  // namespace
+
+double InertiaDriving(double j, double jm) {
+  const double e = I(10) * R(68), own = OwnInertiaBehindGear();
+  if (own == 0) return rt::Div(j, e) + jm;
+  return rt::Div(j - own, e) + rt::Div(own, I(10)) + jm;
 }
 
-double InertiaDriving(double j, double e, double jm) {
-  return rt::Div(j, e) + jm;
+double InertiaBraking(double j, double jm) {
+  const double e = I(10) * R(68), own = OwnInertiaBehindGear();
+  if (own == 0) return j * e + jm;
+  return (j - own) * e + own * I(10) + jm;
 }
 
-double InertiaBraking(double j, double e, double jm) {
-  return j * e + jm;
+std::string InertiaText(const std::string& jText, bool driving) {
+  const std::string e = Fmt(I(10), kEfficiency), both = e + "*" + Fmt(R(68), kEfficiency);
+  const double own = OwnInertiaBehindGear();
+  if (own == 0) return jText + (driving ? "/(" + both + ")" : "*" + both);
+  const std::string o = Fmt(own, kInertia);
+  const std::string beyond = "(" + jText + " - " + o + ")";
+  return driving ? beyond + "/(" + both + ") + " + o + "/" + e
+                 : beyond + "*" + both + " + " + o + "*" + e;
 }
 
 }  // namespace MSIZCAL::pattern

@@ -62,16 +62,18 @@ struct LoadCase {
 // without a rule.
 std::optional<LoadCase> PartCase(int kind, int force, int mass, int direction, int k);
 
-// The efficiency between the load and the motor that the torques of the
-// pattern apply to the load inertia: the mechanism's I[10] times the gear
-// head's R[68] (1 without gear head), as the load torques take them.
-double LoadEfficiency();
-// Its text "e*g" (the gear head's 1.000 without one, as the load torques
-// show it), in brackets where it divides: J/(e*g).
-std::string LoadEfficiencyText(bool divides);
-
-// (J / e + Jm) with the efficiency dividing, (J * e + Jm) with it multiplying.
-double InertiaDriving(double j, double e, double jm);
-double InertiaBraking(double j, double e, double jm);
+// The inertia the motor moves, J / e + Jm while it drives the load and
+// J * e + Jm while the load gives its energy back, for the load inertia j at
+// the motor shaft and the motor's jm. The efficiency e is the mechanism's
+// I[10] times the gear head's R[68] (1 without gear head), as the load
+// torques take them; the gear head's and the brake's own inertia (R[57],
+// R[58]), which turn with the motor shaft, pass the mechanism's alone.
+double InertiaDriving(double j, double jm);
+double InertiaBraking(double j, double jm);
+// The load part of that term with the text jText of j: "J/(e*g)" or "J*e*g"
+// (the gear head's 1.000 without one, as the load torques show it), and with
+// a gear head behind the own inertias Jo "(J - Jo)/(e*g) + Jo/e" or
+// "(J - Jo)*e*g + Jo*e".
+std::string InertiaText(const std::string& jText, bool driving);
 
 }  // namespace MSIZCAL::pattern

@@ -121,8 +121,9 @@ void CalcTrmsPosPtn(std::array<double, 11>& t) {
             held[ku] = true;
           }
           // On an incline the motor holds the load over the dwell and the
-          // settling time, as on the vertical axes.
-          if (inclined) {
+          // settling time, as on the vertical axes, once the row has stopped:
+          // a row that runs on into the next never stands.
+          if (inclined && r.PosRunOn[ku] != 1) {
             H[ku] = X(mass == 0 ? 164 : 165);
             sums.Add(H[ku], dwell + settle);
             held[ku] = true;

@@ -68,7 +68,7 @@ class RowTorques {
   RowTorques(const std::string& unitText, bool vertical) : c_(unitText), vertical_(vertical) {}
 
   Torque Acceleration(int k, int state, int j, int l, bool trailingBlank) const {
-    const double J = X(j), e = LoadEfficiency(), Jm = R(27), N = X(70 + k), Np = X(69 + k);
+    const double J = X(j), Jm = R(27), N = X(70 + k), Np = X(69 + k);
     const double ta = I(70 + k), TL = X(l);
     const std::string sJ = Fmt(R(j), kInertia), sJm = Fmt(Jm, kInertia),
                       sN = Fmt(R(70 + k), kSpeed), sNp = Fmt(R(69 + k), kSpeed),
@@ -76,33 +76,31 @@ class RowTorques {
     Torque t;
     switch (state) {
       case 0:
-        t.value = rt::Div(InertiaDriving(J, e, Jm) * N, ta * kTorqueConst) + TL;
-        t.text = " {((" + sJ + "/" + LoadEfficiencyText(true) + " + " + sJm + ")*" + sN + ")/(" +
-                 c_ + sta + ")}" + " + (" + sTL + ")";
+        t.value = rt::Div(InertiaDriving(J, Jm) * N, ta * kTorqueConst) + TL;
+        t.text = " {((" + InertiaText(sJ, true) + " + " + sJm + ")*" + sN + ")/(" + c_ + sta +
+                 ")}" + " + (" + sTL + ")";
         break;
       case 1:
-        t.value = rt::Div(InertiaDriving(J, e, Jm) * (N - Np), ta * kTorqueConst) + TL;
-        t.text = " {((" + sJ + "/" + LoadEfficiencyText(true) + " + " + sJm + ")*(" + sN + " - " +
-                 sNp + "))/(" + c_ + sta + ")}" + " + (" + sTL + ")";
+        t.value = rt::Div(InertiaDriving(J, Jm) * (N - Np), ta * kTorqueConst) + TL;
+        t.text = " {((" + InertiaText(sJ, true) + " + " + sJm + ")*(" + sN + " - " + sNp + "))/(" +
+                 c_ + sta + ")}" + " + (" + sTL + ")";
         break;
       default:
-        t.value = TL - rt::Div((Np - N) * InertiaBraking(J, e, Jm), ta * kTorqueConst);
-        t.text = Prefix() + sJ + "*" + LoadEfficiencyText(false) + " + " + sJm + ")*(" + sNp +
-                 " - " + sN + "))/(" + c_ + sta + (trailingBlank ? ")} " : ")}") + " + (" + sTL +
-                 ")";
+        t.value = TL - rt::Div((Np - N) * InertiaBraking(J, Jm), ta * kTorqueConst);
+        t.text = Prefix() + InertiaText(sJ, false) + " + " + sJm + ")*(" + sNp + " - " + sN +
+                 "))/(" + c_ + sta + (trailingBlank ? ")} " : ")}") + " + (" + sTL + ")";
         break;
     }
     return t;
   }
 
   Torque Deceleration(int k, int j, int l) const {
-    const double J = X(j), e = LoadEfficiency(), Jm = R(27), N = X(70 + k), td = I(80 + k),
-                 TL = X(l);
+    const double J = X(j), Jm = R(27), N = X(70 + k), td = I(80 + k), TL = X(l);
     Torque t;
-    t.value = TL - rt::Div(InertiaBraking(J, e, Jm) * N, td * kTorqueConst);
-    t.text = Prefix() + Fmt(R(j), kInertia) + "*" + LoadEfficiencyText(false) + " + " +
-             Fmt(Jm, kInertia) + ")*" + Fmt(R(70 + k), kSpeed) + ")/(" + c_ + Fmt(td, kTime) +
-             ")}" + " + (" + Fmt(R(l), kTorque) + ")";
+    t.value = TL - rt::Div(InertiaBraking(J, Jm) * N, td * kTorqueConst);
+    t.text = Prefix() + InertiaText(Fmt(R(j), kInertia), false) + " + " + Fmt(Jm, kInertia) + ")*" +
+             Fmt(R(70 + k), kSpeed) + ")/(" + c_ + Fmt(td, kTime) + ")}" + " + (" +
+             Fmt(R(l), kTorque) + ")";
     return t;
   }
 

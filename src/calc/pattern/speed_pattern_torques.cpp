@@ -38,18 +38,18 @@ struct Torque {
 // The torque of one part from n1 to n2 over time t, with its text.
 Torque PartTorque(bool accelerating, bool vertical, const LoadCase& lc, double n1, double n2,
                   double t, const std::string& unitText) {
-  const double J = X(lc.j), e = LoadEfficiency(), Jm = R(27), TL = X(lc.l);
+  const double J = X(lc.j), Jm = R(27), TL = X(lc.l);
   const double dn = std::fabs(n1 - n2);
   Torque r;
   if (accelerating)
-    r.value = rt::Div(dn * InertiaDriving(J, e, Jm), t * kTorqueConst) + TL;
+    r.value = rt::Div(dn * InertiaDriving(J, Jm), t * kTorqueConst) + TL;
   else
-    r.value = TL - rt::Div(dn * InertiaBraking(J, e, Jm), t * kTorqueConst);
+    r.value = TL - rt::Div(dn * InertiaBraking(J, Jm), t * kTorqueConst);
   const char* open = accelerating ? " {((" : (vertical ? " -{((" : "-{((");
-  r.text = std::string(open) + Fmt(R(lc.j), kInertia) + (accelerating ? "/" : "*") +
-           LoadEfficiencyText(accelerating) + " + " + Fmt(Jm, kInertia) + ")*ABS((" +
-           Fmt(QTNMAIN::Round3(n1), kSpeed) + ")-(" + Fmt(QTNMAIN::Round3(n2), kSpeed) + ")))/(" +
-           unitText + Fmt(t, kTime) + ")}" + "+(" + Fmt(R(lc.l), kTorque) + ")";
+  r.text = std::string(open) + InertiaText(Fmt(R(lc.j), kInertia), accelerating) + " + " +
+           Fmt(Jm, kInertia) + ")*ABS((" + Fmt(QTNMAIN::Round3(n1), kSpeed) + ")-(" +
+           Fmt(QTNMAIN::Round3(n2), kSpeed) + ")))/(" + unitText + Fmt(t, kTime) + ")}" + "+(" +
+           Fmt(R(lc.l), kTorque) + ")";
   return r;
 }
 

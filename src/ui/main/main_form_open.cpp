@@ -227,7 +227,9 @@ int16_t MainForm::LoadDataFile(const std::string& path) {
 
   // The file keeps the rated speed as its code plus one; the record keeps the
   // entry of the series' list plus one. A code the series does not list
-  // leaves the entry unset, so that no other entry's speed is taken for it.
+  // leaves the entry unset, so that no other entry's speed is taken for it,
+  // and the record keeps the code for the next save.
+  r.KeptRpmCode = 0;
   const int16_t series = static_cast<int16_t>(static_cast<uint16_t>(r.MotorCode) & 0xFF);
   if (series != 0) {
     CMotMaster& mot = manager_->MotIndex();
@@ -242,6 +244,7 @@ int16_t MainForm::LoadDataFile(const std::string& path) {
           break;
         }
     }
+    if (entry < 0 && code >= 0) r.KeptRpmCode = static_cast<int16_t>((code + 1) * 256 + series);
     r.MotorCode = static_cast<int16_t>((entry + 1) * 256 + series);
   }
   if (rt::Trim(r.DataVersion) == "C3" && r.AmpCode == 270) r.AmpCode = 271;

@@ -220,6 +220,37 @@ TEST_F(LoadTorque, InclineDownhillEfficiencyFollowsWhoDrives) {
   }
 }
 
+// The load alone downhill refers the force through 2000 pi at full precision,
+// the other three torques through 6283.2: straight down without friction or
+// losses the two magnitudes differ by 6283.2 / 6283.18530717958.
+TEST_F(LoadTorque, InclineDownhillLoadAloneTakesTwoThousandPiInFull) {
+  struct Case {
+    double mu, angle, eta, gear;
+  };
+  const double pi = 3.14159265358979;
+  for (const Case& c : {Case{0, 90, 1, 1}, Case{0.1, 30, 0.9, 0.85}, Case{0.8, 30, 0.9, 1}}) {
+    SCOPED_TRACE(std::to_string(c.mu) + " " + std::to_string(c.angle));
+    Prepare(7, 0, 20);
+    Set({{0, 50}, {1, 10}, {11, c.mu}, {100, c.angle}, {10, c.eta}});
+    gCalcResults[68] = c.gear;
+    MSIZCAL::CalcLoadTorque();
+    const double theta = c.angle * pi / 180, eta = c.eta * c.gear;
+    // N·m per N of force along the slope: 20 mm per revolution.
+    const double full = 20 / (2000 * pi), shown = 20 / 6283.2;
+    auto downhill = [&](double mass) {
+      const double force = mass * 9.8 * (c.mu * std::cos(theta) - std::sin(theta));
+      return force >= 0 ? force / eta : force * eta;
+    };
+    const double up = 50 * 9.8 * (std::sin(theta) + c.mu * std::cos(theta)) / eta;
+    EXPECT_NEAR(gCalcRaw[144], downhill(50) * full, 1e-12 * std::fabs(gCalcRaw[144]));
+    EXPECT_NEAR(gCalcRaw[146], downhill(60) * shown, 1e-12 * std::fabs(gCalcRaw[146]));
+    EXPECT_NEAR(gCalcRaw[145], up * shown, 1e-12 * gCalcRaw[145]);
+    if (c.mu == 0 && c.angle == 90 && eta == 1) {
+      EXPECT_NEAR(-gCalcRaw[144] / gCalcRaw[145], 6283.2 / 6283.18530717958, 1e-12);
+    }
+  }
+}
+
 TEST_F(LoadTorque, HorizontalScrewAxisInSiAndInch) {
   for (int16_t system : {0, 2}) {
     Prepare(0, system, 10);

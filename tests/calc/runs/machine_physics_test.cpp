@@ -52,6 +52,9 @@ struct Axis {
   double jm = 0;                       // motor, kg·m²
   double eta = 1;                      // of the whole transmission
   std::function<double(bool work)> j;  // load, kg·m²
+  // Inertia at the motor shaft beside the motor's own (a gear head's, a
+  // brake's), which passes only the efficiency etaOwn of the mechanism.
+  double jOwn = 0, etaOwn = 1;
   // Torque the motor gives in the direction of motion dir (±1) at constant
   // speed; negative where the load drives the motor.
   std::function<double(int dir, bool work, bool force)> run;
@@ -85,10 +88,12 @@ Expected Physics(const Axis& a, const std::vector<Stretch>& motion) {
     if (n0 == 0 && n1 == 0) {
       torque = a.hold(work, force);
     } else if (w1 > w0) {  // speeding up: the motor drives the load's inertia
-      torque = (j / a.eta + a.jm) * (w1 - w0) / t + a.run(n1 > 0 ? 1 : -1, work, force);
+      torque = (j / a.eta + a.jOwn / a.etaOwn + a.jm) * (w1 - w0) / t +
+               a.run(n1 > 0 ? 1 : -1, work, force);
     } else if (w1 < w0) {  // slowing down: the inertia gives back through the losses
-      torque = a.run(n0 > 0 ? 1 : -1, work, force) -
-               (j * (a.brakeThroughEta ? a.eta : 1 / a.eta) + a.jm) * (w0 - w1) / t;
+      torque =
+          a.run(n0 > 0 ? 1 : -1, work, force) -
+          (j * (a.brakeThroughEta ? a.eta : 1 / a.eta) + a.jOwn * a.etaOwn + a.jm) * (w0 - w1) / t;
     } else {
       torque = a.run(n0 > 0 ? 1 : -1, work, force);
     }
@@ -380,8 +385,8 @@ TEST_F(MachinePhysics, VerticalScrewWithCounterweightAndBalancingForce) {
 // (16 x 300 mm) behind the 1/5 gear head of the "RW-ZG" motors, a speed
 // pattern up, hold, down, hold. The load's inertia, torque and energy pass
 // both efficiencies; the gear head's and the brake's own inertia sit at the
-// motor shaft, and the program lumps them with the load, through the
-// efficiencies (a conservative convention, kept here).
+// motor shaft and pass no gear, and the program lumps them with the load
+// through the mechanism's efficiency (a conservative convention, kept here).
 TEST_F(MachinePhysics, GearedVerticalScrewWithBrake) {
   MechRecord r = testing_support::Machine(1, "Geared vertical",
                                           {{"30.000", 0},
@@ -426,8 +431,10 @@ TEST_F(MachinePhysics, GearedVerticalScrewWithBrake) {
     a.jm = jm;
     a.eta = eta;
     a.shownTorques = true;
-    const double j = 30 * rm * rm + screw + jOwn;
+    const double j = 30 * rm * rm + screw;
     a.j = [=](bool) { return j; };
+    a.jOwn = jOwn;
+    a.etaOwn = 0.9;
     const double gravity = 30 * kG * rm, friction = 0.1 * 30 * kG * rm;
     a.run = [=](int way, bool, bool) {
       const double t = way > 0 ? gravity + friction : friction - gravity;

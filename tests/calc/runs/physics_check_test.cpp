@@ -3,6 +3,7 @@
 // axis, the effective torque of an inclined axis that holds its load, and
 // dwell rows however their distance is written.
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "data/catalog_files.h"
 #include "data/default_machines.h"
 #include "data/motor_options.h"
+#include "support/formula_eval.h"
 
 namespace {
 
@@ -41,24 +43,38 @@ class PhysicsCheck : public RunsEnv {
 // 0.1, efficiency 0.9) behind the general-purpose gear head 1/5 of the
 // "RW-ZG" motors: 20 mm at 50 mm/s, that is 1500 r/min at the motor, with
 // ramps of 0.1 s. The gear head's efficiency divides the load inertia in the
-// acceleration as it divides the load torque.
+// acceleration as it divides the load torque, and multiplies it in the
+// braking. The gear head's own inertia (and the brake's) turns with the motor
+// shaft and passes no gear: only the mechanism's efficiency, with which the
+// program lumps every inertia at the motor shaft.
 
 struct Geared {
-  double jLoad;  // kg·m² at the motor shaft
+  double jBeyond;  // kg·m² at the motor shaft, of what lies beyond the gear head
+  double jOwn;     // the gear head's and the brake's own inertia
   double jMotor;
-  double tLoad;  // N·m
-  double omega;  // rad/s
-  double eta;    // the mechanism's and the gear head's efficiency together
+  double tLoad;     // N·m
+  double omega;     // rad/s
+  double etaScrew;  // the mechanism's efficiency
+  double eta;       // the mechanism's and the gear head's efficiency together
+
+  double Accelerating(double ta) const {
+    return (jBeyond / eta + jOwn / etaScrew + jMotor) * omega / ta + tLoad;
+  }
+  double Braking(double ta) const {
+    return tLoad - (jBeyond * eta + jOwn * etaScrew + jMotor) * omega / ta;
+  }
 };
 
-Geared GearedTable(const MotorRecord& m) {
-  const double mass = 400, lead = 0.010, ratio = 1.0 / 5, mu = 0.1, etaScrew = 0.9;
+Geared GearedTable(const MotorRecord& m, bool brake) {
+  const double mass = 400, lead = 0.010, ratio = 1.0 / 5, mu = 0.1;
   const GearRateEntry& gear = m.GearRates[0];  // "1/5(G105)"
   const double r = lead / (2 * kPi) * ratio;   // m of travel per radian of the motor
   const double screw = kPi * 7800 * 0.5 * std::pow(0.020, 4) / 32;
   Geared g;
-  g.eta = etaScrew * gear.GearEfficiency;
-  g.jLoad = mass * r * r + screw * ratio * ratio + gear.GearInertia * 1e-4;
+  g.etaScrew = 0.9;
+  g.eta = g.etaScrew * gear.GearEfficiency;
+  g.jBeyond = mass * r * r + screw * ratio * ratio;
+  g.jOwn = (gear.GearInertia + (brake ? m.BrakeInertia : 0)) * 1e-4;
   g.jMotor = m.MotorInertia * 1e-4;
   g.tLoad = mu * mass * kG * r / g.eta;
   g.omega = 0.050 / r;
@@ -83,10 +99,10 @@ MechRecord GearedRecord() {
 TEST_F(PhysicsCheck, AGearedAxisAcceleratesItsLoadThroughBothEfficiencies) {
   const MotorRecord m = Row("RWZG3.MDT", "RW-ZG0403");
   ASSERT_EQ(m.GearRates[0].RateText.substr(0, 3), "1/5");
-  const Geared g = GearedTable(m);
+  const Geared g = GearedTable(m, false);
   const double ta = 0.1;
-  const double acc = (g.jLoad / g.eta + g.jMotor) * g.omega / ta + g.tLoad;
-  const double dec = g.tLoad - (g.jLoad * g.eta + g.jMotor) * g.omega / ta;
+  const double acc = g.Accelerating(ta);
+  const double dec = g.Braking(ta);
 
   // Positioning rows and the same moves as a speed pattern.
   for (int pattern = 0; pattern < 2; ++pattern) {
@@ -104,7 +120,7 @@ TEST_F(PhysicsCheck, AGearedAxisAcceleratesItsLoadThroughBothEfficiencies) {
     ASSERT_EQ(MSIZCAL::gSelMotorName, "RW-ZG0403");
     ASSERT_EQ(R(68), m.GearRates[0].GearEfficiency);
     EXPECT_NEAR(R(pattern == 0 ? 70 : 150), g.omega * 60 / (2 * kPi), 0.01);
-    EXPECT_NEAR(R(142), g.jLoad * 1e4, 0.002);
+    EXPECT_NEAR(R(142), (g.jBeyond + g.jOwn) * 1e4, 0.002);
     EXPECT_NEAR(R(144), g.tLoad, 0.001);
     EXPECT_NEAR(R(80), acc, 0.002);
     EXPECT_NEAR(R(pattern == 0 ? 90 : 92), dec, 0.002);
@@ -114,8 +130,63 @@ TEST_F(PhysicsCheck, AGearedAxisAcceleratesItsLoadThroughBothEfficiencies) {
     EXPECT_NE(decText.find("*0.900*0.850 + "), std::string::npos) << decText;
     // Without the gear head's efficiency in the inertia term the peak would
     // be lower by more than the rounding.
-    const double withoutGear = (g.jLoad / 0.9 + g.jMotor) * g.omega / ta + g.tLoad;
+    const double withoutGear =
+        ((g.jBeyond + g.jOwn) / g.etaScrew + g.jMotor) * g.omega / ta + g.tLoad;
     EXPECT_GT(acc - withoutGear, 0.01);
+  }
+}
+
+// The same table with a brake and ramps of 0.02 s (0.5 mm each, 19 mm at
+// speed): the gear head's and the brake's own inertia pass the mechanism's
+// efficiency alone, accelerating and braking, and so does the energy the
+// braking gives back; the texts say so and show the numbers they take.
+TEST_F(PhysicsCheck, TheGearHeadsAndTheBrakesOwnInertiaPassNoGearEfficiency) {
+  const MotorRecord m = Row("RWZG3.MDT", "RW-ZG0403");
+  ASSERT_GT(m.BrakeInertia, 0);
+  const Geared g = GearedTable(m, true);
+  const double ta = 0.02;
+  const double acc = g.Accelerating(ta), dec = g.Braking(ta);
+  // Lumped with the load behind the gear head, the own inertia would change
+  // both torques by more than the tolerance below.
+  const double lumpedAcc = ((g.jBeyond + g.jOwn) / g.eta + g.jMotor) * g.omega / ta + g.tLoad;
+  const double lumpedDec = g.tLoad - ((g.jBeyond + g.jOwn) * g.eta + g.jMotor) * g.omega / ta;
+  ASSERT_GT(lumpedAcc - acc, 0.005);
+  ASSERT_GT(lumpedDec - dec, 0.005);
+
+  for (int pattern = 0; pattern < 2; ++pattern) {
+    SCOPED_TRACE(pattern == 0 ? "positioning" : "speed pattern");
+    MechRecord r = GearedRecord();
+    r.BrakeOpt = 1;
+    for (std::size_t k = 0; k < 2; ++k) {
+      r.PosAccTime[k] = r.PosDecTime[k] = "0.020";
+      r.PosTime[k] = "0.470";
+    }
+    if (pattern == 1)
+      testing_support::SpeedSegments(r, 1,
+                                     {{"0.000", "50.000", "0.020"},
+                                      {"50.000", "50.000", "0.380"},
+                                      {"50.000", "0.000", "0.020"},
+                                      {"0.000", "0.000", "0.500"}});
+    MakeCurrent(r);
+    RunManual(0.4);
+    ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+    ASSERT_EQ(MSIZCAL::gSelMotorName, "RW-ZG0403");
+    EXPECT_NEAR(R(142), (g.jBeyond + g.jOwn) * 1e4, 0.002);
+    const int decAt = pattern == 0 ? 90 : 92;
+    EXPECT_NEAR(R(80), acc, 0.001);
+    EXPECT_NEAR(R(decAt), dec, 0.001);
+    // Energy of the braking ramp: half its speed times its torque and time.
+    const int energyAt = pattern == 0 ? 120 : 122;
+    EXPECT_NEAR(X(energyAt), g.omega / 2 * dec * ta, 1e-3 * std::fabs(g.omega / 2 * dec * ta));
+    // The texts evaluate to the torques they stand beside.
+    for (int text : {50, decAt - 30}) {
+      const std::optional<double> v = testing_support::FormulaEval::Of(F(text));
+      ASSERT_TRUE(v) << F(text);
+      EXPECT_NEAR(*v, R(text + 30), 0.002) << F(text);
+    }
+    EXPECT_NE(F(50).find("/(0.900*0.850) + 0.079/0.900 + "), std::string::npos) << F(50);
+    EXPECT_NE(F(decAt - 30).find("*0.900*0.850 + 0.079*0.900 + "), std::string::npos)
+        << F(decAt - 30);
   }
 }
 
@@ -179,6 +250,63 @@ TEST_F(PhysicsCheck, AnInclinedAxisHoldsItsLoadOverTheDwellAndTheSettling) {
   EXPECT_EQ(F(184), "{(20.000*9.8*Sin(30.000))*25.133}/(2000*3.1416)");
   EXPECT_EQ(F(299), "      ((0.392)^2)*(0.500+0.050)+((0.392)^2)*(0.500+0.050)");
   EXPECT_EQ(F(296).substr(F(296).size() - 1), "+");
+}
+
+// The same carriage up in three rows, the first running on into a slower
+// second, which runs on into a faster third, then down in one: a row that
+// runs on never stands, so the motor holds the load after the third and the
+// fourth row only.
+TEST_F(PhysicsCheck, AnInclinedAxisHoldsNothingOnARowThatRunsOn) {
+  const MotorRecord m = Row("RWZL3.MDT", "RW-ZL0403");
+  const Incline c = InclinedCarriage();
+  const double jm = m.MotorInertia * 1e-4, eta = 0.9, settle = 0.05, dwell = 0.5, ta = 0.15;
+  const double fast = 0.400 / c.r, slow = 0.200 / c.r;  // rad/s
+  // (torque, time) of every part, recomputed from the motion.
+  std::vector<std::pair<double, double>> parts;
+  auto ramp = [&](double w0, double w1, double load) {
+    const double j = w1 > w0 ? c.jLoad / eta + jm : c.jLoad * eta + jm;
+    parts.emplace_back(load + (w1 > w0 ? 1 : -1) * j * std::fabs(w1 - w0) / ta, ta);
+  };
+  ramp(0, fast, c.up);  // 100 mm: 30 mm in the ramp, 70 mm at 400 mm/s
+  parts.emplace_back(c.up, 0.175);
+  ramp(fast, slow, c.up);  // 100 mm: 45 mm in the ramp, 55 mm at 200 mm/s
+  parts.emplace_back(c.up, 0.275);
+  ramp(slow, fast, c.up);  // 100 mm: 45 mm up to speed, 25 mm at it, 30 mm down
+  parts.emplace_back(c.up, 0.0625);
+  ramp(fast, 0, c.up);
+  parts.emplace_back(c.hold, settle + dwell);
+  ramp(0, fast, c.down);  // 300 mm back
+  parts.emplace_back(c.down, 0.6);
+  ramp(fast, 0, c.down);
+  parts.emplace_back(c.hold, settle + dwell);
+  double sum = 0, cycle = 0;
+  for (const auto& [torque, time] : parts) {
+    sum += torque * torque * time;
+    cycle += time;
+  }
+  const double trms = std::sqrt(sum / cycle);
+  // Holding after the two rows that run on would add two settling times.
+  const double heldOnRunOn = std::sqrt((sum + 2 * c.hold * c.hold * settle) / cycle);
+  ASSERT_GT(heldOnRunOn - trms, 0.003);
+
+  MechRecord r = testing_support::DefaultRecord(7);
+  testing_support::PosRow(r, 0, "100.000", "400.000", "0.150", "0.325", "0.000");
+  testing_support::PosRow(r, 1, "100.000", "200.000", "0.150", "0.425", "0.000");
+  testing_support::PosRow(r, 2, "100.000", "400.000", "0.150", "0.4125", "0.500");
+  testing_support::PosRow(r, 3, "-300.000", "400.000", "0.150", "0.950", "0.500");
+  for (std::size_t k = 0; k < 2; ++k) {
+    r.PosRunOn[k] = 1;
+    r.PosDecTime[k] = "0.000";
+  }
+  MakeCurrent(r);
+  RunManual(0.4);
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+  ASSERT_EQ(MSIZCAL::gSelMotorName, "RW-ZL0403");
+  ASSERT_NEAR(R(3), settle, 1e-12);
+  EXPECT_NEAR(MSIZCAL::gCalcInputs[15], cycle, 1e-9);
+  EXPECT_NEAR(R(35), trms, 0.001);
+  // The hold line names the two rows that stand.
+  EXPECT_EQ(F(299), "      ((0.392)^2)*(0.500+0.050)+((0.392)^2)*(0.500+0.050)");
 }
 
 TEST_F(PhysicsCheck, AnInclinedAxisHoldsItsLoadOverAStandstillOfASpeedPattern) {

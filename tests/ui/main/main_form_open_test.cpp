@@ -251,6 +251,53 @@ TEST(MainFormOpen, RatedSpeedCodesBecomeEntriesAndAnUnknownOneStaysUnset) {
   }
 }
 
+// A rated-speed code the series does not list is the file's own: opened, it
+// sets no entry, and saved again, the file gets it back, whatever its size.
+// Once the engineer chooses a rated speed, or another series, the file takes
+// that choice.
+TEST(MainFormOpen, AnUnknownRatedSpeedCodeIsKeptThroughOpenAndSave) {
+  // The first items of line 1: the kind and the motor code, the file's
+  // rated-speed code plus one in its high byte over the series' file code
+  // plus one (RW-ZL: 2).
+  auto motorItem = [](const std::string& file) {
+    const std::string text = ReadFile(file);
+    const auto a = text.find(',') + 1;
+    return std::stoi(text.substr(a, text.find(',', a) - a));
+  };
+  for (int code : {8, 16, 40}) {
+    SCOPED_TRACE(code);
+    const int item = (code + 1) * 256 + 2;
+    MainFormEnv env;
+    auto& form = env.Start();
+    TempDir dir;
+    const std::string path = Patched(dir, "speed.kdf", Shipped("INIDT0.KDF"), "0,258,258,",
+                                     "0," + std::to_string(item) + ",258,");
+    OpenByMenu(env, path);
+    EXPECT_EQ(env.Current().MotorCode, 0x001);  // RW-ZL, no rated speed chosen
+    env.dialogs.Pick(dir.Path() + "again.kdf");
+    ASSERT_EQ(form.SaveDataFileAs(), -1);
+    EXPECT_EQ(motorItem(dir.Path() + "again.kdf"), item);
+    // And once more through the file just written.
+    OpenByMenu(env, dir.Path() + "again.kdf");
+    EXPECT_EQ(env.Current().MotorCode, 0x001);
+    env.dialogs.Pick(dir.Path() + "third.kdf");
+    ASSERT_EQ(form.SaveDataFileAs(), -1);
+    EXPECT_EQ(motorItem(dir.Path() + "third.kdf"), item);
+
+    // The second rated speed chosen ("2000", code 1): the file takes it.
+    env.Current().MotorCode = 0x201;
+    env.dialogs.Pick(dir.Path() + "chosen.kdf");
+    ASSERT_EQ(form.SaveDataFileAs(), -1);
+    EXPECT_EQ(motorItem(dir.Path() + "chosen.kdf"), 2 * 256 + 2);
+    // Another series without a rated speed: the kept code is not its own.
+    OpenByMenu(env, path);
+    env.Current().MotorCode = 0x005;  // RW-ZG
+    env.dialogs.Pick(dir.Path() + "other.kdf");
+    ASSERT_EQ(form.SaveDataFileAs(), -1);
+    EXPECT_EQ(motorItem(dir.Path() + "other.kdf") >> 8, 0);
+  }
+}
+
 TEST(MainFormOpen, ATitleIsTrimmedAndCutTo24Characters) {
   MainFormEnv env;
   std::string asked;
