@@ -1151,57 +1151,63 @@ def sheet_icon(c, grey):
 
 
 # The reduction-ratio calculator's pictures (294 x 255 px, the size of their
-# picture boxes): the gear pair and the belt drive, the driving (motor) side
-# small and the driven side large. The window places its two entries of each
-# on the spots left free: gear panel first entry at (177, 207) under the
-# driven gear, second at (173, 24) over the driving gear; pulley panel first at
-# (165, 195), second at (223, 75); each 60 x 20 px.
+# picture boxes): the gear pair and the belt drive, the motor side small and
+# the load side large. The ratio is the first entry over the second and goes
+# into the row "1/n" as it stands, so the first entry is the motor's: the
+# window places it at the foot of the picture (gear panel (177, 207), pulley
+# panel (165, 195)) beside the motor's gear or pulley, and the second entry
+# higher up (gear (173, 24), pulley (223, 75)) beside the load's; each 60 x 20
+# px, framed and named in the colour of its part.
 RATIO_W, RATIO_H = 294, 255
 
 
-def entry_spot(c, x, y, colour):
-    """A frame around an entry's spot and a leader to the part it names."""
+def entry_spot(c, x, y, colour, name, above=False):
+    """A frame around an entry's spot, named above or below it."""
     c.rect(x - 3, y - 3, x + 63, y + 23, colour)
     c.rect(x - 1, y - 1, x + 61, y + 21, BACK_BOTTOM)
+    label(c, x + 30, y - 19 if above else y + 27, name, colour, 2)
 
 
 def gear_picture(path):
     c = Canvas(RATIO_W, RATIO_H, BACK_BOTTOM)
     c.gradient(BACK_TOP, BACK_BOTTOM)
-    big, small = (92, 150, 78), (186, 78, 36)
+    big, small = (90, 112, 76), (187, 153, 36)
     gear_wheel(c, big[0], big[1], big[2], 26, GEAR)
     gear_wheel(c, small[0], small[1], small[2], 12, BRASS)
-    # The motor behind the driving gear, the load on the driven one.
+    # The motor behind its gear, the load on the other one.
     c.rect(small[0] - 10, small[1] - 10, small[0] + 10, small[1] + 10, MOTOR)
     c.rect(big[0] - 14, big[1] - 14, big[0] + 14, big[1] + 14, LOAD)
-    turn_arrow(c, small[0], small[1], small[2] + 14, 200, 280)
-    turn_arrow(c, big[0], big[1], big[2] + 12, 40, -20)
-    entry_spot(c, 177, 207, LOAD)
-    c.line(177, 217, big[0] + 40, big[1] + 50, 2.0, LOAD)
-    entry_spot(c, 173, 24, MOTOR)
-    c.line(203, 47, small[0] + 6, small[1] - small[2] + 4, 2.0, MOTOR)
+    turn_arrow(c, small[0], small[1], small[2] + 14, -30, 50)
+    turn_arrow(c, big[0], big[1], big[2] + 10, 175, 115)
+    entry_spot(c, 177, 207, MOTOR, "MOTOR")
+    c.line(182, 204, small[0] - 6, small[1] + small[2] - 4, 2.0, MOTOR)
+    entry_spot(c, 173, 24, LOAD, "LOAD", above=True)
+    c.line(173, 44, big[0] + 44, big[1] - 48, 2.0, LOAD)
     c.save(path)
 
 
 def pulley_picture(path):
     c = Canvas(RATIO_W, RATIO_H, BACK_BOTTOM)
     c.gradient(BACK_TOP, BACK_BOTTOM)
-    big, small = (86, 120, 64), (236, 140, 28)
+    big, small = (150, 92, 58), (82, 196, 24)
     belt(c, (big[0], big[1]), big[2], (small[0], small[1]), small[2], 5.0)
     pulley(c, big[0], big[1], big[2])
     pulley(c, small[0], small[1], small[2], BRASS)
-    c.rect(small[0] - 8, small[1] - 8, small[0] + 8, small[1] + 8, MOTOR)
-    # The diameters that the entries take.
-    arrow(c, big[0] - big[2] + 6, big[1] + 84, big[0] + big[2] - 6, big[1] + 84, LOAD)
-    c.line(big[0] - big[2], big[1], big[0] - big[2], big[1] + 92, 1.0, LOAD)
-    c.line(big[0] + big[2], big[1], big[0] + big[2], big[1] + 92, 1.0, LOAD)
-    arrow(c, small[0] - small[2], small[1] + 44, small[0] + small[2], small[1] + 44, MOTOR)
-    c.line(small[0] - small[2], small[1], small[0] - small[2], small[1] + 52, 1.0, MOTOR)
-    c.line(small[0] + small[2], small[1], small[0] + small[2], small[1] + 52, 1.0, MOTOR)
-    entry_spot(c, 165, 195, LOAD)
-    c.line(165, 205, big[0] + 30, big[1] + 84, 2.0, LOAD)
-    entry_spot(c, 223, 75, MOTOR)
-    c.line(253, 98, small[0] + 4, small[1] - small[2], 2.0, MOTOR)
+    c.rect(small[0] - 7, small[1] - 7, small[0] + 7, small[1] + 7, MOTOR)
+    # The diameters that the entries take: the load's above its pulley, the
+    # motor's below its own.
+    top = big[1] - big[2] - 16
+    arrow(c, big[0] - big[2] + 2, top, big[0] + big[2] - 2, top, LOAD)
+    c.line(big[0] - big[2], big[1], big[0] - big[2], top - 6, 1.0, LOAD)
+    c.line(big[0] + big[2], big[1], big[0] + big[2], top - 6, 1.0, LOAD)
+    foot = small[1] + small[2] + 16
+    arrow(c, small[0] - small[2], foot, small[0] + small[2], foot, MOTOR)
+    c.line(small[0] - small[2], small[1], small[0] - small[2], foot + 6, 1.0, MOTOR)
+    c.line(small[0] + small[2], small[1], small[0] + small[2], foot + 6, 1.0, MOTOR)
+    entry_spot(c, 165, 195, MOTOR, "MOTOR")
+    c.line(162, 214, small[0] + small[2] + 4, foot, 2.0, MOTOR)
+    entry_spot(c, 223, 75, LOAD, "LOAD")
+    c.line(226, 72, big[0] + big[2] - 4, top, 2.0, LOAD)
     c.save(path)
 
 
@@ -1229,6 +1235,7 @@ LABEL_GLYPHS = dict(GLYPHS, **{
     "K": ["10001", "10010", "10100", "11000", "10100", "10010", "10001"],
     "M": ["10001", "11011", "10101", "10101", "10001", "10001", "10001"],
     "N": ["10001", "11001", "10101", "10011", "10001", "10001", "10001"],
+    "O": ["01110", "10001", "10001", "10001", "10001", "10001", "01110"],
     "R": ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
     "S": ["01111", "10000", "10000", "01110", "00001", "00001", "11110"],
     "T": ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],

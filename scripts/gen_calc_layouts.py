@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the calculation-sheet layouts PRICAL<n>.PDT, PRICAL<n>M.PDT and
-PRICAL<n>i.PDT of sysdata/ (n = mechanism kind + 1), and the list of what the
-sheet tests may find empty, tests/fixtures/calc_sheet/layout_checks.txt.
+PRICAL<n>i.PDT of sysdata/ (n = mechanism kind + 1), the calculation lists of
+the load-inertia calculators INACAL<n>.PDT, INACAL<n>M.PDT and INACAL<n>i.PDT,
+and the list of what the sheet tests may find empty,
+tests/fixtures/calc_sheet/layout_checks.txt.
 
 Development tool only: the generated files are committed and neither the build
 nor the tests run this script. Run it from the repository root after changing
@@ -66,8 +68,9 @@ def by_system(si, grav, inch):
 
 
 def j(u, name):
-    """An inertia symbol: GD^2 in the gravitational system."""
-    return ("GD2" if u == 1 else "J") + name
+    """An inertia symbol as the symbol list writes it: GD^2 in the
+    gravitational system, WK^2 in the inch system."""
+    return ("J", "GD2", "WK2")[u] + name
 
 
 def div(u):
@@ -87,7 +90,7 @@ def cyl(u, length, dia, times=False):
     else:
         t = ("{(3.1416 * 0.0078 * (" + length + "/10))/" + ("8" if u == 1 else "32") +
              "} * (" + dia + "/10)^4")
-    return t + (" * n" if times else "")
+    return t + (" * NP" if times else "")
 
 
 def load_div(u):
@@ -104,8 +107,14 @@ def energy_const(u):
 
 # ------------------------------------------------------------ common blocks
 
+# The parameter of each kind that gives the travel: the screw lead, the
+# diameter of the pinion, pulley or roll, or the travel itself.
+LEAD = {0: "PB", 1: "PB", 2: "3.1416 * DP", 3: "3.1416 * DR", 4: "360", 5: "3.1416 * DP",
+        6: "3.1416 * DP", 7: "3.1416 * DP", 10: "L"}
+
+
 def travel(kind):
-    lead = {0: "PB", 1: "PB", 4: "360", 10: "L"}.get(kind, "3.1416 * D")
+    lead = LEAD[kind]
     return [
         item("Load travel per motor revolution", "P = " + lead + " * i * iG", 0,
              TRAVEL_DEG if kind == 4 else TRAVEL, 0, 1),
@@ -137,9 +146,12 @@ def totals(kind, load_term, part):
             if load_term:
                 load = j(u, "W" + ("w" if with_workpiece else "")) + " + "
             p = part(u, with_workpiece) if callable(part) else part
-            return (j(u, "L" + ("w" if with_workpiece else "")) + " = " + j(u, "G") + " + " +
-                    j(u, "Br") + " + " + load + "{" + j(u, "1") + " + " + j(u, "2") + " + " +
-                    j(u, "3") + " + " + p + " * (i)^2} * (iG)^2")
+            # The gear head's and the brake's own inertia as they are, the
+            # parameters of the motor shaft (reduction gear, coupling, other)
+            # through the gear head.
+            return (j(u, "L" + ("w" if with_workpiece else "")) + " = " + j(u, "GH") + " + " +
+                    j(u, "Br") + " + " + load + "{" + j(u, "G") + " + " + j(u, "C") + " + " +
+                    j(u, "O") + " + " + p + " * (i)^2} * (iG)^2")
         return f
     if kind in (3, 10):
         return [item("Load inertia at the motor shaft", text(False), 7, INERTIA, 162, 6)]
@@ -273,18 +285,20 @@ def regen_energy(kind, ec_name="Ec"):
                     time)
         return f
     if kind in (1, 6):
+        # The constant-speed parts are Ev: Ec is the energy the amplifier
+        # absorbs.
         rows = [
             item("Regenerative energy of each acceleration, upward", e("EaU", "TaU", "ta"), 36,
                  ENERGY, 29, 16, 220, 100, "R"),
             item("Regenerative energy of each deceleration, upward", e("EdU", "TdU", "td"), 37,
                  ENERGY, 30, 16, 230, 110, "FR"),
-            item("Regenerative energy at constant speed, upward", e("EcU", "TU", "tc", False), 38,
+            item("Regenerative energy at constant speed, upward", e("EvU", "TU", "tc", False), 38,
                  ENERGY, 31, 16, 240, 120, "FR"),
             item("Regenerative energy of each acceleration, downward", e("EaD", "TaD", "ta"), 39,
                  ENERGY, 32, 16, 250, 130, "FR"),
             item("Regenerative energy of each deceleration, downward", e("EdD", "TdD", "td"), 40,
                  ENERGY, 33, 16, 260, 140, "FR"),
-            item("Regenerative energy at constant speed, downward", e("EcD", "TLd", "tc", False),
+            item("Regenerative energy at constant speed, downward", e("EvD", "TLd", "tc", False),
                  41, ENERGY, 34, 16, 270, 150, "FR"),
         ]
     else:
@@ -293,7 +307,7 @@ def regen_energy(kind, ec_name="Ec"):
                  16, 110, 100, "R"),
             item("Regenerative energy of each deceleration", e("Ed", "Td", "td"), 16, ENERGY, 30,
                  16, 120, 110, "R"),
-            item("Regenerative energy at constant speed", e("Ec", "TL", "tc", False), 17, ENERGY,
+            item("Regenerative energy at constant speed", e("Ev", "TL", "tc", False), 17, ENERGY,
                  31, 16, 130, 120, "R"),
         ]
     return rows + regen_power()
@@ -435,7 +449,7 @@ def kind2():
     ]
     return (head(2) +
             [item("Inertia of the pinion or pulley",
-                  lambda u: j(u, "D") + " = " + cyl(u, "LD", "D"), 45, INERTIA, 7, 6)] +
+                  lambda u: j(u, "D") + " = " + cyl(u, "LP", "DP"), 45, INERTIA, 7, 6)] +
             moving_load(["W"], ["W", "Ww"], bare=True) +
             totals(2, True, lambda u, w: j(u, "D")) + torque + inertia_ratio(2) +
             rotary_tail(2, axis_hold(), True))
@@ -444,17 +458,19 @@ def kind2():
 def kind3():
     torque = [
         item("Bearing friction torque of the roll",
-             # The roll's inertia in kg·cm² in every system, as the text shows it.
-             lambda u: ("TF = ((8*JR" + ("/(D/10)^2)*9.8", "/(D/10)^2)",
-                                                  "/(D*2.54)^2)*2.205")[u] +
-                        "+FB)*(DB/" + div(u) + ")*mu"), 302, TORQUE, 255, 7),
+             # The roll's mass from its inertia as a solid cylinder; the text
+             # shows the inertia in kg·cm² in every system (GD² in kgf·m² is
+             # 2500 times that, WK² in lb·ft² 421.4 times).
+             lambda u: ("TF = ((8*" + ("JR", "(GD2R*2500)", "(WK2R*421.4)")[u] +
+                        ("/(DR/10)^2)*9.8", "/(DR/10)^2)", "/(DR*2.54)^2)*2.205")[u] +
+                        "+FL)*(DL/" + div(u) + ")*mu"), 302, TORQUE, 255, 7),
         item("Load torque",
-             lambda u: "TL = {FT*(D/" + div(u) + ")+TF}*(i)*(iG)*(1/eta)*(1/etaG)", 9, TORQUE, 11,
-             7),
+             lambda u: "TL = {FT*(DR/" + div(u) + ")+TF}*(i)*(iG)*(1/eta)*(1/etaG)", 9, TORQUE,
+             11, 7),
     ]
     hold = [
         item("Holding torque of the roll",
-             lambda u: "TH = FT * (D/" + div(u) + ") * (i) * iG * (1/eta)", 303,
+             lambda u: "TH = FT * (DR/" + div(u) + ") * (i) * iG * (1/eta)", 303,
              TORQUE, 278, 11),
         item("Holding time of each row", "th = ts + tw", NONE, TIME, 280, 11, 320, 280, "F"),
     ]
@@ -468,16 +484,17 @@ def kind4():
                                           ("2" if u == 1 else "8")))
 
     def work(u):
-        return (j(u, "w") + " = " + j(u, "o") + " + " + ("4 * " if u == 1 else "") + "Ww * (Lw" +
-                ("/12)^2" if u == 2 else "/10)^2"))
+        # The workpiece's own inertia and its mass at its distance from the axis.
+        return (j(u, "WT") + " = " + j(u, "W") + " + " + ("4 * " if u == 1 else "") +
+                "Ww * (RW" + ("/12)^2" if u == 2 else "/10)^2"))
 
     tr = "*(i)*(iG)*(1/eta)*(1/etaG)"
     torque = [
         item("Load torque without workpiece",
-             lambda u: "TL = mu*W" + g(u, "*9.8") + "*(DB/" + div(u) + ")" + tr, 172, TORQUE, 194,
-             7),
+             lambda u: "TL = mu*WT" + g(u, "*9.8") + "*(DL/" + div(u) + ")" + tr, 172, TORQUE,
+             194, 7),
         item("Load torque with workpiece",
-             lambda u: "TLW = mu*(W + Ww)" + g(u, "*9.8") + "*(DB/" + div(u) + ")" + tr, 173,
+             lambda u: "TLW = mu*(WT + Ww)" + g(u, "*9.8") + "*(DL/" + div(u) + ")" + tr, 173,
              TORQUE, 195, 7),
     ]
     return (head(4) +
@@ -487,14 +504,14 @@ def kind4():
              item("Inertia of the shaft", lambda u: j(u, "S") + " = " + cyl(u, "LS", "DS"), 48,
                   INERTIA, 9, 6)] +
             totals(4, False, lambda u, w: "(" + j(u, "T") + " + " +
-                   (j(u, "w") if w else "0") + " + " + j(u, "S") + ")") +
+                   (j(u, "WT") if w else "0") + " + " + j(u, "S") + ")") +
             torque + inertia_ratio(4) + rotary_tail(4, [], False))
 
 
 def kind5():
     def pulleys(u):
         return (j(u, "P") + " = {(WP * (DP" +
-                ("/12)^2)/8} * n" if u == 2 else "/10)^2)/" + ("2" if u == 1 else "8") + "} * n"))
+                ("/12)^2)/8} * NP" if u == 2 else "/10)^2)/" + ("2" if u == 1 else "8") + "} * NP"))
 
     tail = lambda u: ")/(" + div(u) + "*3.1416*eta*etaG)"
     torque = [
@@ -557,7 +574,7 @@ def kind7():
              lambda u: "TLW = (mu*(W + Ww)" + g(u, "*9.8") + "*P" + t7(u), 173, TORQUE, 195, 7),
     ]
     return (head(7) + moving_load(["W"], ["W", "Ww"], bare=True) +
-            totals(7, True, lambda u, w: "n*" + j(u, "i")) + torque + inertia_ratio(7) +
+            totals(7, True, lambda u, w: "NP*" + j(u, "P")) + torque + inertia_ratio(7) +
             rotary_tail(7, [], True))
 
 
@@ -577,7 +594,7 @@ def kind10():
     ]
     hold = [item("Holding torque against the external torque",
                  "TH = TE * (i) * (1/eta) * (iG) * (1/etaG)", 340, TORQUE, 197, 11, 0, 0, "R")]
-    return (head(10) + totals(10, False, lambda u, w: j(u, "E")) + torque + inertia_ratio(10) +
+    return (head(10) + totals(10, False, lambda u, w: j(u, "A")) + torque + inertia_ratio(10) +
             rotary_tail(10, hold, True))
 
 
@@ -614,11 +631,14 @@ def winding(kind):
                         "T1 = " + roll(u, "D1*F1/2")), 285, TORQUE, 245, 7),
         item("Roll torque at the smallest diameter", lambda u: "T2 = " + roll(u, "D2*F2/2"), 286,
              TORQUE, 246, 8),
-        item("Reduction ratio range by the speeds", "n = Nlow/N2 to Nr/N1", 287, FACTOR, 247, 9),
+        # Each range by its two bounds, and the ratio taken between the larger
+        # lower and the smaller upper bound.
+        item("Reduction ratio range by the speeds", "nL1 to nH1 = Nlow/N2 to Nr/N1", 287, FACTOR,
+             247, 9),
         item("Reduction ratio range by the torques",
-             "n = T1/(eta*TR) to T2/(TR/100)" if take_up else "n = T1/TR to eta*T2/(TR/100)",
-             289, FACTOR, 248, 10),
-        item("Reduction ratio", "n = nL to nH", 300, FACTOR, 252, 11),
+             "nL2 to nH2 = T1/(eta*TR) to T2/(TR/100)" if take_up else
+             "nL2 to nH2 = T1/TR to eta*T2/(TR/100)", 289, FACTOR, 248, 10),
+        item("Reduction ratio", "n = max(nL1, nL2) to min(nH1, nH2)", 300, FACTOR, 252, 11),
         item("Motor speed range", "Nm = (N2 to N1)*n", 291, SPEED, 249, 12),
         item("Motor torque range",
              "Tm = T2/n to T1/(n*eta)" if take_up else "Tm = (eta*T2 to T1)/n", 293, TORQUE, 250,
@@ -636,14 +656,17 @@ def kind11():
     def thrust(name, mass, accel):
         def f(u):
             # Gravitational and inch: mass times a/g is the force in kgf or lbf.
+            # A row that carries the workpiece moves mw.
             a = "(" + accel + "/g)" if u != 0 else accel
-            return name + " = (" + mass + "*" + a + "+F)/k"
+            return name + " = (" + mass + "*" + a + "+F)/eta"
         return f
 
+    # The magnetic attraction Fm presses on the guides as the weight does; the
+    # running resistance FC and the external force FA add to the thrust.
     def force(name, mass, external):
         def f(u):
-            return (name + " = mu*(" + mass + ("*g" if u == 0 else "") + "+Fa)" +
-                    ("+FE" if external else "") + "+FC")
+            return (name + " = mu*(" + mass + ("*g" if u == 0 else "") + "+Fm)" +
+                    ("+FA" if external else "") + "+FC")
         return f
 
     def energy(name, text):
@@ -653,23 +676,24 @@ def kind11():
 
     return [
         item("Speed of each row", "V = v/(1000*60)", NONE, LIN_SPEED, 315, 1, 341, 315),
-        item("Load mass ratio, without workpiece", "mL = W/M", 359, FACTOR, 325, 2),
-        item("Load mass ratio, with workpiece", "mLw = (W + Ww)/M", 360, FACTOR, 723, 2),
+        item("Load mass ratio, without workpiece", "mL = W/M", 359, RATIO1, 325, 2),
+        item("Load mass ratio, with workpiece", "mLw = (W + Ww)/M", 360, RATIO1, 723, 2),
         item("Moving mass, without workpiece", "m = W + M", 362, MASS, 326, 3),
         item("Moving mass, with workpiece", "mw = W + Ww + M", 363, MASS, 327, 3),
-        item("Thrust at constant speed without workpiece and external force",
+        # Worded as the symbol list words them.
+        item("Constant-speed thrust, no workpiece, no external force",
              force("F0", "m", False), 364, FORCE, 328, 4, 0, 0),
-        item("Thrust at constant speed with external force", force("FF", "m", True), 365, FORCE,
+        item("Constant-speed thrust with external force", force("FF", "m", True), 365, FORCE,
              329, 4, 0, 0),
-        item("Thrust at constant speed with workpiece", force("FW", "mw", False), 428, FORCE, 408,
+        item("Constant-speed thrust with workpiece", force("FW", "mw", False), 428, FORCE, 408,
              4, 0, 0),
-        item("Thrust at constant speed with workpiece and external force",
+        item("Constant-speed thrust with workpiece and external force",
              force("FWF", "mw", True), 429, FORCE, 409, 4, 0, 0),
         item("Acceleration of each row", "a = |(V-V0)/ta|", NONE, ACCEL, 330, 5, 366, 330),
         item("Deceleration of each row", "ad = |(0-V)/td|", NONE, ACCEL, 340, 6, 376, 340),
-        item("Acceleration thrust of each row", thrust("Fa", "m", "a"), NONE, FORCE, 350, 7, 386,
+        item("Acceleration thrust of each row", thrust("Fa", "(m or mw)", "a"), NONE, FORCE, 350, 7, 386,
              350),
-        item("Deceleration thrust of each row", thrust("Fd", "-m", "ad"), NONE, FORCE, 360, 8,
+        item("Deceleration thrust of each row", thrust("Fd", "-(m or mw)", "ad"), NONE, FORCE, 360, 8,
              397, 360),
         item("Peak thrust in % of the rated thrust", "rp = (Fp/FR)*100", 409, PERCENT, 370, 8),
         item("Positioning settling time", "ts = 3 * 1/Kp", 3, TIME, 4, 10),
@@ -684,9 +708,9 @@ def kind11():
         item("Regenerative energy of each deceleration", energy("Ed", "Fd*td*(V/2)"), NONE,
              ENERGY, 396, 11, 411, 396),
         item("-", "Ed_Sum = ", 421, ENERGY, 406, 11, 0, 0, "R"),
-        item("Regenerative energy at constant speed", energy("Ec", "F*tc*V"), NONE, ENERGY, 724,
+        item("Regenerative energy at constant speed", energy("Ev", "F*tc*V"), NONE, ENERGY, 724,
              11, 746, 724),
-        item("-", "Ec_Sum = ", 756, ENERGY, 734, 11, 0, 0, "R"),
+        item("-", "Ev_Sum = ", 756, ENERGY, 734, 11, 0, 0, "R"),
         item("Peak regenerative power", "Pp = (r*Ep - Ec)/tp", 21, POWER, 36, 11, 0, 0, "R"),
     ] + regen_power()[1:]
 
@@ -703,6 +727,82 @@ UNSHOWN[10] = [10, 163]
 UNSHOWN[8] = []
 UNSHOWN[9] = []
 UNSHOWN[11] = []
+
+
+# ------------------------------------------------------------ inertia lists
+
+# The calculation lists of the load-inertia calculators, INACAL<n>.PDT (n =
+# calculator + 1): each line's label is its symbol and symbolic formula, in
+# the symbols of the calculator's inputs (CALWSET.TBL); the list puts the
+# formula with the values and the result under it. The inertia is J in SI,
+# GD² in the gravitational and WK² in the inch system.
+LENGTH = "&HF001"
+
+
+def inertia_lists():
+    def sym(u, name=""):
+        return ("J", "GD2", "WK2")[u] + name
+
+    def disc(u, rho, l, d):
+        if u == 2:
+            return "((3.1416 * " + rho + " * " + l + ") / 4608) * (" + d + "^4)"
+        return ("((3.1416 * " + rho + " * (" + l + " / 10)) / " + ("8" if u == 1 else "32") +
+                ") * ((" + d + " / 10)^4)")
+
+    def prism(u):
+        if u == 2:
+            return "(W / 144) * {((b / 2)^2 + (a / 2)^2) / 3 + e^2}"
+        body = "{((b / 20)^2 + (a / 20)^2) / 3 + (e / 10)^2}"
+        return ("(W * 4) * " if u == 1 else "W * ") + body
+
+    def lead(u):
+        return ("20", "10", "24")[u]
+
+    steel = ("0.0078", "0.0078", "0.2818")  # the screw's density, kg/cm³ or lb/in³
+    lists = {
+        1: ("Hollow cylinder, by density", lambda u: [
+            (sym(u) + " = " + ("((3.1416 * ρ * L) / 4608) * (D1^4 - D2^4)" if u == 2 else
+                               "((3.1416 * ρ * (L / 10)) / " + ("8" if u == 1 else "32") +
+                               ") * ((D1 / 10)^4 - (D2 / 10)^4)"), INERTIA)]),
+        2: ("Hollow cylinder, by mass", lambda u: [
+            (sym(u) + " = " + ("(D1^2 + D2^2) * W / 1152" if u == 2 else
+                               "((D1 / 10)^2 + (D2 / 10)^2) * W / " + ("2" if u == 1 else "8")),
+             INERTIA)]),
+        3: ("Rectangular prism, by density", lambda u: [
+            ("W (mass) = " + ("(b * a * L) * ρ" if u == 2 else "((b * a * L) / 1000) * ρ"), MASS),
+            (sym(u) + " = " + prism(u), INERTIA)]),
+        4: ("Rectangular prism, by mass", lambda u: [(sym(u) + " = " + prism(u), INERTIA)]),
+        5: ("Gear pair, reflected to gear 1", lambda u: [
+            (sym(u, "a") + " (gear 1) = " + disc(u, "ρ", "L1", "D1"), INERTIA),
+            (sym(u, "b") + " (gear 2) = " + disc(u, "ρ", "L2", "D2"), INERTIA),
+            (sym(u) + " = " + sym(u, "a") + " + " + sym(u, "b") + " * ((D1 / D2)^2)", INERTIA)]),
+        6: ("Ball screw with its moved masses", lambda u: [
+            (sym(u, "s") + " (screw) = " + disc(u, steel[u], "L", "D"), INERTIA),
+            (sym(u) + " = " + sym(u, "s") + " + (W1 + W2) * ((P / (" + lead(u) + " * 3.1416))^2)",
+             INERTIA)]),
+        7: ("Pinion with its moved masses", lambda u: [
+            (sym(u, "p") + " (pinion) = " + disc(u, "ρ", "L", "D"), INERTIA),
+            (sym(u) + " = " + sym(u, "p") + " + (W1 + W2) * ((D / " + lead(u) + ")^2)", INERTIA)]),
+        8: ("Cone", lambda u: [
+            (sym(u) + " = " + ("3.1416 * ρ * L * D^4 / 23040" if u == 2 else
+                               "3.1416 * ρ * (L / 10) / " + ("40" if u == 1 else "160") +
+                               " * (D / 10)^4"), INERTIA)]),
+        9: ("Truncated cone", lambda u: [
+            ("L1 (height of the whole cone) = D1 / (D1 - D2) * L", LENGTH),
+            ("L2 (height of the cut-off tip) = L1 - L", LENGTH),
+            (sym(u) + " = " + ("3.1416 * ρ / 23040 * (L1 * D1^4 - L2 * D2^4)" if u == 2 else
+                               "3.1416 * ρ * (L1 / 10) / " + ("40" if u == 1 else "160") +
+                               " * (D1 / 10)^4 - 3.1416 * ρ * (L2 / 10) / " +
+                               ("40" if u == 1 else "160") + " * (D2 / 10)^4"), INERTIA)]),
+        10: ("Friction force", lambda u: [("F = μ * W", FORCE)]),
+    }
+    for n, (heading, rows) in lists.items():
+        for u in (0, 1, 2):
+            name = "INACAL%d%s" % (n, SUFFIX[u])
+            with open(os.path.join(OUT, name), "w", newline="", encoding="utf-8") as out:
+                for index, (label, code) in enumerate(rows(u)):
+                    out.write(",".join([q(heading if index == 0 else "-"), q(label), "0", q(code),
+                                        "0", str(index)]) + "\r\n")
 
 
 # ------------------------------------------------------------ output
@@ -744,6 +844,7 @@ def main():
                     out.write(line + "\r\n")
         for f in UNSHOWN.get(kind, []):
             checks.append("unshown,%d,%d" % (kind, f))
+    inertia_lists()
     os.makedirs(os.path.dirname(CHECKS), exist_ok=True)
     with open(CHECKS, "w", newline="", encoding="utf-8") as out:
         for line in checks:

@@ -63,11 +63,13 @@ GEARS_ZG = [
     ("Right-angle gear head 01", 5,
      [(1, 5, None, 0.80, ""), (1, 10, None, 0.80, ""), (1, 25, None, 0.70, "<grease lubrication>")]),
     # Rotary-table gear heads are cut to exact tooth ratios, so their codes
-    # are the ratios themselves; 3/35 is not a whole fraction of a turn. Its
-    # note is the catalog's (the sixth item): the option list shows the plain
-    # ratio, a result with it points to the catalog, and the catalog shows it.
+    # are the ratios themselves; 3/35 (1/11.67) is not a whole fraction of a
+    # turn and stands between 1/10 and 1/20, as every kind lists its ratios
+    # from the smallest reduction. Its note is the catalog's (the sixth
+    # item): the option list shows the plain ratio, a result with it points
+    # to the catalog, and the catalog shows it.
     ("Rotary-table gear head 01", 8,
-     [(1, 10, "1/10", 0.85, ""), (1, 20, "1/20", 0.85, ""), (3, 35, "3/35", 0.80, "", "<exact ratio>"),
+     [(1, 10, "1/10", 0.85, ""), (3, 35, "3/35", 0.80, "", "<exact ratio>"), (1, 20, "1/20", 0.85, ""),
       (1, 50, "1/50", 0.80, "")]),
 ]
 GEARS_PX = [
@@ -113,10 +115,14 @@ MOTOR_SERIES = [
     dict(id=5, name="RN-YU", kind="flat", brake=1, enc=4194304, ratio=15, up="10", style="rnyu",
          entries=[("3000", 0, [0.1, 0.2, 0.4, 0.75]), ("3000U", 1, [0.1, 0.2, 0.4, 0.75])],
          preview=["Flat motor, short length", "Torque-up data available"]),
+    # brakes: the outputs that have a brake, by rated-speed entry; the motor
+    # option dialog refuses a brake on any other model of the series, so the
+    # catalog shows none there.
     dict(id=6, name="RJ-XGD", kind="large", brake=1, enc=262144, ratio=10, style="rjxgd",
          entries=[("2000", 0, [5.0, 6.0, 8.0, 12.0]), ("1500", 1, [7.0, 11.0, 15.0, 22.0]),
                   ("1000", 2, [11.0, 15.0, 22.0, 30.0, 37.0]), ("3000", 3, [5.0, 7.0])],
-         preview=["Large-capacity motor, 5 kW to 37 kW", "Brake for 11 kW to 22 kW"]),
+         brakes={0: [6.0, 8.0, 12.0], 1: [7.0, 11.0, 15.0], 2: [11.0, 15.0, 22.0]},
+         preview=["Large-capacity motor, 5 kW to 37 kW", "Brake on 6 kW to 22 kW models"]),
     dict(id=4, name="RW-ZG", kind="low", brake=1, enc=4194304, ratio=15, gears=GEARS_ZG,
          entries=[("3000", 0, [0.05, 0.1, 0.2, 0.4, 0.75]), ("2000", 1, [0.3, 0.6, 1.0])],
          extra={"RWZGVR3": ("3000", [0.05, 0.1, 0.2, 0.4], None, "")},
@@ -248,6 +254,8 @@ def gear_block(s, entry_index, kw):
     text = "".join("%02d" % f for f in reversed(flags)).lstrip("0") or "0"
     rates = []
     for k in kinds:
+        reductions = [den / numr for numr, den in (e[:2] for e in gears[k][2])]
+        assert reductions == sorted(reductions), (s["name"], gears[k][0])
         for entry in gears[k][2]:
             # A note in the ratio text shows in the option list; the entry's
             # own note (the catalog's) follows the ratio text in the catalog
@@ -299,6 +307,7 @@ def make_motor(s, kw, entry, entry_index, torque_up=False, supply=None, suffix="
     if supply in (24, 48):
         current = kw * 1000.0 / (supply * 0.85)
     m.current = current
+    m.braked = s["brake"] and ("brakes" not in s or kw in s["brakes"].get(entry_index, []))
     m.name = model_name(s, kw, entry, suffix)
     m.type = type_name(s, entry)
     m.gear_text, m.rates = gear_block(s, entry_index, kw)
@@ -310,13 +319,13 @@ def motor_lines(m, limit=None):
     s = m.series
     kind = s["kind"]
     torque, peak, inertia, current = m.torque, m.peak, m.inertia, m.current
-    brake_inertia = round(inertia * 0.08, 4) if s["brake"] else 0
+    brake_inertia = round(inertia * 0.08, 4) if m.braked else 0
     # Brake values (the catalog's last two rows): the mass the brake option
     # adds (0 where the brake is built in) and the brake's holding torque.
     holding = round(1.2 * torque, 2)
     added_mass = round(0.2 + 0.4 * m.kw, 1)
     brake_avail = ((0, holding) if s.get("brakefixed")
-                   else ((added_mass, holding) if s["brake"] else (0, 0)))
+                   else ((added_mass, holding) if m.braked else (0, 0)))
     power_rate = 10.0 * torque * torque / inertia
     # The rms-current check: the rms current is the rms torque / TorqueConst, so
     # the rated torque draws the rated current (the check's phase currents,

@@ -30,13 +30,23 @@ PULSES = "&HF00E"
 PLAIN = "&H0000"
 
 # The sheets write these parameter symbols in plain letters.
-SHEET_SYMBOL = {"WA": "W", "WB": "Ww", "μ": "mu", "η": "eta", "1/n": "i"}
+SHEET_SYMBOL = {"WA": "W", "WB": "Ww", "μ": "mu", "η": "eta", "θ": "th", "1/n": "i"}
 
 # Motor data and results common to every run of kinds 0 to 7 and 10.
 ROTARY = [
     ("JM", "Rotor inertia of the motor", INERTIA, 27),
+    # The gear head's and the brake's own inertia, which the load inertia adds
+    # (0 without them); the parameter JG is a reduction gear of the machine.
+    ("JGH", "Inertia of the gear head", INERTIA, 57),
+    ("JBr", "Inertia of the holding brake", INERTIA, 58),
     ("TR", "Rated torque of the motor", TORQUE, 61),
     ("TM", "Maximum torque of the motor", TORQUE, 60),
+    # The current data of the motor for the current rows of the sheet.
+    ("k", "Excess current gain of the motor", FACTOR, 430),
+    ("KT", "Torque constant of the motor, per ampere", TORQUE, 431),
+    ("Nm", "Speed limit of the motor at its maximum current", SPEED, 432),
+    ("N0", "Speed limit of the motor without current", SPEED, 433),
+    ("Ic", "Current constant of the motor", CURRENT, 434),
     ("IR", "Rated current of the motor", CURRENT, 435),
     ("Pe", "Encoder pulses per motor revolution", PULSES, 55),
     ("Kp", "Position loop gain of the response level (1/s)", FACTOR, 56),
@@ -51,6 +61,7 @@ ROTARY = [
     ("Pm", "Mean output power", POWER, 427),
     ("Irms", "Rms motor current", CURRENT, 720),
     ("E", "Regenerative energy of one cycle", ENERGY, 18),
+    ("Ep", "Peak regenerative energy", ENERGY, 43),
     ("r", "Share of the regenerative energy to be absorbed", FACTOR, 62),
     ("tp", "Duration of the peak regenerative power", TIME, 44),
     ("Ec", "Energy the capacitors of the amplifier absorb", ENERGY, 64),
@@ -91,14 +102,14 @@ WINDING = [
 # Linear servo motor: kind 11.
 LINEAR = [
     ("M", "Mass of the moving part of the motor", MASS, 423),
-    ("Fa", "Magnetic attraction force of the motor", FORCE, 424),
+    ("Fm", "Magnetic attraction force of the motor", FORCE, 424),
     ("FR", "Rated thrust of the motor", FORCE, 426),
     ("FM", "Maximum thrust of the motor", FORCE, 425),
     ("Kp", "Position loop gain of the response level (1/s)", FACTOR, 56),
     ("g", "Gravitational acceleration", ACCEL, 59),
     ("ts", "Positioning settling time", TIME, 3),
     ("WL", "Load mass that the mass ratio judges", MASS, 745),
-    ("mL", "Load mass ratio that is judged", FACTOR, 361),
+    ("mJ", "Load mass ratio that is judged", FACTOR, 361),
     ("m", "Moving mass, without workpiece", MASS, 362),
     ("mw", "Moving mass, with workpiece", MASS, 363),
     ("F0", "Constant-speed thrust, no workpiece, no external force", FORCE, 364),

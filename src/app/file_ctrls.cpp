@@ -1,6 +1,9 @@
 #include "app/file_ctrls.h"
 #include "app/lang_texts.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/com_dialogs.h"
 #include "app/globals.h"
 #include "app/prj_manager.h"
@@ -62,10 +65,29 @@ bool CheckFileExtension(platform::WindowRef ownerForm, const std::string& FileNa
     }
     if (HasExtension(FileName, candidate)) return true;
   }
-  const std::string shown = Extensions.empty() ? std::string() : Extensions.substr(1);
+  // The refusal texts end in the list's first character (its ".").
+  const std::string listed = ExtensionListText(Extensions);
+  const std::string shown = listed.empty() ? std::string() : listed.substr(1);
   const int32_t first = SaveMode ? 3028 : 3031;
   ComDialogs::ShowMessage(ownerForm, Text(first) + shown + Text(first + 1), 65600, Text(first + 2));
   return false;
+}
+
+std::string ExtensionListText(const std::string& Extensions) {
+  std::vector<std::string> names;
+  std::size_t from = 0;
+  while (from <= Extensions.size()) {
+    const std::size_t semicolon = std::min(Extensions.find(';', from), Extensions.size());
+    const std::string name = rt::Trim(Extensions.substr(from, semicolon - from));
+    if (!name.empty()) names.push_back(name);
+    from = semicolon + 1;
+  }
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? " or " : ", ";
+    text += names[i];
+  }
+  return text;
 }
 
 std::string CutAt(const std::string& Text, const std::string& Separator) {

@@ -32,8 +32,12 @@ bool ShowHtmlHelp(platform::WindowRef owner, const std::string& FileName, int32_
 bool FileExists(const std::string& Path);
 // True when the trimmed name ends in the extension, letter case ignored.
 bool HasExtension(const std::string& FileName, const std::string& Extension);
+// The ";"-separated extensions as a sentence names them: ".KDF;.QTN" is
+// ".KDF or .QTN", three are ".A, .B or .C"; empty entries are left out.
+std::string ExtensionListText(const std::string& Extensions);
 // True when the name ends in one of the ";"-separated extensions; otherwise
-// shows the refusal box of an open (SaveMode False) or a save and gives False.
+// shows the refusal box of an open (SaveMode False) or a save, naming the
+// extensions as ExtensionListText does, and gives False.
 bool CheckFileExtension(platform::WindowRef ownerForm, const std::string& FileName,
                         const std::string& Extensions, bool SaveMode);
 // The text before the first separator (letter case ignored), or the whole text.

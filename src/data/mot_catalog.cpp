@@ -220,8 +220,22 @@ int16_t CMotMaster::SetMotorCatalogGrid_LM(int16_t typeIndex, controls::GridCont
   return 0;
 }
 
+std::vector<std::string> CMotMaster::GearKindNames() const {
+  std::vector<std::string> names;
+  for (int16_t s = 0; s < IndexCount; ++s)
+    for (int16_t k = 0; k < 5; ++k) {
+      const std::string& raw =
+          mIndexRows[static_cast<std::size_t>(s)].GearNames[static_cast<std::size_t>(k)];
+      if (raw.empty() || raw == "0") break;
+      const std::string name = GetMotGearName(s, k);
+      if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    }
+  return names;
+}
+
 int16_t CMotMaster::SetGensokuCatalogGrid(controls::GridControlPort& grid) const {
   const std::string starWord = Text(1544);
+  const std::vector<std::string> kindNames = GearKindNames();
   int32_t next = 1;
   std::vector<MotorRecord> models;
   for (int16_t s = 0; s < IndexCount; ++s) {
@@ -250,10 +264,16 @@ int16_t CMotMaster::SetGensokuCatalogGrid(controls::GridControlPort& grid) const
         for (int16_t k = 1; k <= QTNMAIN::GearKindFlagCount(); ++k) {
           const auto count = static_cast<std::size_t>(
               std::max<int16_t>(QTNMAIN::gGearKindFlags[static_cast<std::size_t>(k)], 0));
+          // The kind's columns are those of its name; a kind the series does
+          // not name keeps its place.
+          int32_t block = k;
+          const auto named = std::find(kindNames.begin(), kindNames.end(),
+                                       k <= kinds ? GetMotGearName(s, k - 1) : std::string());
+          if (named != kindNames.end()) block = static_cast<int32_t>(named - kindNames.begin()) + 1;
           // Ten columns a kind: ratios beyond the tenth are not shown rather
           // than written over the next kind's.
-          int32_t col = 10 * k - 9;
-          const int32_t end = std::min(10 * k + 1, grid.Cols());
+          int32_t col = 10 * block - 9;
+          const int32_t end = std::min(10 * block + 1, grid.Cols());
           for (std::size_t j = first; j < first + count && j < catalog::kGearRatesRead; ++j) {
             const GearRateEntry& g = m.GearRates[j];
             const std::string rate = ReplaceChar(g.RateText, '*', starWord);

@@ -111,6 +111,11 @@ class CMotMaster {
   std::string GetMotGearName(int16_t MotIdx, int16_t GrIdx) const;
   // The largest number of gear kinds of any model of the catalog.
   int16_t GetMotGearKindnum() const;
+  // The gear-head kinds of the catalog by their names (as GetMotGearName
+  // gives them), each once, in the order of the series that first offers it:
+  // the reduction-gear catalog names and places a kind as the option dialog
+  // names it, whichever place it has in its own series.
+  std::vector<std::string> GearKindNames() const;
 
   // Cooling variants and the models of one output.
   int16_t GetCoolDataNum() const;
@@ -133,8 +138,8 @@ class CMotMaster {
   int16_t SetMotorCatalogGrid_LM(int16_t typeIndex, controls::GridControlPort& grid,
                                  int32_t colWidth, const CatalogMarks& marks) const;
   // One row per geared model of every rated-speed file of every geared
-  // series, below the kind headers the viewer wrote (ten columns a kind).
-  // Returns the row after the last one written.
+  // series, below the kind headers the viewer wrote (ten columns a kind, in
+  // the order of GearKindNames). Returns the row after the last one written.
   int16_t SetGensokuCatalogGrid(controls::GridControlPort& grid) const;
 
   // Row of the output-power table whose output equals the given one exactly;

@@ -1,5 +1,6 @@
 #include "print/detail_report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,12 @@ constexpr double kTop = 2;
 constexpr double kHeadingPoints = 9;
 constexpr int kGravity = 59;
 constexpr int kRmsCurrent = 720;
+// A continuation page of the second section prints seven heading lines and
+// the line that broke the page, and counts four of them: it holds five lines
+// more than its count. The two empty lines before the messages count as one.
+constexpr int kUncountedLines = 6;
+// A text too wide for the page is drawn smaller in steps of a quarter point.
+constexpr double kFitStep = 0.25;
 
 ReportWarnings& Warnings() {
   static ReportWarnings warnings = JudgementReportWarnings();
@@ -67,10 +74,7 @@ class ReportSheet final : public calc_sheet::SheetSink {
   void AddItem(const std::string&) override {}
   std::string UnitCnv() override { return calc_sheet::InertiaFractionText(); }
   void LineChk(int16_t& lineCount) override { report_.LineChk(lineCount, pageNo_); }
-  void PrintLine(int16_t x, const std::string& text) override {
-    canvas_.SetCurrentX(x);
-    canvas_.Print(text);
-  }
+  void PrintLine(int16_t x, const std::string& text) override { report_.PrintAt(x, text); }
   void PrintBlankLine() override { canvas_.Print(""); }
 
  private:
@@ -92,7 +96,6 @@ ReportLayout ReportLayoutFor(const std::string& language) {
     l.thirdHeadingX = 6800;
     l.unitX = 7550;
     l.maxBytes = 80;
-    l.linesPerPage = 70;
   }
   return l;
 }
@@ -125,9 +128,39 @@ void DetailReport::SetUp() {
   canvas_.SetCurrentY(kTop);
 }
 
+double DetailReport::LineHeight() {
+  return canvas_.TextHeight("X");
+}
+
 void DetailReport::At(double x, const std::string& text, bool endLine) {
+  if (firstSectionPage_ && !lineOpen_ && canvas_.CurrentY() + LineHeight() > canvas_.ScaleHeight())
+    FirstSectionPage();
+  PrintAt(x, text, endLine);
+  lineOpen_ = !endLine;
+}
+
+void DetailReport::PrintAt(double x, const std::string& text, bool endLine) {
   canvas_.SetCurrentX(x);
+  const double room = canvas_.ScaleWidth() - x;
+  const double wide = canvas_.TextWidth(text);
+  if (wide <= room || room <= 0) {
+    canvas_.Print(text, endLine);
+    return;
+  }
+  const platform::PageFont font = canvas_.Font();
+  const double top = canvas_.CurrentY();
+  const double height = canvas_.TextHeight(text);
+  platform::PageFont smaller = font;
+  smaller.points = std::floor(font.points * room / wide / kFitStep) * kFitStep;
+  canvas_.SetPageFont(smaller);
+  while (smaller.points > kFitStep && canvas_.TextWidth(text) > room) {
+    smaller.points -= kFitStep;
+    canvas_.SetPageFont(smaller);
+  }
   canvas_.Print(text, endLine);
+  canvas_.SetPageFont(font);
+  // The next line keeps its distance, on this page or the one the text went to.
+  if (endLine) canvas_.SetCurrentY(canvas_.CurrentY() > top ? top + height : height);
 }
 
 void DetailReport::Blank() {
@@ -136,7 +169,10 @@ void DetailReport::Blank() {
 
 void DetailReport::Rule(char c, int length) {
   canvas_.SetFont("", layout_.rulePoints);
-  At(kLeft, std::string(static_cast<std::size_t>(length), c));
+  // As long as the layout asks, but never past the printable width.
+  std::string rule(static_cast<std::size_t>(std::max(length, 0)), c);
+  while (!rule.empty() && kLeft + canvas_.TextWidth(rule) > canvas_.ScaleWidth()) rule.pop_back();
+  At(kLeft, rule);
   canvas_.SetFont("", layout_.bodyPoints);
 }
 
@@ -153,14 +189,16 @@ void DetailReport::Row(const std::string& symbol, const std::string& meaning,
 void DetailReport::DetailPri(int16_t& PageNo) {
   if (!QTNMAIN::gPrjManager) rt::Raise(91, "no project manager");
   if (!QTNMAIN::CurrentRecord()) rt::Raise(91, "no current record");
+  firstSectionPage_ = &PageNo;
+  lineOpen_ = false;
   FirstSection(PageNo);
+  firstSectionPage_ = nullptr;
   if (!SecondSection(PageNo)) return;
   MessagesOrWarnings(PageNo);
   At(kLeft, Message(1302));
 }
 
-void DetailReport::FirstSection(int16_t& PageNo) {
-  SetUp();
+void DetailReport::FirstSectionHeading(int16_t& PageNo) {
   At(kLeft, "  [" + Message(215) + "]", false);
   if (QTNMAIN::gPrintPageNumbers == 1) {
     At(kPageNoX, PageNumberText(PageNo));
@@ -172,6 +210,24 @@ void DetailReport::FirstSection(int16_t& PageNo) {
   }
   At(kLeft, "  " + Message(1361));
   At(kLeft, "(" + title_ + ")");
+}
+
+void DetailReport::FirstSectionPage() {
+  // The rows go on on a page of their own, under the section's heading and
+  // with its own number, in the size they were printed in.
+  int16_t* const pageNo = firstSectionPage_;
+  firstSectionPage_ = nullptr;
+  const platform::PageFont font = canvas_.Font();
+  canvas_.NewPage();
+  SetUp();
+  FirstSectionHeading(*pageNo);
+  canvas_.SetPageFont(font);
+  firstSectionPage_ = pageNo;
+}
+
+void DetailReport::FirstSection(int16_t& PageNo) {
+  SetUp();
+  FirstSectionHeading(PageNo);
   Rule('-', layout_.singleRule);
   At(kLeft, "   " + Message(1362), false);
   At(kSecondHeading, Message(1368), false);
@@ -319,8 +375,20 @@ void DetailReport::MessagesOrWarnings(int16_t& PageNo) {
   Warn(warn.power);
 }
 
+int16_t DetailReport::LinesPerPage() {
+  if (linesPerPage_ > 0) return linesPerPage_;
+  const platform::PageFont font = canvas_.Font();
+  canvas_.SetFont(PrintFont(true).name, kHeadingPoints);
+  const double height = LineHeight();
+  canvas_.SetPageFont(font);
+  const double lines = height > 0 ? std::floor((canvas_.ScaleHeight() - kTop) / height) : 0;
+  linesPerPage_ = static_cast<int16_t>(std::clamp(lines - kUncountedLines, 1.0, 9999.0));
+  return linesPerPage_;
+}
+
 void DetailReport::LineChk(int16_t& LineCount, int16_t& PageNo) {
-  if (LineCount <= layout_.linesPerPage) {
+  // The count decides; the place on the page only when lines went uncounted.
+  if (LineCount <= LinesPerPage() && canvas_.CurrentY() + LineHeight() <= canvas_.ScaleHeight()) {
     ++LineCount;
     return;
   }
@@ -349,7 +417,9 @@ void DetailReport::PrintWrappedText(const std::string& RefLine, const std::strin
   if (p.empty()) return;
   const std::size_t indent = t.size() - p.size();
   const double left = LeftX + std::round(canvas_.TextWidth(std::string(indent, ' ')));
-  const double W = std::round(canvas_.TextWidth(RefLine));
+  // The lines end at the reference line's width, and on the paper.
+  const double W =
+      std::min(std::round(canvas_.TextWidth(RefLine)), std::floor(canvas_.ScaleWidth() - left));
   const auto print = [&](const std::string& line) { At(left, rt::TrimRight(line)); };
 
   std::string line;

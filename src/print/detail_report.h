@@ -22,7 +22,6 @@ struct ReportLayout {
   int32_t thirdHeadingX = 6700;
   int32_t unitX = 7450;
   int16_t maxBytes = 164;  // most bytes of a piece of a wrapped text without blanks
-  int16_t linesPerPage = 63;
 };
 ReportLayout ReportLayoutFor(const std::string& language);
 
@@ -48,6 +47,14 @@ class DetailReport {
   void DetailPri(int16_t& PageNo);
   // Counts one line of the second section, or starts a continuation page.
   void LineChk(int16_t& LineCount, int16_t& PageNo);
+  // The line count above which LineChk starts a new page: what the page it
+  // prints on holds in lines of the second section, less the lines a
+  // continuation page prints besides its count, so that LineChk breaks the
+  // page before the page is full.
+  int16_t LinesPerPage();
+  // Prints a text at x, drawn smaller when it would run past the printable
+  // width; the line keeps the height of the current font.
+  void PrintAt(double x, const std::string& text, bool endLine = true);
   // Prints WrapText from LeftX on as many lines as the width of RefLine needs;
   // a text without blanks is cut into pieces of at most MaxBytes bytes.
   void PrintWrappedText(const std::string& RefLine, const std::string& WrapText, int32_t LeftX,
@@ -55,7 +62,12 @@ class DetailReport {
 
  private:
   void SetUp();
+  // PrintAt, and in the first section a new page first when the line that
+  // starts does not fit on this one.
   void At(double x, const std::string& text, bool endLine = true);
+  void FirstSectionHeading(int16_t& PageNo);
+  void FirstSectionPage();
+  double LineHeight();
   void Blank();
   void Rule(char c, int length);
   void Row(const std::string& symbol, const std::string& meaning, const std::string& value,
@@ -72,6 +84,10 @@ class DetailReport {
   ReportLayout layout_;
   std::string title_;
   int16_t lineCount_ = 0;
+  // The first section breaks its own pages: its page counter while it prints.
+  int16_t* firstSectionPage_ = nullptr;
+  bool lineOpen_ = false;
+  int16_t linesPerPage_ = 0;
 };
 
 // The report as the print job runs it (see print_pages.h).

@@ -13,6 +13,11 @@ constexpr double kBorderInsetX = 45;
 constexpr double kBorderInsetY = 15;
 // A right-aligned text keeps off the edge that the next column starts at.
 constexpr double kRightInset = 30;
+// A text is drawn smaller in steps of a quarter point, down to this size.
+constexpr double kFitStep = 0.25;
+constexpr double kLeastPoints = 4;
+// Rounding of the text metrics: a text this much larger still fits.
+constexpr double kFitTolerance = 0.5;
 
 // Breaks one word that is wider than the line into pieces that fit.
 void BreakWord(const std::string& word, double width,
@@ -61,6 +66,25 @@ std::vector<std::string> WrapText(const std::string& text, double width,
     lines.push_back(current);
   }
   return lines;
+}
+
+std::vector<std::string> FitText(platform::PageCanvas& canvas, const std::string& text,
+                                 double width, double height) {
+  const auto measure = [&canvas](const std::string& t) { return canvas.TextWidth(t); };
+  platform::PageFont font = canvas.Font();
+  std::vector<std::string> lines;
+  for (;;) {
+    lines = WrapText(text, width, measure);
+    double tall = 0, wide = 0;
+    for (const std::string& line : lines) {
+      tall += canvas.TextHeight(line.empty() ? std::string(" ") : line);
+      wide = std::max(wide, canvas.TextWidth(line));
+    }
+    const bool fits = tall <= height + kFitTolerance && wide <= width + kFitTolerance;
+    if (fits || font.points - kFitStep < kLeastPoints) return lines;
+    font.points -= kFitStep;
+    canvas.SetPageFont(font);
+  }
 }
 
 void Label::SetCaption(std::string text) {
@@ -151,40 +175,97 @@ GraphArea& Page::AddGraphArea(Rect rect, double scaleWidth, double scaleHeight) 
   return g;
 }
 
+double Page::ExtentWidth() const {
+  double right = 0;
+  for (const Label& l : labels_)
+    if (l.visible) right = std::max(right, l.rect.x + l.rect.width);
+  for (const PageLine& l : lines_)
+    if (l.visible) right = std::max({right, l.x1, l.x2});
+  for (const PageBox& b : boxes_)
+    if (b.visible) right = std::max(right, b.rect.x + b.rect.width);
+  for (const PagePicture& p : pictures_)
+    if (p.visible) right = std::max(right, p.rect.x + p.rect.width);
+  for (const GraphArea& g : graphs_)
+    if (g.visible) right = std::max(right, g.rect.x + g.rect.width);
+  return right;
+}
+
+double Page::ExtentHeight() const {
+  double bottom = 0;
+  for (const Label& l : labels_)
+    if (l.visible) bottom = std::max(bottom, l.rect.y + l.rect.height);
+  for (const PageLine& l : lines_)
+    if (l.visible) bottom = std::max({bottom, l.y1, l.y2});
+  for (const PageBox& b : boxes_)
+    if (b.visible) bottom = std::max(bottom, b.rect.y + b.rect.height);
+  for (const PagePicture& p : pictures_)
+    if (p.visible) bottom = std::max(bottom, p.rect.y + p.rect.height);
+  for (const GraphArea& g : graphs_)
+    if (g.visible) bottom = std::max(bottom, g.rect.y + g.rect.height);
+  return bottom;
+}
+
+double Page::ScaleOn(const platform::PageCanvas& canvas) const {
+  double scale = 1;
+  const double wide = ExtentWidth(), tall = ExtentHeight();
+  if (wide > canvas.ScaleWidth() && wide > 0) scale = std::min(scale, canvas.ScaleWidth() / wide);
+  if (tall > canvas.ScaleHeight() && tall > 0) scale = std::min(scale, canvas.ScaleHeight() / tall);
+  return scale;
+}
+
 void Page::Draw(platform::PageCanvas& canvas) const {
   const platform::PageFont saved = canvas.Font();
+  const double s = ScaleOn(canvas);
+  const auto at = [s](const Rect& r) { return Rect{r.x * s, r.y * s, r.width * s, r.height * s}; };
   for (const PagePicture& p : pictures_) {
     if (!p.visible) continue;
-    if (!p.path.empty()) canvas.Picture(p.path, p.rect.x, p.rect.y, p.rect.width, p.rect.height);
-    if (p.border)
-      canvas.Box(p.rect.x, p.rect.y, p.rect.x + p.rect.width, p.rect.y + p.rect.height, 0, false,
-                 {15, false});
+    const Rect r = at(p.rect);
+    if (!p.path.empty()) canvas.Picture(p.path, r.x, r.y, r.width, r.height);
+    if (p.border) canvas.Box(r.x, r.y, r.x + r.width, r.y + r.height, 0, false, {15 * s, false});
   }
-  for (const GraphArea& g : graphs_)
-    if (g.visible) gfx::Replay(g.list, canvas, g.rect.x, g.rect.y, g.rect.width, g.rect.height);
+  for (const GraphArea& g : graphs_) {
+    if (!g.visible) continue;
+    const Rect r = at(g.rect);
+    gfx::Replay(g.list, canvas, r.x, r.y, r.width, r.height);
+  }
   for (const PageBox& b : boxes_) {
     if (!b.visible) continue;
-    canvas.Box(b.rect.x, b.rect.y, b.rect.x + b.rect.width, b.rect.y + b.rect.height, b.colour,
-               b.filled, {b.width, false});
+    const Rect r = at(b.rect);
+    canvas.Box(r.x, r.y, r.x + r.width, r.y + r.height, b.colour, b.filled, {b.width * s, false});
   }
   for (const PageLine& l : lines_)
-    if (l.visible) canvas.Line(l.x1, l.y1, l.x2, l.y2, l.colour, {l.width, l.dotted});
+    if (l.visible)
+      canvas.Line(l.x1 * s, l.y1 * s, l.x2 * s, l.y2 * s, l.colour, {l.width * s, l.dotted});
   for (const Label& l : labels_)
-    if (l.visible) DrawLabel(canvas, l);
+    if (l.visible) DrawLabel(canvas, l, s);
   canvas.SetPageFont(saved);
 }
 
-void Page::DrawLabel(platform::PageCanvas& canvas, const Label& label) const {
-  const Rect& r = label.rect;
-  if (label.border) canvas.Box(r.x, r.y, r.x + r.width, r.y + r.height, 0, false, {15, false});
+void Page::DrawLabel(platform::PageCanvas& canvas, const Label& label, double scale) const {
+  Rect r{label.rect.x * scale, label.rect.y * scale, label.rect.width * scale,
+         label.rect.height * scale};
+  if (label.border)
+    canvas.Box(r.x, r.y, r.x + r.width, r.y + r.height, 0, false, {15 * scale, false});
   if (label.caption_.empty()) return;
-  canvas.SetPageFont(FontOf(label));
-  const double insetX = label.border ? kBorderInsetX : 0;
-  const double insetY = label.border ? kBorderInsetY : 0;
-  const double inner = r.width - 2 * insetX;
-  const std::vector<std::string> lines =
-      WrapText(label.caption_, label.autoSize_ ? 0 : inner,
-               [&canvas](const std::string& t) { return canvas.TextWidth(t); });
+  platform::PageFont font = FontOf(label);
+  font.points *= scale;
+  canvas.SetPageFont(font);
+  const double insetX = label.border ? kBorderInsetX * scale : 0;
+  const double insetY = label.border ? kBorderInsetY * scale : 0;
+  std::vector<std::string> lines;
+  if (label.autoSize_) {
+    lines = WrapText(label.caption_, 0,
+                     [&canvas](const std::string& t) { return canvas.TextWidth(t); });
+  } else {
+    // The part of the label that lies on the paper is its place.
+    r.width = std::min(r.width, canvas.ScaleWidth() - r.x);
+    r.height = std::min(r.height, canvas.ScaleHeight() - r.y);
+    if (r.width <= 0 || r.height <= 0) return;
+    // A right-aligned text keeps its distance from the right edge.
+    const double rightInset =
+        label.align == Align::Right ? std::max(insetX, kRightInset * scale) : insetX;
+    lines = FitText(canvas, label.caption_, r.width - insetX - rightInset, r.height - 2 * insetY);
+  }
   // An auto-size label fits its text by construction; any other keeps its
   // text inside its rectangle.
   if (!label.autoSize_) canvas.PushArea(r.x, r.y, r.width, r.height);
@@ -193,7 +274,8 @@ void Page::DrawLabel(platform::PageCanvas& canvas, const Label& label) const {
   for (const std::string& line : lines) {
     const double w = canvas.TextWidth(line);
     double x = insetX;
-    if (label.align == Align::Right) x = r.width - std::max(insetX, kRightInset) - w;
+    if (label.align == Align::Right)
+      x = std::max(insetX, r.width - std::max(insetX, kRightInset * scale) - w);
     if (label.align == Align::Center) x = (r.width - w) / 2;
     if (!line.empty()) canvas.TextAt(ox + x, y, line);
     y += canvas.TextHeight(line.empty() ? std::string(" ") : line);

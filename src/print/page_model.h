@@ -33,8 +33,10 @@ struct Frame {
 class Page;
 
 // A label: its text in the page font (or a size and style of its own), kept
-// inside its rectangle and broken into lines at blanks to fit its width; an
-// auto-size label instead takes the size of its text, line breaks included.
+// inside its rectangle and broken into lines at blanks to fit its width; a
+// text that does not fit the rectangle even so is drawn smaller, never cut.
+// An auto-size label instead takes the size of its text, line breaks
+// included.
 class Label {
  public:
   Rect rect;
@@ -125,6 +127,15 @@ class Page {
   PagePicture& AddPicture(Rect rect);
   GraphArea& AddGraphArea(Rect rect, double scaleWidth, double scaleHeight);
 
+  // The size the layout takes from the page's corner: the right and the
+  // bottom edge of its visible elements.
+  double ExtentWidth() const;
+  double ExtentHeight() const;
+  // The scale the page is drawn at on `canvas`: 1, or less for a layout
+  // larger than the printable area, which is drawn smaller as a whole so
+  // that all of it lies on the paper.
+  double ScaleOn(const platform::PageCanvas& canvas) const;
+
   // Draws every visible element: pictures and graph areas first, then boxes,
   // lines and last the labels.
   void Draw(platform::PageCanvas& canvas) const;
@@ -132,7 +143,7 @@ class Page {
  private:
   // Runs `measure` on the measuring canvas set to the label's font.
   double Measure(const Label& label, const std::function<double()>& measure) const;
-  void DrawLabel(platform::PageCanvas& canvas, const Label& label) const;
+  void DrawLabel(platform::PageCanvas& canvas, const Label& label, double scale) const;
 
   platform::PageCanvas& measure_;
   platform::PageFont font_;
@@ -149,5 +160,13 @@ class Page {
 // past it. A width of 0 or less breaks at the text's own line breaks only.
 std::vector<std::string> WrapText(const std::string& text, double width,
                                   const std::function<double(const std::string&)>& measure);
+
+// The lines of a text in a place of `width` x `height` twips: wrapped as
+// WrapText does in the canvas's current font or, when they need more room
+// than the place has, in the largest smaller size of that font whose lines
+// fit (down to a legible least size). The canvas keeps the font the lines fit
+// in.
+std::vector<std::string> FitText(platform::PageCanvas& canvas, const std::string& text,
+                                 double width, double height);
 
 }  // namespace printing

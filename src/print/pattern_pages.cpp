@@ -55,6 +55,13 @@ bool ConvertsToInch(const MechRecord& record, int16_t kind) {
   return record.UnitSystem == 2 && kind != 4;
 }
 
+// Kind 10 in its own unit (degrees, degrees per minute) keeps its distances
+// in that unit in every system, as its editor and the calculation do.
+bool DistancesInInch(const MechRecord& record, int16_t kind) {
+  const bool ownUnit = kind == 10 && (record.ParamUnit[8] == 1 || record.PosSpeedUnit == 4);
+  return ConvertsToInch(record, kind) && !ownUnit;
+}
+
 // The frame picture box of the positioning page and of the speed page.
 constexpr Frame kIchiForm{1095, 480};
 constexpr Frame kSpeedForm{1080, 480};
@@ -310,7 +317,8 @@ void frmpriichi::Build() {
 
 void frmpriichi::Fill() {
   lblSmCmt->SetCaption(Text(1471));
-  lblStCmt->SetCaption(Text(1526));
+  // The editor's note on its cell colours would not describe the paper.
+  lblStCmt->SetCaption(Text(1575));
   lblPmCmt->SetCaption(Text(1527));
   lblIchi[0]->SetCaption(Message(1232));
   lblIchi[1]->SetCaption(Message(1233));
@@ -335,6 +343,7 @@ void frmpriichi::Fill() {
   lblSpTab->SetCaption(speedUnit);
 
   const bool inch = ConvertsToInch(record, kind);
+  const bool inchDistances = DistancesInInch(record, kind);
   const bool workpiece = HasWorkpieceColumn(kind);
   const bool force = HasForceColumn(kind);
   bool negative = false;
@@ -343,7 +352,8 @@ void frmpriichi::Fill() {
     const bool runOn = record.PosRunOn[r] != 0;
     lblChang[r]->SetCaption(Mark(record.PosRunOn[r]));
     // Each cell is converted by its own text: an empty cell stays empty.
-    lblDstan[r]->SetCaption(Cell(inch ? InchPatternCell(record.PosDist[r], 0) : record.PosDist[r]));
+    lblDstan[r]->SetCaption(
+        Cell(inchDistances ? InchPatternCell(record.PosDist[r], 0) : record.PosDist[r]));
     lblPosi[r]->SetCaption(Cell(record.PosTime[r]));
     lblPosi[r]->italic = IsSolverValue(record.PosTimeColor[r]);
     lblSend[r]->SetCaption(

@@ -134,20 +134,37 @@ void PrintForm::RunPrintJob(int16_t InputsOnly) {
   QTNMAIN::gPrintPageNo = 1;
   platform::Ui().SetBusyCursor(true);
 
-  const auto draw = [this, InputsOnly](platform::PageCanvas& canvas) {
-    const bool shown = QTNMAIN::gResultShown == 1;
-    const bool inputs = InputsOnly == 1;
+  const bool shown = QTNMAIN::gResultShown == 1;
+  const bool inputs = InputsOnly == 1;
+  const bool inquiry = Chosen(0) && (inputs || shown);
+  const bool standard = Chosen(1) && (inputs || shown);
+  const bool report = Chosen(3) && (inputs || shown) && DetailedReportAvailable();
+  const MechRecord* current = QTNMAIN::CurrentRecord();
+  const bool pattern = Chosen(2) && current &&
+                       ((current->PatternKind == 1 && (inputs || current->SpdPatternDone == 1)) ||
+                        (current->PatternKind == 0 && (inputs || current->PosPatternDone == 1)));
+  // The document's title names what the job holds, as the dialog names it.
+  std::string title;
+  const auto holds = [&title](bool printed, int32_t caption) {
+    if (printed) title += (title.empty() ? "" : ", ") + app::Text(caption);
+  };
+  holds(inquiry, 1012);
+  holds(standard, 1013);
+  holds(pattern, 1014);
+  holds(report, 1015);
+
+  const auto draw = [&](platform::PageCanvas& canvas) {
     const int16_t kind = QTNMAIN::gMechKind;
     int printed = 0;
     const auto print = [&](PageId id) {
       std::unique_ptr<PrintPage> page = MakePage(id, canvas, self_);
       if (page) PrintOnePage(*page, canvas, printed);
     };
-    if (Chosen(0) && (inputs || shown)) {
+    if (inquiry) {
       print(PageId::InquiryFirst);
       if (kind != 8 && kind != 9 && shown) print(PageId::InquirySecond);
     }
-    if (Chosen(1) && (inputs || shown)) print(PageId::Standard);
+    if (standard) print(PageId::Standard);
     if (Chosen(2)) {
       QTNMAIN::gGraphDivCount = 5;
       const MechRecord* record = QTNMAIN::CurrentRecord();
@@ -160,7 +177,7 @@ void PrintForm::RunPrintJob(int16_t InputsOnly) {
         print(PageId::PositioningPattern);
       }
     }
-    if (Chosen(3) && (inputs || shown) && DetailedReportAvailable()) {
+    if (report) {
       if (printed > 0) canvas.NewPage();
       DetailedReport()(canvas, QTNMAIN::gPrintPageNo);
       ++printed;
@@ -171,7 +188,7 @@ void PrintForm::RunPrintJob(int16_t InputsOnly) {
 
   platform::JobResult result = platform::JobResult::Failed;
   try {
-    result = platform::Printing().RunJob(QTNMAIN::GetMsgText(213), draw);
+    result = platform::Printing().RunJob(title, draw);
   } catch (const std::exception&) {
     result = platform::JobResult::Failed;
   }

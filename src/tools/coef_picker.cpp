@@ -40,7 +40,9 @@ std::string CoefPicker::Caption() const {
   return Text(frictionalMode ? 1081 : 1071);
 }
 std::string CoefPicker::Heading(int column) const {
-  if (!frictionalMode) return {};
+  // Both tables keep two kinds apart, left and right: sliding and rolling
+  // contacts, and screws, belts and chains beside gears and gear heads.
+  if (!frictionalMode) return Text(column == 0 ? 1076 : 1077);
   return Text(column == 0 ? 1082 : 1083);
 }
 std::string CoefPicker::ValueName() const {

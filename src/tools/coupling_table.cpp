@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <functional>
 
 #include "app/globals.h"
 #include "app/lang_texts.h"
@@ -37,6 +38,32 @@ std::vector<std::string> SplitLines(const std::string& text) {
       out.emplace_back();
     else
       out.back() += c;
+  }
+  return out;
+}
+
+// The lines broken between their words so that each is at most `room` wide
+// where its words allow.
+std::vector<std::string> WrapLines(const std::vector<std::string>& lines, double room,
+                                   const std::function<double(const std::string&)>& width) {
+  std::vector<std::string> out;
+  for (const std::string& line : lines) {
+    std::string current;
+    std::size_t from = 0;
+    while (from <= line.size()) {
+      const std::size_t blank = std::min(line.find(' ', from), line.size());
+      const std::string word = line.substr(from, blank - from);
+      from = blank + 1;
+      if (word.empty()) continue;
+      const std::string longer = current.empty() ? word : current + " " + word;
+      if (!current.empty() && width(longer) > room) {
+        out.push_back(current);
+        current = word;
+      } else {
+        current = longer;
+      }
+    }
+    out.push_back(current);
   }
   return out;
 }
@@ -168,6 +195,9 @@ bool PrintCouplingGrid(const CouplingGrid& g, const std::string& fontName, int f
   if (!page) return false;
   try {
     constexpr double kSide = 250, kTopBottom = 800;
+    // Room left beside a cell's text, and the smallest size a cell's text
+    // shrinks to (points).
+    constexpr double kCellPad = 20, kSmallestFont = 4;
     const auto whole = [](double v) { return static_cast<double>(rt::CLng(v)); };
     std::vector<double> w(CouplingGrid::kCols), h(static_cast<std::size_t>(g.Rows()));
     double total = 0;
@@ -242,9 +272,23 @@ bool PrintCouplingGrid(const CouplingGrid& g, const std::string& fontName, int f
           const double y1 =
               top[static_cast<std::size_t>(r1 - 1)] + h[static_cast<std::size_t>(r1 - 1)];
           page->Box(x0, y0, x1, y1, 0, false);
-          page->SetFont(fontName, r0 < CouplingGrid::kHeaderRows ? headerFont : gridFont);
-          const std::vector<std::string> lines =
-              SplitLines(g.Cells[static_cast<std::size_t>(r0)][static_cast<std::size_t>(c0)]);
+          // A text wider than its cell breaks between its words where the
+          // cell has room for more lines, and is printed smaller where it has
+          // not, rather than over the cell's rules.
+          const double inside = x1 - x0 - 2 * kCellPad;
+          std::vector<std::string> lines;
+          const auto fits = [&] {
+            lines = WrapLines(
+                SplitLines(g.Cells[static_cast<std::size_t>(r0)][static_cast<std::size_t>(c0)]),
+                inside, [page](const std::string& t) { return page->TextWidth(t); });
+            if (page->TextHeight("Hg") * static_cast<double>(lines.size()) > y1 - y0) return false;
+            for (const std::string& line : lines)
+              if (page->TextWidth(line) > inside) return false;
+            return true;
+          };
+          double size = r0 < CouplingGrid::kHeaderRows ? headerFont : gridFont;
+          page->SetFont(fontName, size);
+          while (!fits() && size > kSmallestFont) page->SetFont(fontName, size -= 0.5);
           double lineH = page->TextHeight("Hg");
           double ty = (y0 + y1 - lineH * static_cast<double>(lines.size())) / 2;
           for (const std::string& line : lines) {

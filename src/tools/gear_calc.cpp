@@ -156,7 +156,9 @@ bool GearCalc::CalcRatio() {
   resultNum = ValueOf(text[0]);
   resultDenom = ValueOf(text[1]);
   resultValue = resultNum / resultDenom;
-  calcText_ = " " + rt::Format(resultValue, "0.0000");
+  // Shown as the row "1/n" reads it: a reduction 20/60 is 1/3.0000, never
+  // a bare 0.3333 or 3.0000 that leaves the reader to guess the direction.
+  calcText_ = " 1/" + rt::Format(resultDenom / resultNum, "0.0000");
   CUnitsMaster* units = Units();
   const bool inRange = units && units->CheckInputValueSize(resultValue, "&H1000", false, -1);
   inputEnabled_ = inRange && SubStitute;

@@ -1,7 +1,9 @@
 #pragma once
 // The rules of the reduction-ratio calculator: a ratio from the tooth counts
 // of two gears or the diameters of two pulleys, whichever panel is active,
-// with the checks of its entries and the range of a reduction ratio. Entry
+// with the checks of its entries and the range of a reduction ratio. The
+// first entry of a panel is the motor's gear or pulley, the second the
+// load's, so the ratio first / second is the row's 1/n as it stands. Entry
 // errors go to the main window's status bar. The window mirrors the state
 // kept here and moves the focus where `Focus()` says.
 #include <array>
@@ -47,7 +49,8 @@ class GearCalc {
 
   int Active() const { return active_; }
   const std::string& Entry(int i) const { return entries_[static_cast<std::size_t>(i)]; }
-  const std::string& RatioText() const { return calcText_; }  // lblCALC
+  // lblCALC: " 1/n", n = second / first.
+  const std::string& RatioText() const { return calcText_; }
   bool InputEnabled() const { return inputEnabled_; }
   bool Calculated() const { return calculated_; }
   // The focus requested by the last action, then cleared.

@@ -43,17 +43,28 @@ TEST_F(FileRoutines, ExtensionListAcceptsAnyListedExtension) {
   EXPECT_EQ(ui.boxes.size(), 2u);
 }
 
-TEST_F(FileRoutines, RefusalNamesTheListWithoutItsFirstCharacter) {
+TEST_F(FileRoutines, RefusalNamesTheTypesAsASentenceDoes) {
   EXPECT_FALSE(FileCtrls::CheckFileExtension(owner, "notes.txt", ".KDF;.QTN", false));
   EXPECT_FALSE(FileCtrls::CheckFileExtension(owner, "notes.txt", ".KDF", true));
   ASSERT_EQ(ui.boxes.size(), 2u);
   EXPECT_EQ(ui.boxes[0].owner, owner);
-  EXPECT_EQ(ui.boxes[0].text, m->Langs(3031) + "KDF;.QTN" + m->Langs(3032));
   EXPECT_EQ(ui.boxes[0].title, m->Langs(3033));
   EXPECT_EQ(ui.boxes[0].style, 65600);
   EXPECT_EQ(ui.boxes[1].text, m->Langs(3028) + "KDF" + m->Langs(3029));
   EXPECT_EQ(ui.boxes[1].title, m->Langs(3030));
-  EXPECT_EQ(ui.boxes[0].text, "The file must be of type .KDF;.QTN to be opened.");
+  EXPECT_EQ(ui.boxes[0].text, "The file must be of type .KDF or .QTN to be opened.");
+  EXPECT_EQ(ui.boxes[1].text, "The file must be of type .KDF to be saved.");
+}
+
+TEST(FileCtrls, ExtensionListsAsASentenceNamesThem) {
+  struct Case {
+    const char* list;
+    const char* text;
+  };
+  for (const Case& c : {Case{".KDF;.QTN", ".KDF or .QTN"}, Case{".QSO", ".QSO"},
+                        Case{" .ADD ; .QSO ;.KDF", ".ADD, .QSO or .KDF"}, Case{".KDF;", ".KDF"},
+                        Case{";;", ""}, Case{"", ""}})
+    EXPECT_EQ(FileCtrls::ExtensionListText(c.list), c.text) << c.list;
 }
 
 TEST(FileCtrls, ExtensionTestAndCutting) {

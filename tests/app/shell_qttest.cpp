@@ -138,7 +138,7 @@ TEST_F(Shell, OpenBoxRefusesATextFileUntilTheExtensionFits) {
   EXPECT_TRUE(opened);
   EXPECT_EQ(d.FileName, kdf);
   ASSERT_EQ(ui.boxes.size(), 1u);
-  EXPECT_EQ(ui.boxes[0].text, m->Langs(3031) + "KDF;.QTN" + m->Langs(3032));
+  EXPECT_EQ(ui.boxes[0].text, m->Langs(3031) + "KDF or .QTN" + m->Langs(3032));
   EXPECT_EQ(secondShowed, QStringLiteral("notes.txt"));
 }
 

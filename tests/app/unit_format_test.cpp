@@ -76,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         ConvCase{0.85, "&H0300", 0, "", 0, -1, "     0.850", ""},
         ConvCase{1.5, "&HF50F", 2, "", 0, -1, "     1.500", "deg/rev"},
         ConvCase{131072.4, "&HF00E", 0, "", 0, -1, "    131072", "pulse"},
-        ConvCase{2.25, "&HF80F", 0, "", 0, -1, "       2.3", ""},
+        // a ratio of one decimal, in times
+        ConvCase{2.25, "&HF80F", 0, "", 0, -1, "       2.3", "times"},
         // kind 16 (the feed per pulse, which the calculation keeps in µm in SI) and
         // kind 22 (degrees per pulse): a zero is a plain 0, other values keep the separator
         ConvCase{0, "&HF10F", 0, "", 0, -1, "         0", "µm/pulse"},

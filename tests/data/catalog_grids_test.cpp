@@ -258,7 +258,14 @@ FakeGrid GearGrid(int32_t kinds) {
 TEST_F(CatalogGrids, GearGridHasOneRowPerGearedModelOfEveryFile) {
   Start();
   EXPECT_EQ(Mot().GetMotGearKindnum(), 4);
-  FakeGrid grid = GearGrid(4);
+  // Each kind by its name, as the option dialog names it: RG-PX's two kinds
+  // are kinds of their own, not the first two of RW-ZG.
+  const std::vector<std::string> kinds = Mot().GearKindNames();
+  EXPECT_EQ(kinds,
+            (std::vector<std::string>{"General-purpose gear head", "Precision gear head",
+                                      "Right-angle gear head", "Rotary-table gear head",
+                                      "Precision planetary gear head", "Hollow-shaft gear head"}));
+  FakeGrid grid = GearGrid(static_cast<int32_t>(kinds.size()));
   const int16_t next = Mot().SetGensokuCatalogGrid(grid);
   EXPECT_EQ(next, grid.Rows());
   // RW-ZG: five models at 3000, three at 2000 r/min; RG-PX: 4 + 3 + 3.
@@ -271,11 +278,17 @@ TEST_F(CatalogGrids, GearGridHasOneRowPerGearedModelOfEveryFile) {
   const auto row = grid.Row(1);
   EXPECT_EQ(row[1], "1/5(G105)");
   EXPECT_EQ(row[5], "1/45(G145)<output shaft load limited>");
-  EXPECT_EQ(row[33], "3/35(3/35)<exact ratio>");  // the catalog's own note
+  // By ratio: 3/35 (1/11.67) between 1/10 and 1/20, with the catalog's note.
+  EXPECT_EQ(row[31], "1/10(1/10)");
+  EXPECT_EQ(row[32], "3/35(3/35)<exact ratio>");
+  EXPECT_EQ(row[33], "1/20(1/20)");
   EXPECT_EQ(row[6], "");
   EXPECT_EQ(row[11], "1/5(G205)");
   EXPECT_EQ(row[21], "1/5(G305)");
-  EXPECT_EQ(row[31], "1/10(1/10)");
+  // The first RG-PX model: its planetary gear head under its own name.
+  ASSERT_EQ(models[8].rfind("RG-PX", 0), 0u) << models[8];
+  EXPECT_EQ(grid.TextMatrix(9, 1), "");
+  EXPECT_EQ(grid.TextMatrix(9, 41), "1/5(G105)");
   EXPECT_FALSE(grid.mergeRow[1]);
   EXPECT_FALSE(grid.mergeCol[1]);
   EXPECT_FALSE(grid.mergeCol[34]);

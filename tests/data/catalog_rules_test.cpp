@@ -88,8 +88,10 @@ class CatalogRules : public testing_support::RunsEnv, public ::testing::WithPara
  public:
   using RunsEnv::MakeCurrent;
   using RunsEnv::OutputChosenAutomatically;
+  using RunsEnv::Overlay;
   using RunsEnv::RunAuto;
   using RunsEnv::RunManual;
+  using RunsEnv::Start;
   using RunsEnv::ui;
   void SetUp() override {
     RunsEnv::SetUp();
@@ -1193,6 +1195,17 @@ const Rule kRules[] = {
        heavy.BrakeOpt = 1;
        t.MakeCurrent(heavy);
        t.RunAuto();
+       // The catalog lists no braked model above 22 kW (the option dialog
+       // refuses the brake there): none is found.
+       EXPECT_EQ(MSIZCAL::gCalcError, 1);
+       EXPECT_EQ(MSIZCAL::gSelOutput, 0);
+       // A catalog that gives the 1000 r/min models above 22 kW a brake
+       // stops at the first of them.
+       t.Start(t.Overlay("runs/braked_large_motor"));
+       app::InstallMainWindow(&t.rules);
+       t.OutputChosenAutomatically(true);
+       t.MakeCurrent(heavy);
+       t.RunAuto();
        EXPECT_EQ(MSIZCAL::gCalcError, 99);
        EXPECT_EQ(t.rules.status, QTNMAIN::GetMsgText(900 + 221));
        // Without brake the same load takes a motor above 22 kW.
@@ -1393,8 +1406,8 @@ const Rule kRules[] = {
        t.ui.Answer(platform::IDNO);
        testing_support::RunOptionDialog(sel, [](testing_support::FakeOptionView& v) {
          v.Choose(1, 4);
-         v.Choose(2, 2);
-         EXPECT_EQ(v.L(2).lines[2], "3/35");
+         v.Choose(2, 1);
+         EXPECT_EQ(v.L(2).lines[1], "3/35");
          v.form->ApplyClick();
          EXPECT_FALSE(v.closed);
        });

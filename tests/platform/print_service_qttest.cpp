@@ -2,6 +2,7 @@
 // orientations in one document, and display lists painted on widgets.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -11,6 +12,7 @@
 
 #include "platform/qt/qt_display_list.h"
 #include "platform/qt/qt_print_service.h"
+#include "runtime/item_stream.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -107,6 +109,42 @@ TEST_F(PdfPrinter, AJobThatFailsOnItsSecondPageLeavesNoFileAndTheNextPrintsWhole
   EXPECT_EQ(result, platform::JobResult::Printed);
   EXPECT_EQ(MediaBoxes(path).size(), 2);
   EXPECT_TRUE(Leftovers().isEmpty());
+}
+
+// The permission bits of a file; -1 when it does not exist.
+int ModeOf(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
+}
+
+// A printout written to a PDF file gets the mode every other file of the
+// program gets (with a umask of 022 a colleague may read it), and a PDF that
+// is printed again keeps the mode its owner gave it.
+TEST_F(PdfPrinter, APdfFileGetsTheModeOfEveryFileTheProgramWrites) {
+  struct Umask {
+    mode_t before = ::umask(022);
+    ~Umask() { ::umask(before); }
+  } umask022;
+  ASSERT_EQ(platform::Printing().ChoosePrinter(nullptr, 64), platform::PrinterChoice::Confirmed);
+  const auto print = [] {
+    return platform::Printing().RunJob("mode", [](platform::PageCanvas& c) {
+      c.TextAt(1000, 1000, "page 1");
+      return true;
+    });
+  };
+  EXPECT_EQ(print(), platform::JobResult::Printed);
+  const std::string data = dir.Path() + "axis.KDF";
+  ASSERT_EQ(rt::ReplaceFileSafely(data, "data\r\n"), 0);
+  EXPECT_EQ(ModeOf(path.toStdString()), ModeOf(data));
+  EXPECT_EQ(ModeOf(path.toStdString()), 0644);
+
+  ASSERT_EQ(::chmod(path.toStdString().c_str(), 0640), 0);
+  EXPECT_EQ(print(), platform::JobResult::Printed);
+  EXPECT_EQ(ModeOf(path.toStdString()), 0640);
+  EXPECT_EQ(MediaBoxes(path).size(), 1);
+  QStringList left = Leftovers();
+  left.removeAll(QStringLiteral("axis.KDF"));
+  EXPECT_TRUE(left.isEmpty()) << left.join(",").toStdString();
 }
 
 TEST_F(PdfPrinter, AFileThatCannotBeWrittenFailsTheJob) {

@@ -82,8 +82,12 @@ TEST_F(DetailReport, RulesAndSizesFollowTheLanguage) {
     EXPECT_EQ(page->x, 10660);
     EXPECT_EQ(page->y, head->y);
 
+    // A rule as long as the layout asks, but never past the printable width
+    // (164 dashes of 8 points would run 4800 twips past it).
+    const std::size_t fits = static_cast<std::size_t>((testing_support::kPageWidth - 900) /
+                                                      out->metrics.TextWidth({"", c.rule}, "-"));
     const auto rule = std::find_if(texts.begin(), texts.end(), [&](const PlacedText& t) {
-      return t.text == std::string(c.single, '-');
+      return t.text == std::string(std::min(c.single, fits), '-');
     });
     ASSERT_NE(rule, texts.end()) << dump;
     EXPECT_EQ(rule->font.points, c.rule);
@@ -107,20 +111,30 @@ TEST_F(DetailReport, RulesAndSizesFollowTheLanguage) {
     EXPECT_GE(value.text.size(), 10u);
     EXPECT_EQ((doubled + 4)->y, symbol.y);  // the unit ends the row
     // Every later row has a single rule above it.
-    EXPECT_EQ((doubled + 5)->text, std::string(c.single, '-'));
+    EXPECT_EQ((doubled + 5)->text, std::string(std::min(c.single, fits), '-'));
 
-    // The second section starts a page with its number directly above the
-    // heading (the pages the first section runs over carry no number), and
-    // ends with the closing line.
+    // Every page starts with its number and a heading: the pages the first
+    // section runs over its own heading again; the second section starts a
+    // page with its number directly above its heading, and ends with the
+    // closing line.
     std::size_t numbered = 0;
     bool secondFound = false;
     for (std::size_t p = 0; p < out->Pages().size(); ++p) {
       const auto onPage = TextsOf(out->Pages()[p]);
       for (const PlacedText& t : onPage) numbered += t.text.rfind("Page.", 0) == 0 ? 1 : 0;
-      if (p > 0 && !secondFound && onPage.size() > 1 && onPage[1].text == Msg(1371)) {
+      ASSERT_GE(onPage.size(), 3u);
+      const std::string number = "Page. " + std::to_string(p + 1);
+      EXPECT_TRUE(onPage[0].text == number || onPage[1].text == number) << p << "\n" << dump;
+      EXPECT_EQ(onPage[0].y, 2);
+      const std::string heading = "  [" + Msg(215) + "]";
+      const auto firstThree = [&](const std::string& text) {
+        return std::any_of(onPage.begin(), onPage.begin() + 3,
+                           [&](const PlacedText& t) { return t.text == text; });
+      };
+      EXPECT_TRUE(firstThree(heading) || firstThree(Msg(1371)) || firstThree(Msg(1294))) << p;
+      if (p > 0 && !secondFound && onPage[1].text == Msg(1371)) {
         secondFound = true;
-        EXPECT_EQ(onPage[0].text, "Page. 2");
-        EXPECT_EQ(onPage[0].y, 2);
+        EXPECT_EQ(onPage[0].text, number);
       }
     }
     EXPECT_TRUE(secondFound) << dump;
@@ -136,20 +150,23 @@ TEST_F(DetailReport, ResultRowsLeftOutByUnitSystemAndMultiAxisLine) {
   EXPECT_TRUE(Has(si, "  *JM"));
   EXPECT_TRUE(Has(si, " **Irms"));
   for (const char* s : {"  *tp", "  *Ec", "  *PA"}) EXPECT_TRUE(Has(si, s)) << s;
-  const auto count = [](const std::vector<PlacedText>& t, const std::string& text) {
-    return std::count_if(t.begin(), t.end(), [&](const PlacedText& p) { return p.text == text; });
+  // The single rules (as long as the page allows).
+  const auto rules = [](const std::vector<PlacedText>& t) {
+    return std::count_if(t.begin(), t.end(), [](const PlacedText& p) {
+      return p.text.size() > 20 && p.text.find_first_not_of('-') == std::string::npos;
+    });
   };
 
   Record(0).UnitSystem = 2;
   const auto inch = Report("US");
   EXPECT_FALSE(Has(inch, "   g"));
-  EXPECT_EQ(count(inch, std::string(164, '-')), count(si, std::string(164, '-')) - 1);
+  EXPECT_EQ(rules(inch), rules(si) - 1);
   Record(0).UnitSystem = 0;
 
   QTNMAIN::gMultiAxisV6W[0] = -1;
   const auto multi = Report("US");
   for (const char* s : {"  *tp", "  *Ec", "  *PA"}) EXPECT_FALSE(Has(multi, s)) << s;
-  EXPECT_EQ(count(multi, std::string(164, '-')), count(si, std::string(164, '-')) - 3);
+  EXPECT_EQ(rules(multi), rules(si) - 3);
 }
 
 TEST_F(DetailReport, ANoteWithoutBlanksIsCutIntoPiecesThatKeepWideCharactersWhole) {
@@ -198,11 +215,12 @@ TEST_F(DetailReport, ANoteWithoutBlanksIsCutIntoPiecesThatKeepWideCharactersWhol
 TEST_F(DetailReport, AContinuationPageRepeatsTheHeadingAndNumbersWithoutABlankFromTen) {
   Calculate(0);
   QTNMAIN::gPrintPageNumbers = 1;
-  for (const auto& [language, limit] : {std::pair{std::string("JP"), 70}, {"US", 63}}) {
+  for (const std::string language : {"JP", "US"}) {
     for (int16_t start : {9, 10}) {
       out = std::make_unique<RecordingCanvas>();
       printing::DetailReport report(*out, language);
-      int16_t lines = static_cast<int16_t>(limit);
+      const int16_t limit = report.LinesPerPage();
+      int16_t lines = limit;
       int16_t pageNo = start;
       report.LineChk(lines, pageNo);
       EXPECT_EQ(lines, limit + 1);
@@ -224,10 +242,41 @@ TEST_F(DetailReport, AContinuationPageRepeatsTheHeadingAndNumbersWithoutABlankFr
   QTNMAIN::gPrintPageNumbers = 0;
   out = std::make_unique<RecordingCanvas>();
   printing::DetailReport report(*out, "US");
-  int16_t lines = 64, pageNo = 3;
+  int16_t lines = static_cast<int16_t>(report.LinesPerPage() + 1), pageNo = 3;
   report.LineChk(lines, pageNo);
   EXPECT_EQ(pageNo, 3);
   EXPECT_EQ(TextsOf(out->Pages()[1])[2].text, Msg(1294));
+}
+
+// The second section's pages hold what the page they print on holds: LineChk
+// starts every page (none is started by the canvas running over its bottom),
+// on A4 and on the shorter Letter alike, and the shorter page counts fewer
+// lines.
+TEST_F(DetailReport, LineChkStartsEveryPageBeforeThePageIsFull) {
+  Calculate(0);
+  QTNMAIN::gPrintPageNumbers = 1;
+  std::vector<int16_t> limits;
+  for (const double height : {testing_support::kPageHeight, testing_support::kLetterHeight}) {
+    SCOPED_TRACE(height);
+    out = std::make_unique<RecordingCanvas>(testing_support::kPageWidth, height);
+    printing::DetailReport report(*out, "US");
+    limits.push_back(report.LinesPerPage());
+    int16_t lines = 0, pageNo = 1;
+    for (int i = 0; i < 400; ++i) {
+      report.LineChk(lines, pageNo);
+      out->Print("line " + std::to_string(i));
+    }
+    ASSERT_GT(out->Pages().size(), 4u);
+    EXPECT_EQ(pageNo, static_cast<int16_t>(out->Pages().size()));
+    for (std::size_t p = 1; p < out->Pages().size(); ++p) {
+      const auto texts = TextsOf(out->Pages()[p]);
+      ASSERT_FALSE(texts.empty());
+      EXPECT_EQ(texts[0].text, "Page. " + std::to_string(p)) << p;
+      for (const PlacedText& t : texts)
+        EXPECT_LE(t.y + out->metrics.TextHeight(t.font, t.text), height) << t.text;
+    }
+  }
+  EXPECT_LT(limits[1], limits[0]);
 }
 
 TEST_F(DetailReport, AStoredRunErrorPrintsTheMessagesAndNoWarnings) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include "data/setup_env.h"
@@ -138,6 +140,45 @@ TEST_F(FaxWindow, AnOpenedFileReachesTheRecordOnlyThroughOk) {
   EXPECT_EQ(Record(0).FaxNo1, "");
   EXPECT_EQ(Record(0).FaxTitle, "From the file");
   EXPECT_EQ(Record(0).ContNo, "DOC-9");
+}
+
+// The menu bar is a normal one: as high as its title needs, the title on it,
+// and a click on the title and then on the open entry opens an address file.
+TEST_F(FaxWindow, TheMenuBarIsSeenAndOpensAnAddressFile) {
+  testing_support::TempDir dir;
+  FaxSheetData sheet;
+  sheet.Company1 = "Menu, Ltd.";
+  sheet.ContNo = "DOC-12";
+  const std::string path = dir.Path() + "menu.ADD";
+  ASSERT_EQ(FileCtrls::WriteAddFile(path, sheet), 0);
+  dialogs.Pick(path);
+  bool ran = false;
+  testing_support::WhenModalOf<frmFAX>([&](frmFAX* f) {
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    ran = true;
+    const QRect title = f->menuBar->actionGeometry(f->mnuMAIN->menuAction());
+    EXPECT_GE(f->menuBar->height(), f->menuBar->fontMetrics().height());
+    EXPECT_GE(title.height(), f->menuBar->fontMetrics().height());
+    EXPECT_TRUE(f->menuBar->rect().contains(title)) << title.height();
+    EXPECT_GE(title.width(), f->menuBar->fontMetrics().horizontalAdvance(f->mnuMAIN->title()));
+    // The boxes start below the bar.
+    EXPECT_GE(f->boxes[0]->mapTo(f, QPoint(0, 0)).y(), f->menuBar->geometry().bottom());
+    testing_support::SaveGrab(*f, "frmFAX_menu_bar");
+
+    QTest::mouseClick(f->menuBar, Qt::LeftButton, {}, title.center());
+    EXPECT_TRUE(f->mnuMAIN->isVisible());
+    if (f->mnuMAIN->isVisible())
+      QTest::mouseClick(f->mnuMAIN, Qt::LeftButton, {},
+                        f->mnuMAIN->actionGeometry(f->mnuSub1).center());
+    EXPECT_EQ(f->boxes[1]->text(), QStringLiteral("Menu, Ltd."));
+    EXPECT_EQ(f->boxes[14]->text(), QStringLiteral("DOC-12"));
+    EXPECT_EQ(f->windowTitle().toStdString(), Text(1021) + " | " + path);
+    QTest::mouseClick(f->cmdQUIT, Qt::LeftButton);
+  });
+  EXPECT_FALSE(FormCtrls::ShowFaxForm(&owner));
+  EXPECT_TRUE(ran);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
 }
 
 }  // namespace

@@ -89,11 +89,13 @@ TEST_F(PatternPages, SpeedUnitsAndHeadingsFollowKindAndUnitSystem) {
            Case{0, 2, 1, "[" + Msg(1467) + "]", "3.937 ", "2.362 "},
            Case{0, 2, 3, "[" + Msg(1469) + "]", "3.937 ", "196.850 "},
            Case{4, 2, 4, "[" + Msg(1450) + "]", "100 ", "60 "},
-           Case{10, 2, 4, "[" + Msg(1450) + "]", "3.937 ", "60 "},
+           // Kind 10 in its own unit keeps it in every system, distances too.
+           Case{10, 2, 4, "[" + Msg(1450) + "]", "100 ", "60 "},
        }) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " system " << c.system);
     MechRecord& r = Machine(c.kind, c.system);
     r.PosSpeedUnit = c.unit;
+    if (c.unit == 4) r.ParamUnit[8] = 1;  // the kind's own unit, degrees
     r.PosDist[0] = "100";
     r.PosSpeed[0] = "60";
     auto page = Positioning();
@@ -106,6 +108,7 @@ TEST_F(PatternPages, SpeedUnitsAndHeadingsFollowKindAndUnitSystem) {
       EXPECT_EQ(page->lblSpGra->Caption(), c.table);
     }
     if (c.kind == 10) {
+      EXPECT_EQ(page->lblIchi[5]->Caption(), Text(1267));
       EXPECT_EQ(page->lblIchi[15]->Caption(), Text(1455));
       EXPECT_EQ(page->lblIchi[16]->Caption(), Text(1456));
     }
@@ -144,6 +147,10 @@ TEST_F(PatternPages, RunOnMarksItalicsAndTheNegativeSpeedNote) {
   EXPECT_EQ(page->lblSndCmt->Caption(), Msg(513));
   EXPECT_EQ(page->lblComent->Caption(), Msg(1424));
   EXPECT_EQ(page->lblNo[9]->Caption(), "10");
+  // The note says what the paper shows: italics, not the editor's colours.
+  EXPECT_EQ(page->lblStCmt->Caption(), Text(1575));
+  EXPECT_NE(page->lblStCmt->Caption().find("italic"), std::string::npos);
+  EXPECT_EQ(page->lblStCmt->Caption().find("yan"), std::string::npos);
 
   // The italic cell reaches the sheet in an italic font.
   page->Sheet().Draw(out);

@@ -24,6 +24,7 @@
 #include "print/qt/frm_print.h"
 #include "print/standard_page.h"
 #include "results/graph/graph.h"
+#include "support/paper_preview_qt.h"
 #include "support/screenshots_qt.h"
 #include "support/temp_dir.h"
 #include "support/when_modal.h"
@@ -158,11 +159,14 @@ TEST_F(PrintDialog, TheStandardPageAsItLooksOnPaper) {
   // Pages laid out with the metrics of the Qt printer.
   platform::QtPageMetrics qtMetrics;
   platform::RecordingCanvas recording(qtMetrics, 11906 - 720, 16838 - 720);
+  double scale = 1;  // A4 is narrower than the layout: the page is drawn smaller
   {
     printing::frmprifrm1 page(recording, platform::ToRef(&owner));
     page.Load();
     page.Sheet().Draw(recording);
+    scale = page.Sheet().ScaleOn(recording);
   }
+  EXPECT_LT(scale, 1);
   QImage sheet(2480, 3508, QImage::Format_RGB32);  // A4 at 300 dpi
   sheet.setDotsPerMeterX(11811);
   sheet.setDotsPerMeterY(11811);
@@ -175,7 +179,7 @@ TEST_F(PrintDialog, TheStandardPageAsItLooksOnPaper) {
   // The red torque steps lie inside the graph rectangle (3000, 8610, 5385 x
   // 2625 twips), the legend line took their colour, and the mechanism picture
   // is not blank.
-  const auto px = [](double twips) { return static_cast<int>(twips * 300 / 1440); };
+  const auto px = [scale](double twips) { return static_cast<int>(twips * scale * 300 / 1440); };
   int red = 0, outside = 0;
   for (int y = 0; y < sheet.height(); ++y)
     for (int x = 0; x < sheet.width(); ++x) {
@@ -245,6 +249,12 @@ TEST_F(PrintDialog, TheInquirySheetAsItLooksOnPaper) {
   EXPECT_GT(Inked(SheetImage(first.Pages().at(0), "inquiry_page_first")), 3000);
   EXPECT_GT(Inked(SheetImage(second.Pages().at(0), "inquiry_page_second")), 1500);
   EXPECT_EQ(QTNMAIN::gPrintPageNo, 3);
+  // Every text whole in its label and on the paper, the date with its year.
+  const QSizeF printable(11906 - 720, 16838 - 720);
+  EXPECT_EQ(testing_support::TextsOutOfPlace(first.Pages(), qtMetrics, printable),
+            std::vector<std::string>{});
+  EXPECT_EQ(testing_support::TextsOutOfPlace(second.Pages(), qtMetrics, printable),
+            std::vector<std::string>{});
 }
 
 TEST_F(PrintDialog, TheSheetsAsTheyLookOnPaper) {
@@ -289,6 +299,72 @@ TEST_F(PrintDialog, TheSheetsAsTheyLookOnPaper) {
   ASSERT_GE(report.Pages().size(), 2u);
   EXPECT_GT(Inked(SheetImage(report.Pages().at(0), "detail_report_first")), 2000);
   EXPECT_GT(Inked(SheetImage(report.Pages().back(), "detail_report_sheet")), 500);
+}
+
+// The detailed report on real pages, measured with the Qt printer's metrics:
+// LineChk breaks every page before the page is full, so that each page of
+// the report starts with its number and a heading, none is blank and no line
+// runs past the bottom or the printable width, on A4 and on Letter, in both
+// layouts.
+TEST_F(PrintDialog, TheDetailedReportBreaksItsPagesByThePaperItPrintsOn) {
+  Calculate(0);
+  QTNMAIN::gPrintPageNumbers = 1;
+  platform::QtPageMetrics qtMetrics;
+  const std::vector<std::string> headings = {"  [" + QTNMAIN::GetMsgText(215) + "]",
+                                             QTNMAIN::GetMsgText(1371), QTNMAIN::GetMsgText(1294)};
+  for (const QPageSize::PageSizeId size : {QPageSize::A4, QPageSize::Letter})
+    for (const std::string language : {"US", "JP"}) {
+      SCOPED_TRACE(language + (size == QPageSize::A4 ? " on A4" : " on Letter"));
+      const QSizeF printable = testing_support::PrintableTwips(size);
+      platform::RecordingCanvas report(qtMetrics, printable.width(), printable.height());
+      int16_t pageNo = 1;
+      printing::DetailReport(report, language).DetailPri(pageNo);
+      const auto& pages = report.Pages();
+      ASSERT_GE(pages.size(), 3u);
+      EXPECT_EQ(pageNo, static_cast<int16_t>(pages.size() + 1));
+      for (std::size_t p = 0; p < pages.size(); ++p) {
+        const auto texts = testing_support::TopDownTexts(pages[p]);
+        ASSERT_GE(texts.size(), 3u) << "page " << p + 1;
+        const std::string number = "Page. " + std::to_string(p + 1);
+        EXPECT_TRUE(texts[0] == number || texts[1] == number)
+            << "page " << p + 1 << ": " << texts[0] << " / " << texts[1];
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.begin() + 3,
+                                [&](const std::string& t) {
+                                  return std::find(headings.begin(), headings.end(), t) !=
+                                         headings.end();
+                                }))
+            << "page " << p + 1 << ": " << texts[0] << " / " << texts[1] << " / " << texts[2];
+        EXPECT_GT(testing_support::DarkPixels(testing_support::PaperSheet(pages[p], size)), 0)
+            << "page " << p + 1 << " is blank";
+      }
+      EXPECT_EQ(testing_support::TextsOutOfPlace(pages, qtMetrics, printable),
+                std::vector<std::string>{});
+    }
+}
+
+// The standard page of the inclined axis on A4: every text lies whole in its
+// label and on the paper; the mechanism's name is not cut at its comma.
+TEST_F(PrintDialog, TheInclinedAxisStandardPageShowsEveryTextWhole) {
+  Calculate(7);
+  QTNMAIN::gPrintPageNumbers = 1;
+  QTNMAIN::gPrintPageNo = 1;
+  platform::QtPageMetrics qtMetrics;
+  const QSizeF printable = testing_support::PrintableTwips(QPageSize::A4);
+  platform::RecordingCanvas recording(qtMetrics, printable.width(), printable.height());
+  {
+    printing::frmprifrm1 page(recording, platform::ToRef(&owner));
+    page.Load();
+    page.Sheet().Draw(recording);
+  }
+  EXPECT_TRUE(ui.boxes.empty());
+  const auto texts = testing_support::TopDownTexts(recording.Pages().at(0));
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Rack and pinion or belt, inclined"),
+            texts.end());
+  EXPECT_EQ(testing_support::TextsOutOfPlace(recording.Pages(), qtMetrics, printable),
+            std::vector<std::string>{});
+  const QImage sheet = testing_support::PaperSheet(recording.Pages().at(0), QPageSize::A4);
+  testing_support::SaveImage(sheet, "standard_page_inclined_axis");
+  EXPECT_EQ(testing_support::DarkPixels(sheet, testing_support::kSheetDpi / 4), 0);
 }
 
 }  // namespace

@@ -226,6 +226,9 @@ TEST_F(PrintDialogRules, TheFullJobPrintsInItsFixedOrderWithPageNumbers) {
   EXPECT_EQ(reportStart, 5);
   EXPECT_EQ(QTNMAIN::gPrintPageNo, 7);
   EXPECT_FALSE(ui.busyCursor);
+  // The document is named after what it holds.
+  EXPECT_EQ(printer.jobs.at(0).title,
+            Text(1012) + ", " + Text(1013) + ", " + Text(1014) + ", " + Text(1015));
 }
 
 TEST_F(PrintDialogRules, ASpeedPatternPrintsItsOwnPageAndAnIncompletePatternAsks) {
@@ -242,6 +245,7 @@ TEST_F(PrintDialogRules, ASpeedPatternPrintsItsOwnPageAndAnIncompletePatternAsks
   form.cmdOK_Click();
   EXPECT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(Sheets(), (std::vector<std::string>{"Page. 1|speed pattern"}));
+  EXPECT_EQ(printer.jobs.at(0).title, Text(1014));
 }
 
 TEST_F(PrintDialogRules, WindingMachinesHaveNoPatternPageAndNoSecondInquiryPage) {
@@ -254,6 +258,7 @@ TEST_F(PrintDialogRules, WindingMachinesHaveNoPatternPageAndNoSecondInquiryPage)
   QTNMAIN::gResultShown = 1;
   form.cmdOK_Click();
   EXPECT_EQ(Sheets(), (std::vector<std::string>{"Page. 1|inquiry 1", "Page. 2|standard"}));
+  EXPECT_EQ(printer.jobs.at(0).title, Text(1012) + ", " + Text(1013));
 }
 
 TEST_F(PrintDialogRules, ACancelledPrinterChoicePrintsNothingAndKeepsTheDialog) {

@@ -52,6 +52,9 @@ TEST_F(StandardPage, AfterSizingTheDefaultBallScrewAxisOneSheetHoldsTheWholeSumm
   Calculate(0);
   Record(0).ResultPeakColor = "255";  // the peak torque over its limit
   User().UpdateResultStatus(1);
+  // On Letter paper the layout fits the printable area and is drawn 1:1.
+  printer.pageWidth = testing_support::kLetterWidth;
+  printer.pageHeight = testing_support::kLetterHeight;
   const platform::RecordedPage& sheet = PrintThroughTheDialog();
   ASSERT_EQ(printer.jobs[0].pages.size(), 1u);
   const std::vector<PlacedText> texts = TextsOf(sheet);
@@ -142,6 +145,33 @@ TEST_F(StandardPage, AfterSizingTheDefaultBallScrewAxisOneSheetHoldsTheWholeSumm
   EXPECT_TRUE(frame);
   EXPECT_NE(FindText(texts, "2000"), nullptr);
   EXPECT_NE(FindText(texts, Text(1316)), nullptr);
+}
+
+// A4 is narrower than the layout (its page number ends at 11515 twips): the
+// page is drawn smaller as a whole, every part of it on the paper and in the
+// layout's proportions.
+TEST_F(StandardPage, OnA4TheWholePageIsDrawnSmallerToLieOnThePaper) {
+  Calculate(0);
+  User().UpdateResultStatus(1);
+  const platform::RecordedPage& sheet = PrintThroughTheDialog();
+  const auto pictures = testing_support::PicturesOf(sheet);
+  ASSERT_EQ(pictures.size(), 1u);
+  const double scale = pictures[0].x / (720 + 5190);
+  EXPECT_NEAR(scale, testing_support::kPageWidth / (10660 + 855), 1e-9);
+  EXPECT_NEAR(pictures[0].y, (480 + 270) * scale, 1e-6);
+  EXPECT_NEAR(pictures[0].width, 5295 * scale, 1e-6);
+  const std::vector<PlacedText> texts = TextsOf(sheet);
+  const PlacedText* head = FindText(texts, "[" + QTNMAIN::GetMsgText(213) + "]");
+  ASSERT_NE(head, nullptr);
+  EXPECT_NEAR(head->x, 750 * scale, 1e-6);
+  EXPECT_NEAR(head->font.points, 11 * scale, 1e-6);  // its own size, drawn smaller
+  for (const auto& l : testing_support::LinesOf(sheet))
+    EXPECT_LE(std::max(l.x1, l.x2) + l.place.offsetX, testing_support::kPageWidth);
+  for (const auto& b : testing_support::BoxesOf(sheet))
+    EXPECT_LE(std::max(b.x1, b.x2) + b.place.offsetX, testing_support::kPageWidth);
+  for (const PlacedText& t : texts)
+    EXPECT_LE(t.x + printer.metrics.TextWidth(t.font, t.text), testing_support::kPageWidth)
+        << t.text;
 }
 
 TEST_F(StandardPage, AMissingPictureLeavesItsBoxEmptyAndTheRestIsPrinted) {

@@ -25,6 +25,9 @@ class FixedMetrics final : public platform::PageMetrics {
 // Size of the printable part of an A4 page with quarter-inch margins.
 inline constexpr double kPageWidth = 11906 - 720;
 inline constexpr double kPageHeight = 16838 - 720;
+// The same of a Letter page, where the print dialog's page layouts fit 1:1.
+inline constexpr double kLetterWidth = 12240 - 720;
+inline constexpr double kLetterHeight = 15840 - 720;
 
 // A recorded text, line, box or picture with its place on the page: the
 // coordinates as drawn plus the offset of the area it was drawn in.
@@ -75,6 +78,9 @@ class FakePrintService final : public platform::PrintService {
   };
   std::vector<Job> jobs;
   FixedMetrics metrics;
+  // The printable size of a portrait page.
+  double pageWidth = kPageWidth;
+  double pageHeight = kPageHeight;
 
   platform::PrinterChoice ChoosePrinter(platform::WindowRef owner, int32_t flags) override;
   std::string PrinterName() const override { return "Recording printer"; }
@@ -82,8 +88,8 @@ class FakePrintService final : public platform::PrintService {
  protected:
   platform::PageMetrics& Metrics() override { return metrics; }
   void PageSize(double& width, double& height) override {
-    width = kPageWidth;
-    height = kPageHeight;
+    width = pageWidth;
+    height = pageHeight;
   }
   bool Output(const std::string& title, const std::vector<platform::RecordedPage>& pages) override;
 };

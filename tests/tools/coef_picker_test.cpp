@@ -70,7 +70,9 @@ TEST_F(CoefPickerTest, TickedEfficienciesMultiplyAndTheLastUntickEmptiesTheValue
   OwnFolder({{"EFFCTBL.DAT", "\"Screw\",0.90,0.95\r\n\"Belt\",0.96,0.96\r\n"}});
   Open(false, true);
   EXPECT_EQ(picker.Caption(), Text(1071));
-  EXPECT_EQ(picker.Heading(0), "");
+  // Its two columns are titled as the friction table's are.
+  EXPECT_EQ(picker.Heading(0), Text(1076));
+  EXPECT_EQ(picker.Heading(1), Text(1077));
   EXPECT_EQ(picker.Note(), Text(1072));
   picker.TickRow(0, true);
   EXPECT_EQ(picker.ValueText(), " 0.925");

@@ -36,7 +36,9 @@ TEST_F(GearCalcTest, TeethThirtyAndTenGiveThreeAndTheInputTakesTheFocus) {
   EXPECT_TRUE(calc.CheckEntry(1));
   EXPECT_EQ(calc.TakeFocus(), GearCalc::kCalcButton);
   ASSERT_TRUE(calc.CalcRatio());
-  EXPECT_EQ(calc.RatioText(), " 3.0000");
+  // 30 teeth on the motor, 10 on the load: a step-up, shown as the row 1/n
+  // reads it.
+  EXPECT_EQ(calc.RatioText(), " 1/0.3333");
   EXPECT_TRUE(calc.InputEnabled());
   EXPECT_EQ(calc.TakeFocus(), GearCalc::kInputButton);
   EXPECT_EQ(window.status, "");
@@ -119,7 +121,7 @@ TEST_F(GearCalcTest, OnePulleyEntryFilledPointsAtTheEmptyOne) {
   EXPECT_EQ(calc.TakeFocus(), GearCalc::kEntry3);
   Type(3, "40");
   ASSERT_TRUE(calc.CalcRatio());
-  EXPECT_EQ(calc.RatioText(), " 2.5000");
+  EXPECT_EQ(calc.RatioText(), " 1/0.4000");
   // Going back to the gears leaves the pulleys' ratio to be handed back.
   calc.EntryFocused(0);
   EXPECT_EQ(calc.Active(), 0);
@@ -134,7 +136,7 @@ TEST_F(GearCalcTest, ARatioOutOfRangeIsShownButCannotBeHandedBack) {
   Type(0, "9999");
   Type(1, "1");
   EXPECT_TRUE(calc.CalcRatio());
-  EXPECT_EQ(calc.RatioText(), " 9999.0000");
+  EXPECT_EQ(calc.RatioText(), " 1/0.0001");
   EXPECT_FALSE(calc.InputEnabled());
   EXPECT_EQ(window.status.rfind(Text(2022), 0), 0u) << window.status;
   EXPECT_NE(window.status.find("99.9999"), std::string::npos) << window.status;
@@ -146,7 +148,7 @@ TEST_F(GearCalcTest, WithoutWriteBackInputNeverOpensAndAnEditClosesIt) {
   Type(0, "30");
   Type(1, "10");
   EXPECT_TRUE(calc.CalcRatio());
-  EXPECT_EQ(calc.RatioText(), " 3.0000");
+  EXPECT_EQ(calc.RatioText(), " 1/0.3333");
   EXPECT_FALSE(calc.InputEnabled());
   calc.SubStitute = true;
   EXPECT_TRUE(calc.CalcRatio());

@@ -432,7 +432,7 @@ TEST_F(InertiaDialog, CalculationListOpensWithTheTextOfItsLayout) {
   ASSERT_EQ(view->calcListTexts.size(), 1u);
   EXPECT_EQ(view->calcListTexts[0],
             "Hollow cylinder, by density\r"
-            "    J =\r"
+            "    J = ((3.1416 * ρ * (L / 10)) / 32) * ((D1 / 10)^4 - (D2 / 10)^4)\r"
             "      = ((3.1416 * 0.00785 * (200.000 / 10)) / 32) * ((100.000 / 10)^4 - (50.000 / "
             "10)^4)\r"
             "      = 144.501 [" +

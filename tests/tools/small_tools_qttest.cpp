@@ -12,11 +12,15 @@
 #include <optional>
 
 #include "app/qt/form_ctrls.h"
+#include "platform/page_recording.h"
+#include "platform/qt/qt_page_canvas.h"
 #include "platform/qt/qt_print_service.h"
+#include "platform/qt/qt_user_interface.h"
 #include "support/pdf_qt.h"
 #include "support/recording_canvas.h"
 #include "support/screenshots_qt.h"
 #include "support/when_modal.h"
+#include "tools/coupling_table.h"
 #include "tools/qt/coef_picker_form.h"
 #include "tools/qt/coupling_form.h"
 #include "tools/qt/distance_form.h"
@@ -67,6 +71,9 @@ TEST_F(SmallTools, FrictionFromTheTableFineTunedByTheBar) {
 TEST_F(SmallTools, EfficienciesTickedTogetherAndCancelled) {
   testing_support::WhenModalOf<tools::frmTOOL>([&](tools::frmTOOL* f) {
     ASSERT_NE(f->chkEFFIC[0], nullptr);
+    // Both columns hold rows under their titles.
+    EXPECT_TRUE(f->chkEFFIC[10]->isVisible());
+    for (QLabel* title : f->lblTIT) EXPECT_FALSE(title->text().isEmpty());
     f->chkEFFIC[1]->click();  // trapezoidal screw 0.3 - 0.5
     f->chkEFFIC[2]->click();  // rack and pinion 0.8 - 0.9
     EXPECT_EQ(f->pnlSET->text(), QStringLiteral(" 0.345"));
@@ -79,10 +86,26 @@ TEST_F(SmallTools, EfficienciesTickedTogetherAndCancelled) {
   EXPECT_EQ(value, 0);
 }
 
+// The colour of the frame the picture draws around an entry's place.
+QColor FrameColour(QLabel* picture, QWidget* entry) {
+  return picture->pixmap().toImage().pixelColor(entry->x() - 2, entry->y() + entry->height() / 2);
+}
+
 TEST_F(SmallTools, GearTeethToARatioThatIsHandedBack) {
   testing_support::WhenModalOf<tools::frmGENCAL>([&](tools::frmGENCAL* f) {
     EXPECT_EQ(f->logic.Active(), 0);
     EXPECT_FALSE(f->picGENCAL[0]->pixmap().isNull());
+    // The first entry of each panel is the motor's, framed and named in the
+    // motor's colour; the second the load's.
+    const QColor motor(56, 64, 78), load(60, 116, 190);
+    for (std::size_t panel = 0; panel < 2; ++panel) {
+      EXPECT_EQ(FrameColour(f->picGENCAL[panel], f->txtDSET[2 * panel]), motor) << panel;
+      EXPECT_EQ(FrameColour(f->picGENCAL[panel], f->txtDSET[2 * panel + 1]), load) << panel;
+    }
+    // The hint and the ratio's name are read whole.
+    for (QLabel* label : {f->lblGTIT[0], f->lblGTIT[1], f->lblIND, f->lblITEM[0], f->lblITEM[1]})
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+          << label->text().toStdString();
     QTest::keyClicks(f->txtDSET[0], QStringLiteral("30"));
     QTest::keyClick(f->txtDSET[0], Qt::Key_Return);
     EXPECT_TRUE(f->txtDSET[1]->hasFocus())
@@ -94,7 +117,8 @@ TEST_F(SmallTools, GearTeethToARatioThatIsHandedBack) {
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
                                         : "none");
     QTest::mouseClick(f->cmdGCAL[0], Qt::LeftButton);
-    EXPECT_EQ(f->lblCALC->text(), QStringLiteral(" 3.0000"));
+    // 30 teeth on the motor and 10 on the load: a step-up, 1/n with n = 1/3.
+    EXPECT_EQ(f->lblCALC->text(), QStringLiteral(" 1/0.3333"));
     EXPECT_TRUE(f->cmdGCAL[1]->isEnabled());
     EXPECT_TRUE(f->cmdGCAL[1]->hasFocus())
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
@@ -146,6 +170,9 @@ TEST_F(SmallTools, TravelOfALinearMotorAndABadCountThatHoldsTheFocus) {
     f->Text1[2]->setFocus();  // leaving the box checks it
     QApplication::processEvents();
     EXPECT_EQ(window.status, Text(2236));
+    // The refusal stands in the calculator, which covers the status bar.
+    EXPECT_EQ(f->statusLine->text().toStdString(), Text(2236));
+    testing_support::SaveGrab(*f, "travel_calculator_refused");
     EXPECT_TRUE(f->Text1[1]->hasFocus())
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
                                         : "none");
@@ -206,6 +233,48 @@ TEST_F(SmallTools, TheCouplingTablePrintsToPdfAndKeepsItsGrid) {
   printing.reset();
   EXPECT_GE(testing_support::PdfPages(pdf), 2);
   EXPECT_TRUE(ui.boxes.empty());
+}
+
+// The shipped coupling table as the printer lays it out with its real font:
+// every text, the header's above all, stands within its cell's rules.
+TEST_F(SmallTools, TheShippedCouplingTablePrintsEveryTextWithinItsCell) {
+  tools::CouplingTable table;
+  ASSERT_TRUE(table.Load(platform::ToRef(&owner)));
+  platform::QtPageMetrics metrics;
+  platform::RecordingCanvas recording(metrics, 11906 - 720, 16838 - 720,
+                                      platform::PageOrientation::Landscape);
+  {
+    const platform::PrinterScope printer(&recording);
+    ASSERT_TRUE(tools::PrintCouplingGrid(table.Grid(), manager->FontName(),
+                                         std::stoi(manager->FontSize())));
+  }
+  recording.EndDoc();
+  ASSERT_FALSE(recording.Pages().empty());
+  const platform::RecordedPage& page = recording.Pages().front();
+  std::vector<platform::rec::Box> boxes;
+  std::vector<platform::rec::Text> texts;
+  for (const platform::PageOp& op : page.ops) {
+    if (const auto* b = std::get_if<platform::rec::Box>(&op)) boxes.push_back(*b);
+    if (const auto* t = std::get_if<platform::rec::Text>(&op)) texts.push_back(*t);
+  }
+  ASSERT_FALSE(texts.empty());
+  for (const platform::rec::Text& t : texts) {
+    const double w = metrics.TextWidth(t.font, t.text), h = metrics.TextHeight(t.font, t.text);
+    bool inside = false;
+    for (const platform::rec::Box& b : boxes)
+      inside = inside || (t.x >= b.x1 - 0.5 && t.x + w <= b.x2 + 0.5 && t.y >= b.y1 - 0.5 &&
+                          t.y + h <= b.y2 + 0.5);
+    EXPECT_TRUE(inside) << t.text << " at " << t.x << ", " << t.y << " (" << w << " x " << h << ")";
+  }
+  QImage sheet(1754, 1240, QImage::Format_RGB32);
+  sheet.setDotsPerMeterX(5906);
+  sheet.setDotsPerMeterY(5906);
+  sheet.fill(Qt::white);
+  {
+    platform::QtPageCanvas canvas(&sheet);
+    platform::Replay({page}, canvas);
+  }
+  testing_support::SaveImage(sheet, "coupling_table_print_page1");
 }
 
 TEST_F(SmallTools, TheShippedCouplingTableAndAFailedPrint) {

@@ -38,10 +38,12 @@
 #include "results/qt/calc_sheet_form.h"
 #include "results/qt/graph_form.h"
 #include "support/main_window_env_qt.h"
+#include "support/paper_preview_qt.h"
 #include "support/pdf_qt.h"
 #include "support/screenshots_qt.h"
 #include "support/temp_dir.h"
 #include "support/when_modal.h"
+#include "tools/qt/gear_calc_form.h"
 #include "ui/main/qt/main_launchers_qt.h"
 #include "ui/main/qt/main_window.h"
 #include "ui/pattern/qt/frm_ichi.h"
@@ -53,51 +55,27 @@ using testing_support::SaveGrab;
 using testing_support::WhenModalOf;
 using uimain::frmMAIN;
 
-// A printer whose pages are kept with the metrics of the Qt printer, then
-// drawn on A4 sheets at 150 dpi for a look: what a preview shows.
-class PreviewPrinter final : public platform::PrintService {
- public:
-  PreviewPrinter() { platform::InstallPrintService(this); }
-  ~PreviewPrinter() override { platform::InstallPrintService(nullptr); }
-  PreviewPrinter(const PreviewPrinter&) = delete;
-  PreviewPrinter& operator=(const PreviewPrinter&) = delete;
+using testing_support::PaperPreview;
 
-  platform::PrinterChoice ChoosePrinter(platform::WindowRef, int32_t) override {
-    return platform::PrinterChoice::Confirmed;
+// The checks of a printed job on its sheets: none blank, nothing in the
+// outer quarter inch of the paper, every text whole within its label and the
+// printable width. The sheets are saved as <name>_page_<n> (the first `save`
+// of them; all when 0), older sheets of that name removed first.
+void CheckSheets(PaperPreview& preview, const std::string& name, std::size_t save = 0) {
+  QDir shots(QStringLiteral(KALVE_SCREENSHOTS));
+  for (const QString& old : shots.entryList({QString::fromStdString(name) + "_page_*.png"}))
+    shots.remove(old);
+  const auto sheets = preview.Sheets();
+  const int quarterInch = testing_support::kSheetDpi / 4;
+  for (std::size_t i = 0; i < sheets.size(); ++i) {
+    if (save == 0 || i < save)
+      testing_support::SaveImage(sheets[i], name + "_page_" + std::to_string(i + 1));
+    EXPECT_GT(testing_support::DarkPixels(sheets[i]), 0) << "page " << i + 1 << " is blank";
+    EXPECT_EQ(testing_support::DarkPixels(sheets[i], quarterInch), 0)
+        << "page " << i + 1 << " prints in the outer quarter inch";
   }
-  std::string PrinterName() const override { return "Preview"; }
-  std::vector<platform::RecordedPage> pages;
-
-  std::vector<QImage> Sheets() const {
-    std::vector<QImage> sheets;
-    for (const auto& page : pages) {
-      QImage sheet(1240, 1754, QImage::Format_RGB32);
-      sheet.setDotsPerMeterX(5906);
-      sheet.setDotsPerMeterY(5906);
-      sheet.fill(Qt::white);
-      {
-        platform::QtPageCanvas canvas(&sheet);
-        platform::Replay({page}, canvas);
-      }
-      sheets.push_back(sheet);
-    }
-    return sheets;
-  }
-
- protected:
-  platform::PageMetrics& Metrics() override { return metrics_; }
-  void PageSize(double& width, double& height) override {
-    width = 11906 - 720;
-    height = 16838 - 720;
-  }
-  bool Output(const std::string&, const std::vector<platform::RecordedPage>& p) override {
-    pages.insert(pages.end(), p.begin(), p.end());
-    return true;
-  }
-
- private:
-  platform::QtPageMetrics metrics_;
-};
+  EXPECT_EQ(preview.OutOfPlace(), std::vector<std::string>{});
+}
 
 class EngineerRoad : public testing_support::MainWindowTest {
  protected:
@@ -118,6 +96,7 @@ class EngineerRoad : public testing_support::MainWindowTest {
   frmMAIN& W() { return *window; }
   MechRecord& Rec() { return QTNMAIN::gMechData[static_cast<std::size_t>(QTNMAIN::gMechKind)]; }
   std::string Text(int n) { return QTNMAIN::gPrjManager->Langs(n); }
+  std::string Msg(int n) { return QTNMAIN::GetMsgText(static_cast<int16_t>(n)); }
 
   void ChooseKind(int kind) {
     QComboBox* kinds = W().lstMODE[0];
@@ -317,12 +296,33 @@ TEST_F(EngineerRoad, BallScrewSizedReadPrintedSavedAndOpenedAgain) {
     EXPECT_GE(testing_support::PdfPages(pdf), 3) << BoxTexts();
   }
   {
-    PreviewPrinter preview;
+    PaperPreview preview;
     Print({0, 1, 2, 3});
-    const auto sheets = preview.Sheets();
-    EXPECT_GE(sheets.size(), 4u);
-    for (std::size_t i = 0; i < sheets.size(); ++i)
-      testing_support::SaveImage(sheets[i], "road_ball_screw_page_" + std::to_string(i + 1));
+    EXPECT_GE(preview.pages.size(), 6u);
+    CheckSheets(preview, "road_ball_screw");
+    // Every page carries its number at its top; each page of the detailed
+    // report starts with its number and a heading of the report.
+    const std::vector<std::string> headings = {"  [" + Msg(215) + "]", Msg(1371), Msg(1294)};
+    bool report = false;
+    for (std::size_t p = 0; p < preview.pages.size(); ++p) {
+      SCOPED_TRACE("page " + std::to_string(p + 1));
+      const auto texts = testing_support::TopDownTexts(preview.pages[p]);
+      ASSERT_GE(texts.size(), 3u);
+      const std::string number =
+          p + 1 < 10 ? "Page. " + std::to_string(p + 1) : "Page." + std::to_string(p + 1);
+      EXPECT_TRUE(texts[0] == number || texts[1] == number) << texts[0] << " / " << texts[1];
+      report = report || texts[0] == headings[0];
+      if (!report) continue;
+      EXPECT_TRUE(std::any_of(texts.begin(), texts.begin() + 3,
+                              [&](const std::string& t) {
+                                return std::find(headings.begin(), headings.end(), t) !=
+                                       headings.end();
+                              }))
+          << texts[0] << " / " << texts[1] << " / " << texts[2];
+    }
+    EXPECT_TRUE(report);
+    EXPECT_EQ(preview.titles, std::vector<std::string>{Text(1012) + ", " + Text(1013) + ", " +
+                                                       Text(1014) + ", " + Text(1015)});
   }
 
   const std::string file = dir.Path() + "table.KDF";
@@ -345,6 +345,44 @@ TEST_F(EngineerRoad, BallScrewSizedReadPrintedSavedAndOpenedAgain) {
 // The rack and pinion in both unit systems: sized in SI, switched to inch
 // (the rows converted, the results cleared), sized again, read in the
 // formula list and the graph, and switched back without a value drifting.
+// The reduction-ratio calculator from the Tools menu: 20 teeth on the
+// motor's gear and 60 on the load's are a reduction to a third, shown as the
+// row "1/n" reads it, written into the row as shown, and calculated as one:
+// a motor revolution moves the load a third as far as the direct drive's.
+TEST_F(EngineerRoad, TheRatioCalculatorWritesAReductionIntoItsRow) {
+  Start();
+  const int row = Row("Reduction ratio");
+  ASSERT_GE(row, 0) << Rows();
+  TypeValue(row, "1");
+  Calculate();
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0] << BoxTexts();
+  const double direct = MSIZCAL::gCalcRaw[0];
+  ASSERT_GT(direct, 0);
+
+  bool shown = false;
+  WhenModalOf<tools::frmGENCAL>([&](tools::frmGENCAL* f) {
+    shown = true;
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    QTest::keyClicks(f->txtDSET[0], QStringLiteral("20"));  // MOTOR
+    QTest::keyClicks(f->txtDSET[1], QStringLiteral("60"));  // LOAD
+    QTest::mouseClick(f->cmdGCAL[0], Qt::LeftButton);
+    EXPECT_EQ(f->lblCALC->text(), QStringLiteral(" 1/3.0000"));
+    SaveGrab(*f, "road_ratio_calculator");
+    QTest::mouseClick(f->cmdGCAL[1], Qt::LeftButton);
+  });
+  W().mnuDECELERATE->trigger();
+  QApplication::processEvents();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(RowValue(row), "20/60");
+  W().lstDAT->scrollToItem(W().lstDAT->topLevelItem(row));
+  SaveGrab(W(), "road_ratio_transferred");
+  // Three times the motor speed is more than this machine's motors run: the
+  // run says so, and its travel a revolution is the third.
+  Calculate();
+  EXPECT_NEAR(MSIZCAL::gCalcRaw[0], direct / 3, direct * 1e-9) << BoxTexts();
+}
+
 TEST_F(EngineerRoad, RackAndPinionThroughInchAndBack) {
   Setting("Unit", "1");
   Start();
@@ -602,12 +640,10 @@ TEST_F(EngineerRoad, EveryKindIsSizedShownAndPrinted) {
     ASSERT_TRUE(W().cmdPROCS->isEnabled());
     const std::vector<std::string> sheet = FormulaList(name + "_formulas");
     EXPECT_GT(sheet.size(), 10u);
-    PreviewPrinter preview;
+    PaperPreview preview;
     Print({1, 2, 3});
-    const auto sheets = preview.Sheets();
-    EXPECT_GE(sheets.size(), 2u) << BoxTexts();
-    for (std::size_t p = 0; p < sheets.size() && p < 2; ++p)
-      testing_support::SaveImage(sheets[p], name + "_page_" + std::to_string(p + 1));
+    EXPECT_GE(preview.pages.size(), 2u) << BoxTexts();
+    CheckSheets(preview, name, 2);
   }
 }
 
@@ -635,11 +671,12 @@ TEST_F(EngineerRoad, AMotorChosenTooSmallIsJudgedRedAndStaysRed) {
   std::vector<QColor> colours;
   for (QLabel* l : W().lblRESULT) colours.push_back(Colour(l));
 
-  PreviewPrinter preview;
+  PaperPreview preview;
   Print({1});
   const auto sheets = preview.Sheets();
   ASSERT_FALSE(sheets.empty());
   testing_support::SaveImage(sheets[0], "road_too_small_motor_page");
+  EXPECT_EQ(preview.OutOfPlace(), std::vector<std::string>{});
 
   testing_support::TempDir dir;
   const std::string file = dir.Path() + "small.KDF";

@@ -384,6 +384,9 @@ void CalcRegenEnergy(const double& regenPercent, const double& ec) {
   QTNMAIN::StoreCalcResult(18, cycleEnergy);
   QTNMAIN::StoreCalcResult(42, regenTime);
   QTNMAIN::StoreCalcResult(21, power);
+  // The peak part's energy, as the linear motor's run keeps it: the symbol
+  // list shows the Ep of the peak power's formula.
+  QTNMAIN::StoreCalcResult(43, g.peak);
   QTNMAIN::StoreCalcResult(44, g.peakTime);
   R(62) = regenPercent / 100;
   F(36) = "(" + Fmt(R(62), kFactorCode) + "*" + Fmt(g.peak, kEnergyCode) + " - " +

@@ -1,14 +1,13 @@
 #include "platform/qt/qt_print_service.h"
 
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QTemporaryFile>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/qt/qt_user_interface.h"
+#include "runtime/item_stream.h"
 
 namespace platform {
 namespace {
@@ -76,27 +75,22 @@ bool QtPrintService::Paint(const std::string& title, const std::vector<RecordedP
 
 bool QtPrintService::PaintToFile(const std::string& title, const std::vector<RecordedPage>& pages) {
   const QString target = printer_->outputFileName();
-  const QFileInfo info(target);
-  // A unique name beside the target, so that the finished file can take the
-  // target's name in one step.
-  QString partial;
-  {
-    QTemporaryFile file(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
-                        QStringLiteral(".XXXXXX.pdf"));
-    file.setAutoRemove(false);
-    if (!file.open()) return false;
-    partial = file.fileName();
-  }
-  printer_->setOutputFileName(partial);
+  // The printer paints a scratch file; the finished document then takes the
+  // target's place the one way every file of the program is written, so it
+  // gets the same mode as the program's other files (and keeps the mode of a
+  // file it replaces) and a failure leaves the old file as it was.
+  QTemporaryFile scratch(QDir::tempPath() + QStringLiteral("/kalve-print-XXXXXX.pdf"));
+  if (!scratch.open()) return false;
+  scratch.close();
+  printer_->setOutputFileName(scratch.fileName());
   const bool painted = Paint(title, pages);
   printer_->setOutputFileName(target);
-  std::error_code error;
-  if (painted) std::filesystem::rename(partial.toStdString(), target.toStdString(), error);
-  if (!painted || error) {
-    QFile::remove(partial);
-    return false;
-  }
-  return true;
+  if (!painted) return false;
+  QFile document(scratch.fileName());
+  if (!document.open(QIODevice::ReadOnly)) return false;
+  const QByteArray content = document.readAll();
+  if (document.error() != QFileDevice::NoError) return false;
+  return rt::ReplaceFileSafely(target.toStdString(), content.toStdString()) == 0;
 }
 
 }  // namespace platform

@@ -1,8 +1,8 @@
 #pragma once
 // The program's one printer as a QPrinter: the printer choice is the
 // desktop's print dialog (its CUPS printers and "Print to file (PDF)"), and
-// finished jobs are painted on the printer. A PDF file is written under a
-// temporary name and takes its own name only once it is complete.
+// finished jobs are painted on the printer. A PDF file is painted aside and
+// takes its place, complete, through the program's one file replacement.
 #include <QPrinter>
 #include <functional>
 #include <memory>

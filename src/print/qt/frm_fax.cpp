@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QMenuBar>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QValidator>
+#include <algorithm>
 
 #include "app/globals.h"
 #include "app/prj_manager.h"
@@ -85,7 +87,6 @@ frmFAX::frmFAX(QWidget* parent) : OwnedDialog(parent), logic(platform::ToRef(thi
   mnuSub2->setObjectName(QStringLiteral("mnuSub2"));
   mnuSub3 = mnuMAIN->addAction(QString());
   mnuSub3->setObjectName(QStringLiteral("mnuSub3"));
-  const int menuHeight = menuBar->sizeHint().height();
 
   // The window's inner area below the menu, laid out in twips.
   auto* body = new QWidget(this);
@@ -156,6 +157,10 @@ frmFAX::frmFAX(QWidget* parent) : OwnedDialog(parent), logic(platform::ToRef(thi
   // bottom of the note.
   const int width = (1950 + 9450) / 15 + 10;
   const int height = (4500 + 270) / 15;
+  // The menu bar as high as its titles need, measured once they are set in
+  // the window's font: a bar measured before has no room for them.
+  menuBar->ensurePolished();
+  const int menuHeight = std::max(menuBar->sizeHint().height(), menuBar->heightForWidth(width));
   menuBar->setGeometry(0, 0, width, menuHeight);
   body->setGeometry(0, menuHeight, width, height);
 

@@ -188,15 +188,25 @@ bool SheetRenderer::Dropped(int16_t formulaNo) const {
   return false;
 }
 
-bool SheetRenderer::CaptionOnly(const CalcSheetLine& line) const {
+bool SheetRenderer::LeftOut(const CalcSheetLine& line) const {
+  if (line.ResultBase != 0 || line.FormulaBase != 0) return false;
   const int16_t n = line.FormulaNo;
   const auto& I = MSIZCAL::gCalcInputs;
-  if (rec_.PatternKind == 1 && n == 25) return true;
-  if ((kind_ == 0 || kind_ == 2) && rec_.PatternKind == 0 && (n == 278 || n == kCaptionOnly))
-    return true;
-  if (kind_ == 11 && rec_.PatternKind == 0 && n == kCaptionOnly) return true;
+  // A positioning row holds the external force only when it pushes against
+  // it; the run then writes the holding torque's formula.
+  if ((kind_ == 0 || kind_ == 2) && rec_.PatternKind == 0 && n == 278) return F(278).empty();
   if (kind_ == 10 && I[41] == 0 && I[153] != 0 && (n == 164 || n == 165)) return true;
   if (kind_ == 10 && I[41] != 0 && I[153] == 0 && n >= 256 && n <= 259) return true;
+  if (kind_ == 7 && ((n >= 164 && n <= 167) || n == 196)) return !(I[100] > 0);
+  if (kind_ == 7 && (n == 194 || n == 195)) return I[100] != 0;
+  return false;
+}
+
+bool SheetRenderer::CaptionOnly(const CalcSheetLine& line) const {
+  const int16_t n = line.FormulaNo;
+  if (rec_.PatternKind == 1 && n == 25) return true;
+  if ((kind_ == 0 || kind_ == 2) && rec_.PatternKind == 0 && n == kCaptionOnly) return true;
+  if (kind_ == 11 && rec_.PatternKind == 0 && n == kCaptionOnly) return true;
   return false;
 }
 
@@ -216,6 +226,7 @@ bool SheetRenderer::ProcessLine(CalcSheetLine& line, SheetOutcome& outcome) {
   } else if (line.Step > MSIZCAL::gFormulaStep) {
     return false;
   }
+  if (LeftOut(line)) return true;
 
   const std::string label = rt::Trim(line.Label);
   if (label != "-" && processed_ != 0) Separator();

@@ -1,6 +1,7 @@
 #include "results/calc_sheet/sheet_export.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "runtime/text.h"
 
@@ -19,10 +20,25 @@ std::string Printable(std::string text) {
   return text;
 }
 
-// The text cut to `width` columns and filled with blanks to it.
+// The record's measure: bytes of UTF-8.
+int Bytes(std::string_view text) {
+  return static_cast<int>(text.size());
+}
+
+// The leading whole characters of a text that `width` bytes hold.
+std::string LeftWhole(std::string_view text, int width) {
+  std::size_t n = 0;
+  for (const std::string_view ch : rt::Characters(text)) {
+    if (static_cast<int>(n + ch.size()) > width) break;
+    n += ch.size();
+  }
+  return std::string(text.substr(0, n));
+}
+
+// The text cut to `width` bytes and filled with blanks to it.
 std::string Field(const std::string& text, int width) {
-  std::string cut = rt::LeftBytes(Printable(text), width);
-  return cut + std::string(static_cast<std::size_t>(width - rt::ByteLen(cut)), ' ');
+  std::string cut = LeftWhole(Printable(text), width);
+  return cut + std::string(static_cast<std::size_t>(width - Bytes(cut)), ' ');
 }
 
 void Record(std::string& out, const std::string& text) {
@@ -34,7 +50,7 @@ void Record(std::string& out, const std::string& text) {
 // continuation starts with `indent` blanks.
 void Records(std::string& out, std::string text, int indent) {
   const std::string lead(static_cast<std::size_t>(indent), ' ');
-  while (rt::ByteLen(text) > kRecordWidth) {
+  while (Bytes(text) > kRecordWidth) {
     std::string first, rest;
     PartChr(text, kRecordWidth, first, rest);
     Record(out, first);
@@ -56,26 +72,26 @@ int LeadingBlanks(const std::string& line) {
 }  // namespace
 
 void PartChr(const std::string& Str, int Count, std::string& Pustr, std::string& Pdstr) {
-  // Last space within the first Count columns, as a column position from 1.
-  int p = 0, col = 0;
+  // Last space within the first Count bytes, as a byte position from 1.
+  int p = 0, bytes = 0;
   for (const auto ch : rt::Characters(Str)) {
-    const int w = rt::CharWidth(ch);
-    if (col + w > Count) break;
-    col += w;
-    if (ch == " ") p = col;
+    if (bytes + Bytes(ch) > Count) break;
+    bytes += Bytes(ch);
+    if (ch == " ") p = bytes;
   }
-  auto dropOddLast = [](std::string& part, int width) {
+  auto dropOddLast = [](std::string& part) {
     const auto chars = rt::Characters(part);
-    if (chars.size() % 2 == 1) part = rt::LeftBytes(part, width - rt::CharWidth(chars.back()));
+    if (chars.size() % 2 == 1) part.resize(part.size() - chars.back().size());
   };
   if (p > Count / 2) {
-    Pustr = rt::LeftBytes(Str, p);
-    dropOddLast(Pustr, p);
-    Pdstr = rt::MidBytes(Str, p, 0);
+    // Through that space; the rest starts with it.
+    Pustr = Str.substr(0, static_cast<std::size_t>(p));
+    dropOddLast(Pustr);
+    Pdstr = Str.substr(static_cast<std::size_t>(p - 1));
   } else {
-    Pustr = rt::LeftBytes(Str, Count);
-    dropOddLast(Pustr, Count);
-    Pdstr = rt::MidBytes(Str, rt::ByteLen(Pustr) + 1, 0);
+    Pustr = LeftWhole(Str, Count);
+    dropOddLast(Pustr);
+    Pdstr = Str.substr(Pustr.size());
   }
 }
 

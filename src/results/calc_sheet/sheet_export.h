@@ -1,8 +1,10 @@
 #pragma once
 // The text export of the calculation-sheet window: fixed records of 110
-// columns plus CR LF. The text is UTF-8 and a record is measured in columns
-// (a double-width character counts 2), so a sheet of plain ASCII gives
-// records of exactly 112 bytes.
+// bytes of UTF-8 text plus CR LF, so that record n starts at byte
+// (n - 1) x 112 whatever characters the text holds. A field is filled with
+// blanks to its width in bytes and is cut only between characters (a
+// character that would end past the field goes on in the next record, or
+// gives its bytes to the blanks).
 #include <array>
 #include <string>
 #include <vector>
@@ -13,10 +15,11 @@ namespace calc_sheet {
 
 inline constexpr int kRecordWidth = 110;
 
-// Cuts `Str` (longer than `Count` columns) for the export: at the last space
-// within the first Count columns when that lies past the middle, otherwise at
-// Count columns; a first part with an odd number of characters gives its last
-// one to the rest. Pustr receives the first part, Pdstr the rest (untrimmed).
+// Cuts `Str` (longer than `Count` bytes) for the export: at the last space
+// within the first Count bytes when that lies past the middle, otherwise at
+// Count bytes, never inside a character; a first part with an odd number of
+// characters gives its last one to the rest. Pustr receives the first part,
+// Pdstr the rest (untrimmed).
 void PartChr(const std::string& Str, int Count, std::string& Pustr, std::string& Pdstr);
 
 // The name the save box proposes: "" before the first export; the last name

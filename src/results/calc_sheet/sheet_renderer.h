@@ -61,6 +61,11 @@ class SheetRenderer {
   // Processes one line; false when the sheet ends with it.
   bool ProcessLine(CalcSheetLine& line, SheetOutcome& outcome);
   bool Dropped(int16_t formulaNo) const;
+  // An item whose formula does not apply to this machine (an axis on the
+  // level has no incline lines, nothing held has no holding torque, a kind-10
+  // load case without its torque): left out whole, so that no caption stands
+  // with nothing under it.
+  bool LeftOut(const CalcSheetLine& line) const;
   bool CaptionOnly(const CalcSheetLine& line) const;
   void FormulaTextLine(CalcSheetLine& line);
   void SingleItem(const CalcSheetLine& line);

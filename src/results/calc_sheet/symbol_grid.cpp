@@ -32,6 +32,11 @@ constexpr int kOptionPower = 65;
 constexpr int kGravity = 59;
 constexpr int kRatedCurrent = 435;
 constexpr int kRmsCurrent = 720;
+// The motor's current data (excess-current gain, torque constant, the speed
+// limits at full and at no current, current constant), which the current
+// rows of the sheet use: shown, like the rated current, only where the run
+// checks the current.
+constexpr int kCurrentDataFirst = 430;
 constexpr double kNotComputed = 99999;
 
 std::string Langs(int32_t n) {
@@ -161,7 +166,8 @@ void SymbolLister::Results() {
       if (index < 0 || index >= MSIZCAL::kResultCount)
         Stop(file, static_cast<int>(n) + 1, "the result index is outside the results");
       const double result = MSIZCAL::gCalcResults[static_cast<std::size_t>(index)];
-      const bool current = index == kRatedCurrent || index == kRmsCurrent;
+      const bool current = index == kRatedCurrent || index == kRmsCurrent ||
+                           (index >= kCurrentDataFirst && index < kRatedCurrent);
       if (result == kNotComputed || (current && ampFlag == 0) ||
           (current && ampFlag == 1 && MSIZCAL::gCurrentOver == 0))
         value = NotShown();

@@ -72,6 +72,10 @@ frmDISTANCE::frmDISTANCE(QWidget* parent) : OwnedDialog(parent) {
   cmdCLOSE->setObjectName(QStringLiteral("cmdCLOSE"));
   cmdCLOSE->setAutoDefault(false);
   cmdCLOSE->setGeometry(ButtonAt(5385, 3360));
+  // Under the result: what the main window's status bar shows while the
+  // calculator covers it, a refused count above all.
+  statusLine = new app::StatusLine(this);
+  statusLine->setGeometry(At(105, 3855, 6765, 600));
 
   if (CPrjManager* m = QTNMAIN::gPrjManager) {
     app::SetFormFont(*m, this, false);
@@ -103,7 +107,7 @@ frmDISTANCE::frmDISTANCE(QWidget* parent) : OwnedDialog(parent) {
         for (std::size_t i = 0; i < 4; ++i)
           if (old == Text1[i]) FocusLeft(static_cast<int>(i), now);
       });
-  FixSize(7005, 3825);
+  FixSize(7005, 4530);
 }
 
 frmDISTANCE::~frmDISTANCE() {

@@ -12,6 +12,7 @@
 #include <array>
 
 #include "app/qt/owned_dialog.h"
+#include "app/qt/status_line.h"
 #include "tools/distance_calc.h"
 
 namespace tools {
@@ -36,6 +37,7 @@ class frmDISTANCE final : public app::OwnedDialog {
   std::array<QLabel*, 4> Label7{};
   std::array<QLineEdit*, 4> Text1{};
   QPushButton* cmdCLOSE = nullptr;
+  app::StatusLine* statusLine = nullptr;
 
   // Shows the state of the rules.
   void Refresh();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/com_dialogs.h"
+#include "app/file_ctrls.h"
 #include "app/globals.h"
 #include "app/lang_texts.h"
 #include "app/prj_manager.h"
@@ -105,8 +106,10 @@ void MainForm::ShowOlderTypeNotice(const std::string& text, const std::string& t
 }
 
 void MainForm::ShowRefusedDropBox() {
-  ComDialogs::ShowMessage(view_.Ref(), Text(3031) + "KDF;.QTN" + Text(3032),
-                          platform::MB_OK | platform::MB_ICONINFORMATION, Text(3033));
+  // Text 3031 ends in the first type's ".".
+  ComDialogs::ShowMessage(
+      view_.Ref(), Text(3031) + FileCtrls::ExtensionListText(".KDF;.QTN").substr(1) + Text(3032),
+      platform::MB_OK | platform::MB_ICONINFORMATION, Text(3033));
 }
 
 void MainForm::mnuTITLE_Click() {

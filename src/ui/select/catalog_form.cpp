@@ -36,18 +36,6 @@ std::string ReplaceAll(std::string s, const std::string& what, const std::string
   return s;
 }
 
-// The name of gear kind k (from 0) over its ten columns: four named kinds,
-// and beyond them the name the first series that has such a kind gives it.
-std::string GearKindName(const CMotMaster& mot, int16_t k) {
-  static const int32_t kNamed[] = {1419, 1420, 1518, 1519};
-  if (k < 4) return Text(kNamed[k]);
-  for (int16_t p = 0; p < mot.count(); ++p) {
-    const std::string name = mot.GetMotGearName(p, k);
-    if (!name.empty()) return name;
-  }
-  return std::to_string(k + 1);
-}
-
 }  // namespace
 
 CatalogLayout LayOutCatalog(int32_t innerWidth, int32_t innerHeight, int32_t topPanel,
@@ -155,13 +143,15 @@ void CatalogForm::BuildGearView() {
   gridCAT.SetMergeCol(0, false);
   gridCAT.SetMergeRow(0, true);
 
-  const int16_t kinds = mot.GetMotGearKindnum();
-  gridCAT.SetCols(10 * kinds + 1);
-  for (int16_t i = 0; i < kinds; ++i) {
+  // The kinds by the names the option dialog gives them, each over the
+  // columns of its own ratios, whichever place it has in its series.
+  const std::vector<std::string> kinds = mot.GearKindNames();
+  gridCAT.SetCols(10 * static_cast<int32_t>(kinds.size()) + 1);
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
     // Equal names in the title row merge into one heading over the kind.
-    const std::string name = GearKindName(mot, i);
+    const std::string& name = kinds[i];
     for (int32_t j = 1; j <= 10; ++j) {
-      const int32_t c = 10 * i + j;
+      const int32_t c = 10 * static_cast<int32_t>(i) + j;
       gridCAT.SetColWidth(c, kGearWidth);
       gridCAT.SetColAlignment(c, controls::GridControlPort::Align::CenterCenter);
       gridCAT.SetTextMatrix(0, c, name);

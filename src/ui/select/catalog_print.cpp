@@ -41,7 +41,7 @@ class PageDrawer {
     Measure();
     double y = widths_[0];
     // Title, the note when the viewer shows it, and the status text.
-    TextLeft(widths_[0], y, view_.title + page_.label);
+    TextLeft(widths_[0], y, view_.title + (page_.label.empty() ? "" : " ") + page_.label);
     if (!view_.gearView) TextLeft(widths_[0] + widths_[1], y, view_.seriesItem);
     y += lineH_;
     if (view_.noteVisible) {
@@ -61,10 +61,12 @@ class PageDrawer {
 
     double x = widths_[0] + widths_[1];
     for (int32_t p = 1; p <= last; ++p) {
-      // In the gear view the kinds' headings span their ten columns.
+      // In the gear view the kinds' headings span their ten columns; a column
+      // no row of the page fills is not printed.
       const bool underHeading = view_.gearView && p != 1 && p != 11;
-      c_.Line(x, underHeading ? y + lineH_ : y, x, bottom, 0, p == 1 ? kFrame : kRule);
-      x += widths_[p + 1];
+      if (widths_[static_cast<std::size_t>(p) + 1] > 0)
+        c_.Line(x, underHeading ? y + lineH_ : y, x, bottom, 0, p == 1 ? kFrame : kRule);
+      x += widths_[static_cast<std::size_t>(p) + 1];
     }
 
     for (const int32_t r : rows) {
@@ -127,10 +129,38 @@ class PageDrawer {
         double& keep = widths_[static_cast<std::size_t>(p) + 1];
         keep = std::max(keep, w);
       }
+    if (view_.gearView) FitGearKinds();
     const double hg = c_.TextHeight("Hg");
     lineH_ = Whole(2 * hg);
     step_ = Whole(1.5 * hg);
     extra_ = twoLines ? step_ : 0;
+  }
+
+  // The gear view's kinds take ten columns each, for the most ratios a kind
+  // may have; most models fill a few. A column that no row of the page fills
+  // is left out, a kind none of whose columns is filled keeps its first, and
+  // every kind is as wide as its heading.
+  void FitGearKinds() {
+    const std::vector<int32_t> rows = PrintedRows();
+    const auto filled = [&](int32_t p) {
+      for (const int32_t r : rows)
+        if (r != 0 && !grid_.TextMatrix(r, GridCol(p)).empty()) return true;
+      return false;
+    };
+    for (int32_t first = 1; first <= page_.colCount; first += 10) {
+      const int32_t last = std::min(first + 9, page_.colCount);
+      double kindWidth = 0;
+      int32_t lastShown = first;
+      for (int32_t p = first; p <= last; ++p) {
+        double& w = widths_[static_cast<std::size_t>(p) + 1];
+        if (!filled(p) && p != first) w = 0;
+        if (w > 0) lastShown = p;
+        kindWidth += w;
+      }
+      const double heading = Whole(c_.TextWidth(grid_.TextMatrix(0, GridCol(first)) + "WW"));
+      if (kindWidth < heading)
+        widths_[static_cast<std::size_t>(lastShown) + 1] += heading - kindWidth;
+    }
   }
 
   // A text left-aligned at x, centred on the middle of the line starting at y.

@@ -340,15 +340,16 @@ TEST_F(CalcSheet, LoweringTorqueOfTheVerticalKinds) {
 }
 
 TEST_F(CalcSheet, WhatTheKindAndPatternLeaveOut) {
-  // Kind 7 on the level leaves out the incline lines' numbers.
+  // Kind 7 on the level leaves out the incline lines whole: no caption
+  // stands with nothing under it, and the numbers go on without them.
   Kind(7);
   F(164) = "incline", F(194) = "level";
   Rs(144) = 1, Rs(172) = 2;
   Layout(
       L("Incline", "TL0 = a", 144, "&HF006", 164, 7) + L("Level", "TL = b", 172, "&HF006", 194, 7),
       7);
-  EXPECT_EQ(List(), (Lines{" 1.Incline", Rule(), " 2.Level", "    TL = b", "       = level",
-                           "       =      2.000 [N·m]"}));
+  EXPECT_EQ(List(),
+            (Lines{" 1.Level", "    TL = b", "       = level", "       =      2.000 [N·m]"}));
   // A speed pattern has no settling time: a note replaces the formula.
   Kind(0, 1);
   F(4) = "3 * 1/100";
@@ -359,8 +360,8 @@ TEST_F(CalcSheet, WhatTheKindAndPatternLeaveOut) {
   Rs(7) = 12.5, Rs(27) = 0.31, Rs(8) = 40.3;
   F(17) = "12.500/0.310";
   Layout(L("Ratio", "m = JL/JM", 8, "&HF80F", 17, 8), 3);
-  EXPECT_EQ(List(),
-            (Lines{" 1.Ratio", "    m = JL/JM", "      = 12.5/0.31", "      =       40.3 []"}));
+  EXPECT_EQ(List(), (Lines{" 1.Ratio", "    m = JL/JM", "      = 12.5/0.31",
+                           "      =       40.3 [times]"}));
 }
 
 TEST_F(CalcSheet, PrinterModeColumnsAndPageControl) {

@@ -27,8 +27,9 @@ std::vector<std::string> Records(const std::string& file) {
   return out;
 }
 
-std::string Pad(const std::string& text, int width) {
-  return text + std::string(static_cast<std::size_t>(width - rt::ByteLen(text)), ' ');
+// The text filled with blanks to `width` bytes.
+std::string Pad(const std::string& text, std::size_t width) {
+  return text + std::string(width - text.size(), ' ');
 }
 
 // A caption of `n` letters with blanks at the given positions (from 1).
@@ -95,9 +96,9 @@ TEST(SheetExport, GridRowsAreCutAtTheirFieldsAndEmptyRowsAreBlank) {
   const auto r = Records(calc_sheet::ExportText(e));
   ASSERT_EQ(r.size(), 7u);
   EXPECT_EQ(r[4], "**Irms_l" + std::string(56, 'm') + Pad("1.750", 20) + Pad("A", 26));
-  // Columns count, not bytes: "·" and "²" take one column each.
+  // Bytes count: "·" and "²" take two bytes each.
   EXPECT_EQ(r[5], Pad("*JM", 8) + std::string(56, ' ') + std::string(20, ' ') + Pad("kg·cm²", 26));
-  EXPECT_EQ(rt::ByteLen(r[5]), 110);
+  EXPECT_EQ(r[5].size(), 110u);
   EXPECT_EQ(r[6], std::string(110, ' '));
 }
 
@@ -115,7 +116,10 @@ TEST(SheetExport, LongCaptionsGoOnInFurtherRecords) {
       {"last blank at 104", c200, {c200.substr(0, 103), c200.substr(104)}},
       {"no blank", c250, {c250.substr(0, 110), c250.substr(110, 110), c250.substr(220)}},
       {"last blank in the first half", c150, {c150.substr(0, 110), c150.substr(110)}},
-      {"double-width characters", wide, {Wide(54), Wide(54), Wide(54), Wide(54), Wide(14)}},
+      // Three bytes each: 36 of them (108 bytes) to a record.
+      {"wide characters",
+       wide,
+       {Wide(36), Wide(36), Wide(36), Wide(36), Wide(36), Wide(36), Wide(14)}},
       {"exactly one record", Caption(110, {}), {Caption(110, {})}},
   };
   for (const Case& c : cases) {
@@ -126,9 +130,48 @@ TEST(SheetExport, LongCaptionsGoOnInFurtherRecords) {
     ASSERT_EQ(r.size(), 4 + c.records.size());
     for (std::size_t k = 0; k < c.records.size(); ++k) {
       EXPECT_EQ(rt::TrimRight(r[4 + k]), c.records[k]) << k;
-      EXPECT_EQ(rt::ByteLen(r[4 + k]), 110) << k;
+      EXPECT_EQ(r[4 + k].size(), 110u) << k;
     }
   }
+}
+
+// A reader that seeks record n at (n - 1) x 112 finds it there, whatever
+// characters the records before it hold: each is 110 bytes of text, padded by
+// bytes, and a line longer than a record goes on in the next, no character
+// cut in two.
+TEST(SheetExport, RecordNStartsAtByteNMinusOneTimes112) {
+  calc_sheet::MemoryGrid grid = Grid(2);
+  grid.SetTextMatrix(1, 0, "*JM");
+  grid.SetTextMatrix(1, 1, "Rotor inertia · of the motor");
+  grid.SetTextMatrix(1, 2, "0.334");
+  grid.SetTextMatrix(1, 3, "kg·cm²");
+  std::string micro;  // 2-byte characters, so that byte 110 falls inside one
+  for (int i = 0; i < 60; ++i) micro += "µ";
+  SheetExport e;
+  e.title = "Axis · 2";
+  e.grid = &grid;
+  e.cautions = {"Feed per pulse in µm/pulse", "", "", ""};
+  e.lines = {"    = 0.002384186 [µm/pulse]", "    = 1.879 [kg·cm²]", "a" + micro};
+  const std::string file = calc_sheet::ExportText(e);
+  ASSERT_EQ(file.size() % 112, 0u);
+  std::vector<std::string> texts;
+  for (std::size_t at = 0; at < file.size(); at += 112) {
+    const std::string record = file.substr(at, 112);
+    EXPECT_EQ(record.substr(110), "\r\n") << "record " << at / 112 + 1;
+    EXPECT_EQ(record.substr(0, 110).find_first_of("\r\n"), std::string::npos);
+    texts.push_back(rt::TrimRight(record.substr(0, 110)));
+  }
+  ASSERT_EQ(texts.size(), 10u);
+  EXPECT_EQ(texts[0], "Axis · 2");
+  EXPECT_EQ(texts[4], "*JM     Rotor inertia · of the motor" + std::string(56 - 29, ' ') + "0.334" +
+                          std::string(15, ' ') + "kg·cm²");
+  EXPECT_EQ(texts[5], "Feed per pulse in µm/pulse");
+  EXPECT_EQ(texts[6], "    = 0.002384186 [µm/pulse]");
+  EXPECT_EQ(texts[7], "    = 1.879 [kg·cm²]");
+  // 110 bytes hold "a" and 54 "µ" (the next would end past byte 110); the
+  // count is odd, so the last goes on with the rest, as every cut does.
+  EXPECT_EQ(texts[8], "a" + micro.substr(0, 106));
+  EXPECT_EQ(texts[9], micro.substr(106));
 }
 
 TEST(SheetExport, PartChrCutsAtTheLastBlankPastTheMiddle) {

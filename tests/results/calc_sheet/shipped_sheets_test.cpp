@@ -16,6 +16,8 @@
 #include "data/code_tables.h"
 #include "data/mech_set.h"
 #include "results/calc_sheet/calc_sheet_line.h"
+#include "results/calc_sheet/calc_sheet_window.h"
+#include "results/calc_sheet/sheet_export.h"
 #include "results/calc_sheet/shipped_sheet_env.h"
 #include "runtime/item_stream.h"
 #include "runtime/text.h"
@@ -330,60 +332,9 @@ class ShippedSheets : public testing_support::ShippedSheetEnv {
   }
 };
 
-// The parameter of a kind that feeds calculation input `slot` (counted from
-// 1); -1 when the kind has none.
-int ParamOfSlot(int kind, int slot) {
-  for (int n = 0; n < QTNMAIN::kMechRowsPerKind; ++n)
-    if (QTNMAIN::MechSetOf(kind, n).Slot == slot) return n;
-  return -1;
-}
-
-void SetSlot(MechRecord& r, int slot, const char* text) {
-  const int n = ParamOfSlot(r.MechKind, slot);
-  ASSERT_GE(n, 0) << "kind " << r.MechKind << " has no input " << slot;
-  r.ParamText[static_cast<std::size_t>(n)] = text;
-}
-
-// The machine with a workpiece and an external force, so that the load cases
-// of the sheet differ from one another.
-MechRecord Loaded(MechRecord r) {
-  const int kind = r.MechKind;
-  if (kind == 10) {
-    SetSlot(r, 154, "0.200");
-    SetSlot(r, 155, "0.100");
-  } else if (kind == 11) {
-    r.ParamText[1] = "2.000";
-    r.ParamText[2] = "10.000";
-  } else if (kind == 3) {
-    SetSlot(r, 152, "20.000");
-  } else {
-    SetSlot(r, 2, "5.000");
-    if (kind != 4 && kind != 5 && kind != 7) SetSlot(r, 3, "20.000");
-  }
-  return r;
-}
-
-// The machine's positioning rows as a speed pattern: out, dwell, back, dwell.
-MechRecord AsSpeedPattern(MechRecord r) {
-  const std::string v = r.PosSpeed[0];
-  const std::string back = "-" + v;
-  const char* zero = "0.000";
-  const std::string seg[8][3] = {
-      {zero, v, "0.100"},    {v, v, "0.400"},       {v, zero, "0.100"},    {zero, zero, "0.500"},
-      {zero, back, "0.100"}, {back, back, "0.400"}, {back, zero, "0.100"}, {zero, zero, "0.500"}};
-  r.PatternKind = 1;
-  r.SpdSpeedUnit = r.PosSpeedUnit;
-  r.SpdGraphUnit = r.PosSpeedUnit;
-  for (std::size_t k = 0; k < 8; ++k) {
-    r.SpdStart[k] = seg[k][0];
-    r.SpdEnd[k] = seg[k][1];
-    r.SpdTime[k] = seg[k][2];
-    r.SpdMass[k] = 1;
-    r.SpdThrust[k] = 1;
-  }
-  r.SpdPatternDone = 1;
-  return r;
-}
+using testing_support::AsSpeedPattern;
+using testing_support::Loaded;
+using testing_support::SetSlot;
 
 TEST_F(ShippedSheets, EveryDefaultMachineInEveryUnitSystem) {
   for (int kind = 0; kind <= 11; ++kind)
@@ -446,6 +397,37 @@ TEST_F(ShippedSheets, InclinedAxisOnTheLevel) {
   Walk(7, "kind 7 level");
 }
 
+// The text export of every default machine, SI and inch, as the window
+// writes it: records of 112 bytes, so that record n starts at (n - 1) x 112.
+// The sheets hold "·", "²" and "µ", two bytes each.
+TEST_F(ShippedSheets, TheTextExportOfEveryDefaultMachineIsRecordsOf112Bytes) {
+  for (int kind = 0; kind <= 11; ++kind)
+    for (int16_t system : {0, 2}) {
+      SCOPED_TRACE("kind " + std::to_string(kind) + " system " + std::to_string(system));
+      StartFor(kind);
+      RunIn(Shipped(kind), system);
+      ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+      calc_sheet::CalcSheetWindow w;
+      w.Load();
+      calc_sheet::SheetExport e;
+      e.title = manager->User().PriTitle();
+      e.grid = &w.Grid();
+      e.cautions = w.Cautions();
+      e.lines = w.Lines();
+      const std::string file = calc_sheet::ExportText(e);
+      EXPECT_EQ(file.size() % 112, 0u);
+      int misplaced = 0, wide = 0;
+      for (std::size_t at = 0; at + 112 <= file.size(); at += 112) {
+        if (file.compare(at + 110, 2, "\r\n") != 0) ++misplaced;
+        const std::string text = file.substr(at, 110);
+        if (std::any_of(text.begin(), text.end(), [](char c) { return c & 0x80; })) ++wide;
+      }
+      EXPECT_EQ(misplaced, 0) << "of " << file.size() / 112 << " records";
+      EXPECT_GT(wide, 0);  // the records that hold characters of two bytes
+      TearDown();
+    }
+}
+
 // The load inertia of the shipped ball-screw table as the sheet shows it:
 // caption, symbolic formula, the run's own numbers, and the result in the
 // record's unit; in inch the same item with the inch values.
@@ -465,9 +447,18 @@ TEST_F(ShippedSheets, BallScrewTableLoadInertiaItem) {
     const std::vector<std::string> item(lines.begin() + static_cast<long>(at),
                                         lines.begin() + static_cast<long>(at) + 4);
     EXPECT_EQ(item[0].substr(3), "Load inertia at the motor shaft, without workpiece");
-    EXPECT_EQ(item[1], "    JL = JG + JBr + JW + {J1 + J2 + J3 + JB * (i)^2} * (iG)^2");
-    EXPECT_EQ(item[2], "       = " + F(162));
-    EXPECT_EQ(item[3], "       " + ResultLine(142, "&HF017"));
+    // The gear head's and the brake's own inertia, then the parameters of the
+    // motor shaft by their symbols in the list; WK² in the inch system.
+    if (system == 0) {
+      EXPECT_EQ(item[1], "    JL = JGH + JBr + JW + {JG + JC + JO + JB * (i)^2} * (iG)^2");
+      EXPECT_EQ(item[2], "       = " + F(162));
+    } else {
+      EXPECT_EQ(item[1],
+                "    WK2L = WK2GH + WK2Br + WK2W + {WK2G + WK2C + WK2O + WK2B * (i)^2} * "
+                "(iG)^2");
+      EXPECT_EQ(item[2], "         = " + F(162));
+    }
+    EXPECT_EQ(item[3], std::string(system == 0 ? 7 : 9, ' ') + ResultLine(142, "&HF017"));
     if (system == 0) {
       EXPECT_EQ(F(162),
                 "0.000 + 0.000 + 1.267 + {0.000 + 0.000 + 0.000 + 0.613 * (1)^2} * (1.000)^2");
@@ -475,7 +466,7 @@ TEST_F(ShippedSheets, BallScrewTableLoadInertiaItem) {
       si = item;
     } else {
       EXPECT_NE(item[2], si[2]);
-      EXPECT_EQ(item[3], "       =      0.004 [lb·ft²]");
+      EXPECT_EQ(item[3], "         =      0.004 [lb·ft²]");
     }
   }
 }

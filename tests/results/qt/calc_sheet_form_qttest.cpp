@@ -204,13 +204,14 @@ TEST_F(CalcSheetForm, TheExportButtonWritesTheFile) {
   WhenSheetShown([&](results::frmCAL& w) { w.cmdFileOut->click(); });
   FormCtrls::ShowCalcProcessForm(&owner);
   ASSERT_TRUE(std::filesystem::exists(path));
-  // Records of 110 columns: the units' "·" and "²" take two bytes in UTF-8.
+  // Records of 110 bytes whatever they hold: the units' "·" and "²" take two
+  // bytes in UTF-8 and are padded by bytes.
   std::ifstream in(path, std::ios::binary);
   int records = 0;
   for (std::string line; std::getline(in, line); ++records) {
     ASSERT_FALSE(line.empty());
     EXPECT_EQ(line.back(), '\r');
-    EXPECT_EQ(rt::ByteLen(line.substr(0, line.size() - 1)), 110) << line;
+    EXPECT_EQ(line.size() - 1, 110u) << line;
   }
   EXPECT_GT(records, 40);
   EXPECT_EQ(dialogs.shown.size(), 1u);

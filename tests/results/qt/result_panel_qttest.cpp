@@ -14,6 +14,7 @@
 #include "calc/runs/run_calculation.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/run_results.h"
+#include "data/amp_master.h"
 #include "data/kdf_file.h"
 #include "data/mech_record.h"
 #include "data/setup_state.h"
@@ -30,6 +31,7 @@
 #include "support/temp_dir.h"
 #include "ui/main/main_state.h"
 #include "ui/main/qt/main_window.h"
+#include "ui/qt/control_adapters.h"
 
 namespace {
 
@@ -130,6 +132,30 @@ TEST_F(ResultPanelWindow, EveryCaptionOfTheResultsIsDrawnWhole) {
     EXPECT_FALSE(onEdge) << i << " " << Caption(label);
   }
   testing_support::SaveGrab(w, "results_captions");
+}
+
+// On a multi-axis line the fourth row shows the regenerative energy in J,
+// the ratio being the option calculator's: its caption names the energy and
+// is drawn whole at the panel's own size.
+TEST_F(ResultPanelWindow, AMultiAxisLineNamesTheEnergyItShowsInTheFourthRow) {
+  uimain::frmMAIN& w = Open();
+  // An amplifier of the QS-V8W line.
+  CAmpMaster& amps = QTNMAIN::gPrjManager->AmpIndex();
+  int16_t line = -1;
+  for (int16_t p = 0; p < amps.count(); ++p)
+    if (amps.AmpSNames(p) == "QS-V8W2-B") line = amps.GetAmpDspToId(p);
+  ASSERT_GE(line, 0);
+  MechRecord& r = QTNMAIN::gMechData[static_cast<std::size_t>(QTNMAIN::gMechKind)];
+  r.AmpCode = static_cast<int16_t>((r.AmpCode & 0xFF00) | (line + 1));
+  ASSERT_TRUE(CheckOutput(w, 1)) << MSIZCAL::gCalcMessages[0];
+  ASSERT_EQ(QTNMAIN::gMultiAxisV8W[static_cast<std::size_t>(QTNMAIN::gMechKind)], -1);
+  w.Model().UpdateResultValue(2);
+  EXPECT_EQ(Caption(w.lblRESULT[18]), "[J]");
+  auto* caption = dynamic_cast<uiqt::FittingLabel*>(w.lblRESULT[16]);
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(Caption(caption), QTNMAIN::gPrjManager->Langs(69));
+  EXPECT_EQ(caption->PaintFont(), caption->font());
+  testing_support::SaveGrab(w, "results_multi_axis_caption");
 }
 
 TEST_F(ResultPanelWindow, TheUnitSwitchWritesTheRowsInInchAndLeavesTheLines) {

@@ -332,6 +332,31 @@ TEST_F(CalculateCommand, AFailedInputCheckChangesNothing) {
   EXPECT_EQ(env.Manager().User().Modify(), 0);
 }
 
+// A failed automatic run leaves its cause in the status bar (here a motor
+// speed above the motor's maximum, through a reduction of 1/100 that turns
+// every motor too fast). The failure box sends the reader there; it gives no advice
+// of its own, such as a larger series or a gear head, that the cause
+// contradicts.
+TEST_F(CalculateCommand, TheFailureBoxPointsToTheCauseItLeavesInTheStatusBar) {
+  CUserMaster& user = env.Manager().User();
+  int16_t ratio = -1;
+  for (int16_t row = 0; row < env.fakes.lstDAT.ItemCount() && ratio < 0; ++row) {
+    const int16_t item = user.MechListIndexToItemNo(row);
+    if (item >= 0 && user.MechListEntry(item).UnitCode == "&H1000") ratio = item;
+  }
+  ASSERT_GE(ratio, 0);
+  env.Current().ParamText[static_cast<std::size_t>(ratio)] = "1/100";
+  form->cmdRES_Click();
+  ASSERT_EQ(MSIZCAL::gCalcError, 1);
+  ASSERT_GE(MSIZCAL::gCalcStage, 1);
+  EXPECT_EQ(env.fakes.lblSTARTUS.text, " " + Msg(1100));  // error 200
+  ASSERT_EQ(env.ui.boxes.size(), 1u);
+  EXPECT_EQ(env.ui.boxes[0].text, Msg(404) + "\n" + Msg(405));
+  EXPECT_EQ(Msg(405).find("larger series"), std::string::npos);
+  EXPECT_EQ(Msg(405).find("gear head"), std::string::npos);
+  EXPECT_NE(Msg(405).find("status bar"), std::string::npos);
+}
+
 TEST_F(CalculateCommand, EveryShippedMachineIsSizedAndItsChosenOutputChecked) {
   for (int kind : {0, 1, 2, 3, 4, 5, 6, 7, 10, 11}) {
     SCOPED_TRACE(kind);

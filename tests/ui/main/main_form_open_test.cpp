@@ -170,9 +170,16 @@ TEST(MainFormOpen, DropsWithoutFilesAndWhileTheTargetIsOffAreRefused) {
   auto& form = env.Start();
   form.pnlIMGVIEW_OLEDragDrop(Files({}));
   ASSERT_EQ(env.ui.boxes.size(), 1u);
-  EXPECT_EQ(env.ui.boxes[0].text, env.Text(3031) + "KDF;.QTN" + env.Text(3032));
+  // The types as a person names them, not the filter string ".KDF;.QTN".
+  EXPECT_EQ(env.ui.boxes[0].text, "The file must be of type .KDF or .QTN to be opened.");
   EXPECT_EQ(env.ui.boxes[0].title, env.Text(3033));
   EXPECT_EQ(env.ui.boxes[0].style & 0xFFFF, platform::MB_OK | platform::MB_ICONINFORMATION);
+  // A file of another type gets the same words.
+  env.ui.boxes.clear();
+  form.pnlIMGVIEW_OLEDragDrop(Files({"/home/u/notes.txt"}));
+  ASSERT_EQ(env.ui.boxes.size(), 1u);
+  EXPECT_EQ(env.ui.boxes[0].text, "The file must be of type .KDF or .QTN to be opened.");
+  EXPECT_EQ(QTNMAIN::gMechKind, 0);
   form.SetImgViewDropMode(0);
   EXPECT_FALSE(env.view.dropTarget);
   form.pnlIMGVIEW_OLEDragDrop(Files({Shipped("INIDT2.KDF")}));

@@ -4,9 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "calc/load/calc_inputs.h"
+#include "calc/load/load_inertia.h"
+#include "calc/load/travel_speed.h"
+#include "calc/state/calc_context.h"
+#include "support/fake_owner.h"
 #include "support/main_form_env.h"
+#include "tools/gear_calc.h"
 
 using testing_support::MainFormEnv;
 
@@ -109,6 +116,45 @@ TEST_F(MainFormTools, TheRatioIsWrittenAsNumeratorSlashDenominatorOrAsOne) {
     EXPECT_TRUE(calls[0].substitute);
     EXPECT_EQ(Param(row), c.text);
   }
+}
+
+// The calculator's first entry is the motor's gear and its second the load's:
+// 20 teeth on the motor and 60 on the load are a reduction to a third. The
+// calculator shows it as the row "1/n" reads it and hands back what it shows,
+// and the calculation reads the row as 1/3: the load travels a third as far
+// a motor revolution, and its inertia at the motor is a ninth of the direct
+// drive's.
+TEST_F(MainFormTools, TwentyTeethOnTheMotorAndSixtyOnTheLoadAreAReductionToAThird) {
+  const int row = RowOf("&H1000");
+  ASSERT_GE(row, 0);
+  // The calculation's own steps on the record: travel a revolution, inertia.
+  const auto read = [] {
+    MSIZCAL::LoadCalcInputs();
+    MSIZCAL::CalcTravelPerRev(0, 1);
+    MSIZCAL::CalcLoadInertia(0, 0);
+    return std::pair{MSIZCAL::gCalcRaw[0], MSIZCAL::gCalcRaw[142]};
+  };
+  Param(row) = "1.000";
+  const auto [directTravel, direct] = read();
+  ASSERT_GT(directTravel, 0);
+  ASSERT_GT(direct, 0);
+
+  tools::GearCalc calc;
+  calc.Load(testing_support::AnOwner());
+  calc.SubStitute = true;
+  calc.Activate();
+  calc.EntryChanged(0, "20");  // the motor's gear
+  calc.EntryChanged(1, "60");  // the load's gear
+  ASSERT_TRUE(calc.CalcRatio());
+  EXPECT_EQ(calc.RatioText(), " 1/3.0000");
+  ASSERT_TRUE(calc.InputPressed());
+  ratio = {calc.resultValue, calc.resultNum, calc.resultDenom};
+  taken = true;
+  env.form->mnuDECELERATE_Click();
+  EXPECT_EQ(Param(row), "20/60");
+  const auto [travel, inertia] = read();
+  EXPECT_NEAR(travel, directTravel / 3, directTravel * 1e-9);
+  EXPECT_NEAR(inertia, direct / 9, direct * 1e-9);
 }
 
 }  // namespace

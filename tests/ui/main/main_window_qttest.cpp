@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -34,6 +35,7 @@
 #include "ui/main/main_state.h"
 #include "ui/main/qt/main_launchers_qt.h"
 #include "ui/main/qt/main_window.h"
+#include "ui/qt/control_adapters.h"
 #include "ui/select/qt/mot_option_window.h"
 #include "ui/select/qt/series_select_window.h"
 
@@ -262,6 +264,64 @@ TEST_F(MainWindow, TheSeriesButtonsOpenTheSeriesDialogsAndShowTheChoice) {
   QTest::mouseClick(w.cmdAMP, Qt::LeftButton);
   EXPECT_EQ(w.lblSERIES[1]->text(), QStringLiteral("QS-V6"));
   EXPECT_TRUE(ui.boxes.empty());
+}
+
+// A geared motor's gear head and ratio stand side by side in the setup
+// panel, each read whole; so does the chosen row's caption under the list.
+TEST_F(MainWindow, TheGearHeadItsRatioAndTheRowCaptionAreReadWhole) {
+  uimain::MainLaunchers launchers = uimain::StandInLaunchers();
+  launchers.ShowAmpSelectForm = uimain::WindowLaunchers(0).ShowAmpSelectForm;
+  frmMAIN& w = Open(KALVE_SYSDATA, true, std::move(launchers));
+  testing_support::WhenModalOf<uiselect::frmAMSELECT>([&](uiselect::frmAMSELECT* f) {
+    const int k = testing_support::SeriesSlot(f, "RW-ZG");
+    if (k < 0) return f->reject();
+    testing_support::WhenModalOf<uiselect::frmMTOPTION>([&](uiselect::frmMTOPTION* o) {
+      const auto choose = [](QComboBox* box, const QString& head) {
+        int i = 0;
+        while (i < box->count() && !box->itemText(i).startsWith(head)) ++i;
+        ASSERT_LT(i, box->count()) << head.toStdString();
+        box->setCurrentIndex(i);
+        emit box->activated(i);
+      };
+      choose(o->lstOPTIONS[1], QStringLiteral("General-purpose gear head"));
+      choose(o->lstOPTIONS[2], QStringLiteral("1/45"));
+      QTest::mouseClick(o->cmdAPPLY, Qt::LeftButton);
+    });
+    QTest::mouseClick(f->cmdIMAGE[static_cast<std::size_t>(k)], Qt::LeftButton);
+  });
+  QTest::mouseClick(w.cmdMOT, Qt::LeftButton);
+  ASSERT_TRUE(w.lblSERIES[4]->text().startsWith(QStringLiteral("General-purpose gear head")))
+      << Caption(w, 4);
+  ASSERT_TRUE(w.lblSERIES[5]->text().startsWith(QStringLiteral("1/45"))) << Caption(w, 5);
+  const auto whole = [](QLabel* label) {
+    const auto* fitting = dynamic_cast<uiqt::FittingLabel*>(label);
+    const QFont font = fitting ? fitting->PaintFont() : label->font();
+    return QFontMetrics(font).horizontalAdvance(label->text().trimmed()) <=
+               label->contentsRect().width() &&
+           font.pointSizeF() >= 7;
+  };
+  EXPECT_TRUE(whole(w.lblSERIES[4])) << Caption(w, 4);
+  EXPECT_TRUE(whole(w.lblSERIES[5])) << Caption(w, 5);
+  // No shown series text lies over another.
+  for (QLabel* a : w.lblSERIES)
+    for (QLabel* b : w.lblSERIES) {
+      if (a == b || !a->isVisible() || !b->isVisible()) continue;
+      if (a->text().trimmed().isEmpty() || b->text().trimmed().isEmpty()) continue;
+      EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+          << a->objectName().toStdString() << " " << b->objectName().toStdString();
+    }
+  // The longest caption of the parameter list under it, as a user chooses
+  // its row.
+  for (int i = 0; i < w.lstDAT->topLevelItemCount(); ++i)
+    if (w.lstDAT->topLevelItem(i)->text(0).startsWith(QStringLiteral("Other inertia"))) {
+      w.lstDAT->setCurrentItem(w.lstDAT->topLevelItem(i));
+      QTest::mouseClick(w.lstDAT->viewport(), Qt::LeftButton, Qt::NoModifier,
+                        w.lstDAT->visualItemRect(w.lstDAT->topLevelItem(i)).center());
+    }
+  EXPECT_TRUE(w.lblDAT->text().startsWith(QStringLiteral("Other inertia")))
+      << w.lblDAT->text().toStdString();
+  EXPECT_TRUE(whole(w.lblDAT)) << w.lblDAT->text().toStdString();
+  SaveGrab(w, "main_gear_head_chosen");
 }
 
 TEST_F(MainWindow, TheAccuracyBoxShowsItsEntryWithItsUnit) {

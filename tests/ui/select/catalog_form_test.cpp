@@ -147,14 +147,17 @@ TEST_F(CatalogViewer, GearViewGreysTheListAndSwitchingBackRestoresIt) {
   EXPECT_EQ(view.status, Text(1418) + Text(1520));
   EXPECT_TRUE(grid.merge);
   EXPECT_TRUE(grid.mergeRow[0]);
-  EXPECT_EQ(grid.Cols(), 41);  // four gear kinds
+  // Six gear kinds, each named as the option dialog names it.
+  EXPECT_EQ(grid.Cols(), 61);
   EXPECT_EQ(grid.widths[0], 1800);
   EXPECT_EQ(grid.widths[1], 1600);
-  EXPECT_EQ(grid.TextMatrix(0, 1), Text(1419));
-  EXPECT_EQ(grid.TextMatrix(0, 10), Text(1419));
-  EXPECT_EQ(grid.TextMatrix(0, 11), Text(1420));
-  EXPECT_EQ(grid.TextMatrix(0, 21), Text(1518));
-  EXPECT_EQ(grid.TextMatrix(0, 40), Text(1519));
+  EXPECT_EQ(grid.TextMatrix(0, 1), "General-purpose gear head");
+  EXPECT_EQ(grid.TextMatrix(0, 10), "General-purpose gear head");
+  EXPECT_EQ(grid.TextMatrix(0, 11), "Precision gear head");
+  EXPECT_EQ(grid.TextMatrix(0, 21), "Right-angle gear head");
+  EXPECT_EQ(grid.TextMatrix(0, 40), "Rotary-table gear head");
+  EXPECT_EQ(grid.TextMatrix(0, 41), "Precision planetary gear head");
+  EXPECT_EQ(grid.TextMatrix(0, 60), "Hollow-shaft gear head");
   EXPECT_EQ(grid.Rows(), 19);
   for (int32_t r = 0; r < grid.Rows(); ++r) EXPECT_EQ(grid.RowHeight(r), 280);
   EXPECT_EQ(grid.TextMatrix(1, 0), "RW-ZG0053");

@@ -146,7 +146,7 @@ TEST_F(CatalogPrint, GearViewPrintsTwoKindsAPageUnderTheirHeadings) {
   ASSERT_EQ(Pages().size(), plan.size());
   for (std::size_t i = 0; i < plan.size(); ++i) {
     const auto texts = TextsOf(Pages()[i]);
-    EXPECT_NE(FindText(texts, view.title + plan[i].label), nullptr)
+    EXPECT_NE(FindText(texts, view.title + " " + plan[i].label), nullptr)
         << testing_support::Dump(Pages()[i]);
     // The series-type list is not printed in the gear view.
     EXPECT_EQ(FindText(texts, view.SeriesText(view.SeriesIndex())), nullptr);
@@ -186,12 +186,44 @@ TEST_F(CatalogPrint, OddNumberOfGearKindsPrintsTheColumnsThereAre) {
   canvas.EndDoc();
   ASSERT_EQ(canvas.Pages().size(), 2u);
   const auto second = TextsOf(canvas.Pages()[1]);
-  EXPECT_NE(FindText(second, "Gears[2/2]"), nullptr);
+  EXPECT_NE(FindText(second, "Gears [2/2]"), nullptr);
   EXPECT_NE(FindText(second, "kind 3"), nullptr);
   EXPECT_NE(FindText(second, "3/30"), nullptr);
   EXPECT_EQ(FindText(second, "3/20"), nullptr);
   // Frame, then one column rule per printed column: ten.
   EXPECT_EQ(testing_support::LinesOf(canvas.Pages()[1]).size(), 10u + 3u);
+}
+
+// A kind's ten columns are for the most ratios a kind may have: a page
+// prints the columns its rows fill, and a kind that none of them fills as one
+// column under its heading.
+TEST_F(CatalogPrint, AGearPagePrintsOnlyTheColumnsItsRowsFill) {
+  FakeGrid g;
+  g.SetRows(3);
+  g.SetCols(21);
+  for (int32_t c = 1; c <= 20; ++c)
+    g.SetTextMatrix(0, c, "kind " + std::to_string((c - 1) / 10 + 1));
+  for (int32_t r = 1; r <= 2; ++r) {
+    g.SetTextMatrix(r, 0, "M" + std::to_string(r));
+    for (int32_t c = 1; c <= 4 - r; ++c) g.SetTextMatrix(r, c, "1/" + std::to_string(5 * c));
+  }
+  uiselect::CatalogPrintView v;
+  v.gearView = true;
+  v.title = "Gears";
+  testing_support::RecordingCanvas canvas;
+  uiselect::DrawCatalogPages(canvas, g, v);
+  canvas.EndDoc();
+  ASSERT_EQ(canvas.Pages().size(), 1u);
+  const auto& page = canvas.Pages()[0];
+  // Three columns of kind 1 and one of kind 2, each with its rule, and the
+  // rules between the two rows.
+  EXPECT_EQ(testing_support::LinesOf(page).size(), 4u + 2u);
+  const auto texts = TextsOf(page);
+  const auto* heading = FindText(texts, "kind 2");
+  ASSERT_NE(heading, nullptr);
+  // The heading stands within the frame.
+  const auto frame = testing_support::BoxesOf(page).at(0);
+  EXPECT_LE(heading->x + canvas.metrics.TextWidth(canvas.Font(), "kind 2"), frame.x2);
 }
 
 TEST_F(CatalogPrint, CancelledPrinterChoicePrintsNothingAndLeavesTheControls) {

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QTableWidget>
 #include <QTest>
 #include <functional>
 
@@ -53,7 +55,7 @@ void SavePrintedPages(frmCATL* f, const std::string& name) {
   recording.SetFont("", recording.Font().points / 1.5);
   uiselect::DrawCatalogPages(recording, f->Grid(), uiselect::ReadPrintView(*f));
   recording.EndDoc();
-  for (std::size_t i = 0; i < recording.Pages().size() && i < 2; ++i) {
+  for (std::size_t i = 0; i < recording.Pages().size() && i < 3; ++i) {
     QImage sheet(1754, 1240, QImage::Format_RGB32);
     sheet.setDotsPerMeterX(5906);
     sheet.setDotsPerMeterY(5906);
@@ -154,8 +156,17 @@ TEST_F(CatalogWindow, GearViewGreysTheListAndSwitchingBackRestoresIt) {
     f->optVIEWMODE[1]->click();
     EXPECT_FALSE(f->cmbMOTAS->isEnabled());
     EXPECT_EQ(f->lblTIT->text().toStdString(), Text(1417));
-    EXPECT_EQ(f->gridCAT->columnCount(), 40);
+    EXPECT_EQ(f->gridCAT->columnCount(), 60);  // six gear kinds by name
     EXPECT_EQ(f->gridCAT->rowCount(), 18);
+    // Each ratio with its code and note is read whole.
+    const QFontMetrics metrics(f->gridCAT->font());
+    for (int r = 0; r < f->gridCAT->rowCount(); ++r)
+      for (int c = 0; c < f->gridCAT->columnCount(); ++c) {
+        const QTableWidgetItem* item = f->gridCAT->item(r, c);
+        if (!item) continue;
+        EXPECT_LT(metrics.horizontalAdvance(item->text()), f->gridCAT->columnWidth(c))
+            << item->text().toStdString();
+      }
     auto* header = qobject_cast<uiqt::MergingHeader*>(f->gridCAT->horizontalHeader());
     ASSERT_NE(header, nullptr);
     EXPECT_TRUE(header->Merging());

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "app/lang_texts.h"
+#include "data/catalog_files.h"
+#include "data/catalog_names.h"
 #include "select_env.h"
+#include "support/fake_grid.h"
 #include "ui/select/mot_option_form.h"
 
 namespace {
@@ -121,7 +124,8 @@ TEST_F(MotOptionForm, GearKindChoiceRebuildsTheRatios) {
         const int32_t rotary = Entry(v.L(1), "Rotary-table gear head");
         ASSERT_GT(rotary, 0);
         v.Choose(1, rotary);
-        EXPECT_EQ(v.L(2).lines, (std::vector<std::string>{"1/10", "1/20", "3/35", "1/50"}));
+        // By ratio, as every kind lists them: 3/35 is 1/11.67.
+        EXPECT_EQ(v.L(2).lines, (std::vector<std::string>{"1/10", "3/35", "1/20", "1/50"}));
         v.Choose(2, 3);
         v.form->ApplyClick();
       },
@@ -180,10 +184,15 @@ TEST_F(MotOptionForm, LargeMotorWithBrakeOnTheShippedCatalog) {
   struct Case {
     double output;
     const char* speed;
-    int16_t error;  // 0 applied
+    int16_t error;  // 0 applied; -1 no brake offered, which the rule would refuse
   };
-  for (const Case& c : std::vector<Case>{
-           {11, "1500", 0}, {0, "1500", 0}, {0, "3000", 220}, {7, "3000", 220}, {6, "2000", 0}}) {
+  for (const Case& c : std::vector<Case>{{11, "1500", 0},
+                                         {0, "1500", 0},
+                                         {0, "3000", -1},
+                                         {7, "3000", -1},
+                                         {6, "2000", 0},
+                                         {5, "2000", -1},
+                                         {22, "1500", -1}}) {
     SCOPED_TRACE(std::string(c.speed) + " " + std::to_string(c.output));
     status.text.clear();
     SeriesSelection s = Machine("", "RJ-XGD", c.output);
@@ -194,11 +203,18 @@ TEST_F(MotOptionForm, LargeMotorWithBrakeOnTheShippedCatalog) {
           const int32_t e = Entry(v.L(0), c.speed);
           ASSERT_GE(e, 0);
           v.Choose(0, e);
-          v.Choose(3, Entry(v.L(3), T(1225)));
+          const int32_t brake = Entry(v.L(3), T(1225));
+          EXPECT_EQ(brake >= 0, c.error >= 0);
+          if (brake < 0) return;
+          v.Choose(3, brake);
           v.form->ApplyClick();
           EXPECT_EQ(v.closed, c.error == 0);
         },
         &seen);
+    if (c.error < 0) {
+      EXPECT_FALSE(applied);
+      continue;
+    }
     EXPECT_EQ(applied, c.error == 0);
     if (c.error != 0) {
       EXPECT_EQ(status.text, QTNMAIN::GetMsgText(900 + c.error));
@@ -207,6 +223,59 @@ TEST_F(MotOptionForm, LargeMotorWithBrakeOnTheShippedCatalog) {
       EXPECT_EQ(s.BrkOpt, 1);
     }
   }
+}
+
+// Over the whole shipped catalog: the viewer shows a model with a brake (its
+// brake mark and the brake's holding torque) exactly when the option dialog,
+// opened for that model's output and rated speed, offers the brake and
+// applies it.
+TEST_F(MotOptionForm, EveryModelHasABrakeInTheCatalogExactlyWhenTheDialogAppliesOne) {
+  const CatalogMarks marks = {" x", "yes", "no"};
+  int braked = 0, refused = 0;
+  for (int16_t t = 0; t < Mot().CatalogTypeCount(); ++t) {
+    const CatalogTypeRecord& type = Mot().CatalogTypes()[static_cast<std::size_t>(t)];
+    const MotSeriesRecord& series = Mot().IndexRows()[static_cast<std::size_t>(type.SeriesPos)];
+    testing_support::FakeGrid grid;
+    grid.SetRows(26);
+    grid.SetCols(1);
+    Mot().SetMotorCatalogGrid(t, grid, 1800, marks, "");
+    std::string typeName;
+    std::vector<MotorRecord> models;
+    const int16_t count = FileCtrls::ReadMotDataFile(
+        Mot().DataFolder() + MSIZCAL::GetMotListFileName(typeName, series, type.RpmText, "") +
+            ".MDT",
+        models);
+    ASSERT_EQ(grid.Cols(), count + 1) << type.SeriesName;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+      const MotorRecord& m = models[i];
+      const auto col = static_cast<int32_t>(i + 1);
+      SCOPED_TRACE(m.ModelName + " at " + type.RpmText);
+      ASSERT_EQ(grid.TextMatrix(0, col), m.ModelName);
+      const bool shown = grid.TextMatrix(21, col) == marks[1];
+      EXPECT_EQ(grid.TextMatrix(25, col) != "---", shown);  // the holding torque
+
+      bool offered = false, applied = false;
+      SeriesSelection s = Machine("", type.SeriesName, m.RatedOutput);
+      Options(s, [&](FakeOptionView& v) {
+        // A direct drive's output list names torques: its dialog lists no
+        // rated speed for an output in kW, and so offers no brake.
+        const int32_t speed = Entry(v.L(0), R(type.RpmText));
+        if (speed < 0) return;
+        v.Choose(0, speed);
+        const int32_t brake = Entry(v.L(3), T(1225));
+        offered = brake >= 0;
+        if (!offered) return;
+        v.Choose(3, brake);
+        v.form->ApplyClick();
+        applied = v.closed;
+      });
+      EXPECT_EQ(shown, offered && applied) << "offered " << offered << ", applied " << applied;
+      braked += shown ? 1 : 0;
+      refused += offered && !applied ? 1 : 0;
+    }
+  }
+  EXPECT_GT(braked, 0);
+  EXPECT_EQ(refused, 0);
 }
 
 TEST_F(MotOptionForm, LargeMotorOutputOutsideTheBrakeRowIsRefused) {
@@ -435,6 +504,31 @@ TEST_F(LinearOptions, AutomaticOutputOffersBothCoolings) {
   EXPECT_EQ(seen.L(4).ListCount(), 2);
   EXPECT_EQ(s.CoolSel, 0);
   EXPECT_EQ(s.PriName, -1);
+}
+
+// Natural and liquid cooling are different motors to order: the variant the
+// dialog hands back is named in the setup panel, and so in the motor result
+// and the printed pages that take the panel's word, as the dialog names it.
+TEST_F(LinearOptions, EachCoolingVariantKeepsTheDialogsNameInThePanel) {
+  Start(KALVE_SYSDATA, 11);
+  FakeOptionView seen;
+  SeriesSelection s = Machine("", "LM-RG", 0);
+  Options(s, nullptr, &seen);
+  ASSERT_EQ(seen.L(4).ListCount(), 2);
+  for (int32_t k = 0; k < 2; ++k) {
+    const std::string name = seen.L(4).lines[static_cast<std::size_t>(k)];
+    SCOPED_TRACE(name);
+    s = Machine("", "LM-RG", 0);
+    ASSERT_TRUE(Options(s, [k](FakeOptionView& v) {
+      v.Choose(4, k);
+      v.form->ApplyClick();
+    }));
+    ASSERT_EQ(s.CoolSel, k);
+    Record().CoolingSel = s.CoolSel;
+    Record().NoMotor = 0;
+    manager->User().UpdateSeriesStatus(true, 0);
+    EXPECT_EQ(manager->User().SeriesStatus(7), name);
+  }
 }
 
 }  // namespace

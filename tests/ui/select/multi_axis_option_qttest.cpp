@@ -12,6 +12,7 @@
 #include "platform/qt/qt_page_canvas.h"
 #include "platform/qt/qt_user_interface.h"
 #include "support/catalog_env.h"
+#include "support/fake_file_dialogs.h"
 #include "support/fake_ui.h"
 #include "support/recording_canvas.h"
 #include "support/screenshots_qt.h"
@@ -145,6 +146,37 @@ TEST_F(OptionWindow, TheDcModelShowsItsSupplyChoice) {
     Choose(f->cmbPwrSp, " 24V");
     EXPECT_EQ(f->txtDEN->text(), "24");
     testing_support::SaveGrab(*f, "multi_axis_v6w_dc");
+  });
+}
+
+// The calculator covers the main window's status bar: each refusal stands in
+// its own line, beside its buttons, while it is open.
+TEST_F(OptionWindow, EachRefusalIsShownInTheCalculator) {
+  testing_support::FakeFileDialogs dialogs;
+  Open(1, false, [&](frmV5MOP* f) {
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    const auto shown = [f] { return f->statusLine->text().toStdString(); };
+    EXPECT_EQ(shown(), Text(2107));  // the first activation's guide
+    Choose(f->cmbMOTA, "RW-ZLA0403");
+    Choose(f->cmbAMP, "QS-V5M-40A");
+    Type(f->txtENE, "abc");
+    f->cmdINDAT->click();
+    EXPECT_EQ(shown(), Text(2002));
+    Type(f->txtENE, "10");
+    Type(f->txtCYCLE, "0");
+    f->cmdINDAT->click();
+    EXPECT_EQ(shown(), Text(2104));
+    Type(f->txtDEN, "300");
+    QTest::keyClick(f->txtDEN, Qt::Key_Return);
+    EXPECT_EQ(shown(), Text(2102));
+    testing_support::SaveGrab(*f, "multi_axis_voltage_refused");
+    // A sizing file of another line is not taken.
+    dialogs.Pick(std::string(KALVE_SYSDATA) + "/INIDT0.KDF");
+    f->cmdFileRead->click();
+    QApplication::processEvents();
+    EXPECT_EQ(shown(), Text(2105));
+    testing_support::SaveGrab(*f, "multi_axis_import_refused");
   });
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <functional>
 
@@ -39,6 +41,14 @@ class SeriesSelectWindow : public testing_support::SelectEnv {
     if (i >= box->count()) return;
     box->setCurrentIndex(i);
     emit box->activated(i);
+  }
+  // True when the box shows its chosen entry whole.
+  static bool ShownWhole(QComboBox* box) {
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                     QStyle::SC_ComboBoxEditField, box);
+    return box->fontMetrics().horizontalAdvance(box->currentText()) <= field.width();
   }
   static std::vector<std::string> Lines(QComboBox* box) {
     std::vector<std::string> lines;
@@ -100,6 +110,8 @@ TEST_F(SeriesSelectWindow, MotorModeOnGearedSeriesAppliesTheOptions) {
       Choose(o->lstOPTIONS[2], "1/20");
       Choose(o->lstOPTIONS[3], app::Text(1225));
       EXPECT_TRUE(o->lstOPTIONS[5]->isEnabled());  // the model of 0.4 kW
+      for (QComboBox* box : o->lstOPTIONS)
+        EXPECT_TRUE(!box->isVisible() || ShownWhole(box)) << box->currentText().toStdString();
       testing_support::SaveGrab(*o, "motor_options_geared");
       QTest::mouseClick(o->cmdAPPLY, Qt::LeftButton);
     });
@@ -158,6 +170,41 @@ TEST_F(SeriesSelectWindow, LinearMotorOptions) {
   EXPECT_TRUE(FormCtrls::ShowMotOptionForm(&owner, s));
   EXPECT_TRUE(ran);
   EXPECT_EQ(s.CoolSel, 0);
+}
+
+// The brake rule of the large motors refuses a braked output; the dialog
+// covers the main window's status bar, so its own line says why. The shipped
+// catalog lists a brake only where the rule allows it: a copy gives a 12 kW
+// model at 1500 r/min a brake.
+TEST_F(SeriesSelectWindow, ARefusedBrakeIsExplainedInTheOptionDialog) {
+  const std::string folder = Copy();
+  Patch(folder + "/RJXGD1M.MDT", "\"RJ-XGD1501m2\",15,", "\"RJ-XGD1201m2\",12,");
+  Start(folder);
+  SeriesSelection s = Machine("", "RJ-XGD", 12);
+  bool ran = false;
+  testing_support::WhenModalOf<frmMTOPTION>([&](frmMTOPTION* o) {
+    ran = true;
+    o->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(o));
+    // Every caption and the chosen entries are read whole.
+    for (QLabel* l : o->lblCAPTION) {
+      if (!l->isVisible()) continue;
+      EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width())
+          << l->text().toStdString();
+    }
+    Choose(o->lstOPTIONS[0], "1500");
+    Choose(o->lstOPTIONS[3], app::Text(1225));
+    QTest::mouseClick(o->cmdAPPLY, Qt::LeftButton);
+    EXPECT_TRUE(o->isVisible());
+    EXPECT_EQ(o->statusLine->text().toStdString(), QTNMAIN::GetMsgText(1119));
+    testing_support::SaveGrab(*o, "motor_options_brake_refused");
+    Choose(o->lstOPTIONS[3], app::Text(1224));
+    QTest::mouseClick(o->cmdAPPLY, Qt::LeftButton);
+  });
+  Mot().ListIndex(MotPos("RJ-XGD"));
+  EXPECT_TRUE(FormCtrls::ShowMotOptionForm(&owner, s));
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(s.BrkOpt, 0);
 }
 
 }  // namespace

@@ -282,23 +282,30 @@ void frmMAIN::BuildSetupPanel() {
   cmdAMP = picture("cmdAMP", QRect(9, 95, 44, 40));
   cmdMOT = picture("cmdMOT", QRect(9, 139, 44, 40));
 
-  for (int i = 0; i < 10; ++i)
-    lblSERIES[static_cast<std::size_t>(i)] = MakeLabel(panel, Indexed("lblSERIES", i), QRect());
+  for (int i = 0; i < 10; ++i) {
+    // The ratio with its note and the torque-up line are drawn smaller
+    // rather than cut where their place is short.
+    QLabel* label = i == 5 || i == 9 ? new uiqt::FittingLabel(panel) : new QLabel(panel);
+    label->setObjectName(Indexed("lblSERIES", i));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblSERIES[static_cast<std::size_t>(i)] = label;
+  }
   auto place = [this](int i, int x, int y, int w) {
     lblSERIES[static_cast<std::size_t>(i)]->setGeometry(x, y, w, 14);
   };
   // Rows of 14 pixels; the print name's row (8) follows the kind (134, or
-  // 147 under the cooling row of the linear motor).
+  // 147 under the cooling row of the linear motor). A rotary motor's gear
+  // head has a row of its own, so that its name and its ratio are read whole.
   place(0, 60, 94, 100);   // "Amplifier series"
   place(1, 164, 94, 184);  // the series
   place(2, 60, 120, 100);  // "Motor series"
   place(3, 164, 120, 184);
   place(7, 164, 134, 184);  // cooling (linear motor)
   place(8, 164, 134, 184);  // print name
-  place(4, 60, 148, 150);   // gear
-  place(5, 214, 148, 134);  // ratio
-  place(6, 60, 162, 150);   // brake
-  place(9, 214, 162, 134);  // torque-up
+  place(6, 60, 134, 100);   // brake
+  place(4, 60, 148, 288);   // gear
+  place(5, 60, 162, 160);   // ratio
+  place(9, 224, 162, 124);  // torque-up
   for (int i : {0, 2}) SetTextColour(lblSERIES[static_cast<std::size_t>(i)], kCaptionGrey);
   for (int i : {1, 3}) {
     QFont bold = lblSERIES[static_cast<std::size_t>(i)]->font();
@@ -350,7 +357,11 @@ void frmMAIN::BuildParameterPanel() {
   lstDAT->header()->setMinimumSectionSize(20);
   lstDAT->setGeometry(0, 0, panel->width(), 198);
 
-  lblDAT = MakeLabel(panel, QStringLiteral("lblDAT"), QRect(8, 204, 150, 24));
+  // The chosen row's caption: a long one is drawn smaller rather than cut.
+  lblDAT = new uiqt::FittingLabel(panel);
+  lblDAT->setObjectName(QStringLiteral("lblDAT"));
+  lblDAT->setGeometry(8, 204, 150, 24);
+  lblDAT->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   txtDATSET = new QLineEdit(panel);
   txtDATSET->setObjectName(QStringLiteral("txtDATSET"));
   txtDATSET->setGeometry(160, 204, 96, 24);

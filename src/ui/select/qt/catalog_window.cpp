@@ -1,6 +1,9 @@
 #include "ui/select/qt/catalog_window.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QResizeEvent>
 #include <QSignalBlocker>
 
@@ -104,7 +107,9 @@ frmCATL::frmCATL(QWidget* parent)
   connect(cmbMOTAS, &QComboBox::activated, this, [this] { logic.SeriesClicked(); });
   for (QRadioButton* b : optVIEWMODE)
     connect(b, &QRadioButton::toggled, this, [this](bool on) {
-      if (on) logic.ViewClicked();
+      if (!on) return;
+      logic.ViewClicked();
+      FitGearColumns();
     });
   connect(cmdCLOSE, &QPushButton::clicked, this, [this] { reject(); });
   connect(cmdPRINT, &QPushButton::clicked, this, &frmCATL::PrintClicked);
@@ -257,6 +262,20 @@ void frmCATL::CentreOnOwner() {
 
 void frmCATL::LetPendingPaint() {
   repaint();
+}
+
+void frmCATL::FitGearColumns() {
+  if (SelectedView() != kGearView) return;
+  // A ratio with its code and note is read whole: its column grows to it.
+  const QFontMetrics metrics(gridCAT->font());
+  const int padding = 2 * metrics.horizontalAdvance(QLatin1Char('W'));
+  for (int32_t c = 1; c < grid_.Cols(); ++c) {
+    int wanted = 0;
+    for (int32_t r = 1; r < grid_.Rows(); ++r)
+      wanted = std::max(wanted, metrics.horizontalAdvance(platform::ToQ(grid_.TextMatrix(r, c))));
+    if (wanted > 0 && wanted + padding > gridCAT->columnWidth(c - 1))
+      gridCAT->setColumnWidth(c - 1, wanted + padding);
+  }
 }
 
 void frmCATL::PrintClicked() {

@@ -97,6 +97,8 @@ class frmCATL final : public app::OwnedDialog, public CatalogFormView {
  private:
   QPushButton* ButtonOf(Button button) const;
   void LayOut();
+  // The gear view's columns grow to their longest ratio text.
+  void FitGearColumns();
   bool unloaded_ = false;
 };
 

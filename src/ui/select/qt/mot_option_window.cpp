@@ -10,14 +10,19 @@
 namespace uiselect {
 namespace {
 
-// Columns and rows of the lists, in pixels (15 twips).
-constexpr int kColumns[3] = {8, 140, 316};
-constexpr int kWidths[3] = {124, 168, 116};
+// Columns and rows of the lists, in pixels (15 twips). The second column
+// takes the gear-head names whole, the third the torque-up caption and its
+// entries.
+constexpr int kColumns[3] = {8, 140, 368};
+constexpr int kWidths[3] = {124, 220, 176};
 constexpr int kRows[2] = {8, 60};
 constexpr int kLabelHeight = 16;
 constexpr int kListHeight = 24;
-constexpr int kWidth = 440;
-constexpr int kHeight = 160;
+constexpr int kWidth = 552;
+// The dialog's own status line under the lists, where a refused Apply says why.
+constexpr int kStatusTop = 112;
+constexpr int kStatusHeight = 40;
+constexpr int kHeight = 204;
 
 }  // namespace
 
@@ -25,6 +30,7 @@ frmMTOPTION::frmMTOPTION(QWidget* parent)
     : OwnedDialog(parent),
       cmdAPPLY(new QPushButton(this)),
       cmdCANCEL(new QPushButton(this)),
+      statusLine(new app::StatusLine(this)),
       logic(*this) {
   setObjectName(QStringLiteral("frmMTOPTION"));
   for (int n = 0; n < kLists; ++n) {
@@ -45,6 +51,7 @@ frmMTOPTION::frmMTOPTION(QWidget* parent)
   cmdAPPLY->setGeometry(kWidth - 2 * (88 + 8), kHeight - 44, 88, 34);
   cmdCANCEL->setGeometry(kWidth - (88 + 8), kHeight - 44, 88, 34);
   for (QPushButton* b : {cmdAPPLY, cmdCANCEL}) b->setAutoDefault(false);
+  statusLine->setGeometry(kColumns[0], kStatusTop, kWidth - 2 * kColumns[0], kStatusHeight);
   connect(cmdAPPLY, &QPushButton::clicked, this, [this] { logic.ApplyClick(); });
   connect(cmdCANCEL, &QPushButton::clicked, this, [this] { logic.CancelClick(); });
   setFixedSize(kWidth, kHeight);

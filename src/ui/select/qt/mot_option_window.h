@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/qt/owned_dialog.h"
+#include "app/qt/status_line.h"
 #include "ui/qt/control_adapters.h"
 #include "ui/select/mot_option_form.h"
 
@@ -25,6 +26,8 @@ class frmMTOPTION final : public app::OwnedDialog, public MotOptionView {
   std::array<QLabel*, kLists> lblCAPTION{};
   QPushButton* cmdAPPLY = nullptr;
   QPushButton* cmdCANCEL = nullptr;
+  // Shows what the main window's status bar shows while the dialog covers it.
+  app::StatusLine* statusLine = nullptr;
 
  private:
   std::array<std::unique_ptr<uiqt::ComboBoxControl>, kLists> lists_;

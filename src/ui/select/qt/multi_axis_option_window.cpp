@@ -219,13 +219,16 @@ void frmV5MOP::Build() {
     b->setGeometry(x, buttonsTop, kButtonWidth, kButtonHeight);
     *buttons[i].first = b;
   }
+  statusLine = new app::StatusLine(this);
+  statusLine->setGeometry(kMargin, buttonsTop + kButtonHeight + 6, kTableWidth, kButtonHeight);
   for (QPushButton* b : {cmdKAICAL, cmdCLEAR, cmdINDAT, cmdCLOSE, cmdFileRead}) {
     b->setAutoDefault(false);
     b->setDefault(false);
   }
 
-  // The window fits its table and its buttons.
-  setFixedSize(fraHYOJI->geometry().right() + 1 + kMargin, cmdCLOSE->geometry().bottom() + 1 + 10);
+  // The window fits its table, its buttons and its status line.
+  setFixedSize(fraHYOJI->geometry().right() + 1 + kMargin,
+               statusLine->geometry().bottom() + 1 + 10);
   menuBar->setGeometry(0, 0, width(), menuHeight);
 
   for (QWidget* w : {static_cast<QWidget*>(cmbJIKU), static_cast<QWidget*>(cmbPwrSp),

@@ -14,6 +14,7 @@
 #include <array>
 
 #include "app/qt/owned_dialog.h"
+#include "app/qt/status_line.h"
 #include "ui/select/multi_axis_option_form.h"
 
 namespace uiselect {
@@ -60,6 +61,9 @@ class frmV5MOP final : public app::OwnedDialog, public MultiAxisOptionView {
   QPushButton* cmdCLEAR = nullptr;
   QPushButton* cmdINDAT = nullptr;
   QPushButton* cmdCLOSE = nullptr;
+  // Under the buttons: what the main window's status bar shows while the
+  // calculator covers it.
+  app::StatusLine* statusLine = nullptr;
 
   MultiAxisOptionForm logic;
 
