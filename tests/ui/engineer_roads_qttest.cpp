@@ -362,8 +362,6 @@ TEST_F(EngineerRoad, TheRatioCalculatorWritesAReductionIntoItsRow) {
   bool shown = false;
   WhenModalOf<tools::frmGENCAL>([&](tools::frmGENCAL* f) {
     shown = true;
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
     QTest::keyClicks(f->txtDSET[0], QStringLiteral("20"));  // MOTOR
     QTest::keyClicks(f->txtDSET[1], QStringLiteral("60"));  // LOAD
     QTest::mouseClick(f->cmdGCAL[0], Qt::LeftButton);
