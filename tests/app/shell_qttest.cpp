@@ -109,17 +109,22 @@ TEST_F(Shell, OpenBoxRefusesATextFileUntilTheExtensionFits) {
   const std::string txt = dir.Write("notes.txt", "x");
   const std::string kdf = dir.Write("axis.kdf", "x");
   QString secondShowed;
+  // The user types the path into the name box, which has the focus (a box
+  // with the focus keeps its text when the dialog selects a file).
+  const auto nameBox = [](QFileDialog* box) {
+    return box->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  };
   WhenModal([&](QWidget* w) {
     auto* first = qobject_cast<QFileDialog*>(w);
     ASSERT_NE(first, nullptr);
-    first->selectFile(QString::fromStdString(txt));
+    nameBox(first)->setText(QString::fromStdString(txt));
     static_cast<QDialog*>(first)->accept();
     // The box comes back after the refusal.
     WhenModal([&](QWidget* w2) {
       auto* second = qobject_cast<QFileDialog*>(w2);
       ASSERT_NE(second, nullptr);
-      secondShowed = second->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
-      second->selectFile(QString::fromStdString(kdf));
+      secondShowed = nameBox(second)->text();
+      nameBox(second)->setText(QString::fromStdString(kdf));
       static_cast<QDialog*>(second)->accept();
     });
   });

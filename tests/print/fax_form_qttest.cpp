@@ -53,8 +53,6 @@ class FaxWindow : public testing_support::SetupEnv {
 TEST_F(FaxWindow, AQuoteHoldsTheFocusDisablesSavingAndIsRefusedByOk) {
   bool ran = false;
   testing_support::WhenModalOf<frmFAX>([&](frmFAX* f) {
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
     ran = true;
     EXPECT_EQ(f->windowTitle().toStdString(), Text(1021));
     EXPECT_EQ(f->boxes[0]->text(), QStringLiteral("0301234"));
@@ -156,8 +154,6 @@ TEST_F(FaxWindow, TheMenuBarIsSeenAndOpensAnAddressFile) {
   dialogs.Pick(path);
   bool ran = false;
   testing_support::WhenModalOf<frmFAX>([&](frmFAX* f) {
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
     ran = true;
     const QRect title = f->menuBar->actionGeometry(f->mnuMAIN->menuAction());
     EXPECT_GE(f->menuBar->height(), f->menuBar->fontMetrics().height());
@@ -170,9 +166,11 @@ TEST_F(FaxWindow, TheMenuBarIsSeenAndOpensAnAddressFile) {
 
     QTest::mouseClick(f->menuBar, Qt::LeftButton, {}, title.center());
     EXPECT_TRUE(f->mnuMAIN->isVisible());
-    if (f->mnuMAIN->isVisible())
+    if (f->mnuMAIN->isVisible()) {
+      EXPECT_TRUE(testing_support::ShowActive(f->mnuMAIN));
       QTest::mouseClick(f->mnuMAIN, Qt::LeftButton, {},
                         f->mnuMAIN->actionGeometry(f->mnuSub1).center());
+    }
     EXPECT_EQ(f->boxes[1]->text(), QStringLiteral("Menu, Ltd."));
     EXPECT_EQ(f->boxes[14]->text(), QStringLiteral("DOC-12"));
     EXPECT_EQ(f->windowTitle().toStdString(), Text(1021) + " | " + path);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "support/active_window_qt.h"
 #include "support/fake_desktop.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_settings.h"
@@ -32,6 +33,7 @@ class MainWindowTest : public ::testing::Test {
                                                ManagerOn(KALVE_SYSDATA));
     window->show();
     window->Activate();
+    EXPECT_TRUE(ShowActive(window.get()));
     return *window;
   }
 

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/lang_texts.h"
+#include "support/active_window_qt.h"
 #include "support/screenshots_qt.h"
 
 namespace testing_support {
@@ -39,22 +40,25 @@ inline QAction* Item(QMenu* m, const char* name) {
   return m->findChild<QAction*>(QLatin1String(name));
 }
 
-// Runs `act` on the pop-up menu once it is open.
+// Runs `act` on the pop-up menu once it is open and active (a menu closed
+// before the platform activated it would take the activation from its window
+// afterwards).
 inline void WhenMenuOpen(std::function<void(QMenu*)> act) {
   auto* timer = new QTimer;
   timer->setInterval(5);
   QObject::connect(timer, &QTimer::timeout, [timer, act] {
     auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!m || !m->isVisible()) return;
+    if (!m || !m->isVisible() || Driven(m)) return;
     timer->stop();
     timer->deleteLater();
-    act(m);
+    ActOnActive(m, [&] { act(m); });
   });
   timer->start();
 }
 
 // The user clicks the row number of `row` in window `w` (its lblNO), and in
-// the menu that opens the item `item` (or nothing: Esc closes it).
+// the menu that opens the item `item` (or nothing: Esc closes it); the window
+// is active again by the return.
 template <typename Window>
 void RowCommand(Window& w, int row, const char* item) {
   bool opened = false;
@@ -68,6 +72,7 @@ void RowCommand(Window& w, int row, const char* item) {
   QTest::mouseClick(w.lblNO[static_cast<std::size_t>(row)], Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_TRUE(opened) << "row " << row;
+  EXPECT_TRUE(ShowActive(&w)) << "row " << row;
 }
 
 // The user clicks row number `row` of `w` and closes the menu with Esc: the

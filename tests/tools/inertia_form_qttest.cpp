@@ -60,6 +60,7 @@ TEST(InertiaFromTheMainWindow, FromTheParameterRowToTheValueInTheRow) {
   uimain::frmMAIN window(uimain::WindowLaunchers(0), testing_support::ManagerOn(KALVE_SYSDATA));
   window.show();
   window.Activate();
+  ASSERT_TRUE(testing_support::ShowActive(&window));
   ASSERT_EQ(QTNMAIN::gMechKind, 0);
   // Row 11 of the default machine is the coupling inertia ("&H0217"), which
   // calculators 0 and 1 may fill; its popup sets the write-back.

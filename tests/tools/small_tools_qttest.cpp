@@ -97,8 +97,6 @@ QColor FrameColour(QLabel* picture, QWidget* entry) {
 
 TEST_F(SmallTools, GearTeethToARatioThatIsHandedBack) {
   testing_support::WhenModalOf<tools::frmGENCAL>([&](tools::frmGENCAL* f) {
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
     EXPECT_EQ(f->logic.Active(), 0);
     EXPECT_FALSE(f->picGENCAL[0]->pixmap().isNull());
     // The first entry of each panel is the motor's, framed and named in the
@@ -157,8 +155,6 @@ TEST_F(SmallTools, GearTeethToARatioThatIsHandedBack) {
 
 TEST_F(SmallTools, TravelOfALinearMotorAndABadCountThatHoldsTheFocus) {
   testing_support::WhenModalOf<tools::frmDISTANCE>([&](tools::frmDISTANCE* f) {
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
     ASSERT_GT(f->Combo1->count(), 3);
     f->Combo1->setCurrentIndex(3);
     emit f->Combo1->activated(3);  // LM-RGNS-200: 210 mm on plates of 120 to 960 mm

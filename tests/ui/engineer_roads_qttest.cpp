@@ -86,8 +86,7 @@ class EngineerRoad : public testing_support::MainWindowTest {
                                        testing_support::ManagerOn(KALVE_SYSDATA));
     window->show();
     window->Activate();
-    QApplication::setActiveWindow(window.get());
-    QApplication::processEvents();
+    EXPECT_TRUE(testing_support::ShowActive(window.get()));
     return *window;
   }
 
@@ -363,8 +362,6 @@ TEST_F(EngineerRoad, TheRatioCalculatorWritesAReductionIntoItsRow) {
   bool shown = false;
   WhenModalOf<tools::frmGENCAL>([&](tools::frmGENCAL* f) {
     shown = true;
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
     QTest::keyClicks(f->txtDSET[0], QStringLiteral("20"));  // MOTOR
     QTest::keyClicks(f->txtDSET[1], QStringLiteral("60"));  // LOAD
     QTest::mouseClick(f->cmdGCAL[0], Qt::LeftButton);
@@ -512,8 +509,6 @@ TEST_F(EngineerRoad, CancelInThePatternEditorKeepsThePatternAndTheResults) {
   bool shown = false;
   WhenModalOf<patternqt::frmICHI>([&](patternqt::frmICHI* e) {
     shown = true;
-    QApplication::setActiveWindow(e);
-    QApplication::processEvents();
     QLineEdit* cell = e->cells[0][static_cast<std::size_t>(editors::PosCol::Dstan)];
     QTest::mouseClick(cell, Qt::LeftButton);
     cell->selectAll();

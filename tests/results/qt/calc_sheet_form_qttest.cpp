@@ -11,7 +11,6 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTableWidget>
-#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -26,27 +25,20 @@
 #include "runtime/text.h"
 #include "support/fake_file_dialogs.h"
 #include "support/screenshots_qt.h"
+#include "support/when_modal.h"
 #include "ui/main/qt/main_launchers_qt.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-// Runs `act` on the calculation-sheet window once it is up, then closes it
-// whatever `act` found.
+// Runs `act` on the calculation-sheet window once it is up and active, then
+// closes it whatever `act` found.
 void WhenSheetShown(std::function<void(results::frmCAL&)> act) {
-  auto* timer = new QTimer;
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [timer, act] {
-    auto* w = qobject_cast<results::frmCAL*>(QApplication::activeModalWidget());
-    if (!w || !w->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    QApplication::processEvents();
+  testing_support::WhenModalOf<results::frmCAL>([act](results::frmCAL* w) {
     act(*w);
     w->cmdQUIT->click();
   });
-  timer->start();
 }
 
 Lines ListLines(const QListWidget& list) {

@@ -31,7 +31,6 @@ using results::frmTRGRA;
 // Opens the window over `owner`, runs `act` once it is up and closes it.
 void OpenGraph(QWidget& owner, std::function<void(frmTRGRA&)> act) {
   testing_support::WhenModalOf<frmTRGRA>([act](frmTRGRA* w) {
-    QApplication::processEvents();
     act(*w);
     w->cmdQUIT->click();
   });
@@ -133,7 +132,6 @@ TEST_F(GraphForm, TheChoicesOfAxisAndStepReturnUntilTheNextCalculation) {
 TEST_F(GraphForm, LeavingTheStepBoxTakesTheTypedValue) {
   Calculate(0);
   OpenGraph(owner, [&](frmTRGRA& w) {
-    QApplication::setActiveWindow(&w);
     w.CmbXDiv->lineEdit()->setFocus();
     QApplication::processEvents();
     w.CmbXDiv->setEditText(QStringLiteral("0.2"));

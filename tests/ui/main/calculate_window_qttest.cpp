@@ -19,6 +19,7 @@
 #include "calc/state/run_results.h"
 #include "data/mech_record.h"
 #include "data/setup_state.h"
+#include "support/active_window_qt.h"
 #include "support/main_window_env_qt.h"
 #include "support/screenshots_qt.h"
 #include "ui/main/qt/main_window.h"
@@ -109,8 +110,7 @@ TEST_F(CalculateWindow, AFailedRunShowsItsWholeMessageInTheStatusBar) {
 
 TEST_F(CalculateWindow, EnterInTheAccelerationMovesToThePatternButton) {
   uimain::frmMAIN& w = Open();
-  w.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  ASSERT_TRUE(testing_support::ShowActive(&w));
   w.chkICHI->click();
   ASSERT_TRUE(w.txtICHI->isVisible());
   w.cmdRES->setFocus();

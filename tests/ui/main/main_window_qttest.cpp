@@ -70,7 +70,10 @@ class MainWindow : public ::testing::Test {
     launchers.ShowVersionForm = [this](platform::WindowRef) { ++versionShown; };
     window = std::make_unique<frmMAIN>(std::move(launchers), testing_support::ManagerOn(folder));
     window->show();
-    if (activate) window->Activate();
+    if (activate) {
+      window->Activate();
+      EXPECT_TRUE(testing_support::ShowActive(window.get()));
+    }
     return *window;
   }
 

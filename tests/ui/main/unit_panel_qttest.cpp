@@ -20,6 +20,7 @@
 #include "app/prj_manager.h"
 #include "data/mech_record.h"
 #include "platform/qt/qt_help_viewer.h"
+#include "support/active_window_qt.h"
 #include "support/fake_desktop.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_settings.h"
@@ -48,6 +49,7 @@ class UnitPanelWindow : public ::testing::Test {
                                        testing_support::ManagerOn(KALVE_SYSDATA));
     window->show();
     window->Activate();
+    EXPECT_TRUE(testing_support::ShowActive(window.get()));
     return *window;
   }
   std::string Text(int n) { return QTNMAIN::gPrjManager->Langs(n); }
@@ -75,11 +77,13 @@ class UnitPanelWindow : public ::testing::Test {
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, &entries] {
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      if (!menu) return;
+      if (!menu || testing_support::Driven(menu)) return;
       timer->stop();
       timer->deleteLater();
-      for (QAction* a : menu->actions()) entries << a->objectName();
-      menu->close();
+      testing_support::ActOnActive(menu, [&] {
+        for (QAction* a : menu->actions()) entries << a->objectName();
+        menu->close();
+      });
     });
     timer->start();
   }

@@ -185,6 +185,7 @@ class SpeedRoad : public testing_support::MainWindowTest {
     window = std::make_unique<uimain::frmMAIN>(l, testing_support::ManagerOn(KALVE_SYSDATA));
     window->show();
     window->Activate();
+    EXPECT_TRUE(testing_support::ShowActive(window.get()));
     return *window;
   }
 };
@@ -205,8 +206,6 @@ TEST_F(SpeedRoad, ASpeedPatternEnteredInTheEditorIsSizedByTheMainWindow) {
 
   std::vector<std::string> initial;
   testing_support::WhenModalOf<frmSPEED>([&](frmSPEED* e) {
-    QApplication::setActiveWindow(e);
-    QApplication::processEvents();
     TypeSegment(*e, 0, "1000", "0.2");
     initial.push_back(Shown(e->lblIniSPD[1]));
     TypeSegment(*e, 1, "1000", "1");

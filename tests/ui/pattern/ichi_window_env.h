@@ -33,11 +33,7 @@ class IchiWindowEnv : public IchiEnv {
   }
   // Opens the editor; `act` drives it while it is up. The launcher's result.
   bool Open(std::function<void(patternqt::frmICHI&)> act) {
-    WhenModalOf<patternqt::frmICHI>([act](patternqt::frmICHI* w) {
-      QApplication::setActiveWindow(w);
-      QApplication::processEvents();
-      act(*w);
-    });
+    WhenModalOf<patternqt::frmICHI>([act](patternqt::frmICHI* w) { act(*w); });
     return FormCtrls::ShowPosPatternForm(&owner);
   }
   QWidget owner;

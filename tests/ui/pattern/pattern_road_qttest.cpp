@@ -41,6 +41,7 @@ class PatternRoad : public testing_support::MainWindowTest {
     window = std::make_unique<uimain::frmMAIN>(l, testing_support::ManagerOn(KALVE_SYSDATA));
     window->show();
     window->Activate();
+    EXPECT_TRUE(testing_support::ShowActive(window.get()));
     return *window;
   }
 };
@@ -59,8 +60,6 @@ TEST_F(PatternRoad, APatternEnteredInTheEditorIsSizedByTheMainWindow) {
   QTNMAIN::gMechData[0].ParamText[0] = "60";
   bool solved = false;
   testing_support::WhenModalOf<patternqt::frmICHI>([&](patternqt::frmICHI* e) {
-    QApplication::setActiveWindow(e);
-    QApplication::processEvents();
     QTest::mouseClick(e->cmdCLR, Qt::LeftButton);  // the question is answered Yes
     QApplication::processEvents();
     auto cell = [e](PosCol c, int row) {
@@ -107,8 +106,6 @@ TEST_F(PatternRoad, APatternSwitchedToAnotherSpeedUnitSizesTheSame) {
   uimain::frmMAIN& w = OpenWithEditor();
   QTNMAIN::gMechData[0].ParamText[0] = "60";
   testing_support::WhenModalOf<patternqt::frmICHI>([&](patternqt::frmICHI* e) {
-    QApplication::setActiveWindow(e);
-    QApplication::processEvents();
     QTest::mouseClick(e->cmdCLR, Qt::LeftButton);
     QApplication::processEvents();
     auto cell = [e](PosCol c, int row) {
@@ -135,8 +132,6 @@ TEST_F(PatternRoad, APatternSwitchedToAnotherSpeedUnitSizesTheSame) {
     before[i] = FirstNumber(Caption(w.lblRESULT[static_cast<std::size_t>(ratios[i])]));
 
   testing_support::WhenModalOf<patternqt::frmICHI>([&](patternqt::frmICHI* e) {
-    QApplication::setActiveWindow(e);
-    QApplication::processEvents();
     // Opened solved: the graph is shown and its unit can be chosen.
     ASSERT_TRUE(e->cmbSPGRA->isEnabled());
     e->cmbSPGRA->setCurrentIndex(2);

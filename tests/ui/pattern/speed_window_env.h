@@ -56,11 +56,7 @@ class SpeedWindowEnv : public SpeedEnv {
     owner.show();
   }
   bool Open(std::function<void(patternqt::frmSPEED&)> act) {
-    WhenModalOf<patternqt::frmSPEED>([act](patternqt::frmSPEED* w) {
-      QApplication::setActiveWindow(w);
-      QApplication::processEvents();
-      act(*w);
-    });
+    WhenModalOf<patternqt::frmSPEED>([act](patternqt::frmSPEED* w) { act(*w); });
     return FormCtrls::ShowSpeedPatternForm(&owner);
   }
   QWidget owner;

@@ -174,8 +174,6 @@ TEST_F(OptionWindow, TheDcModelShowsItsSupplyChoice) {
 TEST_F(OptionWindow, EachRefusalIsShownInTheCalculator) {
   testing_support::FakeFileDialogs dialogs;
   Open(1, false, [&](frmV5MOP* f) {
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
     const auto shown = [f] { return f->statusLine->text().toStdString(); };
     EXPECT_EQ(shown(), Text(2107));  // the first activation's guide
     Choose(f->cmbMOTA, "RW-ZLA0403");

@@ -184,8 +184,6 @@ TEST_F(SeriesSelectWindow, ARefusedBrakeIsExplainedInTheOptionDialog) {
   bool ran = false;
   testing_support::WhenModalOf<frmMTOPTION>([&](frmMTOPTION* o) {
     ran = true;
-    o->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(o));
     // Every caption and the chosen entries are read whole.
     for (QLabel* l : o->lblCAPTION) {
       if (!l->isVisible()) continue;
