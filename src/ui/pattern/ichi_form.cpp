@@ -385,6 +385,9 @@ void IchiForm::Activate() {
   grid_.SetGraphButtonEnabled(done);
   grid_.SetGraphUnitListEnabled(done);
   if (done) GraphClick();
+  // The window's own status line starts empty when it is shown: the guide
+  // line the load wrote goes there again.
+  if (!loadFailed_) Guide();
   if (!mReadError.empty())
     ComDialogs::ShowMessage(W().Ref(), mReadError, platform::MB_OK, state_.caption);
 }

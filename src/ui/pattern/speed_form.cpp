@@ -310,6 +310,9 @@ void SpeedForm::Activate() {
   // A stored mark whose table no longer passes the check draws nothing: the
   // graph's unit cannot be chosen without a graph.
   if (Work().gSpdCheckDone != 1) grid_.SetGraphUnitListEnabled(false);
+  // The window's own status line starts empty when it is shown: the guide
+  // line the load wrote goes there again.
+  if (!loadFailed_) Guide();
   if (!mReadError.empty())
     ComDialogs::ShowMessage(W().Ref(), mReadError, platform::MB_OK, state_.caption);
 }

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <functional>
 
+#include "app/qt/status_line.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/pattern_state.h"
 #include "calc/state/run_results.h"
@@ -75,6 +76,8 @@ TEST_F(SpeedEditor, ARejectedCellTakesTheFocusBackOnceAndCancelChecksNothing) {
     ClickInto(w.TxtEndSPD[4]);
     EXPECT_EQ(QApplication::focusWidget(), w.TxtTime[2]);
     EXPECT_EQ(window.status, Err(154));
+    // Seen in the editor itself, which covers the main window's status bar.
+    EXPECT_EQ(w.statusLine->text().toStdString(), Err(154));
     testing_support::SaveGrab(w, "speed_editor_rejected_cell");
     // Leaving it again with the entry still wrong: the error, but the focus
     // goes where the user put it.
@@ -153,7 +156,7 @@ TEST_F(SpeedEditor, EachKindShowsItsColumnsAndUnits) {
       EXPECT_EQ(w.cmbENDSP->count(), c.units);
       EXPECT_EQ(w.cmbSPGRA->count(), c.units);
       EXPECT_FALSE(w.lblINISP->text().isEmpty());
-      if (c.kind == 10) testing_support::SaveGrab(w, "speed_editor_kind10");
+      testing_support::SaveGrab(w, "speed_editor_kind" + std::to_string(c.kind));
       Press(w.cmdOK[1]);
     });
   }

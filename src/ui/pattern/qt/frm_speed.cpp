@@ -126,6 +126,7 @@ void frmSPEED::Build() {
     w->installEventFilter(this);
 
   FixSize(7890, 8175);
+  AddStatusLine(Px(60));
 }
 
 void frmSPEED::BuildGrid() {
