@@ -115,6 +115,38 @@ TEST_F(SpeedEditor, EnterMovesOnAndNeitherEnterNorEscClosesTheWindow) {
   });
 }
 
+// Tab leaves a cell as a click elsewhere does: the cell's value is taken
+// (the end speed also starts the next row) and the focus moves on.
+TEST_F(SpeedEditor, TabTakesTheCellsValueAndMovesOn) {
+  Open([&](frmSPEED& w) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    TypeInto(w.TxtEndSPD[0], "200");
+    QTest::keyClick(w.TxtEndSPD[0], Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w.TxtTime[0]);
+    EXPECT_EQ(Shown(w.TxtEndSPD[0]), "200.000");
+    EXPECT_EQ(Shown(w.lblIniSPD[1]), "200.000");
+    QTest::keyClicks(w.TxtTime[0], QStringLiteral("0.5"));
+    QTest::keyClick(w.TxtTime[0], Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w.TxtEndSPD[1]);
+    EXPECT_EQ(w.TxtTime[0]->text().toStdString(), "  0.500");
+    EXPECT_EQ(W().gSpdTime[0], 0.5);
+    // Shift+Tab goes back, and a refused value pulls the focus back as ever.
+    QTest::keyClick(w.TxtEndSPD[1], Qt::Key_Backtab);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w.TxtTime[0]);
+    w.TxtTime[0]->selectAll();
+    QTest::keyClicks(w.TxtTime[0], QStringLiteral("0"));
+    QTest::keyClick(w.TxtTime[0], Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w.TxtTime[0]);
+    EXPECT_EQ(w.statusLine->text().toStdString(), Err(154));
+    EXPECT_EQ(W().gSpdTime[0], 0.5);
+    Press(w.cmdOK[1]);
+  });
+}
+
 TEST_F(SpeedEditor, OkOnATableWithAGapAsksAndCancelKeepsTheWindowOpen) {
   ui.Answer(platform::IDCANCEL);
   ui.Answer(platform::IDOK);
@@ -156,6 +188,11 @@ TEST_F(SpeedEditor, EachKindShowsItsColumnsAndUnits) {
       EXPECT_EQ(w.cmbENDSP->count(), c.units);
       EXPECT_EQ(w.cmbSPGRA->count(), c.units);
       EXPECT_FALSE(w.lblINISP->text().isEmpty());
+      // No empty room right of the last column shown.
+      int shown = 0;
+      for (int col = 0; col < w.grid->columnCount(); ++col)
+        if (!w.grid->isColumnHidden(col)) shown += w.grid->columnWidth(col);
+      EXPECT_LE(w.grid->width(), shown + 2 * w.grid->frameWidth());
       testing_support::SaveGrab(w, "speed_editor_kind" + std::to_string(c.kind));
       Press(w.cmdOK[1]);
     });

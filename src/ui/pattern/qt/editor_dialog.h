@@ -55,10 +55,17 @@ class EditorDialog : public app::OwnedDialog {
 // text as tool tip, or the text when the picture is missing.
 void ApplyFace(QPushButton* button, const editors::ButtonFace& face);
 
+// Tab and Shift+Tab move the focus on: they type nothing into the cell.
+inline bool IsTabKey(const QKeyEvent* event) {
+  return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+}
+
 // A key in a cell: KeyDown, then KeyPress for the character it types; true
-// when the key is used up (Esc, or a character the form swallowed).
+// when the key is used up (Esc, or a character the form swallowed). Tab is
+// left to the window, which moves the focus (and so runs the cell's check).
 template <typename Form, typename Col>
 bool CellKey(Form& form, Col col, int row, const QKeyEvent* event) {
+  if (IsTabKey(event)) return false;
   const int key = KeyCode(event);
   form.CellKeyDown(col, row, key);
   int ch = TypedChar(event);
