@@ -166,6 +166,21 @@ TEST_F(PositioningEditor, TheUsersOwnLevelOpensTheSettlingTimeDialog) {
       QApplication::processEvents();
       EXPECT_EQ(d->lblPAT[11]->text(), QStringLiteral("sec"));
       testing_support::SaveGrab(*d, "settling_time_dialog");
+      // A refused time is seen in the editor's line, which the dialog over
+      // it leaves uncovered.
+      d->txtSetts->setText(QStringLiteral("2000"));
+      d->Model().TextEdited("2000");
+      QTest::mouseClick(d->cmdOK[0], Qt::LeftButton);
+      QApplication::processEvents();
+      EXPECT_TRUE(d->isVisible());
+      auto* editor = qobject_cast<frmICHI*>(d->parentWidget());
+      if (editor) {
+        EXPECT_EQ(editor->statusLine->text().toStdString(), Err(132));
+        const QRect line(editor->statusLine->mapToGlobal(QPoint(0, 0)), editor->statusLine->size());
+        EXPECT_FALSE(d->frameGeometry().intersects(line));
+      } else {
+        ADD_FAILURE() << "the dialog is not the editor's";
+      }
       d->txtSetts->setText(QStringLiteral("0.12345"));
       d->Model().TextEdited("0.12345");
       QTest::mouseClick(d->cmdOK[0], Qt::LeftButton);
