@@ -130,8 +130,8 @@ inline constexpr std::array<double, 20> kStepTable = {0.001, 0.002, 0.005, 0.01,
                                                       50,    100,   200,   500,  1000, 2000};
 
 // The full scale of an axis whose largest value is `largest` (0 or more): the
-// next value with one significant digit, an exact multiple keeping an even
-// leading digit.
+// smallest value with one significant digit that the largest value fills to
+// no more than 95 %, so that every curve stays inside the frame.
 double FullScale(double largest);
 // The automatic time per division for a whole pattern of `span` seconds.
 double AutoStep(double span);

@@ -55,7 +55,7 @@ int ConstIndex11(int force, int work) {
   return (work ? 428 : 364) + force;
 }
 
-RowTorques MovingRow(int kind, int r, int force, int work, const std::string& distText) {
+RowTorques MovingRowInTravel(int kind, int r, int force, int work, const std::string& distText) {
   RowTorques t;
   // Every kind but 1 and 6 takes its ramp torques from one pair of rows.
   if (kind != 1 && kind != 6) {
@@ -71,7 +71,9 @@ RowTorques MovingRow(int kind, int r, int force, int work, const std::string& di
     case 1:
     case 6: {
       const double dist = I(160 + r);
-      t.Set(3, AbsR(164 + work + 10 * force));
+      // At standstill the motor holds what gravity, the counterweight and the
+      // balancing force leave, upwards or downwards.
+      t.Set(3, R(164 + work + 10 * force));
       if (dist > 0) {
         t.Set(0, R(180 + r));
         t.Set(1, R(190 + r));
@@ -117,6 +119,22 @@ RowTorques MovingRow(int kind, int r, int force, int work, const std::string& di
   return t;
 }
 
+// The calculation gives the torques of a move in its own direction of travel
+// (positive drives the load the way it moves). The graph draws speed and
+// torque in one frame, positive in the positive direction of the axis: a move
+// the other way accelerates with a negative torque, and a lowering move that
+// holds its load back shows the holding torque upwards.
+int Direction(double distance) {
+  return distance < 0 ? -1 : 1;
+}
+
+RowTorques MovingRow(int kind, int r, int force, int work, const std::string& distText) {
+  RowTorques t = MovingRowInTravel(kind, r, force, work, distText);
+  const int sign = Direction(kind == 1 || kind == 6 ? I(160 + r) : detail::TextNumber(distText));
+  for (int c = 0; c <= 2; ++c) t.value[static_cast<std::size_t>(c)] *= sign;
+  return t;
+}
+
 // The standstill torque of a dwell row (column 0).
 double DwellRowTorque(int kind, int force, int work) {
   switch (kind) {
@@ -125,7 +143,7 @@ double DwellRowTorque(int kind, int force, int work) {
       return R(ConstIndex02(force, work));
     case 1:
     case 6:
-      return AbsR(164 + work + 10 * force);
+      return R(164 + work + 10 * force);
     case 3:
       return R(9);
     case 4:
@@ -278,31 +296,33 @@ int16_t BuildSpeedPattern(const MechRecord& rec, Build build) {
     const double upEnd = family ? R(190 + ki) : R(D);    // towards zero from above
     const double down = family ? R(200 + ki) : R(A);     // away from zero, negative
     const double downEnd = family ? R(210 + ki) : R(D);  // towards zero from below
+    // A part that moves the other way takes the sign of that direction (see
+    // MovingRow); a standstill keeps its own.
     if (s == e) {
       double q = 0;
       if (family) {
         q = e > 0   ? R(168 + work + 8 * force)
             : e < 0 ? R(170 + work + 8 * force)
-                    : AbsR(164 + work + 10 * force);
+                    : R(164 + work + 10 * force);
       } else {
         q = e != 0 ? ConstantTorque(rec, kind, k, force, work, build)
                    : StandstillTorque(kind, force, work);
       }
-      write(end, q);
+      write(end, e < 0 ? -q : q);
     } else if (s > 0 && e < 0) {
       write(0, upEnd);
-      write(end, down);
+      write(end, -down);
     } else if (s < 0 && e > 0) {
-      write(0, downEnd);
+      write(0, -downEnd);
       write(end, up);
     } else if ((s == 0 && e > 0) || (0 < s && s < e)) {
       write(end, up);
     } else if ((s > 0 && e == 0) || (s > e && e > 0)) {
       write(end, upEnd);
     } else if ((s == 0 && e < 0) || (0 > s && s > e)) {
-      write(end, down);
+      write(end, -down);
     } else {
-      write(end, downEnd);
+      write(end, -downEnd);
     }
     if (build == Build::Window) QTNMAIN::gPatternTime += spd.gSpdTime[k];
   }

@@ -39,12 +39,22 @@ std::string PlainNumber(double value) {
   return rt::NumberText(value);
 }
 
+namespace {
+
+// The share of a full scale the curves may fill: a twentieth stays clear at
+// each end, so that no part of a curve lies on the frame's edge (a return move
+// at minus full scale would lie on the bottom edge and not be drawn).
+constexpr double kScaleFill = 0.95;
+
+}  // namespace
+
 double FullScale(double largest) {
   if (largest <= 0) return 0;
+  // The digits before the decimal point less one (0 below 10).
   const int n = static_cast<int>(rt::Format(largest, "####0.000").size()) - 5;
-  const double unit = std::pow(10.0, n);
-  const double q = rt::RoundHalfEven(largest / unit + 0.5);
-  return rt::RoundHalfEven(q * unit);
+  for (double unit = std::pow(10.0, n);; unit *= 10)
+    for (int digit = 1; digit <= 9; ++digit)
+      if (largest <= kScaleFill * digit * unit) return rt::RoundHalfEven(digit * unit);
 }
 
 double AutoStep(double span) {

@@ -17,6 +17,7 @@
 #include "app/prj_manager.h"
 #include "app/qt/form_ctrls.h"
 #include "app/qt/prj_widgets.h"
+#include "app/qt/status_line.h"
 #include "platform/qt/qt_user_interface.h"
 #include "results/qt/graph_view.h"
 #include "runtime/fault.h"
@@ -151,7 +152,18 @@ frmTRGRA::frmTRGRA(QWidget* parent)
   CmbXDiv->setEditable(true);
   CmbXDiv->setInsertPolicy(QComboBox::NoInsert);
   CmbXDiv->setGeometry(Twips(6405, 3900, 945, 315));
-  CmbXDiv->lineEdit()->installEventFilter(this);
+  // The box holds the focus for its line (the line's focus proxy): the keys
+  // typed and the focus leaving reach the box, not the line.
+  CmbXDiv->installEventFilter(this);
+  // A click on the graph takes the focus, as it leaves the step box.
+  PicGra->setFocusPolicy(Qt::ClickFocus);
+
+  // The window's own status line: the window covers the main window's status
+  // bar, where a refused time per division is reported.
+  statusLine = new app::StatusLine(this);
+  const int lineHeight = statusLine->minimumHeight();
+  statusLine->setGeometry(5, height(), width() - 10, lineHeight);
+  setFixedSize(width(), height() + lineHeight + 5);
 
   connect(cmdQUIT, &QPushButton::clicked, this, &QDialog::accept);
   connect(cmbTRGRA, &QComboBox::activated, this, [this] { logic.cmbTRGRA_Click(); });
@@ -164,6 +176,10 @@ void frmTRGRA::Load() {
   if (m) app::SetFormFont(*m, this, false);
   logic.Load();
   if (m) app::SetButtonCaption(*m, cmdQUIT, 1320, "60048", "");
+  // Beside the scroll bar a bare picture reads as a part of it: the button
+  // names itself.
+  cmdQUIT->setText(platform::ToQ(app::Text(1320)));
+  cmdQUIT->setIconSize(QSize(16, 16));
 }
 
 void frmTRGRA::Activated() {
@@ -171,7 +187,7 @@ void frmTRGRA::Activated() {
 }
 
 bool frmTRGRA::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == CmbXDiv->lineEdit()) {
+  if (watched == CmbXDiv) {
     switch (event->type()) {
       case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();

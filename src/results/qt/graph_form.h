@@ -21,6 +21,10 @@ namespace resultsqt {
 class GraphView;
 }
 
+namespace app {
+class StatusLine;
+}
+
 namespace results {
 
 // A legend line: a horizontal line in the colour of its curve.
@@ -59,6 +63,8 @@ class frmTRGRA : public app::OwnedDialog, public GraphWindowPort {
   QPushButton* cmdQUIT = nullptr;
   QScrollBar* HScroll1 = nullptr;
   QComboBox* CmbXDiv = nullptr;
+  // Shows the status texts while the window covers the main window's bar.
+  app::StatusLine* statusLine = nullptr;
 
   const gfx::DisplayList& Drawing() const { return list_; }
 

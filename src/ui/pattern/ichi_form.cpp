@@ -385,6 +385,9 @@ void IchiForm::Activate() {
   grid_.SetGraphButtonEnabled(done);
   grid_.SetGraphUnitListEnabled(done);
   if (done) GraphClick();
+  // The window's own status line starts empty when it is shown: the guide
+  // line the load wrote goes there again.
+  if (!loadFailed_) Guide();
   if (!mReadError.empty())
     ComDialogs::ShowMessage(W().Ref(), mReadError, platform::MB_OK, state_.caption);
 }
@@ -1137,6 +1140,25 @@ bool IchiForm::IsStopRow(int row) const {
   return rt::Trim(grid_.CellText(PosCol::Dstan, row)) == ZeroText();
 }
 
+// A row that holds any value or text: moving or emptying it changes the
+// pattern that was solved.
+bool IchiForm::RowInUse(int row) const {
+  const PosPatternWork& w = Work();
+  const std::size_t i = U(row);
+  if (w.gPosDist[i] != 0 || w.gPosTime[i] != 0 || w.gPosSpeed[i] != 0 || w.gPosAccTime[i] != 0 ||
+      w.gPosDecTime[i] != 0 || w.gPosDwell[i] != 0 || RunsOn(row))
+    return true;
+  for (int c = 0; c < kPosCols; ++c)
+    if (!rt::Trim(grid_.CellText(static_cast<PosCol>(c), row)).empty()) return true;
+  return false;
+}
+
+bool IchiForm::AnyRowInUse(int from, int to) const {
+  for (int r = from; r <= to; ++r)
+    if (RowInUse(r)) return true;
+  return false;
+}
+
 void IchiForm::RefuseRowCommand(int16_t n, int focusBoxRow) {
   ShowError(n);
   if (focusBoxRow >= 0 && grid_.Box(PosBox::Chang, focusBoxRow).enabled)
@@ -1237,6 +1259,9 @@ void IchiForm::LineDelClick() {
     DataChk(static_cast<int16_t>(m + 1));
     EditSteps();
   }
+  // The rows left behind are another pattern, which the solver has not seen
+  // (it may not even pass its check): the solved mark goes as for an edit.
+  if (AnyRowInUse(m, 9)) EditSteps();
   for (int t = m; t <= 8; ++t) {
     MoveRow(t + 1, t);
     if (IsStopRow(t + 1)) {
@@ -1263,6 +1288,7 @@ void IchiForm::LineInsertClick() {
     DataChk(static_cast<int16_t>(m));
     EditSteps();
   }
+  if (AnyRowInUse(m, 8)) EditSteps();
   for (int t = 9; t >= m + 1; --t) {
     MoveRow(t - 1, t);
     if (IsStopRow(t - 1)) {

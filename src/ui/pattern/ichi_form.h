@@ -180,6 +180,8 @@ class IchiForm final : public AccelModeSource {
   // The row menu's steps.
   bool RunsOn(int row) const;
   bool IsStopRow(int row) const;
+  bool RowInUse(int row) const;
+  bool AnyRowInUse(int from, int to) const;
   void RefuseRowCommand(int16_t n, int focusBoxRow);
   void CopyRowOver(int s, int t);
   void MoveRow(int s, int t);

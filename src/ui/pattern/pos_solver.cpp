@@ -151,6 +151,10 @@ PosSolver::Step PosSolver::ReadCells() {
         // A stop row holds its dwell alone, so it needs one.
         const double lower = Row(W().gPosDist, row) == 0 ? 0.001 : 0;
         ok = value >= lower && value <= 999.999;
+      } else if (ok) {
+        // A value beyond what its cell takes (the cell's own check refused
+        // it) is not solved into the pattern: the cell's check shows why.
+        ok = FitsCell(col, value);
       }
       if (!ok) {
         grid_.RequestFocus(FocusTarget::Cell(col, row));
@@ -162,6 +166,22 @@ PosSolver::Step PosSolver::ReadCells() {
     }
   }
   return Step::Go;
+}
+
+bool PosSolver::FitsCell(PosCol col, double value) const {
+  const PosEditorLimits& limits = grid_.Limits();
+  switch (col) {
+    case PosCol::Dstan:
+      return value >= limits.distMin && value <= limits.distMax;
+    case PosCol::Send: {
+      const int16_t code = grid_.SpeedListIndex();
+      if (QTNMAIN::gMechKind == 4 || code == 4) return value <= kOwnUnitSpeedMax;
+      if (code < 0 || code > 3) return true;
+      return value <= rt::At(limits.speedMax, code);
+    }
+    default:
+      return value <= 999.999;
+  }
 }
 
 double PosSolver::MotorSpeedN0() const {

@@ -89,6 +89,14 @@ bool RepuShown(int16_t kind) {
   return kind == 0 || kind == 1 || kind == 2 || kind == 6 || kind == 10 || kind == 11;
 }
 
+// The note under the table names the flag columns this table shows, by the
+// heads they carry; the speed pattern has no run-on column.
+std::string FlagNote(int16_t kind) {
+  if (kind == 10) return app::Text(1479);
+  if (!MassShown(kind)) return "";
+  return app::Text(RepuShown(kind) ? 1477 : 1478);
+}
+
 }  // namespace
 
 SpeedForm::SpeedForm() : graph_(GRAPH::HostKind::SpeedEditor) {
@@ -179,7 +187,7 @@ void SpeedForm::LoadSteps() {
   state_.lblSPEED[10] = app::Text(1252);
   state_.lblSPEED[11] = app::Text(1440);
   state_.lblSPEED[12] = app::Text(1441);
-  state_.lblSmCmt = app::Text(1471);
+  state_.lblSmCmt = FlagNote(kind);
   state_.unitItems.clear();
   state_.speedIndex = state_.graphIndex = -1;
   for (int32_t n : SpeedItems(kind, system)) state_.unitItems.push_back(app::Text(n));
@@ -310,6 +318,9 @@ void SpeedForm::Activate() {
   // A stored mark whose table no longer passes the check draws nothing: the
   // graph's unit cannot be chosen without a graph.
   if (Work().gSpdCheckDone != 1) grid_.SetGraphUnitListEnabled(false);
+  // The window's own status line starts empty when it is shown: the guide
+  // line the load wrote goes there again.
+  if (!loadFailed_) Guide();
   if (!mReadError.empty())
     ComDialogs::ShowMessage(W().Ref(), mReadError, platform::MB_OK, state_.caption);
 }

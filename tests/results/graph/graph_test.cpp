@@ -27,6 +27,10 @@ class GraphTest : public testing_support::SessionTest {
  protected:
   void SetUp() override {
     SessionTest::SetUp();
+    Reset();
+  }
+  // An empty pattern of kind 0, no results, no graph.
+  void Reset() {
     rt::SetDecimalSeparator('.');
     QTNMAIN::gMechKind = 0;
     QTNMAIN::gMechData[0] = MechRecord{};
@@ -96,12 +100,15 @@ class GraphTest : public testing_support::SessionTest {
   testing_support::FakeUi ui;
 };
 
-TEST(GraphScale, FullScaleRoundsUpToOneSignificantDigitKeepingEvenMultiples) {
+// A largest value on its full scale would lie on the frame's edge, where a
+// return move at minus full scale is not drawn: the scale leaves a twentieth
+// clear at each end.
+TEST(GraphScale, FullScaleRoundsUpToOneSignificantDigitLeavingTheCurvesInsideTheFrame) {
   const struct {
     double largest, full;
-  } cases[] = {{0, 0},       {0.3, 1},      {0.5, 1},     {1, 2},       {2, 2},
-               {2.5, 3},     {1000, 2000},  {2000, 2000}, {2001, 3000}, {2345, 3000},
-               {3000, 4000}, {9000, 10000}, {0.05, 1},    {12.5, 20}};
+  } cases[] = {{0, 0},       {0.3, 1},     {0.5, 1},      {1, 2},       {2, 3},       {2.5, 3},
+               {1000, 2000}, {2000, 3000}, {2001, 3000},  {2345, 3000}, {3000, 4000}, {380, 400},
+               {399, 500},   {9.6, 20},    {9000, 10000}, {0.05, 1},    {12.5, 20},   {0.96, 2}};
   for (const auto& c : cases) EXPECT_EQ(GRAPH::FullScale(c.largest), c.full) << c.largest;
 }
 
@@ -265,6 +272,65 @@ TEST_F(GraphTest, ANegativeRowIsMirroredBelowTheZeroLine) {
   EXPECT_GT(pt.speedY[7], 2);
 }
 
+// A curve at plus or minus full scale would lie on the frame's edge, where
+// the screen does not draw it (a return move at the largest speed vanished):
+// every point of the speed and torque curves lies inside the drawn area.
+TEST_F(GraphTest, EveryPointOfTheCurvesLiesInsideTheFrameAtBothEndsOfTheScale) {
+  struct Case {
+    const char* what;
+    HostKind host;
+    bool speedPattern;
+  };
+  const Case cases[] = {
+      {"graph window, out and back", HostKind::GraphWindow, false},
+      {"editor preview, out and back", HostKind::PositioningEditor, false},
+      {"printed pattern page", HostKind::PositioningPage, false},
+      {"graph window, speed pattern through zero", HostKind::GraphWindow, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset();
+    if (c.speedPattern) {
+      Rec().PatternKind = 1;
+      Segment(0, 0, 2000, 0.2, 0, 0);
+      Segment(1, 2000, -2000, 0.2, -0.2, 0);
+      Segment(2, -2000, 0, 0, 0.2, 0);
+      GRAPH::gGraphSpeed[0] = 2000;
+      GRAPH::gGraphSpeed[1] = 0;
+      GRAPH::gGraphSpeed[2] = -2000;
+      GRAPH::gGraphSpeed[3] = 0;
+      GRAPH::gGraphTorque[0] = 4;
+      GRAPH::gGraphTorque[1] = -4;
+      GRAPH::gGraphTorque[2] = -4;
+      GRAPH::gGraphTorque[3] = 4;
+    } else {
+      // The largest speed and torque are whole numbers of one digit.
+      Move(0, 100, 1, 2000, 0.2, 0.2, 0.5);
+      Move(1, -100, 1, 2000, 0.2, 0.2, 0.5);
+      GRAPH::gGraphTorqueRows[0] = {4, -4, 1, 0, 0};
+      GRAPH::gGraphTorqueRows[1] = {-4, 4, -1, 0, 0};
+    }
+    RecordedHost host(c.host, 5, 4);
+    if (c.speedPattern) {
+      GRAPH::DrawSpeedPatternGraph(host, Mode::Screen, 0, 0, 3);
+    } else {
+      GRAPH::DrawPositioningGraph(
+          host, c.host == HostKind::PositioningPage ? Mode::Print : Mode::Screen, 0, 0);
+    }
+    int curves = 0;
+    for (rt::Colour colour : {kBlack, kRed}) {
+      for (const gfx::LineItem& l : Lines(host, colour)) {
+        ++curves;
+        for (double y : {l.y1, l.y2}) {
+          EXPECT_GT(y, 0) << l.x1 << " " << l.x2;
+          EXPECT_LT(y, 4) << l.x1 << " " << l.x2;
+        }
+      }
+    }
+    EXPECT_GT(curves, 4);
+  }
+}
+
 TEST_F(GraphTest, ASegmentThroughZeroGivesTwoParts) {
   Rec().PatternKind = 1;
   Segment(0, 500, -500, 0.4, -0.25, 0);
@@ -280,9 +346,11 @@ TEST_F(GraphTest, ASegmentThroughZeroGivesTwoParts) {
   EXPECT_EQ(pt.speedY[2], 2);
   EXPECT_NEAR(pt.x[4], 0.65 * perSecond, 1e-12);
   EXPECT_DOUBLE_EQ(pt.speedY[4], 2 + 500 * 2 / GRAPH::gSpeedScaleMax);
-  // One torque level per part, from and back to the zero level.
-  EXPECT_DOUBLE_EQ(pt.torqueY[0], 2 - 1 * 2 / 2.0);
-  EXPECT_DOUBLE_EQ(pt.torqueY[1], 4);
+  // One torque level per part, from and back to the zero level; the largest
+  // torque lies inside the frame.
+  ASSERT_EQ(GRAPH::gTorqueScaleMax, 3);
+  EXPECT_DOUBLE_EQ(pt.torqueY[0], 2 - 1 * 2 / 3.0);
+  EXPECT_DOUBLE_EQ(pt.torqueY[1], 2 + 2 * 2 / 3.0);
   const auto torque = Lines(host, kRed);
   ASSERT_EQ(torque.size(), 5u);
   EXPECT_EQ(torque.front().y1, 2);
@@ -315,11 +383,11 @@ TEST_F(GraphTest, TorqueStepsOfAMoveAndTheClosingLine) {
   RecordedHost host(HostKind::GraphWindow, 5, 4);
   GRAPH::DrawPositioningGraph(host, Mode::Screen, 0, 0);
   const auto& pt = GRAPH::LastPlot();
-  ASSERT_EQ(GRAPH::gTorqueScaleMax, 4);
-  EXPECT_DOUBLE_EQ(pt.torqueY[0], 0);
-  EXPECT_DOUBLE_EQ(pt.torqueY[1], 1.5);
-  EXPECT_DOUBLE_EQ(pt.torqueY[2], 4);
-  EXPECT_DOUBLE_EQ(pt.torqueY[3], 1.75);
+  ASSERT_EQ(GRAPH::gTorqueScaleMax, 5);  // a torque of 4 stays inside the frame
+  EXPECT_DOUBLE_EQ(pt.torqueY[0], 2 - 4 * 2 / 5.0);
+  EXPECT_DOUBLE_EQ(pt.torqueY[1], 2 - 1 * 2 / 5.0);
+  EXPECT_DOUBLE_EQ(pt.torqueY[2], 2 + 4 * 2 / 5.0);
+  EXPECT_DOUBLE_EQ(pt.torqueY[3], 2 - 0.5 * 2 / 5.0);
   const auto torque = Lines(host, kRed);
   // Row 0: rise, 5 pieces and 2 for the dwell; row 1: step, 7; closing line.
   ASSERT_EQ(torque.size(), 8u + 8u + 1u);

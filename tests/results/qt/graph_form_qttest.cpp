@@ -13,20 +13,26 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
+#include "app/qt/status_line.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_user_interface.h"
 #include "results/calc_sheet/shipped_sheet_env.h"
 #include "results/graph_state.h"
 #include "results/qt/graph_form.h"
 #include "results/qt/graph_view.h"
+#include "runtime/fault.h"
 #include "support/screenshots_qt.h"
 #include "support/when_modal.h"
+#include "ui/pattern/qt/frm_ichi.h"
+#include "ui/pattern/qt/pattern_launchers.h"
 
 namespace {
 
 using results::frmTRGRA;
+using testing_support::SaveGrab;
 
 // Opens the window over `owner`, runs `act` once it is up and closes it.
 void OpenGraph(QWidget& owner, std::function<void(frmTRGRA&)> act) {
@@ -84,6 +90,10 @@ TEST_F(GraphForm, TheChoicesOfAxisAndStepReturnUntilTheNextCalculation) {
     EXPECT_FALSE(w.lblHSCAL[0]->text().isEmpty());
     EXPECT_FALSE(w.lblHSCAL[5]->text().isEmpty());
     EXPECT_EQ(w.Line2->Colour(), rt::RGB(255, 0, 0));
+    // The Close button beside the scroll bar names itself, so it reads as a
+    // button and not as a part of the bar.
+    EXPECT_EQ(w.cmdQUIT->text().toStdString(), app::Text(1320));
+    EXPECT_FALSE(w.cmdQUIT->geometry().intersects(w.HScroll1->geometry()));
     // The drawing area shows the red torque steps.
     EXPECT_GT(RedPixels(w.PicGra->grab().toImage()), 20);
     testing_support::SaveGrab(w, "graph-window");
@@ -146,6 +156,104 @@ TEST_F(GraphForm, LeavingTheStepBoxTakesTheTypedValue) {
     EXPECT_EQ(QTNMAIN::gGraphUserStep, 1);
     EXPECT_EQ(w.lblWSCAL[5]->text().toStdString(), "5");
   });
+}
+
+// A time per division typed into the box with real keys is checked and
+// applied, or refused with its message in the window itself, whether Enter,
+// a click on the graph or Tab ends the typing.
+TEST_F(GraphForm, ATypedTimePerDivisionIsTakenOrRefusedOnEnterAClickOnTheGraphOrTab) {
+  Calculate(0);
+  ASSERT_LT(QTNMAIN::gPatternTime / 0.001, 32767);  // 0.001 s is the smallest step offered
+  const std::string refused =
+      app::Text(2155) + " " + rt::Format(0.001, "#####0.000") + app::Text(2269);
+  struct Case {
+    const char* typed;
+    double step;          // gGraphUserStep afterwards
+    const char* label1;   // the second time label, nullptr: as drawn before
+    std::string message;  // the window's status line
+  };
+  const Case cases[] = {
+      {"0.25", 0.25, "0.25", ""},
+      {"0.2", 0.2, "0.2", ""},
+      {"0.0001", 0, nullptr, refused},
+      {"abc", 0, nullptr, QTNMAIN::GetMsgText(902)},
+  };
+  enum class End { Enter, ClickOnGraph, Tab };
+  for (const End end : {End::Enter, End::ClickOnGraph, End::Tab}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.typed) + (end == End::Enter          ? " Enter"
+                                           : end == End::ClickOnGraph ? " click"
+                                                                      : " Tab"));
+      QTNMAIN::gGraphUserStep = 0;
+      bool opened = false;
+      OpenGraph(owner, [&](frmTRGRA& w) {
+        opened = true;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        const QString before = w.lblWSCAL[1]->text();
+        QTest::mouseClick(w.CmbXDiv->lineEdit(), Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), w.CmbXDiv);
+        QTest::keyClick(w.CmbXDiv, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w.CmbXDiv, QString::fromLatin1(c.typed));
+        ASSERT_EQ(w.CmbXDiv->currentText().toStdString(), c.typed);
+        if (end == End::Enter) QTest::keyClick(w.CmbXDiv, Qt::Key_Return);
+        if (end == End::ClickOnGraph) QTest::mouseClick(w.PicGra, Qt::LeftButton);
+        if (end == End::Tab) QTest::keyClick(w.CmbXDiv, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(QTNMAIN::gGraphUserStep, c.step);
+        EXPECT_EQ(w.lblWSCAL[1]->text().toStdString(), c.label1 ? c.label1 : before.toStdString());
+        EXPECT_EQ(w.statusLine->text().toStdString(), c.message);
+        EXPECT_EQ(window.status, c.message);
+        if (c.step != 0) {
+          EXPECT_EQ(w.HScroll1->maximum(), QTNMAIN::gGraphDivCount - 5);
+        }
+        if (end == End::Enter && c.step == 0.25) SaveGrab(w, "graph-window-typed-0.25s");
+        if (end == End::Enter && c.message == refused) SaveGrab(w, "graph-window-step-refused");
+      });
+      ASSERT_TRUE(opened);
+    }
+  }
+  for (const auto& b : ui.boxes) ADD_FAILURE() << b.text;
+}
+
+// The default horizontal ball screw moves out and back: the editor's preview
+// shows both constant-speed parts (the return one below the zero line, not on
+// the frame's edge).
+TEST_F(GraphForm, TheEditorPreviewOfTheDefaultBallScrewShowsTheReturnMove) {
+  Calculate(0);
+  ASSERT_LT(rt::ToNumber(QTNMAIN::CurrentRecord()->PosDist[1]), 0);
+  bool opened = false;
+  testing_support::WhenModalOf<patternqt::frmICHI>([&](patternqt::frmICHI* w) {
+    opened = true;
+    QApplication::processEvents();
+    if (!w->cmdGRA->isEnabled()) testing_support::Press(w->cmdCALC);
+    testing_support::Press(w->cmdGRA);
+    const gfx::DisplayList& list = w->Model().Graph().list;
+    const QImage image = w->PicGra->grab().toImage();
+    const auto& pt = GRAPH::LastPlot();
+    // Where a logical point of the preview lies on its picture.
+    const auto pixel = [&](double x, double y) {
+      return QPoint(static_cast<int>(x / list.Width() * image.width()),
+                    static_cast<int>(y / std::abs(list.Height()) * image.height()));
+    };
+    const auto blackNear = [&](QPoint p) {
+      for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+          const QPoint q(std::clamp(p.x() + dx, 0, image.width() - 1),
+                         std::clamp(p.y() + dy, 0, image.height() - 1));
+          if (image.pixelColor(q).lightness() < 60) return true;
+        }
+      return false;
+    };
+    EXPECT_TRUE(blackNear(pixel((pt.x[2] + pt.x[3]) / 2, pt.speedY[2]))) << "out";
+    EXPECT_GT(pt.speedY[7], std::abs(list.Height()) / 2);
+    EXPECT_TRUE(blackNear(pixel((pt.x[7] + pt.x[8]) / 2, pt.speedY[7]))) << "back";
+    SaveGrab(*w, "pattern_editor_preview_ball_screw");
+    testing_support::Press(w->cmdOK[1]);
+  });
+  FormCtrls::ShowPosPatternForm(&owner);
+  EXPECT_TRUE(opened);
 }
 
 TEST(QtClipboard, PutsPlainTextOnTheDesktopsClipboard) {

@@ -9,6 +9,7 @@
 #include "print/print_env.h"
 #include "results/graph/graph.h"
 #include "results/qt/graph_view.h"
+#include "runtime/fault.h"
 #include "support/screenshots_qt.h"
 
 namespace {
@@ -77,6 +78,25 @@ TEST_F(GraphPicture, PositioningGraphOfTheShippedBallScrewAxis) {
   EXPECT_TRUE(Near(image, (pt.x[3] + pt.x[4]) / 2, pt.torqueY[2], Qt::red));
   // Nothing red high above the acceleration level.
   EXPECT_FALSE(Near(image, (pt.x[1] + pt.x[2]) / 2, pt.torqueY[0] - 0.1 * kH, Qt::red));
+}
+
+// The shipped ball screw moves out and back at the same speed: the return
+// move's constant speed is painted (not lost on the frame's bottom edge), and
+// its torque lies below the zero line while it accelerates backwards.
+TEST_F(GraphPicture, TheReturnMoveOfTheShippedBallScrewIsPaintedBelowTheZeroLine) {
+  Calculate(0);
+  ASSERT_LT(rt::ToNumber(Record(0).PosDist[1]), 0);
+  GRAPH::RecordedHost host(GRAPH::HostKind::GraphWindow, kW, kH);
+  const QImage image = Draw(host, "graph-positioning-out-and-back");
+  const auto& pt = GRAPH::LastPlot();
+  // Row 1: points 6 to 10, torque levels 4 to 7.
+  EXPECT_GT(pt.speedY[7], kH / 2);
+  EXPECT_TRUE(Near(image, (pt.x[7] + pt.x[8]) / 2, pt.speedY[7], Qt::black));
+  EXPECT_TRUE(Near(image, (pt.x[2] + pt.x[3]) / 2, pt.speedY[2], Qt::black));
+  EXPECT_GT(pt.torqueY[4], kH / 2) << "accelerating backwards: a negative torque";
+  EXPECT_LT(pt.torqueY[6], kH / 2) << "braking the return move: a positive torque";
+  EXPECT_TRUE(Near(image, (pt.x[6] + pt.x[7]) / 2, pt.torqueY[4], Qt::red));
+  EXPECT_TRUE(Near(image, (pt.x[8] + pt.x[9]) / 2, pt.torqueY[6], Qt::red));
 }
 
 TEST_F(GraphPicture, SpeedPatternGraphOfAShippedMachine) {

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <functional>
 
+#include "app/qt/status_line.h"
+#include "results/qt/graph_view.h"
 #include "support/screenshots_qt.h"
 #include "support/when_modal.h"
 #include "ui/pattern/ichi_window_env.h"
@@ -94,12 +96,91 @@ TEST_F(PositioningEditor, ARejectedCellTakesTheFocusBack) {
   });
 }
 
+// Calculate ends early on a cell it cannot read: it puts the focus into that
+// cell and then on itself, and the cell's own check must run on the way, so
+// that its refusal is shown and the cell keeps the focus.
+TEST_F(PositioningEditor, CalculatePassesTheFocusThroughACellItCannotReadSoTheCellsCheckRuns) {
+  struct Case {
+    const char* what;
+    std::function<void(frmICHI&)> enter;
+    PosCol col;
+    int error;
+  };
+  const Case cases[] = {
+      {"a stop row with a dwell of 0",
+       [](frmICHI& w) {
+         // A dwell of 0 is taken while the row moves; the row then stops.
+         TypeInto(Cell(w, PosCol::Dstan, 1), "10");
+         TypeInto(Cell(w, PosCol::Dwell, 1), "0");
+         TypeInto(Cell(w, PosCol::Dstan, 1), "0");
+       },
+       PosCol::Dwell, 255},
+      {"a distance that is no number",
+       [](frmICHI& w) { TypeInto(Cell(w, PosCol::Dstan, 1), "abc"); }, PosCol::Dstan, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open([&](frmICHI& w) {
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+      c.enter(w);
+      Press(w.cmdCALC);
+      QApplication::processEvents();
+      EXPECT_EQ(QApplication::focusWidget(), Cell(w, c.col, 1));
+      EXPECT_EQ(window.status, Err(c.error));
+      EXPECT_EQ(w.statusLine->text().toStdString(), Err(c.error));
+      EXPECT_EQ(QTNMAIN::gPosPattern.gPosCalcDone, 0);
+      EXPECT_FALSE(w.cmdGRA->isEnabled());
+      Press(w.cmdOK[1]);
+    });
+  }
+}
+
+// The editor covers the main window's status bar: its own line shows the
+// guide line from the start and every refusal while it is open.
+TEST_F(PositioningEditor, ARefusalIsSeenInTheEditorsOwnStatusLine) {
+  Open([&](frmICHI& w) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_NE(w.statusLine, nullptr);
+    EXPECT_TRUE(w.statusLine->isVisible());
+    EXPECT_EQ(app::TopStatusLine(), w.statusLine);
+    EXPECT_EQ(w.statusLine->text().toStdString(), window.status);  // the guide line, if any
+
+    TypeInto(Cell(w, PosCol::Dstan, 1), "abc");
+    Press(w.cmdCALC);
+    QApplication::processEvents();
+    EXPECT_EQ(w.statusLine->text().toStdString(), Err(2));
+    EXPECT_EQ(QApplication::focusWidget(), Cell(w, PosCol::Dstan, 1));
+    // Inside the window, under everything else.
+    const QRect line = w.statusLine->geometry();
+    EXPECT_TRUE(w.rect().contains(line));
+    EXPECT_GT(line.top(), w.PicGra->geometry().bottom());
+    testing_support::SaveGrab(w, "pattern_editor_abc_calculate");
+    Press(w.cmdOK[1]);
+  });
+  EXPECT_EQ(app::TopStatusLine(), nullptr);
+}
+
 TEST_F(PositioningEditor, TheUsersOwnLevelOpensTheSettlingTimeDialog) {
   Open([&](frmICHI& w) {
     WhenModalOf<patternqt::frmPATERN>([](patternqt::frmPATERN* d) {
       QApplication::processEvents();
       EXPECT_EQ(d->lblPAT[11]->text(), QStringLiteral("sec"));
       testing_support::SaveGrab(*d, "settling_time_dialog");
+      // A refused time is seen in the editor's line, which the dialog over
+      // it leaves uncovered.
+      d->txtSetts->setText(QStringLiteral("2000"));
+      d->Model().TextEdited("2000");
+      QTest::mouseClick(d->cmdOK[0], Qt::LeftButton);
+      QApplication::processEvents();
+      EXPECT_TRUE(d->isVisible());
+      auto* editor = qobject_cast<frmICHI*>(d->parentWidget());
+      if (editor) {
+        EXPECT_EQ(editor->statusLine->text().toStdString(), Err(132));
+        const QRect line(editor->statusLine->mapToGlobal(QPoint(0, 0)), editor->statusLine->size());
+        EXPECT_FALSE(d->frameGeometry().intersects(line));
+      } else {
+        ADD_FAILURE() << "the dialog is not the editor's";
+      }
       d->txtSetts->setText(QStringLiteral("0.12345"));
       d->Model().TextEdited("0.12345");
       QTest::mouseClick(d->cmdOK[0], Qt::LeftButton);

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <functional>
 
+#include "app/qt/status_line.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/pattern_state.h"
 #include "calc/state/run_results.h"
@@ -76,6 +77,8 @@ TEST_F(SpeedEditor, ARejectedCellTakesTheFocusBackOnceAndCancelChecksNothing) {
     ClickInto(w.TxtEndSPD[4]);
     EXPECT_EQ(QApplication::focusWidget(), w.TxtTime[2]);
     EXPECT_EQ(window.status, Err(154));
+    // Seen in the editor itself, which covers the main window's status bar.
+    EXPECT_EQ(w.statusLine->text().toStdString(), Err(154));
     testing_support::SaveGrab(w, "speed_editor_rejected_cell");
     // Leaving it again with the entry still wrong: the error, but the focus
     // goes where the user put it.
@@ -109,6 +112,38 @@ TEST_F(SpeedEditor, EnterMovesOnAndNeitherEnterNorEscClosesTheWindow) {
     QTest::keyClick(&w, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_TRUE(w.isVisible());
+    Press(w.cmdOK[1]);
+  });
+}
+
+// Tab leaves a cell as a click elsewhere does: the cell's value is taken
+// (the end speed also starts the next row) and the focus moves on.
+TEST_F(SpeedEditor, TabTakesTheCellsValueAndMovesOn) {
+  Open([&](frmSPEED& w) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    TypeInto(w.TxtEndSPD[0], "200");
+    QTest::keyClick(w.TxtEndSPD[0], Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w.TxtTime[0]);
+    EXPECT_EQ(Shown(w.TxtEndSPD[0]), "200.000");
+    EXPECT_EQ(Shown(w.lblIniSPD[1]), "200.000");
+    QTest::keyClicks(w.TxtTime[0], QStringLiteral("0.5"));
+    QTest::keyClick(w.TxtTime[0], Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w.TxtEndSPD[1]);
+    EXPECT_EQ(w.TxtTime[0]->text().toStdString(), "  0.500");
+    EXPECT_EQ(W().gSpdTime[0], 0.5);
+    // Shift+Tab goes back, and a refused value pulls the focus back as ever.
+    QTest::keyClick(w.TxtEndSPD[1], Qt::Key_Backtab);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w.TxtTime[0]);
+    w.TxtTime[0]->selectAll();
+    QTest::keyClicks(w.TxtTime[0], QStringLiteral("0"));
+    QTest::keyClick(w.TxtTime[0], Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w.TxtTime[0]);
+    EXPECT_EQ(w.statusLine->text().toStdString(), Err(154));
+    EXPECT_EQ(W().gSpdTime[0], 0.5);
     Press(w.cmdOK[1]);
   });
 }
@@ -154,7 +189,12 @@ TEST_F(SpeedEditor, EachKindShowsItsColumnsAndUnits) {
       EXPECT_EQ(w.cmbENDSP->count(), c.units);
       EXPECT_EQ(w.cmbSPGRA->count(), c.units);
       EXPECT_FALSE(w.lblINISP->text().isEmpty());
-      if (c.kind == 10) testing_support::SaveGrab(w, "speed_editor_kind10");
+      // No empty room right of the last column shown.
+      int shown = 0;
+      for (int col = 0; col < w.grid->columnCount(); ++col)
+        if (!w.grid->isColumnHidden(col)) shown += w.grid->columnWidth(col);
+      EXPECT_LE(w.grid->width(), shown + 2 * w.grid->frameWidth());
+      testing_support::SaveGrab(w, "speed_editor_kind" + std::to_string(c.kind));
       Press(w.cmdOK[1]);
     });
   }

@@ -72,6 +72,45 @@ TEST_F(IchiCells, EachColumnChecksItsRangeAndShowsThreeDecimals) {
   }
 }
 
+// A refused cell keeps its text; Calculate must not solve the pattern from
+// it (1e30 mm once gave a positioning time of 2.5e27 s): it ends on that
+// cell, and leaving the cell shows the cell's own refusal with its limit.
+TEST_F(IchiCells, CalculateTakesNoValueItsCellRefuses) {
+  struct Case {
+    const char* name;
+    PosCol col;
+    const char* text;
+    int error;
+  };
+  const Case cases[] = {
+      {"distance 1e30", PosCol::Dstan, "1e30", 112},
+      {"distance -1e30", PosCol::Dstan, "-1e30", 112},
+      {"time 1e30", PosCol::Posi, "1e30", 113},
+      {"speed above mm/s", PosCol::Send, "1e30", 115},
+      {"acceleration 1000", PosCol::Up, "1000", 116},
+      {"deceleration 1000", PosCol::Down, "1000", 117},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open();
+    Row(0, "100", "1");
+    Edit(c.col, 0, c.text);
+    ASSERT_EQ(LastStatus(), Err(c.error));
+    grid().ClearRequests();
+    form.CalcClick();
+    ASSERT_EQ(FocusRequests(), 2);
+    EXPECT_EQ(grid().Requests().front().focus, editors::FocusTarget::Cell(c.col, 0));
+    EXPECT_EQ(*grid().LastFocus(), editors::FocusTarget::CalcButton());
+    EXPECT_EQ(Text(c.col, 0), c.text);
+    for (PosCol col : {PosCol::Posi, PosCol::Send, PosCol::Up, PosCol::Down})
+      EXPECT_NE(grid().Cell(col, 0).backColour, kColorComputed) << static_cast<int>(col);
+    EXPECT_EQ(QTNMAIN::gPosPattern.gPosCalcDone, 0);
+    // The focus passes through the cell: its check tells the user.
+    form.CellLostFocus(c.col, 0, false);
+    EXPECT_EQ(LastStatus(), Err(c.error));
+  }
+}
+
 TEST_F(IchiCells, AnEmptyCellStoresZeroAndKeepsItsState) {
   Open();
   Edit(PosCol::Posi, 2, "0.5");

@@ -223,9 +223,8 @@ TEST_F(IchiRowMenu, InsertPushesTheRowsDownAndEmptiesTheMenuRow) {
   }
 }
 
-TEST_F(IchiRowMenu, DeletingTheLastRowOnlyEmptiesItAndKeepsTheDoneMark) {
-  MechRecord& r = Rows(10, {8});
-  r.PosPatternDone = 1;
+TEST_F(IchiRowMenu, DeletingTheLastRowOnlyEmptiesIt) {
+  Rows(10, {8});
   Open();
   ASSERT_TRUE(RunsOn(8));
   Delete(9);
@@ -233,8 +232,50 @@ TEST_F(IchiRowMenu, DeletingTheLastRowOnlyEmptiesItAndKeepsTheDoneMark) {
   EXPECT_DOUBLE_EQ(W().gPosDist[9], 0);
   EXPECT_EQ(Trimmed(PosCol::Dstan, 8), "90.000");
   EXPECT_TRUE(RunsOn(8));
-  EXPECT_EQ(W().gPosCalcDone, 1);
-  EXPECT_EQ(grid().GraphShown(), 1);
+}
+
+// A delete or insert after a solve: the mark OK stores must be what a fresh
+// Calculate of the rows left behind says, or the main window calculates a
+// pattern the editor would refuse.
+TEST_F(IchiRowMenu, ADeleteOrInsertKeepsTheSolvedMarkOnlyWhileTheRowsInUseStay) {
+  struct Case {
+    const char* what;
+    int rows;
+    std::vector<int> runOn;
+    std::function<void(IchiRowMenu&)> command;
+    int16_t stored;  // the mark OK stores
+    int error;       // what a fresh Calculate answers, 0 none
+  };
+  const Case cases[] = {
+      {"every moving row deleted", 1, {}, [](IchiRowMenu& t) { t.Delete(0); }, 0, 122},
+      {"row 8 running on into an emptied row 9",
+       10,
+       {8},
+       [](IchiRowMenu& t) { t.Delete(9); },
+       0,
+       120},
+      {"an empty row inserted at row 0", 2, {}, [](IchiRowMenu& t) { t.Insert(0); }, 0, 123},
+      {"an empty row deleted after the pattern", 3, {}, [](IchiRowMenu& t) { t.Delete(5); }, 1, 0},
+      {"an empty row inserted after the pattern", 3, {}, [](IchiRowMenu& t) { t.Insert(4); }, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Record(0, 0);
+    Rows(c.rows, c.runOn);
+    Open();
+    form.CalcClick();
+    ASSERT_EQ(W().gPosCalcDone, 1) << LastStatus();
+    c.command(*this);
+    EXPECT_EQ(grid().GraphButtonEnabled(), c.stored == 1);
+    form.OkClick();
+    EXPECT_EQ(Rec().PosPatternDone, c.stored);
+
+    Open();
+    grid().ClearRequests();
+    form.CalcClick();
+    EXPECT_EQ(W().gPosCalcDone, Rec().PosPatternDone);
+    EXPECT_EQ(LastStatus(), c.error ? Err(c.error) : "");
+  }
 }
 
 TEST_F(IchiRowMenu, DeletingAStopRowInTheLastPlaceOpensTheEmptiedRow) {

@@ -180,6 +180,11 @@ TEST_F(SpeedWindowRules, EachKindLoadsItsUnitsAndColumns) {
     EXPECT_EQ(form.State().repuColumnVisible, c.repu);
     EXPECT_EQ(grid().Box(SpdBox::Mass, 0).visible, c.mass);
     EXPECT_EQ(form.State().lblSPEED[5], app::Text(c.kind == 10 ? 1455 : 1437));
+    // The note names the flag columns shown, and no run-on column.
+    const std::string note = form.State().lblSmCmt;
+    EXPECT_EQ(note.find(form.State().lblSPEED[5]) != std::string::npos, c.mass) << note;
+    EXPECT_EQ(note.find(form.State().lblSPEED[6]) != std::string::npos, c.repu) << note;
+    EXPECT_EQ(note.find(app::Text(1238)), std::string::npos) << note;
   }
   // Kind 4 in the inch system converts nothing.
   MechRecord& t = Record(4, 2);
@@ -404,8 +409,8 @@ class SpeedTexts : public testing_support::SpeedEnv {};
 // Every text the editor shows is in the shipped language files, so that no
 // box, caption or error of the editor comes out blank.
 TEST_F(SpeedTexts, EveryTextTheEditorShowsIsShipped) {
-  std::vector<int> texts{1252, 1255, 1257, 1258, 1259, 1455, 1456,
-                         1471, 3035, 3052, 3065, 3066, 3067};
+  std::vector<int> texts{1252, 1255, 1257, 1258, 1259, 1455, 1456, 1477,
+                         1478, 1479, 3035, 3052, 3065, 3066, 3067};
   for (int n = 1431; n <= 1441; ++n) texts.push_back(n);
   for (int n = 1446; n <= 1451; ++n) texts.push_back(n);
   for (int n = 1461; n <= 1469; ++n) texts.push_back(n);

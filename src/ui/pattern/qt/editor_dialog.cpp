@@ -19,6 +19,14 @@ void EditorDialog::PlaceAtOwnersRight() {
   if (ownerForm) app::ShowMoveWindow(ownerForm, this, 3);
 }
 
+void EditorDialog::AddStatusLine(int margin) {
+  statusLine = new app::StatusLine(this);
+  const int top = height();
+  const int lineHeight = statusLine->minimumHeight();
+  statusLine->setGeometry(margin, top, width() - 2 * margin, lineHeight);
+  setFixedSize(width(), top + lineHeight + margin);
+}
+
 void EditorDialog::Finish(bool changed) {
   if (closing_) return;
   closing_ = true;

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 
 #include "app/qt/owned_dialog.h"
+#include "app/qt/status_line.h"
 #include "ui/pattern/editor_controls.h"
 #include "ui/pattern/qt/editor_widgets.h"
 
@@ -18,6 +19,10 @@ class EditorDialog : public app::OwnedDialog {
  public:
   explicit EditorDialog(QWidget* parent = nullptr);
 
+  // The window's own status line: the editor covers the main window's
+  // status bar, so its refusals and its guide line are shown here too.
+  app::StatusLine* statusLine = nullptr;
+
  protected:
   // The form's KeyDown of the window and its buttons.
   virtual void FormKeyDown(int key) = 0;
@@ -26,6 +31,10 @@ class EditorDialog : public app::OwnedDialog {
 
   // Puts the window's right edge on its owner's right edge, tops together.
   void PlaceAtOwnersRight();
+  // Puts the status line across the bottom of the window, `margin` pixels
+  // from its edges, and makes the window that much taller. Called once the
+  // window has its fixed size.
+  void AddStatusLine(int margin);
   // Closes the modal window once; `changed` is what OK reported.
   void Finish(bool changed);
   bool Closing() const { return closing_; }
@@ -46,10 +55,17 @@ class EditorDialog : public app::OwnedDialog {
 // text as tool tip, or the text when the picture is missing.
 void ApplyFace(QPushButton* button, const editors::ButtonFace& face);
 
+// Tab and Shift+Tab move the focus on: they type nothing into the cell.
+inline bool IsTabKey(const QKeyEvent* event) {
+  return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+}
+
 // A key in a cell: KeyDown, then KeyPress for the character it types; true
-// when the key is used up (Esc, or a character the form swallowed).
+// when the key is used up (Esc, or a character the form swallowed). Tab is
+// left to the window, which moves the focus (and so runs the cell's check).
 template <typename Form, typename Col>
 bool CellKey(Form& form, Col col, int row, const QKeyEvent* event) {
+  if (IsTabKey(event)) return false;
   const int key = KeyCode(event);
   form.CellKeyDown(col, row, key);
   int ch = TypedChar(event);

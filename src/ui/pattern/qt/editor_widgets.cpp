@@ -131,12 +131,22 @@ void FillList(QComboBox* box, const std::vector<std::string>& items, int index) 
 }
 
 void DeferredFocus::Request(QWidget* target) {
-  pending_ = target;
-  QTimer::singleShot(0, context_, [this] {
-    if (pending_ && pending_->isEnabled() && pending_->isVisible())
-      pending_->setFocus(Qt::OtherFocusReason);
-    pending_ = nullptr;
-  });
+  pending_.emplace_back(target);
+  if (scheduled_) return;
+  scheduled_ = true;
+  QTimer::singleShot(0, context_, [this] { Run(); });
+}
+
+void DeferredFocus::Run() {
+  // Each focus move runs the leave check of the control it leaves at once;
+  // what that check asks for is carried out after the requests before it.
+  while (!pending_.empty()) {
+    const QPointer<QWidget> target = pending_.front();
+    pending_.pop_front();
+    if (target && target->isEnabled() && target->isVisible())
+      target->setFocus(Qt::OtherFocusReason);
+  }
+  scheduled_ = false;
 }
 
 }  // namespace patternqt

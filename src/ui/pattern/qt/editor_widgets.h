@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -51,15 +52,21 @@ void MakeRed(QLabel* l);
 void FillList(QComboBox* box, const std::vector<std::string>& items, int index);
 
 // Moves the focus once the event that asked for it is over, as the window
-// would after its handler returns; a later request replaces an earlier one.
+// would after its handler returns. Requests are carried out in the order they
+// were made: a focus that passes through a cell on its way elsewhere makes
+// that cell's leave check run, and a request made by such a check joins the
+// queue behind the others.
 class DeferredFocus {
  public:
   explicit DeferredFocus(QObject* context) : context_(context) {}
   void Request(QWidget* target);
 
  private:
+  void Run();
+
   QObject* context_;
-  QPointer<QWidget> pending_;
+  std::deque<QPointer<QWidget>> pending_;
+  bool scheduled_ = false;
 };
 
 }  // namespace patternqt

@@ -195,6 +195,7 @@ void frmICHI::Build() {
   for (QPushButton* b : {cmdCLR, cmdCALC, cmdGRA}) b->installEventFilter(this);
 
   setFixedSize(kLeft * 2 + ColumnX(10) - kLeft + 2, graphTop + kGraphHeight + 42);
+  AddStatusLine(kLeft);
 }
 
 void frmICHI::BuildGrid() {

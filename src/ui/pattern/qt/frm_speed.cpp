@@ -126,6 +126,7 @@ void frmSPEED::Build() {
     w->installEventFilter(this);
 
   FixSize(7890, 8175);
+  AddStatusLine(Px(60));
 }
 
 void frmSPEED::BuildGrid() {
@@ -314,6 +315,8 @@ void frmSPEED::FormChanged() {
   lblSmCmt->setText(Q(s.lblSmCmt));
   grid->setColumnHidden(kColMass, !s.massColumnVisible);
   grid->setColumnHidden(kColRepu, !s.repuColumnVisible);
+  // A hidden column leaves no empty room at the table's right.
+  FitGridToColumns();
   FillList(cmbENDSP, s.unitItems, s.speedIndex);
   FillList(cmbSPGRA, s.unitItems, s.graphIndex);
   cmbENDSP->setEnabled(s.speedListEnabled);
@@ -435,6 +438,30 @@ void frmSPEED::FocusChanged(QWidget* old, QWidget* now) {
   }
 }
 
+// The cells sit inside holders of the table, which would keep Tab to itself:
+// Tab goes from a row's end speed to its time and on to the next row, the way
+// Enter does, and Shift+Tab back; the focus move runs the cell's check.
+void frmSPEED::TabFrom(SpdCol col, int row, bool back) {
+  int index = row * editors::kSpdCols + static_cast<int>(col);
+  const int count = kSpdRows * editors::kSpdCols;
+  for (int step = 0; step < count; ++step) {
+    index = (index + (back ? count - 1 : 1)) % count;
+    QLineEdit* next =
+        Cell(static_cast<SpdCol>(index % editors::kSpdCols), index / editors::kSpdCols);
+    if (next->isEnabled()) {
+      next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+      return;
+    }
+  }
+}
+
+void frmSPEED::FitGridToColumns() {
+  int width = 0;
+  for (int c = 0; c < grid->columnCount(); ++c)
+    if (!grid->isColumnHidden(c)) width += grid->columnWidth(c);
+  grid->resize(width + 2, grid->height());
+}
+
 bool frmSPEED::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(event);
@@ -442,7 +469,13 @@ bool frmSPEED::eventFilter(QObject* watched, QEvent* event) {
     SpdCol col;
     SpdBox box;
     int row = 0;
-    if (FindCell(watched, col, row)) return CellKey(model_, col, row, k);
+    if (FindCell(watched, col, row)) {
+      if (IsTabKey(k)) {
+        TabFrom(col, row, k->key() == Qt::Key_Backtab);
+        return true;
+      }
+      return CellKey(model_, col, row, k);
+    }
     if (FindBox(watched, box, row)) {
       model_.BoxKeyDown(box, row, key);
       return key == editors::kKeyEsc || key == editors::kKeyEnter;
