@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "calc/load/calc_inputs.h"
 #include "calc/runs/selection_runs.h"
@@ -14,6 +13,7 @@
 #include "data/kdf_file.h"
 #include "data/mech_record.h"
 #include "results/calc_sheet/calc_sheet.h"
+#include "services/globals.h"
 #include "shipped_manager.h"
 
 namespace {

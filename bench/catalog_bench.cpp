@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/globals.h"
 #include "data/amp_master.h"
 #include "data/catalog_files.h"
 #include "data/mot_master.h"
+#include "services/globals.h"
 #include "ui/session.h"
 
 namespace {

@@ -3,12 +3,12 @@
 // moves with torques and a speed pattern of twenty parts.
 #include <benchmark/benchmark.h>
 
-#include "app/globals.h"
 #include "calc/state/pattern_state.h"
 #include "data/mech_record.h"
 #include "results/graph/graph.h"
 #include "results/graph_state.h"
 #include "runtime/number_text.h"
+#include "services/globals.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <QApplication>
 #include <QMainWindow>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "data/catalog_globals.h"
 #include "runtime/number_text.h"
+#include "services/globals.h"
 #include "ui/main/qt/main_launchers_qt.h"
 #include "ui/main/qt/main_window.h"
 

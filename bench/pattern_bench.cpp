@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/pattern_state.h"
 #include "data/catalog_globals.h"
 #include "data/mech_record.h"
 #include "runtime/number_text.h"
+#include "services/globals.h"
 #include "ui/pattern/pos_grid.h"
 #include "ui/pattern/pos_solver.h"
 

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "calc/load/calc_inputs.h"
 #include "calc/runs/selection_runs.h"
@@ -20,6 +19,7 @@
 #include "print/print_pages.h"
 #include "print/print_state.h"
 #include "results/graph_state.h"
+#include "services/globals.h"
 #include "shipped_manager.h"
 
 namespace {

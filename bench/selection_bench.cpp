@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "calc/load/calc_inputs.h"
 #include "calc/runs/selection_runs.h"
@@ -14,6 +13,7 @@
 #include "data/code_table_files.h"
 #include "data/kdf_file.h"
 #include "data/mech_record.h"
+#include "services/globals.h"
 #include "shipped_manager.h"
 
 namespace {

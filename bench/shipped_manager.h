@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "data/code_table_files.h"
+#include "services/globals.h"
 #include "ui/session.h"
 
 namespace bench_support {

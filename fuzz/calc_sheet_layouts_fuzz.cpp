@@ -2,12 +2,12 @@
 // every mechanism kind and unit system in a copy of the shipped data folder,
 // rendered into the sheet list and onto a printer that counts its lines. A
 // layout the renderer cannot follow ends in a failed sheet, never in a fault.
-#include "app/globals.h"
-#include "app/units_master.h"
 #include "calc/state/calc_context.h"
 #include "data/mech_record.h"
 #include "fuzz_support.h"
 #include "results/calc_sheet/calc_sheet.h"
+#include "services/globals.h"
+#include "services/units_master.h"
 
 namespace {
 

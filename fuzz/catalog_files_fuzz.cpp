@@ -3,11 +3,11 @@
 // motor kind and the others). Whatever the content, a reader gives a count or
 // -4, the array holds count + 1 elements (one after a failure), an index
 // holds display positions inside itself, and names of data files stay plain.
-#include "app/globals.h"
 #include "data/catalog_files.h"
 #include "fuzz_support.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
+#include "services/globals.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // one copy of the shipped data folder and the motor index of another. Each
 // master loads it and answers every lookup and selection for every position
 // around its index, as the selection dialogs and the runs ask them.
-#include "app/globals.h"
 #include "data/amp_master.h"
 #include "data/catalog_globals.h"
 #include "data/mot_master.h"
 #include "fuzz_support.h"
 #include "platform/controls.h"
+#include "services/globals.h"
 #include "ui/session.h"
 
 namespace {

@@ -2,11 +2,11 @@
 // tables): the input is every one of them in a copy of the shipped data
 // folder. They are read, looked up, and used to translate the shipped default
 // machines as a file is read and written with them.
-#include "app/globals.h"
 #include "data/code_table_files.h"
 #include "data/code_tables.h"
 #include "data/kdf_file.h"
 #include "fuzz_support.h"
+#include "services/globals.h"
 
 namespace {
 

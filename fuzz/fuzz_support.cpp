@@ -9,11 +9,11 @@
 #include <fstream>
 #include <memory>
 
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "runtime/files.h"
 #include "runtime/item_stream.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
 #include "ui/session.h"
 
 namespace fuzz {

@@ -4,10 +4,10 @@
 // turn; every reader gives a count or a failure code.
 #include <filesystem>
 
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "data/mech_set.h"
 #include "fuzz_support.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // and converted for every quantity code of the parameter list, and values are
 // formatted by patterns, as the parameter list and the result texts do it. The
 // input is split at the first NUL into the typed text and a format pattern.
-#include "app/globals.h"
 #include "app/prj_manager.h"
-#include "app/units_master.h"
 #include "fuzz_support.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/globals.h"
+#include "services/units_master.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::StartShippedManager();

@@ -11,13 +11,13 @@
 #include <memory>
 #include <string>
 
-#include "app/globals.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/pattern_state.h"
 #include "calc/state/run_results.h"
 #include "data/setup_state.h"
 #include "fuzz_support.h"
 #include "platform/message_box.h"
+#include "services/globals.h"
 #include "support/main_form_env.h"
 #include "ui/pattern/ichi_form.h"
 #include "ui/pattern/patern_form.h"

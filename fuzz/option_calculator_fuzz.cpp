@@ -1,11 +1,11 @@
 // The option calculator of every multi-axis line given any option file or
 // sizing file: a file it refuses leaves the axis table as it was, and a table
 // it takes calculates to a result or to a reported stop.
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "data/qso_file.h"
 #include "fuzz_support.h"
 #include "platform/file_dialogs.h"
+#include "services/globals.h"
 #include "ui/select/multi_axis_option_form.h"
 
 namespace {

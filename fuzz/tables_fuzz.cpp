@@ -3,11 +3,11 @@
 // working on the lists it gives. The input is each table in turn.
 #include <filesystem>
 
-#include "app/units_master.h"
 #include "data/mech_set.h"
 #include "data/tool_tables.h"
 #include "data/user_master.h"
 #include "fuzz_support.h"
+#include "services/units_master.h"
 
 namespace {
 

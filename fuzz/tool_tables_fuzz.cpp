@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "fuzz_support.h"
 #include "platform/message_box.h"
+#include "services/globals.h"
 #include "support/fake_setup_controls.h"
 #include "tools/coef_picker.h"
 #include "tools/coupling_table.h"

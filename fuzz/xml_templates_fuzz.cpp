@@ -6,10 +6,10 @@
 #include <pugixml.hpp>
 #include <string>
 
-#include "app/globals.h"
 #include "fuzz_support.h"
 #include "platform/clipboard.h"
 #include "results/result_copy_xml.h"
+#include "services/globals.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "app/prj_manager.h"
 
-#include "app/globals.h"
 #include "app/registry.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
+#include "services/globals.h"
 
 using app::kRecentKey;
 using app::kSettingsKey;

@@ -7,15 +7,15 @@
 #include <utility>
 #include <vector>
 
-#include "app/lang_texts.h"
-#include "app/main_window_port.h"
-#include "app/units_master.h"
 #include "data/amp_master.h"
 #include "data/mot_master.h"
 #include "data/user_master.h"
 #include "platform/controls.h"
 #include "platform/message_box.h"
 #include "runtime/colour.h"
+#include "services/lang_texts.h"
+#include "services/main_window_port.h"
+#include "services/units_master.h"
 
 namespace app {
 

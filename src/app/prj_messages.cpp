@@ -1,7 +1,7 @@
 // The project manager's status bar and numbered error boxes.
-#include "app/com_dialogs.h"
 #include "app/prj_manager.h"
 #include "runtime/text.h"
+#include "services/com_dialogs.h"
 
 void CPrjManager::SetStatusBar(const std::string& Text, rt::Colour BackColor) {
   const rt::Colour fore =

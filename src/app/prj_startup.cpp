@@ -1,7 +1,7 @@
 // The start-up loading of the project manager.
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "data/tool_tables.h"
+#include "services/globals.h"
 
 bool CPrjManager::initPublicData(int16_t MaxMenu) {
   SetStatusBar("", rt::kSysButtonFace);

@@ -2,8 +2,6 @@
 // the result panel.
 #include <cctype>
 
-#include "app/globals.h"
-#include "app/main_window_port.h"
 #include "app/prj_manager.h"
 #include "calc/state/calc_context.h"
 #include "data/code_tables.h"
@@ -11,6 +9,8 @@
 #include "data/motor_options.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/globals.h"
+#include "services/main_window_port.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The series choice of the current machine record, as the status texts, the
 // gear-ratio check and the selection dialogs take it.
-#include "app/globals.h"
 #include "app/prj_manager.h"
-#include "app/series_exchange.h"
 #include "data/mech_record.h"
+#include "services/globals.h"
+#include "services/series_exchange.h"
 
 namespace FormCtrls {
 

@@ -1,14 +1,14 @@
 #include "app/small_dialogs.h"
-#include "app/lang_texts.h"
+#include "services/lang_texts.h"
 
-#include "app/com_dialogs.h"
-#include "app/globals.h"
 #include "app/prj_manager.h"
-#include "app/units_master.h"
 #include "calc/state/calc_context.h"
 #include "platform/desktop.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/com_dialogs.h"
+#include "services/globals.h"
+#include "services/units_master.h"
 
 namespace app {
 namespace {

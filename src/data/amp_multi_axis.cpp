@@ -3,12 +3,12 @@
 // whether a drive unit may drive a motor.
 #include <algorithm>
 
-#include "app/globals.h"
 #include "data/amp_master.h"
 #include "data/catalog_files.h"
 #include "data/qso_file.h"
 #include "platform/controls.h"
 #include "runtime/text.h"
+#include "services/globals.h"
 
 namespace {
 

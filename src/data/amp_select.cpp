@@ -1,11 +1,11 @@
 // Which amplifier series fits a motor series, a rated-speed variant and an
 // output, and the picture buttons of the series selection dialog.
-#include "app/globals.h"
 #include "data/amp_master.h"
 #include "data/catalog_links.h"
 #include "data/entry_text.h"
 #include "data/mot_master.h"
 #include "platform/controls.h"
+#include "services/globals.h"
 
 bool CAmpMaster::IsSeriesAmpOutSupport(int16_t id, double output) const {
   if (output == 0) return true;

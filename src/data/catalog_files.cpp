@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/globals.h"
 #include "runtime/files.h"
 #include "runtime/item_stream.h"
 #include "runtime/text.h"
+#include "services/globals.h"
 
 namespace FileCtrls {
 namespace {

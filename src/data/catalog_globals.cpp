@@ -1,8 +1,8 @@
 #include "data/catalog_globals.h"
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "data/catalog_links.h"
+#include "services/globals.h"
 
 namespace QTNMAIN {
 

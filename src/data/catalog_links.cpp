@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "data/mech_record.h"
 #include "data/user_master.h"
 #include "runtime/fault.h"
+#include "services/globals.h"
 
 namespace QTNMAIN {
 int16_t gAmp100V = 0;

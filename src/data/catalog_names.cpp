@@ -1,10 +1,10 @@
 #include "data/catalog_names.h"
 
-#include "app/globals.h"
 #include "data/catalog_globals.h"
 #include "data/catalog_links.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
+#include "services/globals.h"
 
 namespace MSIZCAL {
 namespace {

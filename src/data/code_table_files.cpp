@@ -1,8 +1,8 @@
 #include "data/code_table_files.h"
 
-#include "app/globals.h"
 #include "data/mech_record.h"
 #include "runtime/item_stream.h"
+#include "services/globals.h"
 
 namespace QTNMAIN {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/file_ctrls.h"
 #include "runtime/text.h"
+#include "services/file_ctrls.h"
 
 namespace catalog {
 

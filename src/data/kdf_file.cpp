@@ -3,14 +3,14 @@
 #include <cmath>
 #include <limits>
 
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "data/code_table_files.h"
 #include "platform/message_box.h"
 #include "runtime/item_stream.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
 
 namespace FileCtrls {
 namespace {

@@ -1,6 +1,6 @@
 #include "data/mech_record.h"
 
-#include "app/globals.h"
+#include "services/globals.h"
 
 namespace FileCtrls {
 

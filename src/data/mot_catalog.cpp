@@ -4,8 +4,6 @@
 // kept between calls.
 #include <algorithm>
 
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "data/catalog_files.h"
 #include "data/catalog_names.h"
@@ -15,6 +13,8 @@
 #include "platform/controls.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 // that share an output and rated speed.
 #include <algorithm>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "data/catalog_files.h"
 #include "data/catalog_globals.h"
@@ -10,6 +9,7 @@
 #include "data/mot_master.h"
 #include "data/motor_options.h"
 #include "runtime/text.h"
+#include "services/globals.h"
 
 int16_t CMotMaster::GetCoolDataNum() const {
   return static_cast<int16_t>(MotSeriesRecord{}.CoolNames.size() - 1);

@@ -3,8 +3,6 @@
 // selection state they share with the dialogs.
 #include <cmath>
 
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "data/amp_master.h"
 #include "data/catalog_globals.h"
@@ -15,6 +13,8 @@
 #include "platform/controls.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
 
 namespace QTNMAIN {
 

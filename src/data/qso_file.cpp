@@ -1,9 +1,9 @@
 #include "data/qso_file.h"
 
-#include "app/lang_texts.h"
 #include "runtime/item_stream.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/lang_texts.h"
 
 namespace QTNMAIN {
 int16_t gOptionToolMode = 0;

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/lang_texts.h"
 #include "runtime/item_stream.h"
 #include "runtime/text.h"
+#include "services/lang_texts.h"
 
 namespace QTNMAIN {
 std::vector<OptionItemRow> gOptionItems(1);

@@ -1,15 +1,15 @@
 // The parameter-list model: the rows of the current machine's parameters,
 // their shown values and units, entry with unit choice and range tests, and
 // the lookups that route rows to the engineering tools.
-#include "app/globals.h"
 #include "app/prj_manager.h"
-#include "app/units_master.h"
 #include "data/mech_record.h"
 #include "data/mech_set.h"
 #include "data/user_master.h"
 #include "runtime/colour.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/globals.h"
+#include "services/units_master.h"
 
 int16_t CUserMaster::MechListIndexToItemNo(int16_t ListIndex) const {
   if (ListIndex < 0 || ListIndex >= mMechListCount ||

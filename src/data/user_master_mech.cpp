@@ -1,9 +1,9 @@
 // The mechanism table load and the fixed part of the machine items.
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "data/mech_record.h"
 #include "data/user_master.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 // file in two phases, saving, and the caption and print title.
 #include <exception>
 
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "data/kdf_file.h"
 #include "data/setup_state.h"
 #include "data/user_master.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
 
 namespace {
 

@@ -3,8 +3,6 @@
 #include <cctype>
 #include <utility>
 
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "data/catalog_links.h"
 #include "data/mech_record.h"
@@ -13,6 +11,8 @@
 #include "data/user_master.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
 
 namespace {
 

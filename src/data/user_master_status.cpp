@@ -2,11 +2,7 @@
 // shown results, and the gear-ratio check of a new manual output.
 #include <utility>
 
-#include "app/globals.h"
-#include "app/lang_texts.h"
-#include "app/main_window_port.h"
 #include "app/prj_manager.h"
-#include "app/series_exchange.h"
 #include "data/catalog_globals.h"
 #include "data/catalog_links.h"
 #include "data/entry_text.h"
@@ -18,6 +14,10 @@
 #include "runtime/codes.h"
 #include "runtime/fault.h"
 #include "runtime/text.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
+#include "services/main_window_port.h"
+#include "services/series_exchange.h"
 
 namespace {
 

@@ -5,10 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
-#include "app/units_master.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/run_results.h"
 #include "calc/winding/winding_steps.h"
@@ -22,6 +19,9 @@
 #include "results/judgement_warnings.h"
 #include "runtime/fault.h"
 #include "runtime/text.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
+#include "services/units_master.h"
 
 namespace printing {
 namespace {

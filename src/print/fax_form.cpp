@@ -1,13 +1,13 @@
 #include "print/fax_form.h"
 
-#include "app/com_dialogs.h"
-#include "app/file_ctrls.h"
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "calc/state/calc_context.h"
 #include "data/mech_record.h"
 #include "runtime/colour.h"
+#include "services/com_dialogs.h"
+#include "services/file_ctrls.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
 
 namespace printing {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <exception>
 
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
-#include "app/units_master.h"
 #include "calc/state/pattern_state.h"
 #include "data/mech_record.h"
 #include "print/summary_blocks.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
+#include "services/units_master.h"
 
 #include "print/print_pages.h"
 #include "results/graph_state.h"

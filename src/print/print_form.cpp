@@ -3,9 +3,6 @@
 #include <exception>
 #include <memory>
 
-#include "app/com_dialogs.h"
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "calc/load/calc_inputs.h"
 #include "calc/pattern/run_time.h"
@@ -19,6 +16,9 @@
 #include "results/graph_state.h"
 #include "results/printer_choice.h"
 #include "runtime/fault.h"
+#include "services/com_dialogs.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
 
 namespace printing {
 namespace {

@@ -3,9 +3,6 @@
 #include <array>
 #include <cstdlib>
 
-#include "app/com_dialogs.h"
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "data/mech_record.h"
 #include "platform/message_box.h"
@@ -18,6 +15,9 @@
 #include "runtime/colour.h"
 #include "runtime/fault.h"
 #include "runtime/text.h"
+#include "services/com_dialogs.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
 
 namespace printing {
 namespace {

@@ -1,12 +1,12 @@
 #include "print/printer_module.h"
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "platform/print_service.h"
 #include "print/page_model.h"
 #include "print/print_state.h"
 #include "runtime/fault.h"
 #include "runtime/text.h"
+#include "services/globals.h"
 
 namespace Print {
 

@@ -3,18 +3,18 @@
 #include <exception>
 #include <string>
 
-#include "app/file_ctrls.h"
-#include "app/globals.h"
-#include "app/lang_texts.h"
-#include "app/main_window_port.h"
 #include "app/prj_manager.h"
-#include "app/units_master.h"
 #include "calc/load/calc_inputs.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/pattern_state.h"
 #include "data/mech_record.h"
 #include "data/setup_state.h"
 #include "print/summary_blocks.h"
+#include "services/file_ctrls.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
+#include "services/main_window_port.h"
+#include "services/units_master.h"
 
 #include "print/print_pages.h"
 #include "results/graph_state.h"

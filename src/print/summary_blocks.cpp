@@ -3,12 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/file_ctrls.h"
-#include "app/globals.h"
-#include "app/lang_texts.h"
-#include "app/main_window_port.h"
 #include "app/prj_manager.h"
-#include "app/units_master.h"
 #include "calc/state/calc_context.h"
 #include "data/mech_record.h"
 #include "data/setup_state.h"
@@ -19,6 +14,11 @@
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/file_ctrls.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
+#include "services/main_window_port.h"
+#include "services/units_master.h"
 
 namespace printing {
 namespace {

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "calc/state/calc_context.h"
 #include "data/mech_record.h"
 #include "platform/message_box.h"
 #include "results/result_presentation.h"
 #include "runtime/codes.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
 
 namespace QTNMAIN {
 

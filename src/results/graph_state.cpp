@@ -1,8 +1,8 @@
 #include "results/graph_state.h"
 
-#include "app/globals.h"
-#include "app/lang_texts.h"
-#include "app/units_master.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
+#include "services/units_master.h"
 
 namespace QTNMAIN {
 

@@ -2,11 +2,7 @@
 
 #include <cmath>
 
-#include "app/com_dialogs.h"
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
-#include "app/units_master.h"
 #include "calc/load/calc_inputs.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/pattern_state.h"
@@ -16,6 +12,10 @@
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/com_dialogs.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
+#include "services/units_master.h"
 
 namespace results {
 

@@ -6,15 +6,15 @@
 #include <functional>
 #include <vector>
 
-#include "app/globals.h"
-#include "app/lang_texts.h"
-#include "app/main_window_port.h"
 #include "app/prj_manager.h"
 #include "calc/state/calc_context.h"
 #include "calc/winding/winding_steps.h"
 #include "data/mech_record.h"
 #include "platform/message_box.h"
 #include "platform/page_canvas.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
+#include "services/main_window_port.h"
 
 namespace QTNMAIN {
 

@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "print/printer_module.h"
+#include "services/globals.h"
 
 namespace QTNMAIN {
 

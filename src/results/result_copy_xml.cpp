@@ -3,17 +3,17 @@
 #include <cctype>
 #include <vector>
 
-#include "app/com_dialogs.h"
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
-#include "app/series_exchange.h"
 #include "calc/state/run_results.h"
 #include "data/catalog_globals.h"
 #include "data/mot_master.h"
 #include "platform/clipboard.h"
 #include "platform/xml_document.h"
 #include "runtime/text.h"
+#include "services/com_dialogs.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
+#include "services/series_exchange.h"
 
 namespace QTNMAIN {
 

@@ -4,11 +4,7 @@
 
 #include <array>
 
-#include "app/globals.h"
-#include "app/lang_texts.h"
-#include "app/main_window_port.h"
 #include "app/prj_manager.h"
-#include "app/units_master.h"
 #include "calc/linear/linear_steps.h"
 #include "calc/pattern/peak_torque.h"
 #include "calc/state/calc_context.h"
@@ -20,6 +16,10 @@
 #include "runtime/codes.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
+#include "services/main_window_port.h"
+#include "services/units_master.h"
 #include "ui/main/main_state.h"
 
 namespace QTNMAIN {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/com_dialogs.h"
-#include "app/units_master.h"
 #include "runtime/number_text.h"
+#include "services/com_dialogs.h"
+#include "services/units_master.h"
 #include "tools/tool_services.h"
 
 namespace tools {

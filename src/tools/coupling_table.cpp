@@ -5,13 +5,13 @@
 #include <exception>
 #include <functional>
 
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "platform/page_canvas.h"
 #include "runtime/item_stream.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
 #include "tools/tool_services.h"
 
 namespace tools {

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <exception>
 
-#include "app/com_dialogs.h"
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "platform/page_canvas.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/com_dialogs.h"
+#include "services/globals.h"
 #include "tools/tool_services.h"
 
 namespace tools {

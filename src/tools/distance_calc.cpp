@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "runtime/colour.h"
 #include "runtime/item_stream.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/globals.h"
 #include "tools/tool_services.h"
 #include "tools/tool_state.h"
 

@@ -1,11 +1,11 @@
 #include "tools/gear_calc.h"
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
-#include "app/units_master.h"
 #include "runtime/colour.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/globals.h"
+#include "services/units_master.h"
 #include "tools/tool_services.h"
 
 namespace tools {

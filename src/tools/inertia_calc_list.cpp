@@ -1,11 +1,11 @@
 #include "tools/inertia_calc_list.h"
 
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
-#include "app/units_master.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
+#include "services/units_master.h"
 #include "tools/tool_services.h"
 
 namespace tools {

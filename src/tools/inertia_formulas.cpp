@@ -3,12 +3,12 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
-#include "app/units_master.h"
 #include "calc/state/calc_context.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/globals.h"
+#include "services/units_master.h"
 
 namespace tools {
 namespace {

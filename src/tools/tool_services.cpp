@@ -1,7 +1,7 @@
 #include "tools/tool_services.h"
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
+#include "services/globals.h"
 
 namespace tools {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/lang_texts.h"
+#include "services/lang_texts.h"
 
 namespace tools {
 

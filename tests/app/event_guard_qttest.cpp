@@ -8,10 +8,10 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "app/lang_texts.h"
 #include "app/qt/event_guard.h"
 #include "platform/qt/qt_user_interface.h"
 #include "runtime/fault.h"
+#include "services/lang_texts.h"
 #include "support/fake_ui.h"
 #include "support/shipped_manager.h"
 #include "support/when_modal.h"

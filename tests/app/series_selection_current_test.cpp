@@ -2,8 +2,8 @@
 // selection dialogs without losing what the dialogs do not own.
 #include <gtest/gtest.h>
 
-#include "app/series_exchange.h"
 #include "data/mech_record.h"
+#include "services/series_exchange.h"
 #include "support/units_env.h"
 
 namespace {

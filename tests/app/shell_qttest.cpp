@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/com_dialogs.h"
 #include "app/qt/form_ctrls.h"
 #include "app/qt/load_check_form.h"
 #include "app/qt/owned_dialog.h"
@@ -24,6 +23,7 @@
 #include "app/qt/web_connect_form.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_user_interface.h"
+#include "services/com_dialogs.h"
 #include "support/fake_desktop.h"
 #include "support/fake_ui.h"
 #include "support/shipped_manager.h"

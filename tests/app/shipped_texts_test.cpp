@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
-#include "app/lang_texts.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "data/tool_tables.h"
+#include "services/globals.h"
 #include "support/fake_settings.h"
 #include "support/fake_ui.h"
 #include "support/session_test.h"

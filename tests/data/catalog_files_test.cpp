@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
 #include "data/catalog_fixture.h"
+#include "services/globals.h"
 #include "support/temp_dir.h"
 
 using namespace catalog_fixture;

@@ -5,10 +5,10 @@
 
 #include <functional>
 
-#include "app/globals.h"
 #include "data/catalog_links.h"
 #include "data/mech_record.h"
 #include "runtime/fault.h"
+#include "services/globals.h"
 #include "support/session_test.h"
 
 namespace {

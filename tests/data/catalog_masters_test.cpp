@@ -2,13 +2,13 @@
 
 #include <filesystem>
 
-#include "app/globals.h"
 #include "data/amp_master.h"
 #include "data/catalog_fixture.h"
 #include "data/catalog_globals.h"
 #include "data/catalog_links.h"
 #include "data/catalog_names.h"
 #include "data/mot_master.h"
+#include "services/globals.h"
 #include "support/record_source.h"
 #include "support/session_test.h"
 #include "support/temp_dir.h"

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "app/globals.h"
 #include "data/catalog_globals.h"
 #include "data/catalog_links.h"
 #include "data/mech_record.h"
+#include "services/globals.h"
 #include "support/record_source.h"
 #include "support/session_test.h"
 #include "support/temp_dir.h"

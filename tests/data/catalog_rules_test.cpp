@@ -15,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/lang_texts.h"
 #include "calc/runs/runs_env.h"
 #include "calc/state/calc_context.h"
 #include "data/amp_master.h"
@@ -32,6 +31,7 @@
 #include "results/advice_notes.h"
 #include "results/result_copy_xml.h"
 #include "results/result_presentation.h"
+#include "services/lang_texts.h"
 #include "support/fake_catalog_view.h"
 #include "support/fake_controls.h"
 #include "support/fake_select_views.h"

@@ -1,8 +1,8 @@
 // Reading the code tables of user files.
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
 #include "data/code_table_files.h"
+#include "services/globals.h"
 #include "support/temp_dir.h"
 
 namespace {

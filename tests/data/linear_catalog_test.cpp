@@ -6,11 +6,11 @@
 #include <map>
 #include <utility>
 
-#include "app/globals.h"
 #include "data/catalog_files.h"
 #include "data/catalog_globals.h"
 #include "data/catalog_links.h"
 #include "data/catalog_names.h"
+#include "services/globals.h"
 #include "support/session_test.h"
 
 namespace {

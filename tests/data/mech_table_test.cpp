@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "app/units_master.h"
 #include "data/mech_record.h"
 #include "data/mech_set.h"
 #include "runtime/item_stream.h"
+#include "services/units_master.h"
 #include "support/temp_dir.h"
 #include "support/units_env.h"
 

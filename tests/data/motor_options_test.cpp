@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "data/catalog_globals.h"
 #include "data/catalog_links.h"
@@ -10,6 +9,7 @@
 #include "data/motor_options.h"
 #include "data/select_fixture.h"
 #include "runtime/number_text.h"
+#include "services/globals.h"
 #include "support/fake_controls.h"
 #include "support/fake_settings.h"
 #include "support/session_test.h"

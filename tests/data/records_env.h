@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "calc/state/calc_context.h"
 #include "data/code_table_files.h"
@@ -16,6 +15,7 @@
 #include "data/setup_state.h"
 #include "runtime/item_stream.h"
 #include "runtime/number_text.h"
+#include "services/globals.h"
 #include "support/fake_settings.h"
 #include "support/fake_ui.h"
 #include "support/session_test.h"

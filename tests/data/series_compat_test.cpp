@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
 #include "data/amp_master.h"
 #include "data/catalog_globals.h"
 #include "data/catalog_links.h"
 #include "data/mot_master.h"
 #include "data/motor_options.h"
 #include "data/select_fixture.h"
+#include "services/globals.h"
 #include "support/fake_controls.h"
 #include "support/session_test.h"
 #include "support/temp_dir.h"

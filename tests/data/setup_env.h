@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "calc/load/travel_speed.h"
 #include "calc/state/calc_context.h"
@@ -16,6 +15,7 @@
 #include "data/motor_options.h"
 #include "data/setup_state.h"
 #include "runtime/number_text.h"
+#include "services/globals.h"
 #include "support/fake_main_window.h"
 #include "support/fake_settings.h"
 #include "support/fake_setup_controls.h"

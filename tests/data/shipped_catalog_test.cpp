@@ -4,13 +4,13 @@
 
 #include <set>
 
-#include "app/globals.h"
 #include "data/amp_master.h"
 #include "data/catalog_files.h"
 #include "data/catalog_globals.h"
 #include "data/catalog_links.h"
 #include "data/catalog_names.h"
 #include "data/mot_master.h"
+#include "services/globals.h"
 #include "support/record_source.h"
 #include "support/session_test.h"
 

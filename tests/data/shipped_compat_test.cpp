@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
 #include "data/amp_master.h"
 #include "data/catalog_globals.h"
 #include "data/catalog_links.h"
@@ -14,6 +13,7 @@
 #include "data/motor_options.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/globals.h"
 #include "support/fake_controls.h"
 #include "support/session_test.h"
 

@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/lang_texts.h"
 #include "calc/winding/winding_steps.h"
 #include "print/detail_report.h"
 #include "print/print_env.h"
 #include "print/print_form.h"
 #include "print/print_state.h"
 #include "runtime/text.h"
+#include "services/lang_texts.h"
 #include "support/fake_owner.h"
 #include "support/temp_dir.h"
 

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 
-#include "app/lang_texts.h"
 #include "print/inquiry_pages.h"
 #include "print/print_env.h"
 #include "print/print_form.h"
@@ -13,6 +12,7 @@
 #include "results/graph_state.h"
 #include "runtime/item_stream.h"
 #include "runtime/text.h"
+#include "services/lang_texts.h"
 #include "support/fake_owner.h"
 #include "support/temp_dir.h"
 

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "app/lang_texts.h"
-#include "app/units_master.h"
 #include "calc/state/pattern_state.h"
 #include "results/calc_sheet/shipped_sheet_env.h"
 #include "results/graph_state.h"
 #include "results/graph_window.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/lang_texts.h"
+#include "services/units_master.h"
 #include "support/fake_owner.h"
 
 namespace {

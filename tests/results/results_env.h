@@ -10,10 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
-#include "app/units_master.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/run_results.h"
 #include "calc/winding/winding_steps.h"
@@ -22,6 +19,9 @@
 #include "data/setup_state.h"
 #include "results/result_presentation.h"
 #include "runtime/number_text.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
+#include "services/units_master.h"
 #include "support/fake_settings.h"
 #include "support/fake_ui.h"
 #include "support/session_test.h"

@@ -11,10 +11,10 @@
 #include <sstream>
 #include <string>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "data/catalog_globals.h"
 #include "runtime/number_text.h"
+#include "services/globals.h"
 #include "support/fake_main_window.h"
 #include "support/fake_settings.h"
 #include "support/session_test.h"

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "app/main_window_port.h"
+#include "services/main_window_port.h"
 
 namespace testing_support {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "data/catalog_globals.h"
 #include "data/mech_record.h"
 #include "runtime/number_text.h"
+#include "services/globals.h"
 #include "support/fake_desktop.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_main_controls.h"

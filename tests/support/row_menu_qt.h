@@ -15,7 +15,7 @@
 #include <functional>
 #include <string>
 
-#include "app/lang_texts.h"
+#include "services/lang_texts.h"
 #include "support/active_window_qt.h"
 #include "support/screenshots_qt.h"
 

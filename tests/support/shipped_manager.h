@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
+#include "services/globals.h"
 #include "support/fake_main_window.h"
 #include "support/fake_settings.h"
 #include "ui/session.h"

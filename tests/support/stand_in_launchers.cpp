@@ -1,6 +1,6 @@
 #include "support/stand_in_launchers.h"
 
-#include "app/com_dialogs.h"
+#include "services/com_dialogs.h"
 
 namespace testing_support {
 

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "data/mech_record.h"
 #include "runtime/number_text.h"
+#include "services/globals.h"
 #include "support/fake_main_window.h"
 #include "support/fake_settings.h"
 #include "support/fake_ui.h"

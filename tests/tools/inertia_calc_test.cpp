@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/lang_texts.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/lang_texts.h"
 #include "support/fake_setup_controls.h"
 #include "support/temp_dir.h"
 #include "support/units_env.h"

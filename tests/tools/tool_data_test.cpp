@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/lang_texts.h"
 #include "data/tool_tables.h"
 #include "runtime/number_text.h"
+#include "services/lang_texts.h"
 #include "support/shipped_manager.h"
 #include "tools/inertia_calc.h"
 #include "tools/inertia_formulas.h"

@@ -2,13 +2,13 @@
 
 #include <exception>
 
-#include "app/com_dialogs.h"
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_user_interface.h"
 #include "runtime/colour.h"
+#include "services/com_dialogs.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
 
 namespace app {
 

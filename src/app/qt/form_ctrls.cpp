@@ -6,7 +6,6 @@
 #include <QScreen>
 #include <memory>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "app/qt/load_check_form.h"
 #include "app/qt/splash_form.h"
@@ -14,6 +13,7 @@
 #include "app/qt/version_form.h"
 #include "app/qt/web_connect_form.h"
 #include "runtime/text.h"
+#include "services/globals.h"
 #include "tools/qt/calc_list_form.h"
 #include "tools/qt/coef_picker_form.h"
 #include "tools/qt/coupling_form.h"

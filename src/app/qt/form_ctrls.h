@@ -7,8 +7,8 @@
 
 #include "app/gear_ratio.h"
 #include "app/inertia_request.h"
-#include "app/series_exchange.h"
 #include "app/small_dialogs.h"
+#include "services/series_exchange.h"
 
 namespace FormCtrls {
 

@@ -3,10 +3,10 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
+#include "services/globals.h"
 
 namespace app {
 

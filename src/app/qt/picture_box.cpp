@@ -2,8 +2,8 @@
 
 #include <QPixmap>
 
-#include "app/file_ctrls.h"
 #include "runtime/files.h"
+#include "services/file_ctrls.h"
 
 namespace app {
 

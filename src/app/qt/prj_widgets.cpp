@@ -13,10 +13,10 @@
 
 #include "app/qt/prj_widgets.h"
 
-#include "app/file_ctrls.h"
 #include "app/prj_manager.h"
 #include "platform/placement.h"
 #include "runtime/files.h"
+#include "services/file_ctrls.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/file_ctrls.h"
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "app/qt/prj_widgets.h"
+#include "services/file_ctrls.h"
+#include "services/globals.h"
 
 namespace app {
 

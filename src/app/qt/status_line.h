@@ -3,7 +3,7 @@
 // every status-bar text, so a refusal is seen where the user is looking.
 #include <QLabel>
 
-#include "app/main_window_port.h"
+#include "services/main_window_port.h"
 
 namespace app {
 

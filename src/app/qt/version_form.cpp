@@ -4,11 +4,11 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "app/qt/prj_widgets.h"
 #include "app/small_dialogs.h"
 #include "platform/qt/qt_user_interface.h"
+#include "services/globals.h"
 
 namespace app {
 namespace {

@@ -2,10 +2,7 @@
 
 #include <cmath>
 
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
-#include "app/units_master.h"
 #include "calc/load/speed_split.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/formula_utils.h"
@@ -16,6 +13,9 @@
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
+#include "services/units_master.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
-#include "app/units_master.h"
 #include "calc/load/travel_speed.h"
 #include "calc/state/calc_context.h"
 #include "data/mech_record.h"
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/globals.h"
+#include "services/units_master.h"
 
 namespace MSIZCAL {
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/globals.h"
-#include "app/units_master.h"
 #include "calc/load/load_torque_branches.h"
 #include "calc/load/travel_speed.h"
 #include "calc/state/calc_arrays.h"
@@ -13,6 +11,8 @@
 #include "data/mech_record.h"
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
+#include "services/globals.h"
+#include "services/units_master.h"
 
 namespace MSIZCAL {
 

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/formula_utils.h"
@@ -16,6 +14,8 @@
 #include "runtime/item_stream.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
 
 namespace MSIZCAL {
 

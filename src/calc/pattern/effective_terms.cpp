@@ -1,7 +1,7 @@
 #include "calc/pattern/effective_terms.h"
 
-#include "app/units_master.h"
 #include "calc/state/calc_context.h"
+#include "services/units_master.h"
 
 namespace MSIZCAL::pattern {
 

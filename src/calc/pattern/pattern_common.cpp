@@ -1,10 +1,10 @@
 #include "calc/pattern/pattern_common.h"
 
-#include "app/comfjpn.h"
-#include "app/units_master.h"
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/comfjpn.h"
+#include "services/units_master.h"
 
 namespace MSIZCAL::pattern {
 

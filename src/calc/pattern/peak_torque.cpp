@@ -1,10 +1,10 @@
 #include "calc/pattern/peak_torque.h"
 
-#include "app/globals.h"
 #include "calc/pattern/pattern_common.h"
 #include "calc/pattern/pattern_torques.h"
 #include "calc/pattern/torque_curve.h"
 #include "runtime/fault.h"
+#include "services/globals.h"
 
 namespace MSIZCAL {
 

@@ -1,10 +1,10 @@
 #include <optional>
 
-#include "app/globals.h"
-#include "app/units_master.h"
 #include "calc/pattern/effective_terms.h"
 #include "calc/state/pattern_state.h"
 #include "runtime/text.h"
+#include "services/globals.h"
+#include "services/units_master.h"
 
 namespace MSIZCAL {
 

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "app/globals.h"
 #include "calc/linear/linear_thrust.h"
 #include "calc/pattern/effective_torque.h"
 #include "calc/pattern/pattern_common.h"
 #include "runtime/fault.h"
+#include "services/globals.h"
 
 namespace MSIZCAL {
 

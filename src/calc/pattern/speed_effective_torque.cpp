@@ -1,7 +1,7 @@
-#include "app/globals.h"
-#include "app/units_master.h"
 #include "calc/pattern/effective_terms.h"
 #include "calc/state/pattern_state.h"
+#include "services/globals.h"
+#include "services/units_master.h"
 
 namespace MSIZCAL {
 

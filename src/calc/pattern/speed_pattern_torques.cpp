@@ -2,13 +2,13 @@
 #include <optional>
 #include <string>
 
-#include "app/globals.h"
-#include "app/units_master.h"
 #include "calc/pattern/pattern_common.h"
 #include "calc/pattern/pattern_torques.h"
 #include "calc/pattern/torque_curve.h"
 #include "calc/state/pattern_state.h"
 #include "runtime/fault.h"
+#include "services/globals.h"
+#include "services/units_master.h"
 
 namespace MSIZCAL {
 

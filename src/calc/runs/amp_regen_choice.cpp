@@ -3,8 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "calc/regen/regen_energy.h"
 #include "calc/runs/linear_runs.h"
@@ -19,6 +17,8 @@
 #include "runtime/fault.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
 
 namespace MSIZCAL::runs {
 

@@ -3,9 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "app/comfjpn.h"
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "calc/load/calc_inputs.h"
 #include "calc/load/load_inertia.h"
@@ -31,6 +28,9 @@
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/comfjpn.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
 
 namespace MSIZCAL {
 

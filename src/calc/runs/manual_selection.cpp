@@ -3,8 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "calc/load/calc_inputs.h"
 #include "calc/load/load_inertia.h"
@@ -31,6 +29,8 @@
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
 
 namespace MSIZCAL {
 

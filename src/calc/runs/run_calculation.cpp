@@ -1,8 +1,5 @@
 #include "calc/runs/run_calculation.h"
 
-#include "app/com_dialogs.h"
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "calc/runs/run_steps.h"
 #include "calc/runs/selection_runs.h"
@@ -10,6 +7,9 @@
 #include "data/setup_state.h"
 #include "runtime/colour.h"
 #include "runtime/fault.h"
+#include "services/com_dialogs.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
 
 namespace MSIZCAL {
 

@@ -2,9 +2,6 @@
 
 #include <cmath>
 
-#include "app/comfjpn.h"
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "calc/runs/selection_runs.h"
 #include "calc/state/calc_context.h"
@@ -15,6 +12,9 @@
 #include "platform/message_box.h"
 #include "runtime/fault.h"
 #include "runtime/text.h"
+#include "services/comfjpn.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
 
 namespace MSIZCAL::runs {
 

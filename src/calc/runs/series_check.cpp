@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/calc_errors.h"
@@ -17,6 +16,7 @@
 #include "runtime/codes.h"
 #include "runtime/fault.h"
 #include "runtime/text.h"
+#include "services/globals.h"
 
 namespace MSIZCAL {
 

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "calc/runs/run_steps.h"
 #include "calc/runs/selection_runs.h"
@@ -29,6 +27,8 @@
 #include "runtime/codes.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
 
 namespace MSIZCAL {
 

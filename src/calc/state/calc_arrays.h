@@ -4,9 +4,9 @@
 // fault of a subscript out of range, never a write past the end.
 #include <string>
 
-#include "app/units_master.h"  // Round3
 #include "calc/state/calc_context.h"
 #include "runtime/fault.h"
+#include "services/units_master.h"  // Round3
 
 namespace MSIZCAL::arrays {
 

@@ -1,14 +1,14 @@
 #include "calc/state/calc_context.h"
 
-#include "app/globals.h"
-#include "app/lang_texts.h"
-#include "app/main_window_port.h"
 #include "app/prj_manager.h"
 #include "data/setup_state.h"
 #include "platform/message_box.h"
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
+#include "services/main_window_port.h"
 
 namespace MSIZCAL {
 

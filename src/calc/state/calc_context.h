@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/units_master.h"  // Round3
 #include "data/setup_state.h"
+#include "services/units_master.h"  // Round3
 
 namespace MSIZCAL {
 

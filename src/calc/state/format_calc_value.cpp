@@ -1,7 +1,7 @@
-#include "app/units_master.h"
 #include "calc/state/calc_context.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/units_master.h"
 
 namespace MSIZCAL {
 

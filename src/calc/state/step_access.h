@@ -4,13 +4,13 @@
 #include <cstddef>
 #include <string>
 
-#include "app/globals.h"
 #include "calc/state/calc_arrays.h"
 #include "calc/state/calc_context.h"
 #include "data/mech_record.h"
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/globals.h"
 
 namespace MSIZCAL::steps {
 

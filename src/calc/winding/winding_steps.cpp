@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/lang_texts.h"
 #include "calc/state/step_access.h"
 #include "runtime/number_text.h"
+#include "services/lang_texts.h"
 
 namespace MSIZCAL {
 

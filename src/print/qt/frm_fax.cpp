@@ -8,12 +8,12 @@
 #include <QValidator>
 #include <algorithm>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "app/qt/form_ctrls.h"
 #include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
 #include "runtime/colour.h"
+#include "services/globals.h"
 
 namespace printing {
 namespace {

@@ -3,12 +3,12 @@
 #include <QCoreApplication>
 #include <QSignalBlocker>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "app/qt/form_ctrls.h"
 #include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
 #include "print/print_form.h"
+#include "services/globals.h"
 
 namespace printing {
 namespace {

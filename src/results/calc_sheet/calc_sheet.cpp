@@ -2,10 +2,7 @@
 
 #include <limits>
 
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
-#include "app/units_master.h"
 #include "calc/state/calc_context.h"
 #include "data/catalog_globals.h"
 #include "data/code_tables.h"
@@ -15,6 +12,9 @@
 #include "runtime/files.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
+#include "services/units_master.h"
 
 namespace calc_sheet {
 

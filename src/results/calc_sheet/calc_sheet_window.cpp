@@ -2,9 +2,6 @@
 
 #include <exception>
 
-#include "app/com_dialogs.h"
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "calc/state/calc_context.h"
 #include "data/mech_record.h"
@@ -15,6 +12,9 @@
 #include "runtime/fault.h"
 #include "runtime/item_stream.h"
 #include "runtime/text.h"
+#include "services/com_dialogs.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
 
 namespace calc_sheet {
 namespace {

@@ -1,12 +1,12 @@
 // Layout lines that stand for a family of pattern rows or speed segments, or
 // for a formula that runs over many lines.
-#include "app/lang_texts.h"
-#include "app/units_master.h"
 #include "calc/state/calc_context.h"
 #include "results/calc_sheet/sheet_renderer.h"
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/lang_texts.h"
+#include "services/units_master.h"
 
 namespace calc_sheet {
 

@@ -3,7 +3,6 @@
 // part, in the display units of the record's unit system.
 #include <cmath>
 
-#include "app/globals.h"
 #include "calc/load/calc_inputs.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/pattern_state.h"
@@ -14,6 +13,7 @@
 #include "results/graph_state.h"
 #include "runtime/fault.h"
 #include "runtime/text.h"
+#include "services/globals.h"
 
 namespace GRAPH {
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "app/globals.h"
 #include "calc/state/pattern_state.h"
 #include "data/mech_record.h"
 #include "platform/message_box.h"
@@ -12,6 +11,7 @@
 #include "results/graph_state.h"
 #include "runtime/fault.h"
 #include "runtime/text.h"
+#include "services/globals.h"
 
 namespace GRAPH {
 

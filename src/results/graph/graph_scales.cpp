@@ -3,8 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "app/globals.h"
-#include "app/units_master.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/pattern_state.h"
 #include "data/mech_record.h"
@@ -14,6 +12,8 @@
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/globals.h"
+#include "services/units_master.h"
 
 namespace GRAPH {
 

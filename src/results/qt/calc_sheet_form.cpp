@@ -13,12 +13,12 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "app/com_dialogs.h"
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "app/qt/form_ctrls.h"
 #include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
+#include "services/com_dialogs.h"
+#include "services/globals.h"
 
 namespace results {
 namespace {

@@ -11,9 +11,6 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
-#include "app/com_dialogs.h"
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "app/qt/form_ctrls.h"
 #include "app/qt/prj_widgets.h"
@@ -21,6 +18,9 @@
 #include "platform/qt/qt_user_interface.h"
 #include "results/qt/graph_view.h"
 #include "runtime/fault.h"
+#include "services/com_dialogs.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
 
 namespace results {
 namespace {

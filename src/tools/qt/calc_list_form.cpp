@@ -4,11 +4,11 @@
 #include <QFontDatabase>
 #include <QResizeEvent>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
 #include "runtime/text.h"
+#include "services/globals.h"
 #include "tools/inertia_calc_list.h"
 
 namespace tools {

@@ -10,11 +10,11 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "app/qt/prj_widgets.h"
 #include "platform/page_canvas.h"
 #include "platform/qt/qt_user_interface.h"
+#include "services/globals.h"
 #include "tools/qt/tool_layout.h"
 #include "tools/qt/tool_printing.h"
 

@@ -3,10 +3,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
+#include "services/globals.h"
 #include "tools/qt/tool_printing.h"
 
 namespace tools {

@@ -5,11 +5,11 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "app/qt/picture_box.h"
 #include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
+#include "services/globals.h"
 #include "tools/qt/tool_layout.h"
 #include "tools/tool_services.h"
 

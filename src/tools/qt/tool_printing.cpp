@@ -2,11 +2,11 @@
 
 #include <exception>
 
-#include "app/com_dialogs.h"
-#include "app/lang_texts.h"
 #include "platform/print_service.h"
 #include "platform/qt/qt_user_interface.h"
 #include "results/printer_choice.h"
+#include "services/com_dialogs.h"
+#include "services/lang_texts.h"
 
 namespace tools {
 

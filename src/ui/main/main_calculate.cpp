@@ -3,9 +3,6 @@
 // its outcome.
 #include <string>
 
-#include "app/com_dialogs.h"
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "calc/load/calc_inputs.h"
 #include "calc/runs/run_steps.h"
@@ -20,6 +17,9 @@
 #include "results/graph_state.h"
 #include "results/judgement_warnings.h"
 #include "results/result_presentation.h"
+#include "services/com_dialogs.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
 #include "ui/main/calculate_checks.h"
 #include "ui/main/main_form.h"
 #include "ui/main/main_state.h"

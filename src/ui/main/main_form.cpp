@@ -6,10 +6,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/com_dialogs.h"
-#include "app/file_ctrls.h"
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "calc/load/calc_inputs.h"
 #include "calc/runs/series_check.h"
@@ -31,6 +27,10 @@
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/com_dialogs.h"
+#include "services/file_ctrls.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
 #include "tools/gear_calc.h"
 #include "tools/inertia_calc.h"
 #include "tools/tool_state.h"

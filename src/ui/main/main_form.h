@@ -10,11 +10,11 @@
 #include <memory>
 #include <string>
 
-#include "app/main_window_port.h"
 #include "calc/runs/run_calculation.h"
 #include "platform/controls.h"
 #include "platform/drop.h"
 #include "platform/message_box.h"
+#include "services/main_window_port.h"
 #include "ui/main/main_launchers.h"
 
 class CPrjManager;

@@ -7,10 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/com_dialogs.h"
-#include "app/file_ctrls.h"
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "calc/load/calc_inputs.h"
 #include "calc/state/calc_context.h"
@@ -23,6 +19,10 @@
 #include "results/result_presentation.h"
 #include "runtime/fault.h"
 #include "runtime/text.h"
+#include "services/com_dialogs.h"
+#include "services/file_ctrls.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
 #include "ui/main/main_form.h"
 #include "ui/main/main_state.h"
 

@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <string>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "calc/state/calc_context.h"
 #include "data/catalog_globals.h"
 #include "data/mech_record.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/globals.h"
 #include "ui/main/main_form.h"
 
 namespace uimain {

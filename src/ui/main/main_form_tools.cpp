@@ -2,13 +2,13 @@
 #include <cstdint>
 #include <string>
 
-#include "app/file_ctrls.h"
-#include "app/globals.h"
 #include "app/prj_manager.h"
-#include "app/units_master.h"
 #include "calc/state/calc_context.h"
 #include "data/catalog_globals.h"
 #include "runtime/text.h"
+#include "services/file_ctrls.h"
+#include "services/globals.h"
+#include "services/units_master.h"
 #include "ui/main/main_form.h"
 
 namespace uimain {

@@ -4,16 +4,16 @@
 #include <cstdint>
 #include <string>
 
-#include "app/com_dialogs.h"
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
-#include "app/units_master.h"
 #include "calc/state/calc_context.h"
 #include "data/catalog_globals.h"
 #include "data/mech_record.h"
 #include "data/mech_set.h"
 #include "runtime/text.h"
+#include "services/com_dialogs.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
+#include "services/units_master.h"
 #include "ui/main/main_form.h"
 
 namespace uimain {

@@ -8,8 +8,8 @@
 
 #include "app/gear_ratio.h"
 #include "app/inertia_request.h"
-#include "app/series_exchange.h"
 #include "platform/message_box.h"
+#include "services/series_exchange.h"
 
 namespace uimain {
 

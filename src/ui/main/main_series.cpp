@@ -3,11 +3,7 @@
 // check of a hand-chosen output against the chosen series.
 #include <string>
 
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
-#include "app/series_exchange.h"
-#include "app/units_master.h"
 #include "calc/state/calc_context.h"
 #include "data/amp_master.h"
 #include "data/catalog_globals.h"
@@ -18,6 +14,10 @@
 #include "runtime/colour.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
+#include "services/series_exchange.h"
+#include "services/units_master.h"
 #include "ui/main/main_form.h"
 #include "ui/main/manual_output_check.h"
 #include "ui/pattern/pattern_editor_state.h"

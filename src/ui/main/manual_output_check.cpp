@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "data/amp_master.h"
 #include "data/catalog_files.h"
@@ -14,6 +13,7 @@
 #include "data/user_master.h"
 #include "runtime/files.h"
 #include "runtime/number_text.h"
+#include "services/globals.h"
 
 namespace uimain {
 

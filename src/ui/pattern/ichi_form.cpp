@@ -3,11 +3,7 @@
 // rows; gPosPattern holds the same rows as numbers.
 #include "ui/pattern/ichi_form.h"
 
-#include "app/com_dialogs.h"
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
-#include "app/units_master.h"
 #include "calc/load/calc_inputs.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/pattern_state.h"
@@ -17,6 +13,10 @@
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/com_dialogs.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
+#include "services/units_master.h"
 #include "ui/pattern/editor_messages.h"
 #include "ui/pattern/motor_guide.h"
 #include "ui/pattern/pattern_editor_state.h"

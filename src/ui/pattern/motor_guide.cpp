@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "calc/load/travel_speed.h"
 #include "calc/runs/series_check.h"
@@ -16,6 +14,8 @@
 #include "runtime/colour.h"
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
 #include "ui/pattern/editor_messages.h"
 
 namespace editors {

@@ -1,14 +1,14 @@
 #include "ui/pattern/patern_form.h"
 
-#include "app/globals.h"
-#include "app/lang_texts.h"
-#include "app/units_master.h"
 #include "calc/load/calc_inputs.h"
 #include "calc/state/pattern_state.h"
 #include "platform/message_box.h"
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
+#include "services/units_master.h"
 #include "ui/pattern/editor_messages.h"
 #include "ui/pattern/pattern_editor_state.h"
 

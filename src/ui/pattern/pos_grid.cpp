@@ -1,8 +1,8 @@
 #include "ui/pattern/pos_grid.h"
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "runtime/fault.h"
+#include "services/globals.h"
 #include "ui/pattern/editor_messages.h"
 
 namespace editors {

@@ -4,11 +4,11 @@
 // empty row, nothing after it, at least one move, a last row that stops).
 #include <cmath>
 
-#include "app/globals.h"
 #include "calc/state/pattern_state.h"
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/globals.h"
 #include "ui/pattern/pos_solver.h"
 
 namespace editors {

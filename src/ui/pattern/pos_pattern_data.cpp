@@ -1,11 +1,11 @@
 #include "ui/pattern/pos_pattern_data.h"
 
-#include "app/globals.h"
-#include "app/units_master.h"
 #include "data/mech_record.h"
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/globals.h"
+#include "services/units_master.h"
 
 namespace editors {
 

@@ -5,11 +5,7 @@
 
 #include <cmath>
 
-#include "app/com_dialogs.h"
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
-#include "app/units_master.h"
 #include "calc/load/travel_speed.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/pattern_state.h"
@@ -18,6 +14,10 @@
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/com_dialogs.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
+#include "services/units_master.h"
 #include "ui/pattern/editor_messages.h"
 #include "ui/pattern/pos_cells.h"
 

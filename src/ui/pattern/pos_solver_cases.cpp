@@ -3,10 +3,10 @@
 // 1 from the previous row's speed to rest, 2 from rest running on, 3 from the
 // previous speed running on), k which values the user gave. Every case works
 // in length units per second; speeds come back in the rows' unit.
-#include "app/units_master.h"
 #include "calc/load/travel_speed.h"
 #include "calc/state/pattern_state.h"
 #include "runtime/fault.h"
+#include "services/units_master.h"
 #include "ui/pattern/pos_solver.h"
 
 namespace editors {

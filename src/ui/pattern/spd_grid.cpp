@@ -1,7 +1,7 @@
 #include "ui/pattern/spd_grid.h"
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
+#include "services/globals.h"
 #include "ui/pattern/editor_messages.h"
 
 namespace editors {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/units_master.h"
 #include "runtime/number_text.h"
+#include "services/units_master.h"
 
 namespace editors {
 

@@ -4,7 +4,6 @@
 // the table, splits the segments and draws their speeds over time.
 #include <cstddef>
 
-#include "app/globals.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/pattern_state.h"
 #include "data/mech_record.h"
@@ -12,6 +11,7 @@
 #include "results/graph_state.h"
 #include "runtime/fault.h"
 #include "runtime/text.h"
+#include "services/globals.h"
 #include "ui/pattern/speed_conversion.h"
 #include "ui/pattern/speed_form.h"
 #include "ui/pattern/speed_form_detail.h"

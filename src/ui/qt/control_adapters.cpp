@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "app/qt/picture_box.h"
 #include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
+#include "services/globals.h"
 
 namespace uiqt {
 

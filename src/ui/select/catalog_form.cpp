@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "runtime/colour.h"
 #include "runtime/text.h"
+#include "services/globals.h"
 
 namespace uiselect {
 namespace {

@@ -6,14 +6,14 @@
 #include <cmath>
 #include <exception>
 
-#include "app/com_dialogs.h"
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "platform/page_canvas.h"
 #include "platform/placement.h"
 #include "platform/print_service.h"
 #include "results/printer_choice.h"
+#include "services/com_dialogs.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
 
 namespace uiselect {
 namespace {

@@ -4,11 +4,7 @@
 #include <exception>
 #include <vector>
 
-#include "app/com_dialogs.h"
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
-#include "app/units_master.h"
 #include "calc/state/calc_context.h"
 #include "data/amp_master.h"
 #include "data/catalog_files.h"
@@ -21,6 +17,10 @@
 #include "data/setup_state.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/com_dialogs.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
+#include "services/units_master.h"
 #include "ui/select/motor_option_fields.h"
 
 namespace uiselect {

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "app/series_exchange.h"
 #include "platform/controls.h"
 #include "platform/message_box.h"
+#include "services/series_exchange.h"
 
 namespace uiselect {
 

@@ -2,7 +2,7 @@
 // The seven motor options as both selection dialogs keep them in their
 // result variables (resultMotRpmNo ... resultMotTorqueUp), copied to and from
 // a SeriesSelection.
-#include "app/series_exchange.h"
+#include "services/series_exchange.h"
 
 namespace uiselect {
 

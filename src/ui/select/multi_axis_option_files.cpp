@@ -2,16 +2,16 @@
 // option files and the save question.
 #include <cmath>
 
-#include "app/com_dialogs.h"
-#include "app/comfjpn.h"
-#include "app/file_ctrls.h"
 #include "app/prj_manager.h"
-#include "app/units_master.h"
 #include "data/kdf_file.h"
 #include "platform/file_dialogs.h"
 #include "runtime/colour.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/com_dialogs.h"
+#include "services/comfjpn.h"
+#include "services/file_ctrls.h"
+#include "services/units_master.h"
 #include "ui/select/multi_axis_option_form.h"
 
 namespace uiselect {

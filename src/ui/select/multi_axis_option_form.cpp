@@ -3,11 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/com_dialogs.h"
-#include "app/file_ctrls.h"
-#include "app/globals.h"
 #include "app/prj_manager.h"
-#include "app/units_master.h"
 #include "data/amp_master.h"
 #include "data/catalog_files.h"
 #include "data/kdf_file.h"
@@ -15,6 +11,10 @@
 #include "runtime/colour.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/com_dialogs.h"
+#include "services/file_ctrls.h"
+#include "services/globals.h"
+#include "services/units_master.h"
 
 namespace uiselect {
 namespace {

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "app/com_dialogs.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "platform/print_service.h"
 #include "print/print_pages.h"
 #include "results/printer_choice.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/com_dialogs.h"
+#include "services/lang_texts.h"
 #include "ui/select/multi_axis_option_form.h"
 
 namespace uiselect {

@@ -2,9 +2,6 @@
 
 #include <exception>
 
-#include "app/com_dialogs.h"
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "data/amp_master.h"
 #include "data/catalog_globals.h"
@@ -13,6 +10,9 @@
 #include "data/mot_master.h"
 #include "data/motor_options.h"
 #include "runtime/text.h"
+#include "services/com_dialogs.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
 #include "ui/select/motor_option_fields.h"
 
 namespace uiselect {

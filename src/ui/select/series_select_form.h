@@ -10,10 +10,10 @@
 #include <optional>
 #include <string>
 
-#include "app/series_exchange.h"
 #include "platform/controls.h"
 #include "platform/message_box.h"
 #include "runtime/colour.h"
+#include "services/series_exchange.h"
 
 namespace uiselect {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <tuple>
 
-#include "app/units_master.h"
 #include "calc/load/travel_speed.h"
 #include "calc/state/calc_context.h"
 #include "load_env.h"
 #include "runtime/fault.h"
+#include "services/units_master.h"
 #include "support/formula_eval.h"
 
 namespace {

@@ -8,14 +8,14 @@
 #include <numbers>
 #include <string>
 
-#include "app/globals.h"
-#include "app/units_master.h"
 #include "calc/state/calc_arrays.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/pattern_state.h"
 #include "data/catalog_globals.h"
 #include "data/mech_record.h"
 #include "runtime/number_text.h"
+#include "services/globals.h"
+#include "services/units_master.h"
 #include "support/session_test.h"
 
 namespace pattern_test {

@@ -5,11 +5,11 @@
 #include <functional>
 #include <sstream>
 
-#include "app/lang_texts.h"
 #include "calc/linear/linear_steps.h"
 #include "calc/runs/runs_env.h"
 #include "data/default_machines.h"
 #include "runtime/item_stream.h"
+#include "services/lang_texts.h"
 
 namespace {
 

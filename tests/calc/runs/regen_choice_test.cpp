@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/lang_texts.h"
 #include "calc/runs/run_steps.h"
 #include "calc/runs/runs_env.h"
 #include "data/catalog_files.h"
 #include "data/default_machines.h"
 #include "runtime/fault.h"
+#include "services/lang_texts.h"
 #include "support/catalog_writer.h"
 
 namespace {

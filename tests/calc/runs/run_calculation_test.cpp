@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "app/lang_texts.h"
 #include "calc/runs/runs_env.h"
 #include "data/default_machines.h"
 #include "runtime/fault.h"
+#include "services/lang_texts.h"
 #include "support/fake_owner.h"
 
 namespace {

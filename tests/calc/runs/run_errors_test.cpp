@@ -6,11 +6,11 @@
 #include <functional>
 #include <string>
 
-#include "app/lang_texts.h"
 #include "calc/load/travel_speed.h"
 #include "calc/runs/runs_env.h"
 #include "data/default_machines.h"
 #include "data/motor_options.h"
+#include "services/lang_texts.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "app/lang_texts.h"
 #include "calc/runs/runs_env.h"
 #include "data/catalog_files.h"
 #include "data/default_machines.h"
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
+#include "services/lang_texts.h"
 #include "support/catalog_writer.h"
 
 namespace {

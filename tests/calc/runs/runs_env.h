@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "calc/load/calc_inputs.h"
 #include "calc/runs/selection_runs.h"
@@ -23,6 +22,7 @@
 #include "data/mech_record.h"
 #include "data/setup_state.h"
 #include "runtime/number_text.h"
+#include "services/globals.h"
 #include "support/fake_main_window.h"
 #include "support/fake_settings.h"
 #include "support/fake_ui.h"

@@ -11,9 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
-#include "app/units_master.h"
 #include "calc/runs/runs_env.h"
 #include "calc/runs/selection_runs.h"
 #include "calc/runs/winding_run.h"
@@ -25,6 +23,8 @@
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/globals.h"
+#include "services/units_master.h"
 #include "support/fake_settings.h"
 #include "support/fake_ui.h"
 #include "support/temp_dir.h"

@@ -4,11 +4,11 @@
 
 #include <map>
 
-#include "app/globals.h"
-#include "app/main_window_port.h"
 #include "app/prj_manager.h"
 #include "data/setup_state.h"
 #include "runtime/fault.h"
+#include "services/globals.h"
+#include "services/main_window_port.h"
 #include "support/fake_main_window.h"
 #include "support/fake_settings.h"
 #include "support/fake_ui.h"

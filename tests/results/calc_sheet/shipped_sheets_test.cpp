@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "app/units_master.h"
 #include "data/code_tables.h"
 #include "data/mech_set.h"
 #include "results/calc_sheet/calc_sheet_line.h"
@@ -21,6 +20,7 @@
 #include "results/calc_sheet/shipped_sheet_env.h"
 #include "runtime/item_stream.h"
 #include "runtime/text.h"
+#include "services/units_master.h"
 #include "support/formula_eval.h"
 
 namespace {

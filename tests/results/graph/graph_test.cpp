@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "app/globals.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/pattern_state.h"
 #include "data/mech_record.h"
@@ -11,6 +10,7 @@
 #include "results/graph_state.h"
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
+#include "services/globals.h"
 #include "support/fake_ui.h"
 #include "support/session_test.h"
 

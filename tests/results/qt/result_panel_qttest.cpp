@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "calc/load/calc_inputs.h"
 #include "calc/runs/run_calculation.h"
@@ -21,6 +20,7 @@
 #include "results/advice_notes.h"
 #include "results/judgement_warnings.h"
 #include "results/result_presentation.h"
+#include "services/globals.h"
 #include "support/fake_desktop.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_settings.h"

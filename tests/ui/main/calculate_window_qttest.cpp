@@ -10,15 +10,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTreeWidget>
 #include <QTest>
+#include <QTreeWidget>
 
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/run_results.h"
 #include "data/mech_record.h"
 #include "data/setup_state.h"
+#include "services/lang_texts.h"
 #include "support/active_window_qt.h"
 #include "support/main_window_env_qt.h"
 #include "support/screenshots_qt.h"

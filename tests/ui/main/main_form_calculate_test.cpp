@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/lang_texts.h"
 #include "calc/runs/run_calculation.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/run_results.h"
@@ -15,6 +14,7 @@
 #include "data/user_master.h"
 #include "runtime/colour.h"
 #include "runtime/fault.h"
+#include "services/lang_texts.h"
 #include "support/main_form_env.h"
 #include "ui/main/calculate_checks.h"
 

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/lang_texts.h"
 #include "calc/state/calc_context.h"
 #include "runtime/fault.h"
+#include "services/lang_texts.h"
 #include "support/main_form_env.h"
 
 using testing_support::DataCopy;

@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "app/lang_texts.h"
-#include "app/series_exchange.h"
 #include "calc/state/calc_context.h"
 #include "data/amp_master.h"
 #include "data/mot_master.h"
 #include "data/setup_state.h"
 #include "data/user_master.h"
 #include "runtime/colour.h"
+#include "services/lang_texts.h"
+#include "services/series_exchange.h"
 #include "support/main_form_env.h"
 #include "ui/pattern/pattern_editor_state.h"
 

@@ -7,9 +7,9 @@
 #include <array>
 #include <string>
 
-#include "app/units_master.h"
 #include "calc/state/calc_context.h"
 #include "data/mech_set.h"
+#include "services/units_master.h"
 #include "support/main_form_env.h"
 
 using testing_support::MainFormEnv;

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "app/lang_texts.h"
+#include "services/lang_texts.h"
 #include "support/shipped_manager.h"
 
 namespace {

@@ -18,13 +18,13 @@
 #include <QTreeWidget>
 #include <QUrl>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "app/qt/picture_box.h"
 #include "calc/state/calc_context.h"
 #include "data/catalog_globals.h"
 #include "data/mech_record.h"
 #include "runtime/number_text.h"
+#include "services/globals.h"
 #include "support/fake_desktop.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_settings.h"

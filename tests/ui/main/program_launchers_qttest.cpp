@@ -10,12 +10,12 @@
 #include <functional>
 #include <string>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "app/qt/form_ctrls.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/run_results.h"
 #include "data/qso_file.h"
+#include "services/globals.h"
 #include "support/fake_clipboard.h"
 #include "support/fake_desktop.h"
 #include "support/fake_file_dialogs.h"

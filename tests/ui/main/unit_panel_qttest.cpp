@@ -16,10 +16,10 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "data/mech_record.h"
 #include "platform/qt/qt_help_viewer.h"
+#include "services/globals.h"
 #include "support/active_window_qt.h"
 #include "support/fake_desktop.h"
 #include "support/fake_file_dialogs.h"

@@ -9,13 +9,13 @@
 #include <functional>
 #include <string>
 
-#include "app/lang_texts.h"
 #include "calc/load/load_env.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/pattern_state.h"
 #include "data/catalog_globals.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/lang_texts.h"
 #include "ui/pattern/ichi_form.h"
 #include "ui/pattern/patern_form.h"
 #include "ui/pattern/pattern_editor_state.h"

@@ -2,9 +2,9 @@
 // and clicks on the headless form.
 #include <gtest/gtest.h>
 
-#include "app/units_master.h"
 #include "calc/state/calc_context.h"
 #include "results/graph_state.h"
+#include "services/units_master.h"
 #include "support/fake_ui.h"
 #include "ui/pattern/ichi_env.h"
 

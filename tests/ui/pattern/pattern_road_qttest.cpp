@@ -12,12 +12,12 @@
 #include <array>
 #include <regex>
 
-#include "app/lang_texts.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/pattern_state.h"
 #include "calc/state/run_results.h"
 #include "data/mech_record.h"
 #include "platform/qt/qt_user_interface.h"
+#include "services/lang_texts.h"
 #include "support/main_window_env_qt.h"
 #include "support/screenshots_qt.h"
 #include "support/stand_in_launchers.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/lang_texts.h"
+#include "services/lang_texts.h"
 #include "ui/pattern/pos_env.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include <functional>
 #include <string>
 
-#include "app/lang_texts.h"
 #include "calc/load/load_env.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/pattern_state.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/lang_texts.h"
 #include "ui/pattern/speed_form.h"
 
 namespace testing_support {

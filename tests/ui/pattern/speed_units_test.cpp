@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/lang_texts.h"
 #include "calc/state/calc_context.h"
 #include "results/graph_state.h"
+#include "services/lang_texts.h"
 #include "ui/pattern/speed_env.h"
 
 namespace {

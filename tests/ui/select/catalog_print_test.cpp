@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/lang_texts.h"
+#include "services/lang_texts.h"
 #include "support/catalog_env.h"
 #include "support/fake_catalog_view.h"
 #include "support/fake_ui.h"

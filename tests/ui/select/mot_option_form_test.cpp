@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "app/lang_texts.h"
 #include "data/catalog_files.h"
 #include "data/catalog_names.h"
 #include "select_env.h"
+#include "services/lang_texts.h"
 #include "support/fake_grid.h"
 #include "ui/select/mot_option_form.h"
 

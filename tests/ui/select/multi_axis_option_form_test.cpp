@@ -9,13 +9,13 @@
 #include <filesystem>
 #include <string>
 
-#include "app/file_ctrls.h"
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "data/kdf_file.h"
 #include "data/mech_record.h"
 #include "data/qso_file.h"
 #include "runtime/text.h"
+#include "services/file_ctrls.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
 #include "support/catalog_env.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_owner.h"

@@ -5,12 +5,12 @@
 #include <functional>
 #include <string>
 
-#include "app/series_exchange.h"
 #include "data/amp_master.h"
 #include "data/mech_record.h"
 #include "data/mot_master.h"
 #include "data/motor_options.h"
 #include "data/setup_state.h"
+#include "services/series_exchange.h"
 #include "support/catalog_env.h"
 #include "support/fake_select_views.h"
 #include "support/fake_ui.h"

@@ -7,10 +7,10 @@
 #include <sstream>
 #include <vector>
 
-#include "app/lang_texts.h"
 #include "data/catalog_globals.h"
 #include "data/catalog_links.h"
 #include "select_env.h"
+#include "services/lang_texts.h"
 #include "ui/select/series_select_form.h"
 
 namespace {

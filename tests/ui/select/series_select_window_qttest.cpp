@@ -9,9 +9,9 @@
 #include <QTest>
 #include <functional>
 
-#include "app/lang_texts.h"
 #include "app/qt/form_ctrls.h"
 #include "select_env.h"
+#include "services/lang_texts.h"
 #include "support/screenshots_qt.h"
 #include "support/series_dialog_qt.h"
 #include "support/when_modal.h"

@@ -26,18 +26,18 @@
 #include <QTreeWidget>
 #include <algorithm>
 
-#include "app/com_dialogs.h"
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "app/qt/event_guard.h"
 #include "app/qt/picture_box.h"
 #include "app/qt/prj_widgets.h"
-#include "app/units_master.h"
 #include "data/mech_set.h"
 #include "platform/qt/qt_drop.h"
 #include "platform/qt/qt_user_interface.h"
 #include "runtime/fault.h"
+#include "services/com_dialogs.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
+#include "services/units_master.h"
 
 namespace uimain {
 

@@ -3,9 +3,9 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "app/qt/prj_widgets.h"
+#include "services/globals.h"
 
 namespace patternqt {
 

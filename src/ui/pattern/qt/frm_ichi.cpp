@@ -13,11 +13,11 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
 #include "results/qt/graph_view.h"
+#include "services/globals.h"
 #include "ui/pattern/qt/editor_widgets.h"
 #include "ui/pattern/qt/pattern_launchers.h"
 #include "ui/pattern/qt/row_menu_widgets.h"

@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "app/qt/prj_widgets.h"
+#include "services/globals.h"
 
 namespace patternqt {
 

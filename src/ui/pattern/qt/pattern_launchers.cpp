@@ -1,9 +1,9 @@
 #include "ui/pattern/qt/pattern_launchers.h"
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "app/qt/form_ctrls.h"
 #include "runtime/colour.h"
+#include "services/globals.h"
 #include "ui/pattern/pattern_editor_state.h"
 #include "ui/pattern/qt/frm_ichi.h"
 #include "ui/pattern/qt/frm_patern.h"

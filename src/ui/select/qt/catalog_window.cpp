@@ -7,10 +7,10 @@
 #include <QResizeEvent>
 #include <QSignalBlocker>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
+#include "services/globals.h"
 #include "ui/select/catalog_print.h"
 
 namespace uiselect {

@@ -2,10 +2,10 @@
 
 #include <QAbstractItemView>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
+#include "services/globals.h"
 
 namespace uiselect {
 namespace {

@@ -1,9 +1,9 @@
 // The launchers of the series selection and motor option dialogs: each loads
 // its dialog, hands it the selection, shows it modally over the opener and
 // reads back what it chose.
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "app/qt/form_ctrls.h"
+#include "services/globals.h"
 #include "ui/select/qt/mot_option_window.h"
 #include "ui/select/qt/series_select_window.h"
 

@@ -3,11 +3,11 @@
 #include <QSignalBlocker>
 #include <QTextCursor>
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "app/qt/form_ctrls.h"
 #include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
+#include "services/globals.h"
 
 namespace uiselect {
 namespace {

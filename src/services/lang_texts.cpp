@@ -1,11 +1,11 @@
-#include "app/lang_texts.h"
+#include "services/lang_texts.h"
 
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "runtime/files.h"
 #include "runtime/item_stream.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/globals.h"
 
 namespace FileCtrls {
 

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <string>
 
-#include "app/units_master.h"
-#include "app/winding_units.h"
 #include "data/mech_set.h"
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/units_master.h"
+#include "services/winding_units.h"
 #include "support/units_env.h"
 
 namespace {

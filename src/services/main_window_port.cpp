@@ -1,4 +1,4 @@
-#include "app/main_window_port.h"
+#include "services/main_window_port.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "app/globals.h"
+#include "services/globals.h"
 
 namespace QTNMAIN {
 int16_t gMechKind = -1;

@@ -1,20 +1,20 @@
 // Number entry, the range of every quantity, the entry conversion of typed
 // parameter values and the unit-conversion calculator.
-#include "app/units_master.h"
-#include "app/winding_units.h"
+#include "services/units_master.h"
+#include "services/winding_units.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "app/com_dialogs.h"
-#include "app/globals.h"
-#include "app/lang_texts.h"
 #include "app/prj_manager.h"
 #include "data/mech_record.h"
 #include "data/mech_set.h"
 #include "runtime/item_stream.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/com_dialogs.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 #include <cstdio>
 
-#include "app/units_master.h"
 #include "data/mech_set.h"
 #include "runtime/item_stream.h"
 #include "runtime/text.h"
+#include "services/units_master.h"
 #include "support/temp_dir.h"
 #include "support/units_env.h"
 

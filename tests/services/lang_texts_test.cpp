@@ -1,12 +1,12 @@
-#include "app/lang_texts.h"
+#include "services/lang_texts.h"
 
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
-#include "app/main_window_port.h"
 #include "app/prj_manager.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/globals.h"
+#include "services/main_window_port.h"
 #include "support/fake_main_window.h"
 #include "support/fake_settings.h"
 #include "support/session_test.h"

@@ -2,17 +2,17 @@
 // stored unit and the unit shown in the current record's unit system.
 #include <cmath>
 
-#include "app/globals.h"
-#include "app/lang_texts.h"
-#include "app/main_window_port.h"
 #include "app/prj_manager.h"
-#include "app/units_master.h"
-#include "app/winding_units.h"
 #include "data/mech_record.h"
 #include "data/mech_set.h"
 #include "runtime/item_stream.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
+#include "services/main_window_port.h"
+#include "services/units_master.h"
+#include "services/winding_units.h"
 
 namespace QTNMAIN {
 

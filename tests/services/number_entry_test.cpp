@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/lang_texts.h"
-#include "app/units_master.h"
 #include "runtime/number_text.h"
+#include "services/lang_texts.h"
+#include "services/units_master.h"
 #include "support/units_env.h"
 
 namespace {
@@ -182,7 +182,7 @@ TEST_F(UnitsEnv, EntryIsTheInverseOfTheParameterDisplay) {
 
 }  // namespace
 
-#include "app/comfjpn.h"
+#include "services/comfjpn.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "app/com_dialogs.h"
+#include "services/com_dialogs.h"
 
-#include "app/file_ctrls.h"
+#include "services/file_ctrls.h"
 
 namespace ComDialogs {
 

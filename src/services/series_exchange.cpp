@@ -1,4 +1,4 @@
-#include "app/series_exchange.h"
+#include "services/series_exchange.h"
 
 #include "runtime/codes.h"
 #include "runtime/text.h"

@@ -1,15 +1,15 @@
-#include "app/file_ctrls.h"
-#include "app/lang_texts.h"
+#include "services/file_ctrls.h"
+#include "services/lang_texts.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "app/com_dialogs.h"
-#include "app/globals.h"
 #include "app/prj_manager.h"
 #include "platform/help_viewer.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
+#include "services/com_dialogs.h"
+#include "services/globals.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/units_master.h"
 #include "data/mech_set.h"
 #include "runtime/item_stream.h"
+#include "services/units_master.h"
 #include "support/fake_owner.h"
 #include "support/temp_dir.h"
 #include "support/units_env.h"

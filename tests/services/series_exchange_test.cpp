@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/series_exchange.h"
+#include "services/series_exchange.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/com_dialogs.h"
-#include "app/file_ctrls.h"
 #include "platform/help_viewer.h"
+#include "services/com_dialogs.h"
+#include "services/file_ctrls.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_owner.h"
 #include "support/fake_ui.h"

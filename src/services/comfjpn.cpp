@@ -1,4 +1,4 @@
-#include "app/comfjpn.h"
+#include "services/comfjpn.h"
 
 #include "runtime/number_text.h"
 #include "runtime/text.h"
