@@ -6,6 +6,7 @@
 #include "app/prj_manager.h"
 #include "data/code_table_files.h"
 #include "platform/message_box.h"
+#include "runtime/index.h"
 #include "runtime/item_stream.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
@@ -18,9 +19,7 @@ namespace {
 using QTNMAIN::CodeTableSet;
 using QTNMAIN::CompRow;
 
-std::size_t U(int k) {
-  return static_cast<std::size_t>(k);
-}
+using rt::U;
 
 // Item input and output share the walk over the lines, so that the writer and
 // the reader can never disagree about the order of the items.

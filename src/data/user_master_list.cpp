@@ -6,6 +6,7 @@
 #include "data/mech_set.h"
 #include "data/user_master.h"
 #include "runtime/colour.h"
+#include "runtime/index.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
 #include "services/globals.h"
@@ -39,9 +40,7 @@ void CUserMaster::SetMechListMap(const std::vector<int16_t>& shownParams) {
 
 namespace {
 
-std::size_t U(int k) {
-  return static_cast<std::size_t>(k);
-}
+using rt::U;
 
 bool HasCurrentMachine(int16_t m) {
   return m >= 0 && m < QTNMAIN::kMechDataUpper;

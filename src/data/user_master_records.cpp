@@ -6,6 +6,7 @@
 #include "data/kdf_file.h"
 #include "data/setup_state.h"
 #include "data/user_master.h"
+#include "runtime/index.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
 #include "services/globals.h"
@@ -13,11 +14,8 @@
 
 namespace {
 
-std::size_t U(int k) {
-  return static_cast<std::size_t>(k);
-}
-
 using app::Text;
+using rt::U;
 
 void FileMessage(platform::WindowRef owner, int16_t code) {
   if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->ErrorFileMessage(owner, code);

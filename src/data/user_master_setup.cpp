@@ -9,6 +9,7 @@
 #include "data/mech_set.h"
 #include "data/setup_state.h"
 #include "data/user_master.h"
+#include "runtime/index.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
 #include "services/globals.h"
@@ -16,11 +17,8 @@
 
 namespace {
 
-std::size_t U(int k) {
-  return static_cast<std::size_t>(k);
-}
-
 using app::Text;
+using rt::U;
 
 bool InBox(const controls::ComboPort& box) {
   const int32_t i = box.ListIndex();

@@ -13,6 +13,7 @@
 #include "data/user_master.h"
 #include "runtime/codes.h"
 #include "runtime/fault.h"
+#include "runtime/index.h"
 #include "runtime/text.h"
 #include "services/globals.h"
 #include "services/lang_texts.h"
@@ -21,11 +22,8 @@
 
 namespace {
 
-std::size_t U(int k) {
-  return static_cast<std::size_t>(k);
-}
-
 using app::Text;
+using rt::U;
 
 using rt::HighByte;
 using rt::LowByte;

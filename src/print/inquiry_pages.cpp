@@ -1,7 +1,7 @@
 #include "print/inquiry_pages.h"
 
-#include <exception>
 #include <string>
+#include <tuple>
 
 #include "app/prj_manager.h"
 #include "calc/state/pattern_state.h"
@@ -37,17 +37,8 @@ frmprifrm2::frmprifrm2(platform::PageCanvas& measure, platform::WindowRef owner)
 }
 
 void frmprifrm2::Build() {
-  const platform::PageFont font = PrintFont(false);
-  page_.SetFont(font.name, font.points);
-  AddPageFrame(page_, 690, 450, 11280, 12075);
-
-  LblHead = &page_.AddLabel({720, 120, 4005, 300});
-  LblHead->SetFont(11, true);
-  lblPageNo = &page_.AddLabel({10660, 120, 975, 300});
-
-  lblTitle = &page_.AddLabel(kPriForm.At(30, 0, 10455, 240));
-  lblTitle->border = true;
-  lblTitle->SetFont(10, true);
+  std::tie(LblHead, lblPageNo, lblTitle) =
+      StartFormPage(page_, {690, 450, 11280, 12075}, 720, 975, kPriForm.At(30, 0, 10455, 240));
   lblDate = &page_.AddLabel(kPriForm.At(9360, 260, 1095, 255), Align::Right);
 
   // Addresses: the recipient's rows, then the sender's.
@@ -125,11 +116,7 @@ void frmprifrm2::Build() {
 }
 
 void frmprifrm2::Load() {
-  try {
-    Fill();
-  } catch (const std::exception&) {
-    ReportFillFault(owner_);
-  }
+  FillOrReport(owner_, [this] { Fill(); });
 }
 
 void frmprifrm2::Fill() {
@@ -177,13 +164,9 @@ frmprifrm3::frmprifrm3(platform::PageCanvas& measure, platform::WindowRef owner)
 }
 
 void frmprifrm3::Build() {
-  const platform::PageFont font = PrintFont(false);
-  page_.SetFont(font.name, font.points);
-  AddPageFrame(page_, 690, 450, 11280, 5800);
-  lblPageNo = &page_.AddLabel({10660, 120, 1455, 300});
-  lbltitle = &page_.AddLabel(kPriForm.At(30, 0, 10455, 255));
-  lbltitle->border = true;
-  lbltitle->SetFont(10, true);
+  // The graph page carries no heading.
+  std::tie(std::ignore, lblPageNo, lbltitle) =
+      StartFormPage(page_, {690, 450, 11280, 5800}, 0, 1455, kPriForm.At(30, 0, 10455, 255));
 
   PicGra = &page_.AddGraphArea(kPriForm.At(2280, 1080, 5385, 2625), 1, 1);
   Shape1 = &page_.AddBox(kPriForm.At(2260, 1070, 5420, 2650));
@@ -221,11 +204,7 @@ void frmprifrm3::Build() {
 }
 
 void frmprifrm3::Load() {
-  try {
-    Fill();
-  } catch (const std::exception&) {
-    ReportFillFault(owner_);
-  }
+  FillOrReport(owner_, [this] { Fill(); });
 }
 
 void frmprifrm3::Fill() {
@@ -238,14 +217,7 @@ void frmprifrm3::Fill() {
   lblname->SetCaption(Message(226));
   lblContNo->SetCaption(record.ContNo);
   if (record.PatternKind != 0 && record.PatternKind != 1) return;
-  if (!Graph().draw) return;
-  PageGraph graph;
-  graph.page = GraphPage::InquirySecond;
-  graph.area = PicGra;
-  for (std::size_t i = 0; i < lblWScal.size(); ++i) graph.timeLabels[i] = lblWScal[i];
-  for (std::size_t i = 0; i < lblHSCAL.size(); ++i) graph.valueLabels[i] = lblHSCAL[i];
-  graph.torqueLegend = Line5;
-  Graph().draw(graph, record.PatternKind);
+  DrawPageGraph(GraphPage::InquirySecond, PicGra, lblWScal, lblHSCAL, Line5, record.PatternKind);
 }
 
 }  // namespace printing

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 #include "print/page_model.h"
 
@@ -37,5 +38,12 @@ struct GraphServices {
 
 void InstallGraphServices(GraphServices services);
 const GraphServices& Graph();
+
+// Has the graph module draw the pattern of `patternKind` into a page's area
+// with the page's scale labels (as many as it has) and torque legend line
+// (null when it has none); nothing while no graph module is installed.
+void DrawPageGraph(GraphPage which, GraphArea* area, std::span<Label* const> timeLabels,
+                   std::span<Label* const> valueLabels, PageLine* torqueLegend,
+                   int16_t patternKind);
 
 }  // namespace printing

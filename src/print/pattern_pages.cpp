@@ -1,6 +1,6 @@
 #include "print/pattern_pages.h"
 
-#include <exception>
+#include <tuple>
 
 #include "app/prj_manager.h"
 #include "calc/state/pattern_state.h"
@@ -138,14 +138,7 @@ void SpeedPatternGraphPoints(std::array<double, 20>& points) {
 // ---- the shared layout -----------------------------------------------------
 
 PatternPageBase::PatternPageBase(platform::PageCanvas& measure, platform::WindowRef owner)
-    : page_(measure), owner_(owner) {
-  const platform::PageFont font = PrintFont(false);
-  page_.SetFont(font.name, font.points);
-}
-
-void PatternPageBase::AddFrame(double x1, double y1, double x2, double y2) {
-  AddPageFrame(page_, x1, y1, x2, y2);
-}
+    : page_(measure), owner_(owner) {}
 
 void PatternPageBase::AddTableRules(const Table& t) {
   const double bottom = t.headBottom + 10 * t.rowStep;
@@ -181,35 +174,22 @@ void PatternPageBase::HideForceColumn(Label* heading) {
 }
 
 void PatternPageBase::DrawGraph(GraphPage which, int16_t patternKind) {
-  if (!Graph().draw) return;
-  PageGraph graph;
-  graph.page = which;
-  graph.area = PicGra;
-  for (std::size_t i = 0; i < lblWScal.size(); ++i) graph.timeLabels[i] = lblWScal[i];
-  for (std::size_t i = 0; i < lblHscal.size(); ++i) graph.valueLabels[i] = lblHscal[i];
-  Graph().draw(graph, patternKind);
+  DrawPageGraph(which, PicGra, lblWScal, lblHscal, nullptr, patternKind);
 }
 
 void PatternPageBase::Load() {
-  try {
+  FillOrReport(owner_, [this] {
     QTNMAIN::gPatternTime = 0;
     QTNMAIN::gGraphSpeed.fill(0);
     LblHead->SetCaption("[" + Message(214) + "]");
     lbltitle->SetCaption(PageUser().PriTitle());
     Fill();
-  } catch (const std::exception&) {
-    ReportFillFault(owner_);
-  }
+  });
 }
 
 void PatternPageBase::AddHeading(const Frame& f, double x1, double y1, double x2, double y2) {
-  AddFrame(x1, y1, x2, y2);
-  LblHead = &page_.AddLabel({1080, 120, 4005, 300});
-  LblHead->SetFont(11, true);
-  lblPageNo = &page_.AddLabel({10660, 120, 855, 300});
-  lbltitle = &page_.AddLabel(f.At(30, 0, 9975, 255));
-  lbltitle->border = true;
-  lbltitle->SetFont(10, true);
+  std::tie(LblHead, lblPageNo, lbltitle) =
+      StartFormPage(page_, {x1, y1, x2, y2}, 1080, 855, f.At(30, 0, 9975, 255));
 }
 
 void PatternPageBase::AddScales(const Frame& f, double valueLeft, double valueWidth,

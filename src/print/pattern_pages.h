@@ -69,8 +69,8 @@ class PatternPageBase : public PrintPage {
   };
   // Rules of the table and the two mark columns.
   void AddTableRules(const Table& t);
-  void AddFrame(double x1, double y1, double x2, double y2);
-  // The page frame, heading, page number and title of the frame box `f`.
+  // The print font, page frame, heading, page number and title of the frame
+  // box `f`.
   void AddHeading(const Frame& f, double x1, double y1, double x2, double y2);
   // The speed scale (five labels 660 apart) and the time scale.
   void AddScales(const Frame& f, double valueLeft, double valueWidth, double valueTop,

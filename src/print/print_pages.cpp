@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <exception>
 
 #include "app/prj_manager.h"
 #include "data/mech_record.h"
@@ -145,6 +146,14 @@ void ReportFillFault(platform::WindowRef owner) {
   platform::Ui().SetBusyCursor(false);
   ComDialogs::ShowMessage(owner, QTNMAIN::GetMsgText(452), platform::MB_ICONINFORMATION,
                           QTNMAIN::GetMsgText(435));
+}
+
+void FillOrReport(platform::WindowRef owner, const std::function<void()>& fill) {
+  try {
+    fill();
+  } catch (const std::exception&) {
+    ReportFillFault(owner);
+  }
 }
 
 void PrintOnePage(PrintPage& page, platform::PageCanvas& canvas, int& printed) {

@@ -78,6 +78,9 @@ void TakePageNumber(Label& lblPageNo);
 // mouse pointer and says so (message 452, title message 435) in a box owned
 // by `owner`.
 void ReportFillFault(platform::WindowRef owner);
+// A page's fill under that handling: the page keeps what `fill` put on it
+// before the fault.
+void FillOrReport(platform::WindowRef owner, const std::function<void()>& fill);
 
 // Loads one page and draws it on the canvas, on a new sheet unless it is the
 // first sheet of the job; `printed` counts the sheets of the job so far.

@@ -1,7 +1,7 @@
 #include "print/standard_page.h"
 
-#include <exception>
 #include <string>
+#include <tuple>
 
 #include "app/prj_manager.h"
 #include "calc/load/calc_inputs.h"
@@ -49,20 +49,8 @@ frmprifrm1::frmprifrm1(platform::PageCanvas& measure, platform::WindowRef owner)
 }
 
 void frmprifrm1::Build() {
-  // Print look: the program's normal font on white.
-  const platform::PageFont font = PrintFont(false);
-  page_.SetFont(font.name, font.points);
-
-  // Page frame, four lines of width 4.
-  AddPageFrame(page_, 690, 450, 11280, 12240);
-
-  LblHead = &page_.AddLabel({750, 120, 4005, 300});
-  LblHead->SetFont(11, true);
-  lblPageNo = &page_.AddLabel({10660, 120, 855, 300});
-
-  lbltitle = &page_.AddLabel(kPriForm.At(30, 0, 10455, 255));
-  lbltitle->border = true;
-  lbltitle->SetFont(10, true);
+  std::tie(LblHead, lblPageNo, lbltitle) =
+      StartFormPage(page_, {690, 450, 11280, 12240}, 750, 855, kPriForm.At(30, 0, 10455, 255));
 
   // Settings block.
   page_.AddPicture(kPriForm.At(30, 270, 5145, 2705)).border = true;
@@ -132,11 +120,7 @@ void frmprifrm1::Build() {
 }
 
 void frmprifrm1::Load() {
-  try {
-    Fill();
-  } catch (const std::exception&) {
-    ReportFillFault(owner_);
-  }
+  FillOrReport(owner_, [this] { Fill(); });
 }
 
 void frmprifrm1::Fill() {
@@ -160,15 +144,7 @@ void frmprifrm1::Fill() {
   FillResultBlock(lblResult, lblMain);
   if (!FillPattern()) return;
   FillGraphLegend(lblGRA);
-  if (Graph().draw) {
-    PageGraph graph;
-    graph.page = GraphPage::Standard;
-    graph.area = PicGra;
-    for (std::size_t i = 0; i < lblWScal.size(); ++i) graph.timeLabels[i] = lblWScal[i];
-    for (std::size_t i = 0; i < lblHSCAL.size(); ++i) graph.valueLabels[i] = lblHSCAL[i];
-    graph.torqueLegend = Line3;
-    Graph().draw(graph, record->PatternKind);
-  }
+  DrawPageGraph(GraphPage::Standard, PicGra, lblWScal, lblHSCAL, Line3, record->PatternKind);
 }
 
 void frmprifrm1::ShowGraphFrame(bool visible) {

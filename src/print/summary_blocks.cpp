@@ -38,12 +38,28 @@ rt::Colour ColourOf(const std::string& text) {
 
 }  // namespace
 
-void AddPageFrame(Page& page, double x1, double y1, double x2, double y2) {
+std::tuple<Label*, Label*, Label*> StartFormPage(Page& page, const PageCorners& frame,
+                                                 double headLeft, double pageNoWidth,
+                                                 const Rect& title) {
+  const platform::PageFont font = PrintFont(false);
+  page.SetFont(font.name, font.points);
+
   const double width = 4 * 15;
-  page.AddLine(x1, y1, x2, y1, width);
-  page.AddLine(x2, y1, x2, y2, width);
-  page.AddLine(x2, y2, x1, y2, width);
-  page.AddLine(x1, y2, x1, y1, width);
+  page.AddLine(frame.x1, frame.y1, frame.x2, frame.y1, width);
+  page.AddLine(frame.x2, frame.y1, frame.x2, frame.y2, width);
+  page.AddLine(frame.x2, frame.y2, frame.x1, frame.y2, width);
+  page.AddLine(frame.x1, frame.y2, frame.x1, frame.y1, width);
+
+  Label* head = nullptr;
+  if (headLeft != 0) {
+    head = &page.AddLabel({headLeft, 120, 4005, 300});
+    head->SetFont(11, true);
+  }
+  Label* pageNo = &page.AddLabel({10660, 120, pageNoWidth, 300});
+  Label* titleLabel = &page.AddLabel(title);
+  titleLabel->border = true;
+  titleLabel->SetFont(10, true);
+  return {head, pageNo, titleLabel};
 }
 
 void BuildSettingsBlock(Page& page, const Frame& box, SettingsLabels& lblpri) {

@@ -4,13 +4,22 @@
 // result rows) and the graph legend of the pages with a result graph, each
 // filled from the current record, the result texts and the language texts.
 #include <array>
+#include <tuple>
 
 #include "print/page_model.h"
 
 namespace printing {
 
-// The frame of a form page: four lines of width 4 from (x1, y1) to (x2, y2).
-void AddPageFrame(Page& page, double x1, double y1, double x2, double y2);
+// How a form page starts: the print font; the frame, four lines of width 4
+// from (x1, y1) to (x2, y2); the bold heading at (headLeft, 120), none when
+// headLeft is 0; the page number at the top right, pageNoWidth wide; and the
+// bordered bold title at `title`. Gives the heading, page number and title.
+struct PageCorners {
+  double x1, y1, x2, y2;
+};
+std::tuple<Label*, Label*, Label*> StartFormPage(Page& page, const PageCorners& frame,
+                                                 double headLeft, double pageNoWidth,
+                                                 const Rect& title);
 
 // Settings: captions lblpri 0 to 8, values 9 to 18, laid out inside the
 // block's picture box at `box`.

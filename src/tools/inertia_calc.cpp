@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/prj_manager.h"
+#include "runtime/index.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
 #include "services/file_ctrls.h"
@@ -41,9 +42,7 @@ bool ValidKind(int16_t kind) {
   return kind >= 0 && kind < kInertiaKinds;
 }
 
-std::size_t U(int v) {
-  return static_cast<std::size_t>(v);
-}
+using rt::U;
 
 }  // namespace
 

@@ -5,7 +5,9 @@
 #include <cstdlib>
 
 #include "calc/state/formula_utils.h"
+#include "calc/state/quantity_codes.h"
 #include "calc/state/step_access.h"
+#include "runtime/index.h"
 
 namespace MSIZCAL {
 
@@ -21,15 +23,7 @@ using namespace steps;
 
 namespace {
 
-const std::string kMassCode = "&HF002";
-const std::string kForceCode = "&HF005";
-const std::string kLinSpeedCode = "&HF90F";
-const std::string kAccelCode = "&HF30F";
-const std::string kPlainCode = "&H1000";
-
-std::size_t U(int k) {
-  return static_cast<std::size_t>(k);
-}
+using rt::U;
 
 // A row takes part in the mass ratio and the row forces when its distance
 // (positioning) or end-speed (speed pattern) text is given.

@@ -5,7 +5,9 @@
 
 #include "calc/linear/linear_steps.h"
 #include "calc/state/pattern_state.h"
+#include "calc/state/quantity_codes.h"
 #include "calc/state/step_access.h"
+#include "runtime/index.h"
 
 namespace MSIZCAL {
 
@@ -13,12 +15,7 @@ using namespace steps;
 
 namespace {
 
-const std::string kForceCode = "&HF005";
-const std::string kLinSpeedCode = "&HF90F";
-
-std::size_t U(int k) {
-  return static_cast<std::size_t>(k);
-}
+using rt::U;
 
 // The unrounded force of row k by its workpiece and external-force flags. A
 // standing speed segment without external force pushes against nothing.

@@ -40,22 +40,22 @@ double Kind10HoldingTorque();
 
 // "((T)^2)*time"
 inline std::string Term(double torque, double time) {
-  return "((" + Fmt(torque, kTorque) + ")^2)*" + Fmt(time, kTime);
+  return "((" + Fmt(torque, kTorqueCode) + ")^2)*" + Fmt(time, kTimeCode);
 }
 // "((T)^2)*(dwell + settling)": a torque held over the dwell and the settling time.
 inline std::string HoldTerm(double torque, double dwell, double settle) {
-  return "((" + Fmt(torque, kTorque) + ")^2)*(" + Fmt(dwell, kTime) + " + " + Fmt(settle, kTime) +
-         ")";
+  return "((" + Fmt(torque, kTorqueCode) + ")^2)*(" + Fmt(dwell, kTimeCode) + " + " +
+         Fmt(settle, kTimeCode) + ")";
 }
 // "(T)^2*time"
 inline std::string RowTerm(double torque, double time) {
-  return "(" + Fmt(torque, kTorque) + ")^2*" + Fmt(time, kTime);
+  return "(" + Fmt(torque, kTorqueCode) + ")^2*" + Fmt(time, kTimeCode);
 }
 inline void Append(std::string& piece, const std::string& term) {
   piece = piece + PlusIfNotEmpty(piece) + term;
 }
 inline std::string ClosingLine() {
-  return std::string("     }/") + Fmt(I(15), kTime) + "}";
+  return std::string("     }/") + Fmt(I(15), kTimeCode) + "}";
 }
 
 // One line per row (or per group of segments): the first carries the

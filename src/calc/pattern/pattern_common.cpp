@@ -36,8 +36,8 @@ double AxisHoldingTorque() {
   const double th = X(0) / 2000 * I(2) * (1 / 3.1416) * rt::Div(1, I(10)) * rt::Div(1, R(68));
   R(303) = QTNMAIN::Round3(th);
   F(278) = Fmt(I(2), "&HF005") + " * (" + Fmt(R(0), "&HF00D") + "/" + HoldingDivisor() +
-           ") * (1/3.1416) * (1/" + Fmt(I(10), kEfficiency) + ") * (1/" + Fmt(R(68), kEfficiency) +
-           ")";
+           ") * (1/3.1416) * (1/" + Fmt(I(10), kEfficiencyPlainCode) + ") * (1/" +
+           Fmt(R(68), kEfficiencyPlainCode) + ")";
   return th;
 }
 
@@ -45,7 +45,7 @@ double RollHoldingTorque() {
   const double th = I(20) / 2000 * I(19) * X(22) * X(23) * rt::Div(1, I(10));
   R(303) = QTNMAIN::Round3(th);
   F(278) = Fmt(I(19), "&HF005") + " * (" + Fmt(I(20), "&HF001") + "/" + HoldingDivisor() + ") * (" +
-           gRatioText + ") * " + gGearRatioText + " * (1/" + Fmt(I(10), kEfficiency) + ")";
+           gRatioText + ") * " + gGearRatioText + " * (1/" + Fmt(I(10), kEfficiencyPlainCode) + ")";
   return th;
 }
 
@@ -122,10 +122,11 @@ double InertiaBraking(double j, double jm) {
 }
 
 std::string InertiaText(const std::string& jText, bool driving) {
-  const std::string e = Fmt(I(10), kEfficiency), both = e + "*" + Fmt(R(68), kEfficiency);
+  const std::string e = Fmt(I(10), kEfficiencyPlainCode),
+                    both = e + "*" + Fmt(R(68), kEfficiencyPlainCode);
   const double own = OwnInertiaBehindGear();
   if (own == 0) return jText + (driving ? "/(" + both + ")" : "*" + both);
-  const std::string o = Fmt(own, kInertia);
+  const std::string o = Fmt(own, kInertiaCode);
   const std::string beyond = "(" + jText + " - " + o + ")";
   return driving ? beyond + "/(" + both + ") + " + o + "/" + e
                  : beyond + "*" + both + " + " + o + "*" + e;

@@ -7,6 +7,7 @@
 
 #include "calc/state/calc_arrays.h"
 #include "calc/state/calc_context.h"
+#include "calc/state/quantity_codes.h"
 #include "calc/state/row_texts.h"
 #include "data/mech_record.h"
 
@@ -20,16 +21,9 @@ using arrays::I;
 using arrays::R;
 using arrays::X;
 
-inline std::string Fmt(double value, const char* code) {
+inline std::string Fmt(double value, const std::string& code) {
   return FormatCalcValue(value, code);
 }
-
-// Quantity codes of the formula texts.
-inline constexpr const char* kTorque = "&HF006";
-inline constexpr const char* kInertia = "&HF017";
-inline constexpr const char* kTime = "&HF003";
-inline constexpr const char* kSpeed = "&HF00A";
-inline constexpr const char* kEfficiency = "&H0300";
 
 // The unit constant of the torque texts by unit system: the values are always
 // computed with 95500, the texts show the record's units.

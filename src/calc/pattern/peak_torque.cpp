@@ -40,7 +40,7 @@ int16_t CheckPeakTorque(double& failSpeed) {
 void CalcPeakTorqueRatio(double rated) {
   const double p = QTNMAIN::MaxResult32();
   QTNMAIN::StoreCalcResult(12, rt::Div(p, rated) * 100);
-  F(24) = "(" + Fmt(p, kTorque) + "/" + Fmt(rated, kTorque) + ")*100";
+  F(24) = "(" + Fmt(p, kTorqueCode) + "/" + Fmt(rated, kTorqueCode) + ")*100";
   gFormulaStep = 10;
 }
 

@@ -40,8 +40,9 @@ std::optional<double> InclineTorque(int mass, double direction) {
 void StoreKind10Holding(double t10) {
   X(340) = t10;
   QTNMAIN::StoreCalcResult(340, X(340));
-  F(197) = Fmt(I(154), kTorque) + " * (" + gRatioText + ") * (1/" + Fmt(I(10), kEfficiency) +
-           ") * (" + gGearRatioText + ") * (1/" + Fmt(R(68), "&HF00F") + ")";
+  F(197) = Fmt(I(154), kTorqueCode) + " * (" + gRatioText + ") * (1/" +
+           Fmt(I(10), kEfficiencyPlainCode) + ") * (" + gGearRatioText + ") * (1/" +
+           Fmt(R(68), "&HF00F") + ")";
 }
 
 struct Group {
@@ -146,7 +147,7 @@ void CalcTrmsPosPtn(std::array<double, 11>& t) {
           sums.Add(t3, s);
           C[ku] = X(9);
           R(320 + k) = s;
-          F(280 + k) = Fmt(settle, kTime) + "+" + Fmt(dwell, kTime);
+          F(280 + k) = Fmt(settle, kTimeCode) + "+" + Fmt(dwell, kTimeCode);
         }
         break;
       case 10:
@@ -223,8 +224,8 @@ void CalcTrmsPosPtn(std::array<double, 11>& t) {
       if (IsZeroDistance(r.PosDist[ku]))
         Append(line, RowTerm(H[ku], I(90 + k)));
       else
-        Append(line, "(" + Fmt(H[ku], kTorque) + ")^2*(" + Fmt(I(90 + k), kTime) + "+" +
-                         Fmt(R(3), kTime) + ")");
+        Append(line, "(" + Fmt(H[ku], kTorqueCode) + ")^2*(" + Fmt(I(90 + k), kTimeCode) + "+" +
+                         Fmt(R(3), kTimeCode) + ")");
     }
     FinishLines(rowLines);
     for (int k = 0; k <= 9; ++k) F(290 + k) = rowLines[static_cast<std::size_t>(k)];

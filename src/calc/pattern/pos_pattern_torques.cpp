@@ -70,9 +70,9 @@ class RowTorques {
   Torque Acceleration(int k, int state, int j, int l, bool trailingBlank) const {
     const double J = X(j), Jm = R(27), N = X(70 + k), Np = X(69 + k);
     const double ta = I(70 + k), TL = X(l);
-    const std::string sJ = Fmt(R(j), kInertia), sJm = Fmt(Jm, kInertia),
-                      sN = Fmt(R(70 + k), kSpeed), sNp = Fmt(R(69 + k), kSpeed),
-                      sta = Fmt(ta, kTime), sTL = Fmt(R(l), kTorque);
+    const std::string sJ = Fmt(R(j), kInertiaCode), sJm = Fmt(Jm, kInertiaCode),
+                      sN = Fmt(R(70 + k), kSpeedCode), sNp = Fmt(R(69 + k), kSpeedCode),
+                      sta = Fmt(ta, kTimeCode), sTL = Fmt(R(l), kTorqueCode);
     Torque t;
     switch (state) {
       case 0:
@@ -98,9 +98,9 @@ class RowTorques {
     const double J = X(j), Jm = R(27), N = X(70 + k), td = I(80 + k), TL = X(l);
     Torque t;
     t.value = TL - rt::Div(InertiaBraking(J, Jm) * N, td * kTorqueConst);
-    t.text = Prefix() + InertiaText(Fmt(R(j), kInertia), false) + " + " + Fmt(Jm, kInertia) + ")*" +
-             Fmt(R(70 + k), kSpeed) + ")/(" + c_ + Fmt(td, kTime) + ")}" + " + (" +
-             Fmt(R(l), kTorque) + ")";
+    t.text = Prefix() + InertiaText(Fmt(R(j), kInertiaCode), false) + " + " +
+             Fmt(Jm, kInertiaCode) + ")*" + Fmt(R(70 + k), kSpeedCode) + ")/(" + c_ +
+             Fmt(td, kTimeCode) + ")}" + " + (" + Fmt(R(l), kTorqueCode) + ")";
     return t;
   }
 

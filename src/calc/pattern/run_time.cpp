@@ -36,12 +36,12 @@ void CalcRunTimeAndTrms() {
     if (r.PatternKind == 0) {
       if (I(60 + k) > 0) {
         t[ku] = I(60 + k) - I(70 + k) - I(80 + k);
-        text =
-            Fmt(I(60 + k), kTime) + " - " + Fmt(I(70 + k), kTime) + " - " + Fmt(I(80 + k), kTime);
+        text = Fmt(I(60 + k), kTimeCode) + " - " + Fmt(I(70 + k), kTimeCode) + " - " +
+               Fmt(I(80 + k), kTimeCode);
         // A row that runs on into the next does not settle.
         if (r.PosRunOn[ku] == 0) {
           t[ku] = t[ku] - R(3);
-          text += " - " + Fmt(R(3), kTime);
+          text += " - " + Fmt(R(3), kTimeCode);
         }
         cycle = cycle + I(60 + k) + I(90 + k);
       } else if (IsZeroDistance(r.PosDist[ku])) {
@@ -50,7 +50,7 @@ void CalcRunTimeAndTrms() {
       }
     } else if (!r.SpdTime[ku].empty()) {
       t[ku] = I(141 + k);
-      text = Fmt(I(141 + k), kTime);
+      text = Fmt(I(141 + k), kTimeCode);
       cycle = cycle + rt::ToNumber(r.SpdTime[ku]);
     }
     X(100 + k) = t[ku];
@@ -73,7 +73,7 @@ void CalcRunTimeAndTrms() {
 
 void CalcLoadRatio(double rated) {
   QTNMAIN::StoreCalcResult(14, rt::Div(X(35), rated) * 100);
-  F(28) = "(" + Fmt(R(35), kTorque) + "/" + Fmt(rated, kTorque) + ")*100";
+  F(28) = "(" + Fmt(R(35), kTorqueCode) + "/" + Fmt(rated, kTorqueCode) + ")*100";
   gFormulaStep = 12;
 }
 

@@ -85,7 +85,7 @@ void CalcTrmsSpeedPtn(std::array<double, 11>& t) {
           } else if (hasConst) {
             const double s = t[ku] + R(3);
             R(320 + k) = s;
-            F(280 + k) = Fmt(R(3), kTime) + "+" + Fmt(t[ku], kTime);
+            F(280 + k) = Fmt(R(3), kTimeCode) + "+" + Fmt(t[ku], kTimeCode);
             sums.Add(th, s);
           }
           break;
@@ -150,8 +150,8 @@ void CalcTrmsSpeedPtn(std::array<double, 11>& t) {
     if (td > 0) Append(line, Term(R(90 + k), td));
     if (tc > 0) {
       if (kind == 10 && standstill)
-        Append(line, "((" + Fmt(H[ku], kTorque) + ")^2)*(" + Fmt(tc, kTime) + " + " +
-                         Fmt(R(3), kTime) + ")");
+        Append(line, "((" + Fmt(H[ku], kTorqueCode) + ")^2)*(" + Fmt(tc, kTimeCode) + " + " +
+                         Fmt(R(3), kTimeCode) + ")");
       else if (standstill && (kind == 3 || ((kind == 0 || kind == 2) && w.gSpdRepuFlag[ku] == 1)))
         Append(line, Term(th, R(320 + k)));
       else if (standstill && kind == 7)
@@ -166,8 +166,9 @@ void CalcTrmsSpeedPtn(std::array<double, 11>& t) {
   if (kind == 10) {
     X(340) = t10;
     QTNMAIN::StoreCalcResult(340, X(340));
-    F(197) = Fmt(I(154), kTorque) + " * (" + gRatioText + ") * (1/" + Fmt(I(10), kEfficiency) +
-             ") * (" + gGearRatioText + ") * (1/" + Fmt(R(68), "&HF00F") + ")";
+    F(197) = Fmt(I(154), kTorqueCode) + " * (" + gRatioText + ") * (1/" +
+             Fmt(I(10), kEfficiencyPlainCode) + ") * (" + gGearRatioText + ") * (1/" +
+             Fmt(R(68), "&HF00F") + ")";
   }
 
   FinishLines(lines);

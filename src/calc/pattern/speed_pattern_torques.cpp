@@ -46,10 +46,10 @@ Torque PartTorque(bool accelerating, bool vertical, const LoadCase& lc, double n
   else
     r.value = TL - rt::Div(dn * InertiaBraking(J, Jm), t * kTorqueConst);
   const char* open = accelerating ? " {((" : (vertical ? " -{((" : "-{((");
-  r.text = std::string(open) + InertiaText(Fmt(R(lc.j), kInertia), accelerating) + " + " +
-           Fmt(Jm, kInertia) + ")*ABS((" + Fmt(QTNMAIN::Round3(n1), kSpeed) + ")-(" +
-           Fmt(QTNMAIN::Round3(n2), kSpeed) + ")))/(" + unitText + Fmt(t, kTime) + ")}" + "+(" +
-           Fmt(R(lc.l), kTorque) + ")";
+  r.text = std::string(open) + InertiaText(Fmt(R(lc.j), kInertiaCode), accelerating) + " + " +
+           Fmt(Jm, kInertiaCode) + ")*ABS((" + Fmt(QTNMAIN::Round3(n1), kSpeedCode) + ")-(" +
+           Fmt(QTNMAIN::Round3(n2), kSpeedCode) + ")))/(" + unitText + Fmt(t, kTimeCode) + ")}" +
+           "+(" + Fmt(R(lc.l), kTorqueCode) + ")";
   return r;
 }
 

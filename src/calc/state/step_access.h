@@ -6,6 +6,7 @@
 
 #include "calc/state/calc_arrays.h"
 #include "calc/state/calc_context.h"
+#include "calc/state/quantity_codes.h"
 #include "data/mech_record.h"
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
@@ -13,15 +14,6 @@
 #include "services/globals.h"
 
 namespace MSIZCAL::steps {
-
-// Quantity codes of the formula texts.
-inline const std::string kSpeedCode = "&HF00A";
-inline const std::string kTorqueCode = "&HF006";
-inline const std::string kTimeCode = "&HF003";
-inline const std::string kFactorCode = "&HF00F";
-inline const std::string kEnergyCode = "&HF40F";
-inline const std::string kPowerCode = "&HF00C";
-inline const std::string kCurrentCode = "&HFA0F";
 
 using arrays::F;
 using arrays::I;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calc/state/quantity_codes.h"
 #include "calc/state/step_access.h"
 #include "runtime/number_text.h"
 #include "services/lang_texts.h"
@@ -11,16 +12,6 @@ namespace MSIZCAL {
 using namespace steps;
 
 namespace {
-
-// Quantity codes of the winding inputs in the formula texts.
-const std::string kDiaCode = "&HF011";
-const std::string kLineSpeedCode = "&HF028";
-const std::string kForceCode = "&HF005";
-const std::string kMassCode = "&HF002";
-const std::string kLossFactorCode = "&H0400";
-const std::string kEfficiencyCode = "&HF300";
-const std::string kEfficiencyPlainCode = "&H0300";
-const std::string kRatioCode = "&HF001";
 
 // The take-up drives the roll; every other kind reaching these steps lets off.
 bool TakeUp() {

@@ -10,6 +10,7 @@
 #include "results/graph/graph_internal.h"
 #include "results/graph_state.h"
 #include "runtime/fault.h"
+#include "runtime/index.h"
 #include "runtime/text.h"
 #include "services/globals.h"
 
@@ -97,9 +98,7 @@ class Plot {
   bool torque_ = false;
 };
 
-std::size_t U(int i) {
-  return static_cast<std::size_t>(i);
-}
+using rt::U;
 double& X(int i) {
   return gPlot.x[U(i)];
 }

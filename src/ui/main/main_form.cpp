@@ -25,6 +25,7 @@
 #include "results/result_copy_xml.h"
 #include "results/result_presentation.h"
 #include "runtime/fault.h"
+#include "runtime/index.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
 #include "services/com_dialogs.h"
@@ -73,9 +74,7 @@ const std::string kAutoOutputShift(20, ' ');
 // its own.
 constexpr rt::Colour kTextColour = rt::kSysButtonText;
 
-std::size_t U(int i) {
-  return static_cast<std::size_t>(i);
-}
+using rt::U;
 
 bool HasEntries(const controls::ComboPort& list) {
   return list.ListCount() > 0;

@@ -18,6 +18,7 @@
 #include "platform/file_dialogs.h"
 #include "results/result_presentation.h"
 #include "runtime/fault.h"
+#include "runtime/index.h"
 #include "runtime/text.h"
 #include "services/com_dialogs.h"
 #include "services/file_ctrls.h"
@@ -34,9 +35,7 @@ using QTNMAIN::gMechKind;
 
 constexpr std::size_t kTitleChars = 24;
 
-std::size_t U(int i) {
-  return static_cast<std::size_t>(i);
-}
+using rt::U;
 
 // The last four characters of a path without its surrounding blanks.
 std::string Ending(const std::string& path) {

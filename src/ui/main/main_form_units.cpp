@@ -9,6 +9,7 @@
 #include "data/catalog_globals.h"
 #include "data/mech_record.h"
 #include "data/mech_set.h"
+#include "runtime/index.h"
 #include "runtime/text.h"
 #include "services/com_dialogs.h"
 #include "services/globals.h"
@@ -25,9 +26,7 @@ using QTNMAIN::gMechKind;
 constexpr int kEnter = 13;
 constexpr int kRightButton = 2;
 
-std::size_t U(int i) {
-  return static_cast<std::size_t>(i);
-}
+using rt::U;
 
 // The calculator fills the panel's two unit lists through this.
 class ComboTarget final : public app::ListTarget {

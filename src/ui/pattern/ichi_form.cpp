@@ -11,6 +11,7 @@
 #include "results/graph_state.h"
 #include "runtime/colour.h"
 #include "runtime/fault.h"
+#include "runtime/index.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
 #include "services/com_dialogs.h"
@@ -33,9 +34,7 @@ PosPatternWork& Work() {
   return QTNMAIN::gPosPattern;
 }
 
-std::size_t U(int i) {
-  return static_cast<std::size_t>(i);
-}
+using rt::U;
 
 bool IsSolvable(PosCol col) {
   return col == PosCol::Posi || col == PosCol::Send || col == PosCol::Up || col == PosCol::Down;

@@ -13,6 +13,7 @@
 #include "results/graph_state.h"
 #include "runtime/colour.h"
 #include "runtime/fault.h"
+#include "runtime/index.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
 #include "services/com_dialogs.h"
@@ -28,7 +29,7 @@ namespace editors {
 
 namespace {
 
-using speed_detail::U;
+using rt::U;
 using speed_detail::Work;
 using speed_detail::ZeroText;
 

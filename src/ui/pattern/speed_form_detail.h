@@ -1,6 +1,5 @@
 #pragma once
 // Small helpers shared by the speed-pattern editor's source files.
-#include <cstddef>
 #include <string>
 
 #include "calc/state/pattern_state.h"
@@ -10,10 +9,6 @@ namespace editors::speed_detail {
 
 inline SpdPatternWork& Work() {
   return QTNMAIN::gSpdPattern;
-}
-
-inline std::size_t U(int i) {
-  return static_cast<std::size_t>(i);
 }
 
 // The number 0 as the table shows a standstill: "0.000" in the user's locale.

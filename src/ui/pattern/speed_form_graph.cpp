@@ -10,6 +10,7 @@
 #include "results/graph/graph.h"
 #include "results/graph_state.h"
 #include "runtime/fault.h"
+#include "runtime/index.h"
 #include "runtime/text.h"
 #include "services/globals.h"
 #include "ui/pattern/speed_conversion.h"
@@ -20,7 +21,7 @@ namespace editors {
 
 namespace {
 
-using speed_detail::U;
+using rt::U;
 using speed_detail::Work;
 
 // Shown when a switch of the speed unit would show a speed as 0.000.

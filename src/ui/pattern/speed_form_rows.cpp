@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/state/pattern_state.h"
+#include "runtime/index.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
 #include "ui/pattern/speed_form.h"
@@ -14,7 +15,7 @@ namespace editors {
 
 namespace {
 
-using speed_detail::U;
+using rt::U;
 using speed_detail::Work;
 using speed_detail::ZeroText;
 

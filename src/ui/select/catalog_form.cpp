@@ -6,9 +6,13 @@
 #include "runtime/colour.h"
 #include "runtime/text.h"
 #include "services/globals.h"
+#include "services/lang_texts.h"
 
 namespace uiselect {
 namespace {
+
+using app::Text;
+using rt::ReplaceAll;
 
 constexpr int32_t kRowHeight = 280;
 constexpr int32_t kTitleWidth = 3800;
@@ -22,18 +26,8 @@ CPrjManager* Manager() {
   return QTNMAIN::gPrjManager;
 }
 
-std::string Text(int32_t n) {
-  return Manager() ? Manager()->Langs(n) : std::string();
-}
-
 bool LinearKind() {
   return QTNMAIN::gMechKind == 11;
-}
-
-std::string ReplaceAll(std::string s, const std::string& what, const std::string& with) {
-  for (std::size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + with.size()))
-    s.replace(at, what.size(), with);
-  return s;
 }
 
 }  // namespace
