@@ -271,7 +271,7 @@ TEST_F(MainWindow, TheSeriesButtonsOpenTheSeriesDialogsAndShowTheChoice) {
 // A geared motor's gear head and ratio stand side by side in the setup
 // panel, each read whole; so does the chosen row's caption under the list.
 TEST_F(MainWindow, TheGearHeadItsRatioAndTheRowCaptionAreReadWhole) {
-  uimain::MainLaunchers launchers = uimain::StandInLaunchers();
+  uimain::MainLaunchers launchers = testing_support::StandInLaunchers();
   launchers.ShowAmpSelectForm = uimain::WindowLaunchers(0).ShowAmpSelectForm;
   frmMAIN& w = Open(KALVE_SYSDATA, true, std::move(launchers));
   testing_support::WhenModalOf<uiselect::frmAMSELECT>([&](uiselect::frmAMSELECT* f) {
