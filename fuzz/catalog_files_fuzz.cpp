@@ -66,7 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     for (const char* name : {"RWZL3.MDT", "RMZWV6.MDT"}) {
       QTNMAIN::gMechKind = kind;
       std::vector<MotorRecord> rows;
-      RequireShape(FileCtrls::ReadMotDataFile(fuzz::WriteScratch(name, text), rows), rows);
+      RequireShape(
+          FileCtrls::ReadMotDataFile(fuzz::WriteScratch(name, text), rows, QTNMAIN::gMechKind),
+          rows);
     }
   QTNMAIN::gMechKind = -1;
   return 0;

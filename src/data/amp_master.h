@@ -136,7 +136,8 @@ class CAmpMaster {
   // Appends the models of the line's motor series whose output the line
   // serves, output by output in the line's order. False when fileRequired and
   // a motor file gives no model.
-  bool GatherLineMotors(const AmpSeriesRecord& line, const std::string& suffix, bool fileRequired);
+  bool GatherLineMotors(const AmpSeriesRecord& line, const std::string& suffix, bool fileRequired,
+                        int16_t mechKind);
   bool LoadSeriesRows(const std::string& stem);
   void ClearSeriesRows();
 

@@ -12,20 +12,6 @@
 
 namespace {
 
-// The motor data file reader lays its rows out by the current mechanism
-// kind; a line's files are read in the layout they are written in, and the
-// caller's kind comes back however the load ends.
-class MechKindScope {
- public:
-  explicit MechKindScope(int16_t kind) : saved_(QTNMAIN::gMechKind) { QTNMAIN::gMechKind = kind; }
-  ~MechKindScope() { QTNMAIN::gMechKind = saved_; }
-  MechKindScope(const MechKindScope&) = delete;
-  MechKindScope& operator=(const MechKindScope&) = delete;
-
- private:
-  int16_t saved_;
-};
-
 // The motor data file of an entry of a line's motor-series list: "RW-ZL3"
 // is "RWZL3" (the dash dropped), a remark in brackets cut off, and the DC
 // models' voltage letter behind.
@@ -78,13 +64,13 @@ void CAmpMaster::AppendDrvUnits(const std::vector<CombRecord>& rows, int16_t cou
 }
 
 bool CAmpMaster::GatherLineMotors(const AmpSeriesRecord& line, const std::string& suffix,
-                                  bool fileRequired) {
+                                  bool fileRequired, int16_t mechKind) {
   std::vector<MotorRecord> models;
   for (int16_t k = 0; k < 14; ++k) {
     const std::string& entry = line.MotorSeries[static_cast<std::size_t>(k)];
     if (entry.empty() || entry == "0") continue;
     const int16_t n =
-        FileCtrls::ReadMotDataFile(mDataFolder + MotorFileOfEntry(entry, suffix), models);
+        FileCtrls::ReadMotDataFile(mDataFolder + MotorFileOfEntry(entry, suffix), models, mechKind);
     if (n <= 0) {
       if (fileRequired) return false;
       continue;
@@ -113,7 +99,8 @@ bool CAmpMaster::InitQSV5M() {
   AppendDrvUnits(units, n);
   // A motor series whose file is missing contributes nothing; the others
   // still make up the line.
-  GatherLineMotors(mIndexRows[static_cast<std::size_t>(mQsSeriesPos)], "", false);
+  GatherLineMotors(mIndexRows[static_cast<std::size_t>(mQsSeriesPos)], "", false,
+                   QTNMAIN::gMechKind);
   return mQsMotorCount > 0;
 }
 
@@ -128,12 +115,13 @@ bool CAmpMaster::InitMultiAxisAmp(const std::string& axisCount, int16_t voltFlag
   mQsSeriesPos = FindSeries(index, rows, line.series);
   if (mQsSeriesPos < 0) return false;
   std::vector<CombRecord> units;
+  // A line's motor files are read in the layout they are written in: the
+  // rotary motors first, then the linear ones.
   {
-    MechKindScope rotary(0);
     const int16_t n = FileCtrls::ReadAmpDataFile(mDataFolder + line.units, units);
     if (n <= 0) return false;
     AppendDrvUnits(units, n);
-    if (!GatherLineMotors(index[static_cast<std::size_t>(mQsSeriesPos)], line.motorSuffix, true))
+    if (!GatherLineMotors(index[static_cast<std::size_t>(mQsSeriesPos)], line.motorSuffix, true, 0))
       return false;
   }
 
@@ -143,11 +131,10 @@ bool CAmpMaster::InitMultiAxisAmp(const std::string& axisCount, int16_t voltFlag
     const int16_t lmPos = FindSeries(index, lmRows, line.series);
     if (lmPos < 0) return false;
     mQsSeriesPos = lmPos;
-    MechKindScope linear(11);
     const int16_t n = FileCtrls::ReadAmpDataFile(mDataFolder + line.linearUnits, units);
     if (n <= 0) return false;
     AppendDrvUnits(units, n);
-    if (!GatherLineMotors(index[static_cast<std::size_t>(lmPos)], "", true)) return false;
+    if (!GatherLineMotors(index[static_cast<std::size_t>(lmPos)], "", true, 11)) return false;
   }
   return mQsMotorCount > 0;
 }

@@ -5,7 +5,6 @@
 #include "runtime/files.h"
 #include "runtime/item_stream.h"
 #include "runtime/text.h"
-#include "services/globals.h"
 
 namespace FileCtrls {
 namespace {
@@ -191,8 +190,8 @@ bool MotDataFileHasEffLoadLimit(const std::string& path) {
   return name == "RMZWV6.MDT" || name == "RMZWV5.MDT" || name == "RMPWV6.MDT";
 }
 
-int16_t ReadMotDataFile(const std::string& path, std::vector<MotorRecord>& rows) {
-  const bool linear = QTNMAIN::gMechKind == 11;
+int16_t ReadMotDataFile(const std::string& path, std::vector<MotorRecord>& rows, int16_t mechKind) {
+  const bool linear = mechKind == 11;
   const bool effLimit = MotDataFileHasEffLoadLimit(path);
   return ReadRecords(path, rows, [linear, effLimit](rt::ItemReader& in, MotorRecord& r) {
     if (!in.ReadI16(r.CoolingNo) || !in.ReadI16(r.PrimaryCode) || !in.ReadString(r.ModelName) ||

@@ -26,8 +26,9 @@ int16_t FindRegenOption(const std::string& path, const std::string& name, RegenO
 // Motor series index; a path ending in "LM.MDT" is read in the linear layout.
 // The rows come back ordered by display position.
 int16_t ReadMotIndexFile(const std::string& path, std::vector<MotSeriesRecord>& rows);
-// Motor data file; the layout follows the current mechanism kind and the file name.
-int16_t ReadMotDataFile(const std::string& path, std::vector<MotorRecord>& rows);
+// Motor data file; the layout follows the mechanism kind the rows are read
+// for (11, the linear motors, has its own) and the file name.
+int16_t ReadMotDataFile(const std::string& path, std::vector<MotorRecord>& rows, int16_t mechKind);
 // Code migration table of old user files.
 int16_t ReadMigrationTable(const std::string& path, std::vector<MigrationRow>& rows);
 

@@ -25,6 +25,10 @@ bool IsSelectable(int16_t dsp) {
          gSelectable[static_cast<std::size_t>(dsp)];
 }
 
+void ClearAmp100V() {
+  gAmp100V = 0;
+}
+
 void ResetCatalogLinks() {
   gAmp100V = 0;
   gSelectable.assign(1, false);

@@ -28,6 +28,9 @@ extern int16_t gSelectDialogMotorMode;
 // Back to the start: the flags cleared and the record source of the program
 // (catalog::RecordSource) installed.
 void ResetCatalogLinks();
+// The 100 V flag alone: the selectable flags and the record source belong
+// to the loaded catalog.
+void ClearAmp100V();
 
 }  // namespace QTNMAIN
 

@@ -118,7 +118,8 @@ int16_t CMotMaster::ReadCatalogType(int16_t typeIndex, std::vector<MotorRecord>&
   stem = MSIZCAL::GetMotListFileName(
       typeName, series, series.RpmEntries[static_cast<std::size_t>(t.RpmEntry)], std::string());
   if (stem.empty()) return 0;
-  const int16_t n = FileCtrls::ReadMotDataFile(mDataFolder + stem + ".MDT", models);
+  const int16_t n =
+      FileCtrls::ReadMotDataFile(mDataFolder + stem + ".MDT", models, QTNMAIN::gMechKind);
   return n > 0 ? n : int16_t{0};
 }
 
@@ -250,7 +251,8 @@ int16_t CMotMaster::SetGensokuCatalogGrid(controls::GridControlPort& grid) const
       const std::string stem =
           MSIZCAL::GetMotListFileName(typeName, series, series.RpmEntries[e], std::string());
       if (stem.empty()) continue;
-      const int16_t n = FileCtrls::ReadMotDataFile(mDataFolder + stem + ".MDT", models);
+      const int16_t n =
+          FileCtrls::ReadMotDataFile(mDataFolder + stem + ".MDT", models, QTNMAIN::gMechKind);
       for (int16_t i = 0; i < n; ++i) {
         const MotorRecord& m = models[static_cast<std::size_t>(i)];
         std::string kindText = m.GearKindText;

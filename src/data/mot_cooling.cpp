@@ -86,7 +86,8 @@ int16_t FindMotDataKind(CMotMaster& mot, int16_t seriesPos, double output) {
   std::string typeName;
   const std::string stem = MSIZCAL::GetMotListFileName(typeName, gMotSeries, speedText, "");
   std::vector<MotorRecord> models;
-  const int16_t n = FileCtrls::ReadMotDataFile(gDataDir + stem + ".MDT", models);
+  const int16_t n =
+      FileCtrls::ReadMotDataFile(gDataDir + stem + ".MDT", models, QTNMAIN::gMechKind);
   if (n <= 0) return 0;
   int16_t state = -1;
   for (int16_t m = 0; m < n && state != 2; ++m) {

@@ -100,7 +100,7 @@ bool CMotMaster::BuildOutPowerTable(int16_t ddFlag) {
       std::string typeName;
       const std::string stem = MSIZCAL::GetMotListFileName(typeName, series, entry, std::string());
       if (stem.empty()) continue;
-      if (FileCtrls::ReadMotDataFile(mDataFolder + stem + ".MDT", work) <= 0) {
+      if (FileCtrls::ReadMotDataFile(mDataFolder + stem + ".MDT", work, QTNMAIN::gMechKind) <= 0) {
         // One unreadable variant fails the load, but the table is still built
         // from every other file.
         ok = false;
@@ -187,7 +187,8 @@ bool CMotMaster::LoadSeriesData(std::string ampText, int16_t p) {
     if (stem.empty()) break;
     MotorVariant& v = mVariants[static_cast<std::size_t>(VariantCount)];
     v.RpmEntry = i;
-    if (FileCtrls::ReadMotDataFile(mDataFolder + stem + ".MDT", v.Models) > 0) ++VariantCount;
+    if (FileCtrls::ReadMotDataFile(mDataFolder + stem + ".MDT", v.Models, QTNMAIN::gMechKind) > 0)
+      ++VariantCount;
   }
   mVariants.resize(static_cast<std::size_t>(VariantCount) + 1);
   mVariants.back() = MotorVariant{};
@@ -210,7 +211,8 @@ int16_t CMotMaster::GetMotGearKindnum() const {
       const std::string stem =
           MSIZCAL::GetMotListFileName(typeName, series, series.RpmEntries[e], std::string());
       if (stem.empty()) break;
-      const int16_t n = FileCtrls::ReadMotDataFile(mDataFolder + stem + ".MDT", work);
+      const int16_t n =
+          FileCtrls::ReadMotDataFile(mDataFolder + stem + ".MDT", work, QTNMAIN::gMechKind);
       if (n <= 0) break;
       for (int16_t m = 0; m < n; ++m) {
         std::string text = work[static_cast<std::size_t>(m)].GearKindText;

@@ -22,6 +22,13 @@ void ResetSetupState() {
   MSIZCAL::gCurrentOverFromFile = 0;
   MSIZCAL::gCalcDone = 0;
 }
+
+void ClearOutputChoice() {
+  gOutPowerAuto = 0;
+  gResultShown = 0;
+  gMultiAxisV5M.fill(0);
+  gSelMotPower = 0;
+}
 }  // namespace QTNMAIN
 
 namespace MSIZCAL {

@@ -23,6 +23,9 @@ extern double gSelMotPower;
 
 // Back to the state before any machine was set up.
 void ResetSetupState();
+// Forgets the chosen output, the shown result and the V5M lines; the other
+// flags stay (the main window's clearing of a calculation).
+void ClearOutputChoice();
 
 }  // namespace QTNMAIN
 

@@ -5,4 +5,9 @@ namespace QTNMAIN {
 int16_t gPrintPageNo = 0;
 int16_t gPrintPageNumbers = 0;
 
+void ClearPageNumbering() {
+  gPrintPageNo = 0;
+  gPrintPageNumbers = 0;
+}
+
 }  // namespace QTNMAIN

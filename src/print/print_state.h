@@ -8,5 +8,8 @@ namespace QTNMAIN {
 extern int16_t gPrintPageNo;
 // 1 when this job prints page numbers.
 extern int16_t gPrintPageNumbers;
+// The two above; the rest of the print module's state is reset by
+// Print::ResetPrintState.
+void ClearPageNumbering();
 
 }  // namespace QTNMAIN

@@ -14,6 +14,10 @@ double gGraphUserStep = 0;
 int16_t gGraphSpeedUnit = 0;
 std::array<double, 20> gGraphSpeed{};
 
+void ClearGraphDivisions() {
+  gGraphDivCount = 0;
+}
+
 void ResetGraphState() {
   gGraphDivCount = 0;
   gGraphXStart = 0;

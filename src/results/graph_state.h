@@ -23,6 +23,8 @@ extern int16_t gGraphSpeedUnit;
 // (0 to 9), or the points of a speed pattern (at most 20).
 extern std::array<double, 20> gGraphSpeed;
 void ResetGraphState();
+// The division count alone; the axis and unit choices are kept.
+void ClearGraphDivisions();
 
 // The caption of the graphs' torque axis ("[N·m]", "[lbf·ft]", ...): the unit
 // the plotted values are converted into, for the current mechanism kind.

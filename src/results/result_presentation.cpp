@@ -27,11 +27,19 @@ namespace QTNMAIN {
 int16_t gJudgeAny = 0;
 int16_t gResultTextThreeLines = 0;
 std::string gAmpNamePrefix;
+std::string gShownMotorName;
+std::string gShownAmpName;
 
 void ResetResultPresentation() {
   gJudgeAny = 0;
   gResultTextThreeLines = 0;
   gAmpNamePrefix.clear();
+  ClearShownNames();
+}
+
+void ClearShownNames() {
+  gShownMotorName.clear();
+  gShownAmpName.clear();
 }
 
 namespace {
@@ -82,9 +90,10 @@ std::string Ratio(double value, const std::string& mark = "%") {
   return rt::Format(value, "###0.0") + mark;
 }
 
-// The brake mark, the gear head and the output of the chosen motor.
+// The brake mark, the gear head and the output of the chosen motor; the
+// decorated name is kept for the result copy.
 std::string MotorLine(const MechRecord& r) {
-  std::string& name = MSIZCAL::gSelMotorName;
+  std::string name = MSIZCAL::gSelMotorName;
   const int16_t series = MotorSeriesId(r);
   if (r.BrakeOpt != 0) {
     if (name.find("(J)") != std::string::npos) {
@@ -98,6 +107,7 @@ std::string MotorLine(const MechRecord& r) {
   }
   const int16_t gearKind = rt::LowByte(r.GearCode);
   if (gearKind != 0) name += Text(134 + gearKind) + "(" + MSIZCAL::gGearText + ")";
+  gShownMotorName = name;
 
   const double out = MSIZCAL::gSelOutput;
   std::string output;
@@ -121,9 +131,9 @@ std::string MotorLine(const MechRecord& r) {
 }
 
 // The amplifier model with its variant, pairing rule, sub-name and
-// regenerative device.
+// regenerative device; kept for the result copy.
 std::string AmplifierLine(const MechRecord& r) {
-  std::string& amp = MSIZCAL::gSelAmpName;
+  std::string amp = MSIZCAL::gSelAmpName;
   if (MSIZCAL::gSelOutput > 7 && amp.rfind("QS-V5S", 0) == 0 && EndsWith(amp, "CP"))
     amp = rt::LeftChars(amp, rt::CharCount(amp) - 3);
   // Only a known prefix is put in parentheses: an empty pair would be a stray
@@ -135,16 +145,15 @@ std::string AmplifierLine(const MechRecord& r) {
   switch (MSIZCAL::gRegenOptionUsed) {
     case 1:
       amp += " " + MSIZCAL::gSelRegenOption;
-      MSIZCAL::gRegenOptionUsed = 0;
       break;
     case 2:
       amp += " " + GetMsgText(118);
-      MSIZCAL::gRegenOptionUsed = 0;
       break;
     default:
       if (!MultiAxisLine()) amp += " " + GetMsgText(105);
       break;
   }
+  gShownAmpName = amp;
   return amp;
 }
 

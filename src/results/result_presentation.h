@@ -13,16 +13,25 @@ extern int16_t gJudgeAny;
 extern int16_t gResultTextThreeLines;
 // The text put in parentheses after an amplifier of another variant.
 extern std::string gAmpNamePrefix;
+// The motor and amplifier names as the last shown run's two lines carry them
+// (brake mark and gear head; variant, pairing rule, sub-name and regenerative
+// device), without the output; the result copy takes them. The run's own
+// names stay as the run chose them.
+extern std::string gShownMotorName;
+extern std::string gShownAmpName;
 void ResetResultPresentation();
+// Empties the two shown names (the main window's clearing of a calculation).
+void ClearShownNames();
 
 // Fills the result panel of the main window (app::MainWindow()) and the
 // current record's result texts:
 // - "off" empties the motor and amplifier lines and the rows (before an
 //   automatic run);
 // - "on" after a run: a successful run (gCalcError 0) first builds the motor
-//   and amplifier lines, rewriting gSelMotorName and gSelAmpName in place and
-//   using up gRegenOptionUsed, so it is called once per run; then the rows of
-//   every stage the run reached (gCalcStage);
+//   and amplifier lines from the run's results, which it leaves as they are,
+//   and keeps their names in gShownMotorName and gShownAmpName; then the rows
+//   of every stage the run reached (gCalcStage). Showing a run again gives
+//   the same panel;
 // - any other text (the unit switch passes "Uchg") writes the headings and
 //   rows again in the record's unit system and leaves the two lines alone.
 // Every call ends with the main window's refresh and the calculate button

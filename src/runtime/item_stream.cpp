@@ -11,6 +11,7 @@
 
 #include "runtime/files.h"
 #include "runtime/number_text.h"
+#include "runtime/read_once.h"
 #include "runtime/text.h"
 
 namespace rt {
@@ -160,7 +161,49 @@ ItemWriter& ItemWriter::EndLine() {
   return *this;
 }
 
+namespace {
+
+std::map<std::string, std::string>* gReadOnceFiles = nullptr;
+
+std::function<void(const std::string&)>& ReadObserver() {
+  static std::function<void(const std::string&)> observer;
+  return observer;
+}
+
+int ReadFromDisk(const std::string& path, std::string& content, std::uintmax_t limit);
+
+}  // namespace
+
+ReadOnceScope::ReadOnceScope() : outermost_(gReadOnceFiles == nullptr) {
+  if (outermost_) gReadOnceFiles = &files_;
+}
+
+ReadOnceScope::~ReadOnceScope() {
+  if (outermost_) gReadOnceFiles = nullptr;
+}
+
+void SetFileReadObserver(std::function<void(const std::string& path)> observer) {
+  ReadObserver() = std::move(observer);
+}
+
 int ReadWholeFile(const std::string& path, std::string& content, std::uintmax_t limit) {
+  if (!gReadOnceFiles) return ReadFromDisk(path, content, limit);
+  if (const auto kept = gReadOnceFiles->find(path); kept != gReadOnceFiles->end()) {
+    if (kept->second.size() > limit) {
+      content.clear();
+      return -4;
+    }
+    content = kept->second;
+    return 0;
+  }
+  const int rc = ReadFromDisk(path, content, limit);
+  if (rc == 0) gReadOnceFiles->emplace(path, content);
+  return rc;
+}
+
+namespace {
+
+int ReadFromDisk(const std::string& path, std::string& content, std::uintmax_t limit) {
   content.clear();
   const std::string real = ResolvePath(path);
   if (!FileExists(real)) return -2;
@@ -190,6 +233,7 @@ int ReadWholeFile(const std::string& path, std::string& content, std::uintmax_t 
     content.append(buf, static_cast<std::size_t>(n));
   }
   ::close(fd);
+  if (const auto& observer = ReadObserver()) observer(real);
   if (rc != 0) {
     content.clear();
     return rc;
@@ -197,6 +241,8 @@ int ReadWholeFile(const std::string& path, std::string& content, std::uintmax_t 
   if (content.compare(0, 3, "\xEF\xBB\xBF") == 0) content.erase(0, 3);
   return 0;
 }
+
+}  // namespace
 
 int OpenItemFile(const std::string& path, ItemReader& reader, std::uintmax_t limit) {
   if (Trim(path).empty()) return -1;

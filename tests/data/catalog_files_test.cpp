@@ -176,16 +176,19 @@ TEST(CatalogFiles, MotorRowsFollowKindAndFileName) {
   TempDir dir;
   std::vector<MotorRecord> rows;
   // The effective-load limit is carried only by three files, named in any case.
-  ASSERT_EQ(FileCtrls::ReadMotDataFile(
-                dir.Write("rmzwv6.mdt", MotorRow("A", 0.4, 1.27, false, "80")), rows),
-            1);
+  ASSERT_EQ(
+      FileCtrls::ReadMotDataFile(dir.Write("rmzwv6.mdt", MotorRow("A", 0.4, 1.27, false, "80")),
+                                 rows, QTNMAIN::gMechKind),
+      1);
   EXPECT_DOUBLE_EQ(rows[0].EffLoadLimit, 80.0);
   EXPECT_DOUBLE_EQ(rows[0].CurrentConst, 1.5);
-  EXPECT_EQ(FileCtrls::ReadMotDataFile(
-                dir.Write("RWZL3.MDT", MotorRow("A", 0.4, 1.27, false, "80")), rows),
-            -4);
+  EXPECT_EQ(
+      FileCtrls::ReadMotDataFile(dir.Write("RWZL3.MDT", MotorRow("A", 0.4, 1.27, false, "80")),
+                                 rows, QTNMAIN::gMechKind),
+      -4);
   ASSERT_EQ(FileCtrls::ReadMotDataFile(
-                dir.Write("RWZL3.MDT", MotorRow("A", 0.4, 1.27) + MotorRow("B", 0.75, 2.39)), rows),
+                dir.Write("RWZL3.MDT", MotorRow("A", 0.4, 1.27) + MotorRow("B", 0.75, 2.39)), rows,
+                QTNMAIN::gMechKind),
             2);
   EXPECT_DOUBLE_EQ(rows[1].EffLoadLimit, 100.0);
   EXPECT_EQ(rows[1].LimitSpeedAtMaxCurrent, 7);
@@ -193,8 +196,9 @@ TEST(CatalogFiles, MotorRowsFollowKindAndFileName) {
   EXPECT_EQ(rows[1].GearRates[30].RateText, "");
   {
     KindGuard linear(11);
-    EXPECT_EQ(FileCtrls::ReadMotDataFile(dir.Path() + "RWZL3.MDT", rows), -4);
-    ASSERT_EQ(FileCtrls::ReadMotDataFile(dir.Write("LM.MDT", MotorRow("L", 0.1, 30, true)), rows),
+    EXPECT_EQ(FileCtrls::ReadMotDataFile(dir.Path() + "RWZL3.MDT", rows, QTNMAIN::gMechKind), -4);
+    ASSERT_EQ(FileCtrls::ReadMotDataFile(dir.Write("LM.MDT", MotorRow("L", 0.1, 30, true)), rows,
+                                         QTNMAIN::gMechKind),
               1);
     EXPECT_EQ(rows[0].CurrentConst, 0);
     EXPECT_EQ(rows[0].LimitSpeedAtMaxCurrent, 0);

@@ -148,7 +148,7 @@ class CatalogRules : public testing_support::RunsEnv, public ::testing::WithPara
     const int16_t kind = QTNMAIN::gMechKind;
     if (linear) QTNMAIN::gMechKind = 11;
     std::vector<MotorRecord> rows;
-    FileCtrls::ReadMotDataFile(kData + name, rows);
+    FileCtrls::ReadMotDataFile(kData + name, rows, QTNMAIN::gMechKind);
     QTNMAIN::gMechKind = kind;
     rows.pop_back();
     return rows;

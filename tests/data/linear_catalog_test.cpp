@@ -50,7 +50,7 @@ TEST_F(LinearCatalog, SeriesRowsModelsAndCombinations) {
   EXPECT_EQ(MSIZCAL::GetCombFileName(amp[0].DatFil, mot[0].SeriesName, 3, 1), "QSVLLMRG2.ADT");
 
   std::vector<MotorRecord> rows;
-  ASSERT_EQ(FileCtrls::ReadMotDataFile(kData + stem + ".MDT", rows), 9);
+  ASSERT_EQ(FileCtrls::ReadMotDataFile(kData + stem + ".MDT", rows, QTNMAIN::gMechKind), 9);
   std::vector<CombRecord> comb;
   ASSERT_EQ(FileCtrls::ReadAmpDataFile(kData + "QSVLLMRG2.ADT", comb), 9);
 

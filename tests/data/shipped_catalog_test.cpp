@@ -87,7 +87,8 @@ TEST_F(ShippedCatalog, NamedVariantsExist) {
     catalog::InstallCurrentRecordSource(testing_support::RecordSourceWith(1, ""));
     stem = MSIZCAL::GetMotListFileName(type, row, row.RpmEntries[0], "UP");
     std::vector<MotorRecord> models;
-    ASSERT_GT(FileCtrls::ReadMotDataFile(kData + stem + ".MDT", models), 0) << stem;
+    ASSERT_GT(FileCtrls::ReadMotDataFile(kData + stem + ".MDT", models, QTNMAIN::gMechKind), 0)
+        << stem;
     for (const MotorRecord& m : models)
       if (m.ModelName.find("W004E30") != std::string::npos) {
         found = true;
@@ -99,7 +100,7 @@ TEST_F(ShippedCatalog, NamedVariantsExist) {
   EXPECT_TRUE(found);
   // The spindle files carry their effective-load limit.
   std::vector<MotorRecord> models;
-  ASSERT_GT(FileCtrls::ReadMotDataFile(kData + "RMZWV6.MDT", models), 0);
+  ASSERT_GT(FileCtrls::ReadMotDataFile(kData + "RMZWV6.MDT", models, QTNMAIN::gMechKind), 0);
   EXPECT_LT(models[0].EffLoadLimit, 100.0);
   // Regenerative option tables and multi-axis drive-unit files.
   std::vector<RegenOptionRecord> options;

@@ -167,7 +167,7 @@ class GearCheck : public StatusTexts {
     r.MotorCode = static_cast<int16_t>((1 << 8) | 5);
     r.OutPowerMode = 2;
     r.OutPowerIndex = -1;
-    FileCtrls::ReadMotDataFile(manager->DataPath() + "RWZG3.MDT", models);
+    FileCtrls::ReadMotDataFile(manager->DataPath() + "RWZG3.MDT", models, QTNMAIN::gMechKind);
     CUserMaster::InstallPrepareChosenMotor([this] {
       for (const MotorRecord& m : models)
         if (m.RatedOutput == QTNMAIN::gSelMotPower) QTNMAIN::gCurMotor = m;

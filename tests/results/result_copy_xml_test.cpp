@@ -115,8 +115,8 @@ class ResultCopy : public testing_support::ShippedSheetEnv {
   // What the hidden menu command copies.
   void Copy() {
     std::string model, option;
-    QTNMAIN::SplitAmpResultName(MSIZCAL::gSelAmpName, model, option);
-    QTNMAIN::CopyResultXml(model, MSIZCAL::gSelMotorName, option);
+    QTNMAIN::SplitAmpResultName(QTNMAIN::gShownAmpName, model, option);
+    QTNMAIN::CopyResultXml(model, QTNMAIN::gShownMotorName, option);
   }
   // A data folder whose template `name` holds `content`.
   void TemplateHolds(const std::string& name, const std::string& content) {
@@ -134,7 +134,7 @@ class ResultCopy : public testing_support::ShippedSheetEnv {
 
 TEST_F(ResultCopy, AManualRunOfAQsV8MachineCopiesItsPartsIntoTheDocument) {
   ManualRun(0, 0.05);
-  ASSERT_EQ(MSIZCAL::gSelAmpName.rfind("QS-V8-", 0), 0u) << MSIZCAL::gSelAmpName;
+  ASSERT_EQ(QTNMAIN::gShownAmpName.rfind("QS-V8-", 0), 0u) << QTNMAIN::gShownAmpName;
   Copy();
   ASSERT_EQ(clipboard.copies, 1);
   pugi::xml_document doc;
@@ -142,11 +142,11 @@ TEST_F(ResultCopy, AManualRunOfAQsV8MachineCopiesItsPartsIntoTheDocument) {
       << clipboard.text;
 
   std::string model, option;
-  QTNMAIN::SplitAmpResultName(MSIZCAL::gSelAmpName, model, option);
+  QTNMAIN::SplitAmpResultName(QTNMAIN::gShownAmpName, model, option);
   QTNMAIN::AmpParts amp{};
   ASSERT_TRUE(QTNMAIN::ParseAmpModel(model, amp));
   QTNMAIN::MotorParts mot{};
-  ASSERT_TRUE(QTNMAIN::ParseRotaryMotModel(MSIZCAL::gSelMotorName, mot));
+  ASSERT_TRUE(QTNMAIN::ParseRotaryMotModel(QTNMAIN::gShownMotorName, mot));
   QTNMAIN::OptionParts opt{};
   QTNMAIN::ParseRegenOption(option, opt);
   const auto at = [&doc](const char* path) {
@@ -159,7 +159,7 @@ TEST_F(ResultCopy, AManualRunOfAQsV8MachineCopiesItsPartsIntoTheDocument) {
   // The motor's parts put back together give the model shown.
   EXPECT_EQ(at("/SizingResult/MotorSeries") + at("/SizingResult/MotorCapacity") +
                 at("/SizingResult/MotorSpeedCode"),
-            MSIZCAL::gSelMotorName)
+            QTNMAIN::gShownMotorName)
       << clipboard.text;
   EXPECT_EQ(at("/SizingResult/MotorBrake"), "None");
   EXPECT_EQ(at("/SizingResult/GearKind"), "None");
@@ -172,7 +172,7 @@ TEST_F(ResultCopy, AManualRunOfAQsV8MachineCopiesItsPartsIntoTheDocument) {
 
 TEST_F(ResultCopy, BrakeAndGearHeadAreCutOffTheCapacity) {
   ManualRun(0, 0.05);
-  const std::string plain = MSIZCAL::gSelMotorName;
+  const std::string plain = QTNMAIN::gShownMotorName;
   MechRecord& rec = QTNMAIN::gMechData[0];
   rec.BrakeOpt = 1;
   rec.TorqueUp = 1;
@@ -286,7 +286,7 @@ TEST_F(ResultCopy, ADamagedTemplateOrAnUncuttableNameIsReportedAndTheClipboardKe
   }
   // A name the parsers cannot cut.
   ui.boxes.clear();
-  QTNMAIN::CopyResultXml("QSV8", MSIZCAL::gSelMotorName, "");
+  QTNMAIN::CopyResultXml("QSV8", QTNMAIN::gShownMotorName, "");
   EXPECT_EQ(clipboard.copies, 0);
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_NE(ui.boxes[0].text.find(app::Text(3164)), std::string::npos);

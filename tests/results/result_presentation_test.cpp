@@ -91,7 +91,8 @@ TEST_F(ResultLines, TheMotorLineCarriesBrakeGearAndOutput) {
     MSIZCAL::gSelOutput = c.output;
     EXPECT_EQ(MotorLine(), c.line);
     EXPECT_EQ(Record().ResultMotor, c.line);
-    EXPECT_EQ(MSIZCAL::gSelMotorName, c.nameAfter);
+    EXPECT_EQ(QTNMAIN::gShownMotorName, c.nameAfter);
+    EXPECT_EQ(MSIZCAL::gSelMotorName, c.name);
     EXPECT_EQ(panel.caption[0], Text(63));
   }
 }
@@ -148,12 +149,48 @@ TEST_F(ResultLines, TheAmplifierLineCarriesVariantPairingAndRegenerativeDevice) 
     MSIZCAL::gSelRegenOption = "QS-ZC32";
     EXPECT_EQ(AmpLine(), c.line);
     EXPECT_EQ(Record().ResultAmp, c.line);
-    EXPECT_EQ(MSIZCAL::gSelAmpName, c.line);
-    EXPECT_EQ(MSIZCAL::gRegenOptionUsed, 0);
+    EXPECT_EQ(QTNMAIN::gShownAmpName, c.line);
+    EXPECT_EQ(MSIZCAL::gSelAmpName, c.amp);
+    EXPECT_EQ(MSIZCAL::gRegenOptionUsed, c.regenUsed);
     EXPECT_EQ(panel.caption[2], Text(64));
   }
   // The shipped words cannot split the line a third time.
   for (int16_t n : {105, 118}) EXPECT_EQ(Msg(n).find("or"), std::string::npos) << n;
+}
+
+// Showing a run reads its results and leaves them: a second showing, as a
+// repaint or a unit switch back might ask, writes the same panel and record.
+TEST_F(ResultLines, ShowingARunTwiceGivesTheSamePanelAndLeavesTheRunAlone) {
+  for (const int16_t regenUsed : {0, 1, 2}) {
+    SCOPED_TRACE(regenUsed);
+    Reset();
+    MakeCurrent(0, 0, 4);
+    Record().AmpCode = static_cast<int16_t>((2 << 8) + 1);
+    Record().BrakeOpt = 1;
+    Record().GearCode = 1;
+    QTNMAIN::gAmpNamePrefix = "S";
+    QTNMAIN::gAmpSeries.SubName[0] = "-S";
+    MSIZCAL::gGearText = "1/5(G105)";
+    MSIZCAL::gGearRatioText = "1/5";
+    MSIZCAL::gSelMotorName = "RW-ZG0403";
+    MSIZCAL::gSelAmpName = "QS-V8-40A";
+    MSIZCAL::gSelOutput = 0.4;
+    MSIZCAL::gRegenOptionUsed = regenUsed;
+    MSIZCAL::gSelRegenOption = "QS-ZC32";
+    MSIZCAL::gCalcStage = 7;
+    ShowResults("on");
+    const auto first = panel.caption;
+    const std::string motor = Record().ResultMotor, amp = Record().ResultAmp;
+    EXPECT_NE(first[1].find("RW-ZG0403B"), std::string::npos) << first[1];
+    ShowResults("on");
+    EXPECT_EQ(panel.caption, first);
+    EXPECT_EQ(Record().ResultMotor, motor);
+    EXPECT_EQ(Record().ResultAmp, amp);
+    EXPECT_EQ(MSIZCAL::gSelMotorName, "RW-ZG0403");
+    EXPECT_EQ(MSIZCAL::gSelAmpName, "QS-V8-40A");
+    EXPECT_EQ(MSIZCAL::gRegenOptionUsed, regenUsed);
+    EXPECT_EQ(QTNMAIN::gShownAmpName, amp);
+  }
 }
 
 TEST_F(ResultLines, ThePairingRuleWithoutATextShowsItsNoteOnlyForThePair) {

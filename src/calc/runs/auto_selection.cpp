@@ -27,6 +27,7 @@
 #include "platform/message_box.h"
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
+#include "runtime/read_once.h"
 #include "runtime/text.h"
 #include "services/comfjpn.h"
 #include "services/globals.h"
@@ -117,7 +118,7 @@ void AutoRun::Run() {
     return AmpAndRegenPhase(true, matched_, primary);
   }
 
-  count_ = FileCtrls::ReadMotDataFile(QTNMAIN::gDataDir + file, rows_);
+  count_ = FileCtrls::ReadMotDataFile(QTNMAIN::gDataDir + file, rows_, QTNMAIN::gMechKind);
   if (count_ <= 0) return FailRun(kErrNoMotorRows);
   for (int16_t k = 0; k < count_; ++k)
     if (rows_[static_cast<std::size_t>(k)].BrakeInertia != 0) ++brakeRows_;
@@ -324,6 +325,9 @@ AutoRun::Outcome AutoRun::Candidate(int k) {
 }  // namespace
 
 void RunAutoSelection() {
+  // Every candidate looks into the same catalog files (the mechanism table,
+  // the motor and option files): the run reads each of them once.
+  rt::ReadOnceScope readOnce;
   if (QTNMAIN::gMechKind == 8 || QTNMAIN::gMechKind == 9) return RunWindingSizing(0);
   AutoRun().Run();
 }

@@ -46,7 +46,8 @@ double LargestOutput() {
 
 int16_t ReadRows(const std::string& motorFile, std::vector<MotorRecord>& rows) {
   SetLinLastRow();
-  return FileCtrls::ReadMotDataFile(rt::ResolvePath(QTNMAIN::gDataDir + motorFile), rows);
+  return FileCtrls::ReadMotDataFile(rt::ResolvePath(QTNMAIN::gDataDir + motorFile), rows,
+                                    QTNMAIN::gMechKind);
 }
 
 void WriteMotorData(const MotorRecord& m) {

@@ -83,7 +83,8 @@ void ManualRun() {
   }
 
   std::vector<MotorRecord> rows;
-  const int16_t count = FileCtrls::ReadMotDataFile(QTNMAIN::gDataDir + file, rows);
+  const int16_t count =
+      FileCtrls::ReadMotDataFile(QTNMAIN::gDataDir + file, rows, QTNMAIN::gMechKind);
   if (count <= 0) return FailRun(kErrNoMotorRows);
   // A motor of another output would be checked and shown as the user's choice.
   const MotorRecord* chosen = ChosenRow(rows, count, rec);

@@ -131,7 +131,8 @@ void PrepareChosenMotor() {
                          QTNMAIN::gMotSeries.RpmEntries[static_cast<std::size_t>(rpmEntry - 1)],
                          QTNMAIN::gAmpSeries.SeriesName);
   std::vector<MotorRecord> rows;
-  const int16_t n = FileCtrls::ReadMotDataFile(QTNMAIN::gDataDir + stem + ".MDT", rows);
+  const int16_t n =
+      FileCtrls::ReadMotDataFile(QTNMAIN::gDataDir + stem + ".MDT", rows, QTNMAIN::gMechKind);
   if (n <= 0) return;
   const MotorRecord* chosen = &rows[static_cast<std::size_t>(n - 1)];
   for (int16_t k = 0; k < n; ++k)

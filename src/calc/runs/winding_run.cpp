@@ -175,7 +175,8 @@ void RunWindingSizing(int16_t mode) {
   const std::string stem = GetMotListFileName(
       typeName, QTNMAIN::gMotSeries, rt::At(QTNMAIN::gMotSeries.RpmEntries, rpmEntry - 1), "");
   std::vector<MotorRecord> rows;
-  const int16_t count = FileCtrls::ReadMotDataFile(QTNMAIN::gDataDir + stem + ".MDT", rows);
+  const int16_t count =
+      FileCtrls::ReadMotDataFile(QTNMAIN::gDataDir + stem + ".MDT", rows, QTNMAIN::gMechKind);
   if (count <= 0) return FailRun(kErrNoMotorRows);
 
   // The first motor that covers the power, or the output the user chose.

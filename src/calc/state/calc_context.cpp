@@ -31,8 +31,6 @@ std::string gTravelFormula;
 std::string gGearRatioText;
 std::string gRatioText;
 double gMaxLoadTorque = 0;
-std::array<std::array<double, 5>, 11> gGraphTorqueRows{};
-std::array<double, 21> gGraphTorque{};
 
 void ClearCalcResults() {
   gCurrentOver = 0;
@@ -41,8 +39,6 @@ void ClearCalcResults() {
   gCalcRaw.fill(0);
   for (auto& f : gCalcFormulas) f.clear();
   for (auto& m : gCalcMessages) m.clear();
-  for (auto& row : gGraphTorqueRows) row.fill(0);
-  gGraphTorque.fill(0);
   gFormulaStep = 0;
   gCalcResults[59] = 9.8;
   gJudgeInertia = gJudgeNG = gJudgeWarn = gJudgePeakWarn = gJudgeCurrentNG = gJudgePower = 0;
@@ -68,8 +64,6 @@ void ResetCalcContext() {
   gGearRatioText.clear();
   gRatioText.clear();
   gMaxLoadTorque = 0;
-  for (auto& row : gGraphTorqueRows) row.fill(0);
-  gGraphTorque.fill(0);
 }
 
 void FailRun(int16_t n) {

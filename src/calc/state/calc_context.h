@@ -46,10 +46,6 @@ extern std::string gRatioText;
 // The largest load torque of the pattern's rows: the least peak torque.
 extern double gMaxLoadTorque;
 
-// Torques of the graphs: per positioning row and part, and per speed point.
-extern std::array<std::array<double, 5>, 11> gGraphTorqueRows;
-extern std::array<double, 21> gGraphTorque;
-
 // Starts every run: clears the arrays and the run state.
 void ClearCalcResults();
 // Everything above back to the start of the program, without a window.

@@ -308,40 +308,21 @@ void MainForm::LoadIndexFiles(int16_t kind, int16_t dd) {
 }
 
 void MainForm::ClearCalcData() {
+  // No machine is current until the records are read; the data folder and
+  // the project manager, which the owner's reset would drop, stay.
   gMechKind = -1;
-  QTNMAIN::gInertiaGroup = -1;
-  MSIZCAL::gSelMotorName.clear();
-  MSIZCAL::gSelAmpName.clear();
-  MSIZCAL::gSelRegenOption.clear();
-  MSIZCAL::gGearText.clear();
-  MSIZCAL::gCombFileStem.clear();
-  MSIZCAL::gRatioText.clear();
-  MSIZCAL::gGearRatioText.clear();
-  QTNMAIN::gAmpNamePrefix.clear();
-  MSIZCAL::gCalcError = 0;
-  MSIZCAL::gCalcStage = 0;
-  QTNMAIN::gResultShown = 0;
-  QTNMAIN::gAmp100V = 0;
-  MSIZCAL::gRegenOptionUsed = 0;
-  MSIZCAL::gAllowInertiaRatio = 0;
-  QTNMAIN::gSelMotPower = 0;
-  QTNMAIN::gOutPowerAuto = 0;
-  MSIZCAL::gSelOutput = 0;
-  MSIZCAL::gHoldFactorLow = 0;
-  QTNMAIN::gSettleDlgState = 0;
-  QTNMAIN::gPrintPageNo = 0;
-  QTNMAIN::gPrintPageNumbers = 0;
-  QTNMAIN::gUserSettleTime = 0;
-  QTNMAIN::gPatternTime = 0;
-  QTNMAIN::gGraphDivCount = 0;
-  MSIZCAL::gWorkpieceLoaded = 0;
-  QTNMAIN::gDistancePrimaryIndex = 0;
-  for (int k = 0; k < 12; ++k) {
-    QTNMAIN::gRespSelect[U(k)] = 0;
-    QTNMAIN::gMultiAxisV5M[U(k)] = 0;
-  }
-  MSIZCAL::gCalcRaw.fill(0);
-  QTNMAIN::gDistanceCounts.fill(std::string());
+  QTNMAIN::ResetInertiaGroup();
+  MSIZCAL::ResetRunResults();
+  MSIZCAL::ResetSeriesCheck();
+  MSIZCAL::ResetCalcContext();
+  QTNMAIN::ResetResultPresentation();
+  QTNMAIN::ClearOutputChoice();
+  QTNMAIN::ClearAmp100V();
+  QTNMAIN::ResetPatternEditorState();
+  QTNMAIN::ClearPageNumbering();
+  QTNMAIN::ResetPatternState();
+  QTNMAIN::ClearGraphDivisions();
+  QTNMAIN::ResetToolState();
   QTNMAIN::gManualOutInit.fill(0);
   MSIZCAL::ClearCalcResults();
 }
@@ -989,8 +970,8 @@ void MainForm::cmdPROCS_Click() {
 
 void MainForm::mnuRESULTCOPY_Click() {
   std::string model, option;
-  QTNMAIN::SplitAmpResultName(MSIZCAL::gSelAmpName, model, option);
-  launchers_.CopyResultXml(model, MSIZCAL::gSelMotorName, option);
+  QTNMAIN::SplitAmpResultName(QTNMAIN::gShownAmpName, model, option);
+  launchers_.CopyResultXml(model, QTNMAIN::gShownMotorName, option);
 }
 
 void MainForm::UpdateSeriesLabels() {

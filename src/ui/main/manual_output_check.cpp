@@ -40,7 +40,8 @@ MotorData ReadChosenMotorData(CPrjManager& manager, int16_t motId) {
   data.stem = MSIZCAL::GetMotListFileName(typeName, QTNMAIN::gMotSeries, data.speedText,
                                           QTNMAIN::gAmpSeries.SeriesName);
   if (data.stem.empty()) return data;
-  if (FileCtrls::ReadMotDataFile(QTNMAIN::gDataDir + data.stem + ".MDT", data.rows) <= 0)
+  if (FileCtrls::ReadMotDataFile(QTNMAIN::gDataDir + data.stem + ".MDT", data.rows,
+                                 QTNMAIN::gMechKind) <= 0)
     data.rows.clear();
   return data;
 }

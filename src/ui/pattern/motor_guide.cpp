@@ -59,7 +59,8 @@ void LoadMotor(EditorForm form, bool lastRow, std::string& readError) {
         QTNMAIN::gAmpSeries.SeriesName);
     if (stem.empty()) return;
     std::vector<MotorRecord> rows;
-    const int16_t count = FileCtrls::ReadMotDataFile(QTNMAIN::gDataDir + stem + ".MDT", rows);
+    const int16_t count =
+        FileCtrls::ReadMotDataFile(QTNMAIN::gDataDir + stem + ".MDT", rows, QTNMAIN::gMechKind);
     if (count < 1) return;
     for (int16_t k = 0; k < count; ++k) {
       QTNMAIN::gCurMotor = rows[static_cast<std::size_t>(k)];

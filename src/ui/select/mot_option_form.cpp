@@ -256,7 +256,8 @@ void MotOptionForm::SetBrakeAndGearLists() {
   if (QTNMAIN::gMechKind != 11)
     SetTorqueUpList(fileName, SelectAmpIndex >= 0 ? QTNMAIN::gAmpSeries.DatFil : std::string());
   std::vector<MotorRecord> rows;
-  const int16_t n = FileCtrls::ReadMotDataFile(QTNMAIN::gDataDir + fileName, rows);
+  const int16_t n =
+      FileCtrls::ReadMotDataFile(QTNMAIN::gDataDir + fileName, rows, QTNMAIN::gMechKind);
   if (n <= 0) return;
   for (int16_t i = 0; i < n; ++i) {
     const MotorRecord& row = rows[static_cast<std::size_t>(i)];
@@ -403,11 +404,13 @@ void MotOptionForm::SetTorqueUpList(std::string& fileName, const std::string& am
       stem.erase(stem.size() - 4);
     stem = RemoveAll(stem, "UP");
     std::vector<MotorRecord> normal;
-    const int16_t nNormal = FileCtrls::ReadMotDataFile(QTNMAIN::gDataDir + stem + ".MDT", normal);
+    const int16_t nNormal =
+        FileCtrls::ReadMotDataFile(QTNMAIN::gDataDir + stem + ".MDT", normal, QTNMAIN::gMechKind);
     bool inUp = false;
     if (ampStem.empty()) {
       std::vector<MotorRecord> up;
-      const int16_t nUp = FileCtrls::ReadMotDataFile(QTNMAIN::gDataDir + stem + "UP.MDT", up);
+      const int16_t nUp =
+          FileCtrls::ReadMotDataFile(QTNMAIN::gDataDir + stem + "UP.MDT", up, QTNMAIN::gMechKind);
       inUp = HasOutput(up, nUp, QTNMAIN::gSelMotPower, &MotorRecord::RatedOutput);
     } else {
       std::string amp = ampStem;

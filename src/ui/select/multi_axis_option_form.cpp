@@ -21,21 +21,6 @@ namespace {
 
 constexpr int16_t kRows = 8;
 
-// The motor data reader lays its rows out by the current mechanism kind; a
-// file is read in its own layout and the caller's kind comes back.
-class MechKindScope {
- public:
-  explicit MechKindScope(int16_t kind) : saved_(QTNMAIN::gMechKind) {
-    if (kind >= 0) QTNMAIN::gMechKind = kind;
-  }
-  ~MechKindScope() { QTNMAIN::gMechKind = saved_; }
-  MechKindScope(const MechKindScope&) = delete;
-  MechKindScope& operator=(const MechKindScope&) = delete;
-
- private:
-  int16_t saved_;
-};
-
 // A value formatted, read back and formatted again, as the table stores it.
 std::string StoredText(double value, const char* pattern) {
   double back = 0;
@@ -653,8 +638,10 @@ void MultiAxisOptionForm::cmdKAICAL_Click() {
   in.options = mOptions;
   const std::string folder = manager_.DataPath();
   const MotorSource motors = [&folder](const MotorFile& file, std::vector<MotorRecord>& rows) {
-    MechKindScope kind(file.mechKind);
-    return FileCtrls::ReadMotDataFile(folder + file.stem + ".MDT", rows);
+    // A file is read in its own layout; one without a kind of its own in the
+    // current machine's.
+    const int16_t kind = file.mechKind >= 0 ? file.mechKind : QTNMAIN::gMechKind;
+    return FileCtrls::ReadMotDataFile(folder + file.stem + ".MDT", rows, kind);
   };
   last_ = CalculateUnitRegen(in, motors);
   const UnitRegenResult& r = last_;

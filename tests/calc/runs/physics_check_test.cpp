@@ -30,7 +30,8 @@ class PhysicsCheck : public RunsEnv {
 
   static MotorRecord Row(const std::string& file, const std::string& model) {
     std::vector<MotorRecord> rows;
-    const int16_t n = FileCtrls::ReadMotDataFile(std::string(KALVE_SYSDATA) + "/" + file, rows);
+    const int16_t n = FileCtrls::ReadMotDataFile(std::string(KALVE_SYSDATA) + "/" + file, rows,
+                                                 QTNMAIN::gMechKind);
     for (int16_t k = 0; k < n; ++k)
       if (rows[static_cast<std::size_t>(k)].ModelName == model) return rows[k];
     ADD_FAILURE() << model << " not in " << file;

@@ -96,7 +96,8 @@ class Judgement : public RunsEnv {
   static std::vector<MotorRecord> Shipped(const std::string& file,
                                           const std::vector<std::string>& models) {
     std::vector<MotorRecord> all, picked;
-    const int16_t n = FileCtrls::ReadMotDataFile(std::string(KALVE_SYSDATA) + "/" + file, all);
+    const int16_t n = FileCtrls::ReadMotDataFile(std::string(KALVE_SYSDATA) + "/" + file, all,
+                                                 QTNMAIN::gMechKind);
     for (const std::string& m : models)
       for (int16_t k = 0; k < n; ++k)
         if (all[static_cast<std::size_t>(k)].ModelName == m)

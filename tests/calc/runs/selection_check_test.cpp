@@ -64,7 +64,8 @@ TEST_P(FirstRowThatFits, IsTheMotorTheAutomaticRunSelects) {
   const double cycle = 2 * (ramp + run + ramp + settle + dwell);
 
   std::vector<MotorRecord> rows;
-  const int16_t n = FileCtrls::ReadMotDataFile(std::string(KALVE_SYSDATA) + "/" + t.file, rows);
+  const int16_t n = FileCtrls::ReadMotDataFile(std::string(KALVE_SYSDATA) + "/" + t.file, rows,
+                                               QTNMAIN::gMechKind);
   ASSERT_GT(n, 0);
   int first = -1;
   for (int k = 0; k < n && first < 0; ++k) {
@@ -158,7 +159,8 @@ TEST_F(SelectionCheck, AGearedMachineWithBrakeIsSizedPastAFirstMotorWithoutBrake
 TEST_F(SelectionCheck, TheAllowedTorqueIsTheCurveAtTheSpeedOfThePeakRow) {
   Start(KALVE_SYSDATA);
   std::vector<MotorRecord> rows;
-  const int16_t n = FileCtrls::ReadMotDataFile(std::string(KALVE_SYSDATA) + "/RWZL3.MDT", rows);
+  const int16_t n = FileCtrls::ReadMotDataFile(std::string(KALVE_SYSDATA) + "/RWZL3.MDT", rows,
+                                               QTNMAIN::gMechKind);
   ASSERT_GT(n, 0);
   MotorRecord motor;
   for (const MotorRecord& m : rows)

@@ -1,9 +1,11 @@
 // Every shipped default machine of the rotary kinds through both runs on the
 // shipped catalog.
+#include <map>
 #include <string>
 #include <vector>
 
 #include "calc/runs/runs_env.h"
+#include "runtime/read_once.h"
 
 namespace {
 
@@ -16,6 +18,42 @@ class ShippedRuns : public RunsEnv {
     Start(KALVE_SYSDATA);
   }
 };
+
+// The automatic run looks at the mechanism table, the motor file and the
+// option files for every candidate; it reads each file from the disk once,
+// and the next run reads them again.
+TEST_F(ShippedRuns, AnAutomaticRunReadsEachFileOnce) {
+  MechRecord r = FileCtrls::NewMechRecord();
+  ASSERT_EQ(FileCtrls::ReadKdfFile(std::string(KALVE_SYSDATA) + "/INIDT0.KDF", 0, r), 0);
+  // "RW-ZM" at 1500 r/min and a heavy load: several motors are tried.
+  r.MotorCode = (2 << 8) + 1 + 1;
+  r.ParamText[0] = "20000.000";
+  r.PosSpeed[0] = r.PosSpeed[1] = "200.000";
+  r.PosAccTime[0] = r.PosAccTime[1] = r.PosDecTime[0] = r.PosDecTime[1] = "0.200";
+  r.PosTime[0] = r.PosTime[1] = "1.250";
+  MakeCurrent(r);
+  std::map<std::string, int> reads;
+  rt::SetFileReadObserver([&reads](const std::string& path) { ++reads[path]; });
+  RunAuto();
+  const std::map<std::string, int> first = reads;
+  reads.clear();
+  RunAuto();
+  rt::SetFileReadObserver({});
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+
+  bool table = false;
+  std::string motorFile;
+  for (const auto& [path, count] : first) {
+    EXPECT_EQ(count, 1) << path;
+    if (path.find("mechset.tbl") != std::string::npos) table = true;
+    if (path.find("RWZM") != std::string::npos) motorFile = path;
+  }
+  EXPECT_TRUE(table);
+  EXPECT_EQ(reads, first);
+  std::vector<MotorRecord> rows;
+  ASSERT_GT(FileCtrls::ReadMotDataFile(motorFile, rows, 0), 1) << motorFile;
+  EXPECT_NE(MSIZCAL::gSelMotorName, rows[0].ModelName) << "one candidate only";
+}
 
 TEST_F(ShippedRuns, EveryDefaultMachineIsSizedAndTheCheckOfItsMotorAgrees) {
   for (int kind : {0, 1, 2, 3, 4, 5, 6, 7, 10}) {

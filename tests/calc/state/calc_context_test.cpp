@@ -27,7 +27,6 @@ TEST(CalcContext, ClearLeavesOnlyGravity) {
   MSIZCAL::gCalcInputs[190] = 3;
   MSIZCAL::gCalcFormulas[760] = "x";
   MSIZCAL::gCalcMessages[6] = "old";
-  MSIZCAL::gGraphTorqueRows[10][4] = 1;
   MSIZCAL::gFormulaStep = 12;
   MSIZCAL::gJudgePower = 1;
   MSIZCAL::gCurrentOver = -1;
@@ -42,7 +41,6 @@ TEST(CalcContext, ClearLeavesOnlyGravity) {
   EXPECT_EQ(MSIZCAL::gCalcInputs[190], 0.0);
   EXPECT_EQ(MSIZCAL::gCalcFormulas[760], "");
   EXPECT_EQ(MSIZCAL::gCalcMessages[6], "");
-  EXPECT_EQ(MSIZCAL::gGraphTorqueRows[10][4], 0.0);
   EXPECT_EQ(MSIZCAL::gFormulaStep, 0);
   EXPECT_EQ(MSIZCAL::gJudgePower, 0);
   EXPECT_EQ(MSIZCAL::gCurrentOver, 0);

@@ -203,13 +203,13 @@ TEST(MainFormResults, ShiftAltF9ShowsTheCopyCommandWhichNeedsAQSV8Result) {
 TEST(MainFormResults, TheCopyTakesTheModelAndTheOptionWithoutItsBrackets) {
   MainFormEnv env;
   auto& form = env.Start();
-  MSIZCAL::gSelMotorName = "RW-ZL0430";
+  QTNMAIN::gShownMotorName = "RW-ZL0430";
   for (const auto& [amp, expected] : std::vector<std::pair<std::string, std::string>>{
            {"QS-V8-04A [RG-50]", "xml QS-V8-04A|RW-ZL0430|RG-50"},
            {"QS-V8-04A", "xml QS-V8-04A|RW-ZL0430|"},
            {"QS-V8-04A  [RG-50] [x]", "xml QS-V8-04A|RW-ZL0430|RG-50 x"}}) {
     env.launched.clear();
-    MSIZCAL::gSelAmpName = amp;
+    QTNMAIN::gShownAmpName = amp;
     form.mnuRESULTCOPY_Click();
     EXPECT_EQ(env.launched, std::vector<std::string>{expected});
   }

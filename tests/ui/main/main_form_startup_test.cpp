@@ -3,8 +3,21 @@
 
 #include <filesystem>
 
+#include "calc/runs/series_check.h"
+#include "calc/state/calc_context.h"
+#include "calc/state/pattern_state.h"
+#include "calc/state/run_results.h"
+#include "data/catalog_links.h"
+#include "data/setup_state.h"
+#include "print/print_state.h"
+#include "print/printer_module.h"
+#include "results/graph_state.h"
+#include "results/result_presentation.h"
 #include "support/main_form_env.h"
+#include "tools/inertia_calc.h"
+#include "tools/tool_state.h"
 #include "ui/main/main_state.h"
+#include "ui/pattern/pattern_editor_state.h"
 
 using testing_support::DataCopy;
 using testing_support::MainFormEnv;
@@ -214,4 +227,71 @@ TEST(MainFormShutdown, QuitClosesTheWindowThroughItsCloseRules) {
   auto& form = env.Start();
   form.mnuQUIT_Click();
   EXPECT_EQ(env.view.unloads, 1);
+}
+
+// The clearing of a calculation at start-up empties what a run and its
+// display leave, and keeps the loaded catalog, the user's choices and the
+// print module's machine facts.
+TEST(MainFormStartup, ClearingTheCalculationEmptiesTheRunAndKeepsTheChoices) {
+  MainFormEnv env;
+  auto& form = env.Start();
+  const std::string dataDir = QTNMAIN::gDataDir;
+  const std::vector<bool> selectable = QTNMAIN::gSelectable;
+  QTNMAIN::gMechKind = 3;
+  QTNMAIN::gInertiaGroup = 2;
+  MSIZCAL::gSelMotorName = MSIZCAL::gSelAmpName = MSIZCAL::gSelRegenOption = "x";
+  MSIZCAL::gGearText = MSIZCAL::gCombFileStem = MSIZCAL::gRatioText = "x";
+  MSIZCAL::gGearRatioText = QTNMAIN::gAmpNamePrefix = "x";
+  QTNMAIN::gShownMotorName = QTNMAIN::gShownAmpName = "x";
+  MSIZCAL::gCalcError = MSIZCAL::gCalcStage = MSIZCAL::gRegenOptionUsed = 1;
+  MSIZCAL::gHoldFactorLow = MSIZCAL::gWorkpieceLoaded = 1;
+  QTNMAIN::gResultShown = QTNMAIN::gAmp100V = QTNMAIN::gOutPowerAuto = 1;
+  QTNMAIN::gSettleDlgState = QTNMAIN::gPrintPageNo = QTNMAIN::gPrintPageNumbers = 1;
+  QTNMAIN::gGraphDivCount = QTNMAIN::gDistancePrimaryIndex = 1;
+  MSIZCAL::gAllowInertiaRatio = QTNMAIN::gSelMotPower = MSIZCAL::gSelOutput = 1;
+  QTNMAIN::gUserSettleTime = QTNMAIN::gPatternTime = 1;
+  QTNMAIN::gRespSelect[11] = QTNMAIN::gMultiAxisV5M[11] = QTNMAIN::gManualOutInit[11] = 1;
+  MSIZCAL::gCalcRaw[700] = MSIZCAL::gCalcResults[700] = 1;
+  QTNMAIN::gDistanceCounts[1] = "3";
+  // Kept.
+  QTNMAIN::gIrmsCheck = -1;
+  QTNMAIN::gMultiAxisV6W[0] = -1;
+  QTNMAIN::gGraphAxisChoice = 1;
+  QTNMAIN::gPowerUnitSmall = " W";
+  Print::gOsKind = 4;
+
+  form.ClearCalcData();
+  EXPECT_EQ(QTNMAIN::gMechKind, -1);
+  EXPECT_EQ(QTNMAIN::gInertiaGroup, -1);
+  for (const std::string* s :
+       {&MSIZCAL::gSelMotorName, &MSIZCAL::gSelAmpName, &MSIZCAL::gSelRegenOption,
+        &MSIZCAL::gGearText, &MSIZCAL::gCombFileStem, &MSIZCAL::gRatioText,
+        &MSIZCAL::gGearRatioText, &QTNMAIN::gAmpNamePrefix, &QTNMAIN::gShownMotorName,
+        &QTNMAIN::gShownAmpName, &QTNMAIN::gDistanceCounts[1]})
+    EXPECT_EQ(*s, "");
+  for (const int16_t* v :
+       {&MSIZCAL::gCalcError, &MSIZCAL::gCalcStage, &MSIZCAL::gRegenOptionUsed,
+        &MSIZCAL::gHoldFactorLow, &MSIZCAL::gWorkpieceLoaded, &QTNMAIN::gResultShown,
+        &QTNMAIN::gAmp100V, &QTNMAIN::gOutPowerAuto, &QTNMAIN::gSettleDlgState,
+        &QTNMAIN::gPrintPageNo, &QTNMAIN::gPrintPageNumbers, &QTNMAIN::gGraphDivCount,
+        &QTNMAIN::gDistancePrimaryIndex, &QTNMAIN::gRespSelect[11], &QTNMAIN::gMultiAxisV5M[11],
+        &QTNMAIN::gManualOutInit[11]})
+    EXPECT_EQ(*v, 0);
+  EXPECT_EQ(MSIZCAL::gAllowInertiaRatio, 0);
+  EXPECT_EQ(QTNMAIN::gSelMotPower, 0);
+  EXPECT_EQ(MSIZCAL::gSelOutput, 0);
+  EXPECT_EQ(QTNMAIN::gUserSettleTime, 0);
+  EXPECT_EQ(QTNMAIN::gPatternTime, 0);
+  EXPECT_EQ(MSIZCAL::gCalcRaw[700], 0);
+  EXPECT_EQ(MSIZCAL::gCalcResults[700], 0);
+  EXPECT_EQ(MSIZCAL::gCalcResults[59], 9.8);
+
+  EXPECT_EQ(QTNMAIN::gDataDir, dataDir);
+  EXPECT_EQ(QTNMAIN::gPrjManager, form.Manager());
+  EXPECT_EQ(QTNMAIN::gSelectable, selectable);
+  EXPECT_EQ(QTNMAIN::gIrmsCheck, -1);
+  EXPECT_EQ(QTNMAIN::gMultiAxisV6W[0], -1);
+  EXPECT_EQ(QTNMAIN::gGraphAxisChoice, 1);
+  EXPECT_EQ(QTNMAIN::gPowerUnitSmall, " W");
+  EXPECT_EQ(Print::gOsKind, 4);
 }

@@ -244,7 +244,7 @@ TEST_F(MotOptionForm, EveryModelHasABrakeInTheCatalogExactlyWhenTheDialogApplies
     const int16_t count = FileCtrls::ReadMotDataFile(
         Mot().DataFolder() + MSIZCAL::GetMotListFileName(typeName, series, type.RpmText, "") +
             ".MDT",
-        models);
+        models, QTNMAIN::gMechKind);
     ASSERT_EQ(grid.Cols(), count + 1) << type.SeriesName;
     for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
       const MotorRecord& m = models[i];
