@@ -38,4 +38,7 @@ struct GraphServices {
 void InstallGraphServices(GraphServices services);
 const GraphServices& Graph();
 
+// Installs the graph module's drawing: what the program does at start-up.
+void InstallPrintGraph();
+
 }  // namespace printing

@@ -20,13 +20,14 @@
 #include "services/lang_texts.h"
 #include "services/main_window_port.h"
 #include "services/units_master.h"
-#include "ui/main/main_state.h"
 
 namespace QTNMAIN {
 
 int16_t gJudgeAny = 0;
 int16_t gResultTextThreeLines = 0;
 std::string gAmpNamePrefix;
+std::string gPowerUnitSmall;
+std::string gPowerUnitLarge;
 
 void ResetResultPresentation() {
   gJudgeAny = 0;

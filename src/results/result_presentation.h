@@ -13,6 +13,10 @@ extern int16_t gJudgeAny;
 extern int16_t gResultTextThreeLines;
 // The text put in parentheses after an amplifier of another variant.
 extern std::string gAmpNamePrefix;
+// Unit words appended to the entries of the output list; the main window sets
+// them with its output list, the motor result shows the chosen output in them.
+extern std::string gPowerUnitSmall;
+extern std::string gPowerUnitLarge;
 void ResetResultPresentation();
 
 // Fills the result panel of the main window (app::MainWindow()) and the
