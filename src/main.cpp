@@ -10,9 +10,9 @@
 #include "platform/qt/qt_print_service.h"
 #include "platform/qt/qt_settings_store.h"
 #include "platform/qt/qt_user_interface.h"
+#include "print/page_graph.h"
 #include "print/print_form.h"
 #include "print/qt/frm_fax.h"
-#include "results/graph/graph.h"
 #include "runtime/number_text.h"
 #include "ui/main/qt/main_launchers_qt.h"
 #include "ui/main/qt/main_window.h"
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   platform::InstallClipboard(&clipboard);
   const QString point = QLocale::system().decimalPoint();
   rt::SetDecimalSeparator(point.isEmpty() ? '.' : point.at(0).toLatin1());
-  GRAPH::InstallPrintGraph();
+  printing::InstallPrintGraph();
   // The print dialog's button opens the inquiry-sheet editor.
   printing::InstallInquiryEditor(
       [](platform::WindowRef owner) { return FormCtrls::ShowFaxForm(platform::ToWidget(owner)); });

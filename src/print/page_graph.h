@@ -45,5 +45,7 @@ const GraphServices& Graph();
 void DrawPageGraph(GraphPage which, GraphArea* area, std::span<Label* const> timeLabels,
                    std::span<Label* const> valueLabels, PageLine* torqueLegend,
                    int16_t patternKind);
+// Installs the graph module's drawing: what the program does at start-up.
+void InstallPrintGraph();
 
 }  // namespace printing

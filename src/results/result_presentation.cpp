@@ -20,7 +20,6 @@
 #include "services/lang_texts.h"
 #include "services/main_window_port.h"
 #include "services/units_master.h"
-#include "ui/main/main_state.h"
 
 namespace QTNMAIN {
 
@@ -29,6 +28,8 @@ int16_t gResultTextThreeLines = 0;
 std::string gAmpNamePrefix;
 std::string gShownMotorName;
 std::string gShownAmpName;
+std::string gPowerUnitSmall;
+std::string gPowerUnitLarge;
 
 void ResetResultPresentation() {
   gJudgeAny = 0;

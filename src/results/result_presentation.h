@@ -19,6 +19,10 @@ extern std::string gAmpNamePrefix;
 // names stay as the run chose them.
 extern std::string gShownMotorName;
 extern std::string gShownAmpName;
+// Unit words appended to the entries of the output list; the main window sets
+// them with its output list, the motor result shows the chosen output in them.
+extern std::string gPowerUnitSmall;
+extern std::string gPowerUnitLarge;
 void ResetResultPresentation();
 // Empties the two shown names (the main window's clearing of a calculation).
 void ClearShownNames();

@@ -18,12 +18,12 @@
 #include "platform/qt/qt_user_interface.h"
 #include "print/detail_report.h"
 #include "print/inquiry_pages.h"
+#include "print/page_graph.h"
 #include "print/pattern_pages.h"
 #include "print/print_env.h"
 #include "print/print_state.h"
 #include "print/qt/frm_print.h"
 #include "print/standard_page.h"
-#include "results/graph/graph.h"
 #include "support/paper_preview_qt.h"
 #include "support/screenshots_qt.h"
 #include "support/temp_dir.h"
@@ -152,7 +152,7 @@ TEST_F(PrintDialog, PrintToPdfGivesTheStandardPageOnOneSheet) {
 
 TEST_F(PrintDialog, TheStandardPageAsItLooksOnPaper) {
   // The graph as the program draws it.
-  GRAPH::InstallPrintGraph();
+  printing::InstallPrintGraph();
   Calculate(0);
   Record(0).ResultPeakColor = "255";
   User().UpdateResultStatus(1);

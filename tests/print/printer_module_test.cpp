@@ -4,8 +4,8 @@
 
 #include "data/setup_env.h"
 #include "print/page_model.h"
+#include "print/printer_choice.h"
 #include "print/printer_module.h"
-#include "results/printer_choice.h"
 #include "runtime/fault.h"
 #include "support/fake_owner.h"
 #include "support/recording_canvas.h"

@@ -33,8 +33,8 @@
 #include "platform/page_recording.h"
 #include "platform/print_service.h"
 #include "platform/qt/qt_page_canvas.h"
+#include "print/page_graph.h"
 #include "print/qt/frm_print.h"
-#include "results/graph/graph.h"
 #include "results/qt/calc_sheet_form.h"
 #include "results/qt/graph_form.h"
 #include "support/main_window_env_qt.h"
@@ -81,7 +81,7 @@ class EngineerRoad : public testing_support::MainWindowTest {
  protected:
   // As the program starts: the graph module draws the printed graphs.
   frmMAIN& Start() {
-    GRAPH::InstallPrintGraph();
+    printing::InstallPrintGraph();
     window = std::make_unique<frmMAIN>(uimain::WindowLaunchers(0),
                                        testing_support::ManagerOn(KALVE_SYSDATA));
     window->show();

@@ -160,9 +160,6 @@ int16_t BuildWindowGraphData();
 // speed-pattern parts and is left alone for a positioning pattern.
 void BuildPrintGraphData(int16_t& partCount);
 
-// Lets the printed pages draw their graphs through this module.
-void InstallPrintGraph();
-
 // Forgets the graph data and scales (a new session).
 void ResetGraph();
 

@@ -7,7 +7,6 @@
 #include "calc/state/calc_context.h"
 #include "calc/state/pattern_state.h"
 #include "data/mech_record.h"
-#include "print/page_graph.h"
 #include "results/graph/graph.h"
 #include "results/graph/graph_internal.h"
 #include "results/graph_state.h"
@@ -349,64 +348,6 @@ void BuildPrintGraphData(int16_t& partCount) {
     QTNMAIN::LoadSpeedPattern();
     partCount = BuildSpeedPattern(*rec, Build::Print);
   }
-}
-
-namespace {
-
-HostKind PageHostKind(printing::GraphPage page) {
-  switch (page) {
-    case printing::GraphPage::Standard:
-      return HostKind::StandardPage;
-    case printing::GraphPage::InquirySecond:
-      return HostKind::InquiryPage2;
-    case printing::GraphPage::PositioningPattern:
-      return HostKind::PositioningPage;
-    case printing::GraphPage::SpeedPattern:
-      return HostKind::SpeedPage;
-  }
-  return HostKind::StandardPage;
-}
-
-// The graph of a printed page: its drawing area, scale labels and legend line.
-class PageHost final : public GraphHost {
- public:
-  explicit PageHost(printing::PageGraph& graph)
-      : graph_(graph), canvas_(graph.area->list), kind_(PageHostKind(graph.page)) {}
-  HostKind Kind() const override { return kind_; }
-  GraphCanvas& Canvas() override { return canvas_; }
-  void SetTimeLabel(int index, const std::string& text) override {
-    if (printing::Label* l = rt::At(graph_.timeLabels, index)) l->SetCaption(text);
-  }
-  void SetValueLabel(int index, const std::string& text) override {
-    if (printing::Label* l = rt::At(graph_.valueLabels, index)) l->SetCaption(text);
-  }
-  void SetLegendColour(rt::Colour colour) override {
-    if (graph_.torqueLegend) graph_.torqueLegend->colour = colour;
-  }
-
- private:
-  printing::PageGraph& graph_;
-  ListCanvas canvas_;
-  HostKind kind_;
-};
-
-void DrawPage(printing::PageGraph& graph, int16_t patternKind) {
-  if (!graph.area) return;
-  PageHost host(graph);
-  ClearGraph(host);
-  int16_t parts = 0;
-  // The result pages build their data from the result; the pattern pages
-  // have filled the speeds themselves.
-  if (IsResultGraph(host.Kind())) BuildPrintGraphData(parts);
-  if (patternKind == 0) DrawPositioningGraph(host, Mode::Print, 0, 0);
-  if (patternKind == 1)
-    DrawSpeedPatternGraph(host, Mode::Print, 0, 0, static_cast<int16_t>(parts - 1));
-}
-
-}  // namespace
-
-void InstallPrintGraph() {
-  printing::InstallGraphServices({DrawPage});
 }
 
 void ResetGraph() {

@@ -4,7 +4,7 @@
 
 #include "platform/print_service.h"
 #include "platform/qt/qt_user_interface.h"
-#include "results/printer_choice.h"
+#include "print/printer_choice.h"
 #include "services/com_dialogs.h"
 #include "services/lang_texts.h"
 

@@ -41,8 +41,6 @@
 namespace QTNMAIN {
 
 std::array<int16_t, 13> gManualOutInit{};
-std::string gPowerUnitSmall;
-std::string gPowerUnitLarge;
 int16_t gIrmsShow = 0;
 int16_t gCurrentOverKeep = 0;
 int16_t gNoRecentFiles = 0;

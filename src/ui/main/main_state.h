@@ -10,9 +10,6 @@ namespace QTNMAIN {
 // Per mechanism kind: 1 once the output list got its default position on the
 // kind's first switch to manual output (or from a file not in automatic mode).
 extern std::array<int16_t, 13> gManualOutInit;
-// Unit words appended to the entries of the output list.
-extern std::string gPowerUnitSmall;
-extern std::string gPowerUnitLarge;
 // -1 after the hidden key asked for the rms-current box.
 extern int16_t gIrmsShow;
 // -1 while a refresh must keep the rms-current state of the last run.

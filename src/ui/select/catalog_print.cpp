@@ -10,7 +10,7 @@
 #include "platform/page_canvas.h"
 #include "platform/placement.h"
 #include "platform/print_service.h"
-#include "results/printer_choice.h"
+#include "print/printer_choice.h"
 #include "services/com_dialogs.h"
 #include "services/globals.h"
 #include "services/lang_texts.h"

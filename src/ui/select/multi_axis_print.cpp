@@ -5,7 +5,7 @@
 #include "app/prj_manager.h"
 #include "platform/print_service.h"
 #include "print/print_pages.h"
-#include "results/printer_choice.h"
+#include "print/printer_choice.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
 #include "services/com_dialogs.h"

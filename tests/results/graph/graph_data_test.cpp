@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "print/page_graph.h"
 #include "print/print_env.h"
 #include "print/standard_page.h"
 #include "results/graph/graph.h"
@@ -222,7 +223,7 @@ TEST_F(GraphData, SpeedPatternPartsAreDrawnInTheAxissFrame) {
 }
 
 TEST_F(GraphData, TheStandardPageDrawsTheGraphOfTheResult) {
-  GRAPH::InstallPrintGraph();
+  printing::InstallPrintGraph();
   Calculate(0);
   QTNMAIN::gGraphXStart = 3;  // the graph window was scrolled
   RecordingCanvas out;

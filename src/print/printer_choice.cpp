@@ -1,4 +1,4 @@
-#include "results/printer_choice.h"
+#include "print/printer_choice.h"
 
 #include <exception>
 
