@@ -7,6 +7,7 @@
 #include "data/catalog_names.h"
 #include "data/motor_options.h"
 #include "runtime/text.h"
+#include "services/globals.h"
 
 namespace {
 

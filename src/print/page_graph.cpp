@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "results/graph/graph.h"
-#include "runtime/text.h"
+#include "runtime/fault.h"
 
 namespace printing {
 namespace {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/runs/runs_env.h"
+#include "data/catalog_files.h"
 #include "runtime/read_once.h"
 
 namespace {

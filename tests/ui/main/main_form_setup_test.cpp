@@ -10,6 +10,7 @@
 #include "data/code_tables.h"
 #include "data/setup_state.h"
 #include "results/graph_state.h"
+#include "results/result_presentation.h"
 #include "support/main_form_env.h"
 #include "ui/main/main_state.h"
 
