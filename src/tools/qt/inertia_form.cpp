@@ -54,8 +54,8 @@ frmINASYA::frmINASYA(QWidget* parent)
     : OwnedDialog(parent),
       lstINADAT(MakeList(this, 4, "lstINADAT")),
       lstHIJUU(MakeList(this, 3, "lstHIJUU")),
-      inputList_(lstINADAT),
-      densityList_(lstHIJUU),
+      inputList_(lstINADAT, 0),
+      densityList_(lstHIJUU, 0),
       logic(*this, inputList_, densityList_) {
   setObjectName(QStringLiteral("frmINASYA"));
   const char* labelNames[] = {"lblINA0", "lblINA1", "lblINA2", "lblINA3"};

@@ -37,7 +37,7 @@
 #include "support/when_modal.h"
 #include "ui/main/main_state.h"
 #include "ui/main/qt/main_window.h"
-#include "ui/qt/control_adapters.h"
+#include "app/qt/control_adapters.h"
 #include "ui/qt/form_ctrls.h"
 #include "ui/select/qt/mot_option_window.h"
 #include "ui/select/qt/series_select_window.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ui/main/main_form.h"
-#include "ui/qt/control_adapters.h"
+#include "app/qt/control_adapters.h"
 
 class QCheckBox;
 class QComboBox;
