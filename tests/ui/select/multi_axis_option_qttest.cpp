@@ -195,6 +195,8 @@ TEST_F(OptionWindow, EachRefusalIsShownInTheCalculator) {
     QApplication::processEvents();
     EXPECT_EQ(shown(), Text(2105));
     testing_support::SaveGrab(*f, "multi_axis_import_refused");
+    // The typed values made the sheet a changed one: closing asks to keep it.
+    ui.Answer(platform::IDNO);
   });
 }
 
