@@ -10,8 +10,8 @@
 #include "data/catalog_globals.h"
 #include "runtime/number_text.h"
 #include "services/globals.h"
-#include "ui/main/qt/main_launchers_qt.h"
 #include "ui/main/qt/main_window.h"
+#include "ui/qt/form_ctrls.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ void BM_MainWindowFirstActivation(benchmark::State& state) {
     QTNMAIN::gMechKind = 0;
     QTNMAIN::gAmpIndexFileName = "AMPINDX.ADT";
     QTNMAIN::gMotIndexFileName = "MOTINDX.MDT";
-    uimain::frmMAIN window(uimain::WindowLaunchers(0), [] {
+    uimain::frmMAIN window(FormCtrls::WindowLaunchers(0), [] {
       app::DataFolderProbe probe;
       probe.root = std::string(KALVE_SYSDATA) + "/none";
       probe.current = KALVE_SYSDATA;

@@ -14,13 +14,11 @@ if(NOT SRC)
   message(FATAL_ERROR "check_includes: SRC (the src folder) is not given")
 endif()
 
-# Known reach-ups into ui/, each with its reason: the launcher of every form
-# opens the catalog viewer and the option calculator; the result display reads the unit words of the
-# main window's output list (to move below the windows with that state).
+# Known reach-ups into ui/, each with its reason: the result display reads the
+# unit words of the main window's output list (to move below the windows with
+# that state).
 cmake_policy(SET CMP0057 NEW)  # IN_LIST
 set(allowed_ui
-    "app/qt/form_ctrls.cpp>ui/select/qt/catalog_window.h"
-    "app/qt/form_ctrls.cpp>ui/select/qt/multi_axis_option_window.h"
     "results/result_presentation.cpp>ui/main/main_state.h")
 
 file(GLOB_RECURSE files RELATIVE "${SRC}" "${SRC}/*.h" "${SRC}/*.cpp")

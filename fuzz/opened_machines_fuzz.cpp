@@ -19,6 +19,7 @@
 #include "platform/message_box.h"
 #include "services/globals.h"
 #include "support/main_form_env.h"
+#include "support/null_pattern_windows.h"
 #include "ui/pattern/ichi_form.h"
 #include "ui/pattern/patern_form.h"
 #include "ui/pattern/pattern_editor_state.h"
@@ -49,7 +50,7 @@ class Answers final : public platform::UserInterface {
   }
 };
 
-class IchiWindow final : public editors::IchiWindowPort {
+class IchiWindow final : public testing_support::NullIchiWindow {
  public:
   explicit IchiWindow(editors::IchiForm& form) : form_(form) {}
   // The settling-time dialog: opened and left with OK on what it shows.
@@ -86,7 +87,7 @@ bool OpenSpeedEditor() {
   if (FormCtrls::gPatternDlgOpen != 0) return false;
   FormCtrls::gPatternDlgOpen = 1;
   editors::SpeedForm form;
-  editors::SpeedWindowPort window;
+  testing_support::NullSpeedWindow window;
   form.SetWindow(&window);
   form.Load();
   if (!form.Unloaded()) form.Activate();

@@ -11,11 +11,9 @@
 #include "platform/qt/qt_settings_store.h"
 #include "platform/qt/qt_user_interface.h"
 #include "print/page_graph.h"
-#include "print/print_form.h"
-#include "print/qt/frm_fax.h"
 #include "runtime/number_text.h"
-#include "ui/main/qt/main_launchers_qt.h"
 #include "ui/main/qt/main_window.h"
+#include "ui/qt/form_ctrls.h"
 #include "ui/session.h"
 
 int main(int argc, char** argv) {
@@ -40,15 +38,14 @@ int main(int argc, char** argv) {
   const QString point = QLocale::system().decimalPoint();
   rt::SetDecimalSeparator(point.isEmpty() ? '.' : point.at(0).toLatin1());
   printing::InstallPrintGraph();
-  // The print dialog's button opens the inquiry-sheet editor.
-  printing::InstallInquiryEditor(
-      [](platform::WindowRef owner) { return FormCtrls::ShowFaxForm(platform::ToWidget(owner)); });
+  // Every window opens the others through the one table of the real windows.
+  FormCtrls::InstallLaunchers(FormCtrls::WindowLaunchers());
 
   int rc = 0;
   {
     // The window's Load event creates the project manager and loads every
     // table; its first activation ends the program when one is missing.
-    uimain::frmMAIN window(uimain::WindowLaunchers());
+    uimain::frmMAIN window(FormCtrls::Launch());
     window.show();
     rc = application.exec();
   }

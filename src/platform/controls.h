@@ -1,7 +1,7 @@
 #pragma once
 // The controls that the core fills and reads, as small interfaces: the core
 // never sees a widget. Windows implement them over their widgets (the shared
-// Qt adapters are in ui/qt/control_adapters.h); tests use recording fakes
+// Qt adapters are in app/qt/control_adapters.h); tests use recording fakes
 // (tests/support/). A window that needs another kind of control adds its port
 // here.
 #include <cstdint>

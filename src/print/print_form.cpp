@@ -23,22 +23,12 @@
 namespace printing {
 namespace {
 
-InquiryEditorLauncher g_inquiryEditor;
-
 void ClearStatusAndPointer() {
   if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
   platform::Ui().SetBusyCursor(false);
 }
 
 }  // namespace
-
-void InstallInquiryEditor(InquiryEditorLauncher launcher) {
-  g_inquiryEditor = std::move(launcher);
-}
-
-const InquiryEditorLauncher& InquiryEditor() {
-  return g_inquiryEditor;
-}
 
 PrintForm::PrintForm(platform::WindowRef self, std::function<bool(platform::WindowRef)> showFaxForm)
     : self_(self), showFaxForm_(std::move(showFaxForm)) {}

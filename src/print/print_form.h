@@ -11,12 +11,6 @@
 
 namespace printing {
 
-// The inquiry-sheet editor as the print dialog opens it: True when it stored
-// new data. Installed by the editor at start-up; empty until then.
-using InquiryEditorLauncher = std::function<bool(platform::WindowRef owner)>;
-void InstallInquiryEditor(InquiryEditorLauncher launcher);
-const InquiryEditorLauncher& InquiryEditor();
-
 class PrintForm {
  public:
   // `self` is the dialog (owner of its boxes and of the printer choice);

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/gear_ratio.h"
 #include "platform/message_box.h"
+#include "services/gear_ratio.h"
 
 namespace tools {
 

@@ -83,5 +83,4 @@ void ResetSession() {
   // The printed pages draw no graph until the graph module is installed
   // (the program does it at start-up, tests that need the drawing do it).
   printing::InstallGraphServices({});
-  printing::InstallInquiryEditor({});
 }

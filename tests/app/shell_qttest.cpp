@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/qt/form_ctrls.h"
 #include "app/qt/load_check_form.h"
 #include "app/qt/owned_dialog.h"
 #include "app/qt/picture_box.h"
@@ -29,6 +28,7 @@
 #include "support/shipped_manager.h"
 #include "support/temp_dir.h"
 #include "support/when_modal.h"
+#include "ui/qt/form_ctrls.h"
 
 namespace {
 
@@ -195,7 +195,7 @@ TEST_F(Shell, VersionBoxShowsItsFixedValuesOverItsOwner) {
     hasIcon = !box->btnCLOSE->icon().isNull() && box->btnCLOSE->text().isEmpty();
     QTest::keyClick(box, Qt::Key_Return);  // Close is the default button
   });
-  FormCtrls::ShowVersionForm(&owner);
+  FormCtrls::ShowVersionForm(platform::ToRef(&owner));
   ASSERT_EQ(values.size(), 5);
   EXPECT_EQ(values[0], QStringLiteral("PXTUD6-KALVE402R"));
   EXPECT_EQ(values[1], QStringLiteral("KTX-P52Q118"));
@@ -229,7 +229,7 @@ TEST_F(Shell, TitleWithADoubleQuoteIsRefusedWithCalculationError225) {
     QTest::keyClicks(form->txtTITLE, QStringLiteral("Axis 7"));
     form->cmdBUTTON[0]->click();
   });
-  EXPECT_TRUE(FormCtrls::ShowTitleForm(&owner, title));
+  EXPECT_TRUE(FormCtrls::ShowTitleForm(platform::ToRef(&owner), title));
   EXPECT_EQ(typedLength, 24);
   EXPECT_TRUE(stayedOpen);
   EXPECT_EQ(refusal, QTNMAIN::GetMsgText(900 + 225));
@@ -243,7 +243,7 @@ TEST_F(Shell, TitleWithADoubleQuoteIsRefusedWithCalculationError225) {
     QTest::keyClicks(form->txtTITLE, QStringLiteral(" changed"));
     form->cmdBUTTON[1]->click();
   });
-  EXPECT_FALSE(FormCtrls::ShowTitleForm(&owner, title));
+  EXPECT_FALSE(FormCtrls::ShowTitleForm(platform::ToRef(&owner), title));
   EXPECT_EQ(title, "Axis 7");
 }
 
@@ -258,7 +258,8 @@ TEST_F(Shell, LoadCheckCanBeClosedAndTakesAFraction) {
     form->close();  // the window's close box
   });
   bool closed = false;
-  EXPECT_FALSE(FormCtrls::ShowLoadCheckForm(&owner, "Load mass", "kg", value, &closed));
+  EXPECT_FALSE(
+      FormCtrls::ShowLoadCheckForm(platform::ToRef(&owner), "Load mass", "kg", value, closed));
   EXPECT_TRUE(closed);
   EXPECT_EQ(value, "99999");
   EXPECT_EQ(shownFileValue, QStringLiteral("99999"));
@@ -274,7 +275,8 @@ TEST_F(Shell, LoadCheckCanBeClosedAndTakesAFraction) {
     QTest::keyClicks(form->txtDATSET, QStringLiteral("1/4"));
     QTest::keyClick(form->txtDATSET, Qt::Key_Return);
   });
-  EXPECT_TRUE(FormCtrls::ShowLoadCheckForm(&owner, "Load mass", "kg", value, &closed));
+  EXPECT_TRUE(
+      FormCtrls::ShowLoadCheckForm(platform::ToRef(&owner), "Load mass", "kg", value, closed));
   EXPECT_FALSE(closed);
   EXPECT_TRUE(refusedStayed);
   EXPECT_EQ(value, "1/4");
@@ -291,7 +293,7 @@ TEST_F(Shell, WebLinkOpensOnlyItsOwnAddress) {
     afterEdit = form->txtURL->text();
     form->OKButton[0]->click();
   });
-  FormCtrls::ShowWebConnectForm(&owner);
+  FormCtrls::ShowWebConnectForm(platform::ToRef(&owner));
   EXPECT_EQ(afterEdit.toStdString(), m->Langs(1545));
   ASSERT_EQ(desktop.urls.size(), 1u);
   EXPECT_EQ(desktop.urls[0], m->Langs(1545));

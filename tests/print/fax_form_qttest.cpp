@@ -8,11 +8,13 @@
 #include <QTest>
 
 #include "data/setup_env.h"
+#include "platform/qt/qt_user_interface.h"
 #include "print/qt/frm_fax.h"
 #include "support/fake_file_dialogs.h"
 #include "support/screenshots_qt.h"
 #include "support/temp_dir.h"
 #include "support/when_modal.h"
+#include "ui/qt/form_ctrls.h"
 
 namespace {
 
@@ -101,7 +103,7 @@ TEST_F(FaxWindow, AQuoteHoldsTheFocusDisablesSavingAndIsRefusedByOk) {
     f->boxes[12]->setText(QStringLiteral("say hi"));
     QTest::mouseClick(f->cmdOK, Qt::LeftButton);
   });
-  EXPECT_TRUE(FormCtrls::ShowFaxForm(&owner));
+  EXPECT_TRUE(FormCtrls::ShowFaxForm(platform::ToRef(&owner)));
   EXPECT_TRUE(ran);
   EXPECT_EQ(Record(0).FaxTitle, "Axis 3");
   EXPECT_EQ(Record(0).FaxNo1, "123456789012345");
@@ -127,7 +129,7 @@ TEST_F(FaxWindow, AnOpenedFileReachesTheRecordOnlyThroughOk) {
     testing_support::SaveGrab(*f, "frmFAX_opened");
     QTest::mouseClick(f->cmdQUIT, Qt::LeftButton);
   });
-  EXPECT_FALSE(FormCtrls::ShowFaxForm(&owner));
+  EXPECT_FALSE(FormCtrls::ShowFaxForm(platform::ToRef(&owner)));
   EXPECT_EQ(Record(0), before);
 
   dialogs.Pick(path);
@@ -135,7 +137,7 @@ TEST_F(FaxWindow, AnOpenedFileReachesTheRecordOnlyThroughOk) {
     f->mnuSub1->trigger();
     QTest::mouseClick(f->cmdOK, Qt::LeftButton);
   });
-  EXPECT_TRUE(FormCtrls::ShowFaxForm(&owner));
+  EXPECT_TRUE(FormCtrls::ShowFaxForm(platform::ToRef(&owner)));
   EXPECT_EQ(Record(0).Company1, "Other, Ltd.");
   EXPECT_EQ(Record(0).FaxNo1, "");
   EXPECT_EQ(Record(0).FaxTitle, "From the file");
@@ -176,7 +178,7 @@ TEST_F(FaxWindow, TheMenuBarIsSeenAndOpensAnAddressFile) {
     EXPECT_EQ(f->windowTitle().toStdString(), Text(1021) + " | " + path);
     QTest::mouseClick(f->cmdQUIT, Qt::LeftButton);
   });
-  EXPECT_FALSE(FormCtrls::ShowFaxForm(&owner));
+  EXPECT_FALSE(FormCtrls::ShowFaxForm(platform::ToRef(&owner)));
   EXPECT_TRUE(ran);
   ASSERT_EQ(dialogs.shown.size(), 1u);
 }

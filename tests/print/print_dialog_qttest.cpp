@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 #include "platform/qt/qt_page_canvas.h"
 #include "platform/qt/qt_print_service.h"
@@ -25,9 +26,11 @@
 #include "print/qt/frm_print.h"
 #include "print/standard_page.h"
 #include "support/paper_preview_qt.h"
+#include "support/scoped_launchers.h"
 #include "support/screenshots_qt.h"
 #include "support/temp_dir.h"
 #include "support/when_modal.h"
+#include "ui/qt/form_ctrls.h"
 
 namespace {
 
@@ -66,6 +69,8 @@ class PrintDialog : public testing_support::PrintEnv {
  protected:
   void SetUp() override {
     PrintEnv::SetUp();
+    // These dialogs are opened without the inquiry-sheet editor.
+    launchers.emplace(testing_support::WithoutInquiryEditor());
     owner.setGeometry(40, 40, 800, 600);
     owner.show();
   }
@@ -95,12 +100,13 @@ class PrintDialog : public testing_support::PrintEnv {
       }
       form->cmdOK->click();
     });
-    EXPECT_FALSE(FormCtrls::ShowPrintForm(&owner));
+    EXPECT_FALSE(FormCtrls::ShowPrintForm(platform::ToRef(&owner)));
     platform::InstallPrintService(&printer);
     EXPECT_TRUE(ui.boxes.empty());
     return PdfPages(path);
   }
   QWidget owner;
+  std::optional<testing_support::ScopedLaunchers> launchers;
 };
 
 TEST_F(PrintDialog, OffersThePagesThatCanBePrintedAndClosesWithoutPrinting) {
@@ -125,7 +131,7 @@ TEST_F(PrintDialog, OffersThePagesThatCanBePrintedAndClosesWithoutPrinting) {
     checked = true;
     form->cmdQUIT->click();
   });
-  EXPECT_FALSE(FormCtrls::ShowPrintForm(&owner));
+  EXPECT_FALSE(FormCtrls::ShowPrintForm(platform::ToRef(&owner)));
   EXPECT_TRUE(checked);
   EXPECT_TRUE(printer.choices.empty());
 }
@@ -141,7 +147,7 @@ TEST_F(PrintDialog, NothingChosenKeepsTheDialogOpen) {
     beeps = ui.beeps;
     form->cmdQUIT->click();
   });
-  FormCtrls::ShowPrintForm(&owner);
+  FormCtrls::ShowPrintForm(platform::ToRef(&owner));
   EXPECT_EQ(beeps, 1);
 }
 

@@ -12,6 +12,7 @@
 #include "data/mech_record.h"
 #include "runtime/number_text.h"
 #include "services/globals.h"
+#include "services/launchers.h"
 #include "support/fake_desktop.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_main_controls.h"
@@ -20,7 +21,6 @@
 #include "support/stand_in_launchers.h"
 #include "support/temp_dir.h"
 #include "ui/main/main_form.h"
-#include "ui/main/main_launchers.h"
 #include "ui/main/main_state.h"
 #include "ui/session.h"
 
@@ -137,7 +137,7 @@ class MainFormEnv {
   FakeFileDialogs dialogs;
   FakeMainView view;
   FakeMainControls fakes;
-  uimain::MainLaunchers launchers;
+  FormCtrls::Launchers launchers;
   std::vector<std::string> launched;
   std::unique_ptr<uimain::MainForm> form;
 };

@@ -9,8 +9,8 @@ void ShowNotAvailable(platform::WindowRef owner, const std::string& what) {
                           platform::MB_OK | platform::MB_ICONINFORMATION, what);
 }
 
-uimain::MainLaunchers StandInLaunchers() {
-  uimain::MainLaunchers l;
+FormCtrls::Launchers StandInLaunchers() {
+  FormCtrls::Launchers l;
   l.ShowSplash = [] {};
   l.CloseSplash = [] {};
   auto window = [](const char* what) {
@@ -19,6 +19,9 @@ uimain::MainLaunchers StandInLaunchers() {
   l.ShowGraphForm = window("The graph window");
   l.ShowCalcProcessForm = window("The calculation sheet");
   l.ShowDensityListForm = window("The material density list");
+  l.ShowInertiaCalcForm = [](platform::WindowRef owner, const std::string&) {
+    ShowNotAvailable(owner, "The calculation list");
+  };
   l.ShowCatalogForm = window("The catalog viewer");
   l.ShowMultiAxisOptionForm = window("The regenerative option calculator");
   l.ShowCouplingForm = window("The coupling inertia table");
@@ -41,6 +44,7 @@ uimain::MainLaunchers StandInLaunchers() {
   };
   // The speed-pattern editor is built; only the window layer can open it.
   l.ShowSpeedPatternForm = [](platform::WindowRef) { return false; };
+  l.ShowPaternForm = window("The settling-time dialog");
   l.ShowPrintForm = [](platform::WindowRef owner) -> int16_t {
     ShowNotAvailable(owner, "Printing");
     return 0;
@@ -53,6 +57,10 @@ uimain::MainLaunchers StandInLaunchers() {
                            int16_t&) -> int16_t {
     ShowNotAvailable(owner, "The series selection");
     return 0;
+  };
+  l.ShowMotOptionForm = [](platform::WindowRef owner, SeriesSelection&) {
+    ShowNotAvailable(owner, "The motor options");
+    return false;
   };
   l.ShowInertiaForm = [](platform::WindowRef owner, InertiaCalcRequest&, double& value) {
     value = 0;

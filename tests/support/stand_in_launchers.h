@@ -4,7 +4,7 @@
 // and the splash does nothing.
 #include <string>
 
-#include "ui/main/main_launchers.h"
+#include "services/launchers.h"
 
 namespace testing_support {
 
@@ -14,6 +14,6 @@ void ShowNotAvailable(platform::WindowRef owner, const std::string& what);
 // Every launcher shows the "not available yet" box over its owner and hands
 // nothing back; the speed-pattern editor's opens nothing and reports no
 // change.
-uimain::MainLaunchers StandInLaunchers();
+FormCtrls::Launchers StandInLaunchers();
 
 }  // namespace testing_support

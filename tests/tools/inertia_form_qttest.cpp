@@ -15,9 +15,9 @@
 #include <functional>
 #include <optional>
 
-#include "app/qt/form_ctrls.h"
 #include "data/setup_env.h"
 #include "platform/qt/qt_print_service.h"
+#include "platform/qt/qt_user_interface.h"
 #include "support/main_form_env.h"
 #include "support/pdf_qt.h"
 #include "support/recording_canvas.h"
@@ -28,8 +28,8 @@
 #include "tools/qt/calc_list_form.h"
 #include "tools/qt/density_list_form.h"
 #include "tools/qt/inertia_form.h"
-#include "ui/main/qt/main_launchers_qt.h"
 #include "ui/main/qt/main_window.h"
+#include "ui/qt/form_ctrls.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ TEST(InertiaFromTheMainWindow, FromTheParameterRowToTheValueInTheRow) {
   testing_support::FakeSettings settings;
   testing_support::FakeUi ui;
   testing_support::ProgramStartState();
-  uimain::frmMAIN window(uimain::WindowLaunchers(0), testing_support::ManagerOn(KALVE_SYSDATA));
+  uimain::frmMAIN window(FormCtrls::WindowLaunchers(0), testing_support::ManagerOn(KALVE_SYSDATA));
   window.show();
   window.Activate();
   ASSERT_TRUE(testing_support::ShowActive(&window));
@@ -116,7 +116,7 @@ TEST(InertiaFromTheMainWindow, OpenedAndClosedWithoutAChangeTheRecordStaysUnmodi
   testing_support::FakeSettings settings;
   testing_support::FakeUi ui;
   testing_support::ProgramStartState();
-  uimain::frmMAIN window(uimain::WindowLaunchers(0), testing_support::ManagerOn(KALVE_SYSDATA));
+  uimain::frmMAIN window(FormCtrls::WindowLaunchers(0), testing_support::ManagerOn(KALVE_SYSDATA));
   window.show();
   window.Activate();
   ASSERT_EQ(QTNMAIN::gPrjManager->User().Modify(), 0);
@@ -166,7 +166,7 @@ TEST_F(InertiaWindows, ARefusalShowsItsMessageInTheDialog) {
     QTest::mouseClick(f->cmdQUIT, Qt::LeftButton);
   });
   double value = 0;
-  FormCtrls::ShowInertiaForm(&owner, request, value);
+  FormCtrls::ShowInertiaForm(platform::ToRef(&owner), request, value);
 }
 
 TEST_F(InertiaWindows, ClosingKeepsTheInputsAndHandsBackNothing) {
@@ -186,7 +186,7 @@ TEST_F(InertiaWindows, ClosingKeepsTheInputsAndHandsBackNothing) {
     QTest::mouseClick(f->cmdQUIT, Qt::LeftButton);
   });
   double value = 7;
-  EXPECT_FALSE(FormCtrls::ShowInertiaForm(&owner, request, value));
+  EXPECT_FALSE(FormCtrls::ShowInertiaForm(platform::ToRef(&owner), request, value));
   EXPECT_EQ(value, 0);
   EXPECT_EQ(rt::Val(request.Memo[0]), 25.4);
   EXPECT_EQ(request.Memo[2], "");
@@ -230,7 +230,7 @@ TEST_F(InertiaWindows, DensityRowOpensTheDensityListAndTheResultItsCalculationLi
     QTest::mouseClick(f->cmdQUIT, Qt::LeftButton);
   });
   double value = 0;
-  FormCtrls::ShowInertiaForm(&owner, request, value);
+  FormCtrls::ShowInertiaForm(platform::ToRef(&owner), request, value);
   EXPECT_TRUE(listed);
   EXPECT_TRUE(viewed);
 }
@@ -270,7 +270,7 @@ TEST_F(InertiaWindows, TheMaterialListShowsWholeRowsAndTexts) {
     QTest::mouseClick(f->cmdQUIT, Qt::LeftButton);
   });
   double value = 0;
-  FormCtrls::ShowInertiaForm(&owner, request, value);
+  FormCtrls::ShowInertiaForm(platform::ToRef(&owner), request, value);
   EXPECT_TRUE(shown);
 }
 
@@ -285,7 +285,7 @@ TEST_F(InertiaWindows, BallScrewShowsItsNoteInPlaceOfTheDensities) {
     f->reject();
   });
   double value = 0;
-  FormCtrls::ShowInertiaForm(&owner, request, value);
+  FormCtrls::ShowInertiaForm(platform::ToRef(&owner), request, value);
 }
 
 // A data folder whose density table is long enough for several pages.
@@ -316,7 +316,7 @@ TEST_F(DensityPrint, ALongListPrintsToPdfOverSeveralPages) {
     EXPECT_TRUE(l->cmdPRINT->isEnabled());
     l->CloseForm();
   });
-  FormCtrls::ShowDensityListForm(&owner);
+  FormCtrls::ShowDensityListForm(platform::ToRef(&owner));
   printing.reset();
   EXPECT_GE(testing_support::PdfPages(pdf), 2);
   EXPECT_TRUE(ui.boxes.empty());
@@ -337,7 +337,7 @@ TEST_F(DensityPrint, ACancelledChoicePrintsNothingAndAFailedJobSaysSo) {
     EXPECT_TRUE(l->cmdPRINT->isEnabled());
     l->CloseForm();
   });
-  FormCtrls::ShowDensityListForm(&owner);
+  FormCtrls::ShowDensityListForm(platform::ToRef(&owner));
   EXPECT_EQ(printing.choices.size(), 2u);
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0].text, QTNMAIN::GetMsgText(506));
@@ -352,7 +352,7 @@ TEST_F(DensityPrint, AnEmptyTableOpensOnceWithItsBoxAndCannotPrint) {
     EXPECT_EQ(l->lstCAL->topLevelItemCount(), 0);
     l->CloseForm();
   });
-  FormCtrls::ShowDensityListForm(&owner);
+  FormCtrls::ShowDensityListForm(platform::ToRef(&owner));
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0].text, m->Langs(3018));
 }

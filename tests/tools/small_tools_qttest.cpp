@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/qt/form_ctrls.h"
 #include "platform/page_recording.h"
 #include "platform/qt/qt_page_canvas.h"
 #include "platform/qt/qt_print_service.h"
@@ -31,6 +30,7 @@
 #include "tools/qt/gear_calc_form.h"
 #include "tools/tool_folder_env.h"
 #include "tools/tool_state.h"
+#include "ui/qt/form_ctrls.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ TEST_F(SmallTools, FrictionFromTheTableFineTunedByTheBar) {
     QTest::mouseClick(f->cmdTOOL[0], Qt::LeftButton);
   });
   double value = 0;
-  EXPECT_TRUE(FormCtrls::ShowToolForm(&owner, true, true, value));
+  EXPECT_TRUE(FormCtrls::ShowToolForm(platform::ToRef(&owner), true, true, value));
   EXPECT_DOUBLE_EQ(value, 0.201);
 }
 
@@ -86,7 +86,7 @@ TEST_F(SmallTools, EfficienciesTickedTogetherAndCancelled) {
     QTest::mouseClick(f->cmdTOOL[1], Qt::LeftButton);
   });
   double value = 1;
-  EXPECT_FALSE(FormCtrls::ShowToolForm(&owner, false, false, value));
+  EXPECT_FALSE(FormCtrls::ShowToolForm(platform::ToRef(&owner), false, false, value));
   EXPECT_EQ(value, 0);
 }
 
@@ -147,7 +147,7 @@ TEST_F(SmallTools, GearTeethToARatioThatIsHandedBack) {
     QTest::mouseClick(f->cmdGCAL[1], Qt::LeftButton);
   });
   GearRatioResult r;
-  ASSERT_TRUE(FormCtrls::ShowGearCalcForm(&owner, true, r));
+  ASSERT_TRUE(FormCtrls::ShowGearCalcForm(platform::ToRef(&owner), true, r));
   EXPECT_DOUBLE_EQ(r.Ratio, 2.5);
   EXPECT_DOUBLE_EQ(r.Numerator, 100);
   EXPECT_DOUBLE_EQ(r.Denominator, 40);
@@ -183,7 +183,7 @@ TEST_F(SmallTools, TravelOfALinearMotorAndABadCountThatHoldsTheFocus) {
     EXPECT_EQ(f->Text1[1]->selectedText(), QStringLiteral("12.5"));
     QTest::mouseClick(f->cmdCLOSE, Qt::LeftButton);  // Close does not check
   });
-  FormCtrls::ShowDistanceForm(&owner);
+  FormCtrls::ShowDistanceForm(platform::ToRef(&owner));
   EXPECT_EQ(QTNMAIN::gDistancePrimaryIndex, 0);  // the bad count kept nothing
   EXPECT_EQ(QTNMAIN::gDistanceCounts[0], "");
 
@@ -194,7 +194,7 @@ TEST_F(SmallTools, TravelOfALinearMotorAndABadCountThatHoldsTheFocus) {
     QTest::keyClick(f->Text1[0], Qt::Key_Return);
     f->reject();
   });
-  FormCtrls::ShowDistanceForm(&owner);
+  FormCtrls::ShowDistanceForm(platform::ToRef(&owner));
   EXPECT_EQ(QTNMAIN::gDistancePrimaryIndex, 5);
   testing_support::WhenModalOf<tools::frmDISTANCE>([&](tools::frmDISTANCE* f) {
     EXPECT_EQ(f->Combo1->currentIndex(), 5);
@@ -202,7 +202,7 @@ TEST_F(SmallTools, TravelOfALinearMotorAndABadCountThatHoldsTheFocus) {
     EXPECT_EQ(f->Label1[1]->text(), QStringLiteral("350"));  // 3 x 240 - 370
     f->reject();
   });
-  FormCtrls::ShowDistanceForm(&owner);
+  FormCtrls::ShowDistanceForm(platform::ToRef(&owner));
 }
 
 TEST_F(SmallTools, TheCouplingTablePrintsToPdfAndKeepsItsGrid) {
@@ -233,7 +233,7 @@ TEST_F(SmallTools, TheCouplingTablePrintsToPdfAndKeepsItsGrid) {
     testing_support::SaveGrab(*f, "coupling_table");
     QTest::mouseClick(f->cmdCLOSE, Qt::LeftButton);
   });
-  FormCtrls::ShowCouplingForm(&owner);
+  FormCtrls::ShowCouplingForm(platform::ToRef(&owner));
   printing.reset();
   EXPECT_GE(testing_support::PdfPages(pdf), 2);
   EXPECT_TRUE(ui.boxes.empty());
@@ -314,7 +314,7 @@ TEST_F(SmallTools, TheCouplingTableOpensWithEveryColumnWhole) {
     testing_support::SaveGrab(*f, "coupling_table_whole");
     f->reject();
   });
-  FormCtrls::ShowCouplingForm(&owner);
+  FormCtrls::ShowCouplingForm(platform::ToRef(&owner));
   EXPECT_TRUE(shown);
 }
 
@@ -329,7 +329,7 @@ TEST_F(SmallTools, TheShippedCouplingTableAndAFailedPrint) {
     testing_support::SaveGrab(*f, "coupling_table_shipped");
     f->reject();
   });
-  FormCtrls::ShowCouplingForm(&owner);
+  FormCtrls::ShowCouplingForm(platform::ToRef(&owner));
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0].text, QTNMAIN::GetMsgText(506));
 }

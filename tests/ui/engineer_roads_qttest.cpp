@@ -33,6 +33,7 @@
 #include "platform/page_recording.h"
 #include "platform/print_service.h"
 #include "platform/qt/qt_page_canvas.h"
+#include "platform/qt/qt_user_interface.h"
 #include "print/page_graph.h"
 #include "print/qt/frm_print.h"
 #include "results/qt/calc_sheet_form.h"
@@ -44,9 +45,9 @@
 #include "support/temp_dir.h"
 #include "support/when_modal.h"
 #include "tools/qt/gear_calc_form.h"
-#include "ui/main/qt/main_launchers_qt.h"
 #include "ui/main/qt/main_window.h"
 #include "ui/pattern/qt/frm_ichi.h"
+#include "ui/qt/form_ctrls.h"
 #include "ui/select/qt/series_select_window.h"
 
 namespace {
@@ -82,7 +83,7 @@ class EngineerRoad : public testing_support::MainWindowTest {
   // As the program starts: the graph module draws the printed graphs.
   frmMAIN& Start() {
     printing::InstallPrintGraph();
-    window = std::make_unique<frmMAIN>(uimain::WindowLaunchers(0),
+    window = std::make_unique<frmMAIN>(FormCtrls::WindowLaunchers(0),
                                        testing_support::ManagerOn(KALVE_SYSDATA));
     window->show();
     window->Activate();

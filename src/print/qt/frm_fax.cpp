@@ -9,7 +9,6 @@
 #include <algorithm>
 
 #include "app/prj_manager.h"
-#include "app/qt/form_ctrls.h"
 #include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
 #include "runtime/colour.h"
@@ -234,20 +233,3 @@ void frmFAX::OkClicked() {
 }
 
 }  // namespace printing
-
-namespace FormCtrls {
-
-bool ShowFaxForm(QWidget* owner) {
-  if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
-  bool stored = false;
-  {
-    printing::frmFAX form(owner);
-    form.ownerForm = owner;
-    RunModal(form);
-    stored = form.logic.resultUpdate;
-  }
-  if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
-  return stored;
-}
-
-}  // namespace FormCtrls

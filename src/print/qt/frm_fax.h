@@ -50,11 +50,3 @@ class frmFAX final : public app::OwnedDialog {
 };
 
 }  // namespace printing
-
-namespace FormCtrls {
-
-// Opens the inquiry-sheet editor over `owner`, modal; True when OK stored the
-// sheet into the current record.
-bool ShowFaxForm(QWidget* owner);
-
-}  // namespace FormCtrls

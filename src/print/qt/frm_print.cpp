@@ -4,14 +4,22 @@
 #include <QSignalBlocker>
 
 #include "app/prj_manager.h"
-#include "app/qt/form_ctrls.h"
 #include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
 #include "print/print_form.h"
 #include "services/globals.h"
+#include "services/launchers.h"
 
 namespace printing {
 namespace {
+
+// The inquiry-sheet editor of the installed table, as the print dialog's
+// model asks for it: True when it stored new data; none while the table has
+// no editor, so that the button stays disabled.
+std::function<bool(platform::WindowRef)> InquiryEditorOf(const FormCtrls::Launchers& launchers) {
+  if (!launchers.ShowFaxForm) return {};
+  return [show = launchers.ShowFaxForm](platform::WindowRef owner) { return show(owner) != 0; };
+}
 
 // Places a control by its layout in twips (15 twips a pixel).
 void Place(QWidget* w, int x, int y, int width, int height) {
@@ -26,7 +34,7 @@ constexpr const char* kPictureQuit = "60046";
 }  // namespace
 
 frmPRINT::frmPRINT(QWidget* parent)
-    : OwnedDialog(parent), logic(platform::ToRef(this), InquiryEditor()) {
+    : OwnedDialog(parent), logic(platform::ToRef(this), InquiryEditorOf(FormCtrls::Launch())) {
   setObjectName(QStringLiteral("frmPRINT"));
   // A fixed tool window without minimise and maximise buttons, kept out of
   // the task bar.
@@ -115,14 +123,3 @@ void frmPRINT::OkClicked() {
 }
 
 }  // namespace printing
-
-namespace FormCtrls {
-
-bool ShowPrintForm(QWidget* owner) {
-  printing::frmPRINT form(owner);
-  form.ownerForm = owner;
-  RunModal(form);
-  return form.logic.resultUpdate != 0;
-}
-
-}  // namespace FormCtrls

@@ -35,11 +35,3 @@ class frmPRINT final : public app::OwnedDialog {
 };
 
 }  // namespace printing
-
-namespace FormCtrls {
-
-// Opens the print dialog over `owner`, modal; True when the inquiry-sheet
-// editor opened from it stored new data (the record then counts as changed).
-bool ShowPrintForm(QWidget* owner);
-
-}  // namespace FormCtrls

@@ -14,7 +14,6 @@
 #include <algorithm>
 
 #include "app/prj_manager.h"
-#include "app/qt/form_ctrls.h"
 #include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
 #include "services/com_dialogs.h"
@@ -250,21 +249,3 @@ void frmCAL::Activated() {
 }
 
 }  // namespace results
-
-namespace FormCtrls {
-
-void ShowCalcProcessForm(QWidget* owner) {
-  auto clearStatus = [] {
-    if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
-  };
-  clearStatus();
-  {
-    results::frmCAL form(owner);
-    form.Load();
-    form.ownerForm = owner;
-    RunModal(form);
-  }
-  clearStatus();
-}
-
-}  // namespace FormCtrls

@@ -63,11 +63,3 @@ class frmCAL : public app::OwnedDialog {
 };
 
 }  // namespace results
-
-namespace FormCtrls {
-
-// Opens the calculation-sheet window modally over `owner` and unloads it
-// when it closes; the main window's status bar is cleared before and after.
-void ShowCalcProcessForm(QWidget* owner);
-
-}  // namespace FormCtrls

@@ -12,7 +12,6 @@
 #include <QTimer>
 
 #include "app/prj_manager.h"
-#include "app/qt/form_ctrls.h"
 #include "app/qt/prj_widgets.h"
 #include "app/qt/status_line.h"
 #include "platform/qt/qt_user_interface.h"
@@ -317,31 +316,3 @@ void frmTRGRA::CentreOverOwner() {
 }
 
 }  // namespace results
-
-namespace FormCtrls {
-
-void ShowGraphForm(QWidget* owner) {
-  auto clearStatus = [] {
-    if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
-  };
-  clearStatus();
-  {
-    results::frmTRGRA form(owner);
-    bool loaded = true;
-    try {
-      form.Load();
-    } catch (const rt::RuntimeFault&) {
-      // A record the window cannot read opens no window.
-      loaded = false;
-      ComDialogs::ShowMessage(platform::ToRef(owner), QTNMAIN::GetMsgText(452),
-                              platform::MB_ICONINFORMATION, QTNMAIN::GetMsgText(435));
-    }
-    if (loaded) {
-      form.ownerForm = owner;
-      RunModal(form);
-    }
-  }
-  clearStatus();
-}
-
-}  // namespace FormCtrls

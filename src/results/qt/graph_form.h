@@ -117,11 +117,3 @@ class frmTRGRA : public app::OwnedDialog, public GraphWindowPort {
 };
 
 }  // namespace results
-
-namespace FormCtrls {
-
-// Opens the graph window modally over `owner` and unloads it when it closes;
-// the main window's status bar is cleared before and after.
-void ShowGraphForm(QWidget* owner);
-
-}  // namespace FormCtrls

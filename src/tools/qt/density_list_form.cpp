@@ -12,7 +12,7 @@
 namespace tools {
 
 frmLIST::frmLIST(QWidget* parent)
-    : OwnedDialog(parent), lstCAL(new QTreeWidget(this)), list_(lstCAL), logic(list_) {
+    : OwnedDialog(parent), lstCAL(new QTreeWidget(this)), list_(lstCAL, 0), logic(list_) {
   setObjectName(QStringLiteral("frmLIST"));
   lstCAL->setObjectName(QStringLiteral("lstCAL"));
   lstCAL->setColumnCount(3);

@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "app/qt/control_adapters.h"
 #include "app/qt/owned_dialog.h"
 #include "tools/density_list.h"
-#include "tools/qt/tree_list_control.h"
 
 namespace tools {
 
@@ -20,7 +20,7 @@ class frmLIST final : public app::OwnedDialog {
   QPushButton* cmdQUIT = nullptr;
 
  private:
-  TreeListControl list_{nullptr};
+  uiqt::ListViewControl list_{nullptr};
 
  public:
   DensityList logic;

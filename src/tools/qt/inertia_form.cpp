@@ -9,11 +9,11 @@
 #include <algorithm>
 
 #include "app/prj_manager.h"
-#include "app/qt/form_ctrls.h"
 #include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
 #include "services/file_ctrls.h"
 #include "services/globals.h"
+#include "services/launchers.h"
 
 namespace tools {
 namespace {
@@ -54,8 +54,8 @@ frmINASYA::frmINASYA(QWidget* parent)
     : OwnedDialog(parent),
       lstINADAT(MakeList(this, 4, "lstINADAT")),
       lstHIJUU(MakeList(this, 3, "lstHIJUU")),
-      inputList_(lstINADAT),
-      densityList_(lstHIJUU),
+      inputList_(lstINADAT, 0),
+      densityList_(lstHIJUU, 0),
       logic(*this, inputList_, densityList_) {
   setObjectName(QStringLiteral("frmINASYA"));
   const char* labelNames[] = {"lblINA0", "lblINA1", "lblINA2", "lblINA3"};
@@ -306,11 +306,11 @@ void frmINASYA::FocusEntry() {
 }
 
 void frmINASYA::OpenDensityListForm() {
-  FormCtrls::ShowDensityListForm(this);
+  FormCtrls::Launch().ShowDensityListForm(platform::ToRef(this));
 }
 
 void frmINASYA::OpenCalcListForm(const std::string& text) {
-  FormCtrls::ShowInertiaCalcForm(this, text);
+  FormCtrls::Launch().ShowInertiaCalcForm(platform::ToRef(this), text);
 }
 
 void frmINASYA::Close() {

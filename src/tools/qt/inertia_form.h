@@ -9,12 +9,12 @@
 #include <QTreeWidget>
 #include <array>
 
+#include "app/qt/control_adapters.h"
 #include "app/qt/owned_dialog.h"
 #include "app/qt/picture_box.h"
 #include "app/qt/status_line.h"
 #include "platform/qt/qt_user_interface.h"
 #include "tools/inertia_calc.h"
-#include "tools/qt/tree_list_control.h"
 
 namespace tools {
 
@@ -40,8 +40,8 @@ class frmINASYA final : public app::OwnedDialog, public InertiaFormView {
   app::StatusLine* statusLine = nullptr;
 
  private:
-  TreeListControl inputList_{nullptr};
-  TreeListControl densityList_{nullptr};
+  uiqt::ListViewControl inputList_{nullptr};
+  uiqt::ListViewControl densityList_{nullptr};
 
  public:
   // The dialog's rules and its exchange variables (InasyaKind, UnitFlag,

@@ -146,7 +146,7 @@ class MainForm::EventToggle final : public controls::ToggleControlPort {
 };
 
 MainForm::MainForm(MainWindowView& view, const MainControls& controls, const MainMenus& menus,
-                   MainLaunchers launchers, ManagerFactory createManager)
+                   FormCtrls::Launchers launchers, ManagerFactory createManager)
     : view_(view),
       c_(controls),
       m_(menus),

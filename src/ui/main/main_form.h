@@ -14,8 +14,8 @@
 #include "platform/controls.h"
 #include "platform/drop.h"
 #include "platform/message_box.h"
+#include "services/launchers.h"
 #include "services/main_window_port.h"
-#include "ui/main/main_launchers.h"
 
 class CPrjManager;
 struct MechRecord;
@@ -164,7 +164,7 @@ class MainForm final : public app::MainWindowPort {
   using ManagerFactory = std::function<std::unique_ptr<CPrjManager>()>;
 
   MainForm(MainWindowView& view, const MainControls& controls, const MainMenus& menus,
-           MainLaunchers launchers, ManagerFactory createManager = {});
+           FormCtrls::Launchers launchers, ManagerFactory createManager = {});
   ~MainForm() override;
   MainForm(const MainForm&) = delete;
   MainForm& operator=(const MainForm&) = delete;
@@ -349,8 +349,8 @@ class MainForm final : public app::MainWindowPort {
   int32_t mHelpCookie = 0;
   int32_t mImgViewDropMode = 0;
 
-  const MainLaunchers& Launchers() const { return launchers_; }
-  MainLaunchers& Launchers() { return launchers_; }
+  const FormCtrls::Launchers& Launchers() const { return launchers_; }
+  FormCtrls::Launchers& Launchers() { return launchers_; }
   CPrjManager* Manager() const { return manager_.get(); }
 
  private:
@@ -431,7 +431,7 @@ class MainForm final : public app::MainWindowPort {
   MainWindowView& view_;
   MainControls c_;
   MainMenus m_;
-  MainLaunchers launchers_;
+  FormCtrls::Launchers launchers_;
   ManagerFactory createManager_;
   std::unique_ptr<CPrjManager> manager_;
   std::array<std::unique_ptr<EventCombo>, 4> modeEvents_;

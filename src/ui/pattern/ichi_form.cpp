@@ -77,7 +77,7 @@ int32_t ComparableState(const std::string& text) {
 IchiForm::IchiForm() : graph_(GRAPH::HostKind::PositioningEditor) {
   grid_.SetGraphClearer([this] {
     GRAPH::ClearGraph(graph_);
-    W().GraphChanged();
+    if (window_) window_->GraphChanged();
   });
 }
 
@@ -95,7 +95,7 @@ double IchiForm::Acceleration() const {
 }
 
 void IchiForm::Changed() {
-  W().FormChanged();
+  if (window_) window_->FormChanged();
 }
 
 void IchiForm::Guide() {
@@ -114,7 +114,7 @@ IchiFocus IchiForm::TakeFocusRequest() {
 
 // The trap of the editor's events: whatever was stored stays stored.
 void IchiForm::Trap() {
-  ShowSolverFault(W().Ref());
+  ShowSolverFault(SelfRef());
 }
 
 void IchiForm::ClearGraphSteps() {
@@ -164,7 +164,7 @@ void IchiForm::Load() {
   menu_.Reset();
   // A loaded window starts from new controls, whatever an earlier load left.
   grid_.ResetRows();
-  grid_.SetOwner(W().Ref());
+  grid_.SetOwner(SelfRef());
   try {
     LoadSteps();
   } catch (const rt::RuntimeFault&) {
@@ -178,7 +178,7 @@ void IchiForm::Load() {
     state_.respListEnabled = state_.speedListEnabled = false;
     grid_.SetGraphButtonEnabled(false);
     grid_.SetGraphUnitListEnabled(false);
-    ShowLoadFault(W().Ref());
+    ShowLoadFault(SelfRef());
   }
   Changed();
 }
@@ -379,7 +379,7 @@ void IchiForm::SetCheck(PosBox box, int row, int16_t value) {
 void IchiForm::Activate() {
   if (!mFirstActivate) return;
   mFirstActivate = false;
-  W().PlaceOverOwner();
+  if (window_) window_->PlaceOverOwner();
   const bool done = !loadFailed_ && Work().gPosCalcDone == 1;
   grid_.SetGraphButtonEnabled(done);
   grid_.SetGraphUnitListEnabled(done);
@@ -388,7 +388,7 @@ void IchiForm::Activate() {
   // line the load wrote goes there again.
   if (!loadFailed_) Guide();
   if (!mReadError.empty())
-    ComDialogs::ShowMessage(W().Ref(), mReadError, platform::MB_OK, state_.caption);
+    ComDialogs::ShowMessage(SelfRef(), mReadError, platform::MB_OK, state_.caption);
 }
 
 void IchiForm::EscChk(int key) {
@@ -406,7 +406,7 @@ void IchiForm::FormKeyDown(int key) {
 
 void IchiForm::ClearClick() {
   if (loadFailed_) return;
-  if (!ConfirmClearTable(W().Ref())) return;
+  if (!ConfirmClearTable(SelfRef())) return;
   PosPatternWork& w = Work();
   const bool accel = AccelModeOn();
   for (int k = 0; k < kPosRows; ++k) {
@@ -586,7 +586,7 @@ void IchiForm::GraphUnitClick(int N) {
 
 void IchiForm::DrawGraphNow() {
   GRAPH::DrawPositioningGraph(graph_, GRAPH::Mode::Screen, 0, 0);
-  W().GraphChanged();
+  if (window_) window_->GraphChanged();
 }
 
 void IchiForm::GraphClick() {
@@ -739,7 +739,7 @@ void IchiForm::Close(bool resetUserSettle) {
   platform::Ui().SetBusyCursor(false);
   if (resetUserSettle) QTNMAIN::gUserSettleTime = 0;
   unloaded_ = true;
-  W().Unload();
+  if (window_) window_->Unload();
 }
 
 // --- cells --------------------------------------------------------------------------
@@ -1081,7 +1081,7 @@ void IchiForm::RespClick() {
   Guide();
   w.gRespLevel = static_cast<int16_t>(L);
   platform::Ui().SetBusyCursor(true);
-  W().ShowPaternForm();
+  if (window_) window_->ShowPaternForm();
   Guide();
   if (QTNMAIN::gSettleDlgState != -1) {
     CalcClick();
@@ -1122,7 +1122,11 @@ namespace editors {
 void IchiForm::RowNumberClick(int row) {
   if (row < 0 || row >= kPosRows) return;
   menu_.Open(
-      row, [this] { W().PopupRowMenu(); }, [this] { Changed(); });
+      row,
+      [this] {
+        if (window_) window_->PopupRowMenu();
+      },
+      [this] { Changed(); });
 }
 
 void IchiForm::LineCopyClick() {

@@ -24,24 +24,24 @@ struct MechRecord;
 
 namespace editors {
 
-// The window's part beyond the grid. Every member has a neutral default.
+// The window's part beyond the grid.
 class IchiWindowPort {
  public:
   virtual ~IchiWindowPort() = default;
-  virtual platform::WindowRef Ref() { return nullptr; }
+  virtual platform::WindowRef Ref() = 0;
   // The captions, lists, labels or buttons of the form state changed.
-  virtual void FormChanged() {}
+  virtual void FormChanged() = 0;
   // Places the window over its owner (right edges and tops together).
-  virtual void PlaceOverOwner() {}
+  virtual void PlaceOverOwner() = 0;
   // Closes the modal window.
-  virtual void Unload() {}
+  virtual void Unload() = 0;
   // Opens the settling-time dialog modally over the editor.
-  virtual void ShowPaternForm() {}
+  virtual void ShowPaternForm() = 0;
   // The preview graph (its drawing or its scale labels) changed.
-  virtual void GraphChanged() {}
+  virtual void GraphChanged() = 0;
   // Shows the row menu at the mouse pointer and returns once it has closed;
   // a chosen command has run by then (through the Line*Click calls).
-  virtual void PopupRowMenu() {}
+  virtual void PopupRowMenu() = 0;
 };
 
 // What the window shows besides the grid.
@@ -195,8 +195,9 @@ class IchiForm final : public AccelModeSource {
   PosGrid grid_;
   IchiFormState state_;
   IchiWindowPort* window_ = nullptr;
-  IchiWindowPort noWindow_;
-  IchiWindowPort& W() { return window_ ? *window_ : noWindow_; }
+  // Without a window (before it binds, after it unloads) the model shows
+  // nothing.
+  platform::WindowRef SelfRef() const { return window_ ? window_->Ref() : nullptr; }
 
   bool resultUpdate_ = false;
   bool loadFailed_ = false;

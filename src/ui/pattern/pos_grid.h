@@ -65,17 +65,17 @@ struct GridRequest {
   rt::Colour colour = 0;  // Status background
 };
 
-// The window's side. Every member has a neutral default.
+// The window's side.
 class PosGridObserver {
  public:
   virtual ~PosGridObserver() = default;
-  virtual void CellChanged(PosCol /*col*/, int /*row*/) {}
-  virtual void BoxChanged(PosBox /*box*/, int /*row*/) {}
+  virtual void CellChanged(PosCol col, int row) = 0;
+  virtual void BoxChanged(PosBox box, int row) = 0;
   // Focus moves and beeps are carried out by the window; the status texts
   // have already gone to the main window's status bar.
-  virtual void Requested(const GridRequest& /*request*/) {}
+  virtual void Requested(const GridRequest& request) = 0;
   // The graph button, the graph-unit list or the flags below changed.
-  virtual void StateChanged() {}
+  virtual void StateChanged() = 0;
 };
 
 class PosGrid {

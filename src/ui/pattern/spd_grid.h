@@ -53,22 +53,22 @@ struct SpdRequest {
   rt::Colour colour = 0;  // Status background
 };
 
-// The window's side. Every member has a neutral default.
+// The window's side.
 class SpdGridObserver {
  public:
   virtual ~SpdGridObserver() = default;
   // A cell's text, enabled state, length or selection changed.
-  virtual void CellChanged(SpdCol /*col*/, int /*row*/) {}
+  virtual void CellChanged(SpdCol col, int row) = 0;
   // The caption of lblIniSPD(row) changed.
-  virtual void IniChanged(int /*row*/) {}
+  virtual void IniChanged(int row) = 0;
   // A box's value, enabled state or visibility changed.
-  virtual void BoxChanged(SpdBox /*box*/, int /*row*/) {}
+  virtual void BoxChanged(SpdBox box, int row) = 0;
   // Focus moves (in the order asked; the last one wins), beeps and graph
   // clears are carried out by the window; status texts have already gone to
   // the main window's status bar.
-  virtual void Requested(const SpdRequest& /*request*/) {}
+  virtual void Requested(const SpdRequest& request) = 0;
   // The graph-unit list's enabled state or the focus lock changed.
-  virtual void StateChanged() {}
+  virtual void StateChanged() = 0;
 };
 
 class SpdGrid {

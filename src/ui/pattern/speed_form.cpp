@@ -103,7 +103,7 @@ std::string FlagNote(int16_t kind) {
 SpeedForm::SpeedForm() : graph_(GRAPH::HostKind::SpeedEditor) {
   grid_.SetGraphClearer([this] {
     GRAPH::ClearGraph(graph_);
-    W().GraphChanged();
+    if (window_) window_->GraphChanged();
   });
 }
 
@@ -112,7 +112,7 @@ MechRecord* SpeedForm::Rec() const {
 }
 
 void SpeedForm::Changed() {
-  W().FormChanged();
+  if (window_) window_->FormChanged();
 }
 
 void SpeedForm::Guide() {
@@ -125,7 +125,7 @@ void SpeedForm::ShowError(int16_t n) {
 
 // The trap of the editor's events.
 void SpeedForm::Trap() {
-  ShowSolverFault(W().Ref());
+  ShowSolverFault(SelfRef());
 }
 
 // Typing or deleting: the graph and the check no longer hold.
@@ -169,7 +169,7 @@ void SpeedForm::Load() {
     state_.speedListEnabled = false;
     state_.menuEnabled = {false, false, false, false};
     grid_.SetGraphUnitListEnabled(false);
-    ShowLoadFault(W().Ref());
+    ShowLoadFault(SelfRef());
   }
   Changed();
 }
@@ -312,7 +312,7 @@ void SpeedForm::SetCheck(SpdBox box, int row, int16_t value) {
 void SpeedForm::Activate() {
   if (!mFirstActivate) return;
   mFirstActivate = false;
-  W().PlaceOverOwner();
+  if (window_) window_->PlaceOverOwner();
   const bool checked = !loadFailed_ && Work().gSpdCheckDone == 1;
   grid_.SetGraphUnitListEnabled(checked);
   if (checked) GraphClick();
@@ -323,7 +323,7 @@ void SpeedForm::Activate() {
   // line the load wrote goes there again.
   if (!loadFailed_) Guide();
   if (!mReadError.empty())
-    ComDialogs::ShowMessage(W().Ref(), mReadError, platform::MB_OK, state_.caption);
+    ComDialogs::ShowMessage(SelfRef(), mReadError, platform::MB_OK, state_.caption);
 }
 
 void SpeedForm::EscChk(int key) {
@@ -342,7 +342,7 @@ void SpeedForm::FormKeyDown(int key) {
 
 void SpeedForm::ClearClick() {
   if (loadFailed_) return;
-  if (!ConfirmClearTable(W().Ref())) return;
+  if (!ConfirmClearTable(SelfRef())) return;
   SpdPatternWork& w = Work();
   for (int k = 0; k < kSpdRows; ++k) {
     const std::size_t i = U(k);
@@ -415,7 +415,7 @@ void SpeedForm::OkClick() {
   try {
     int16_t EFlg = 0;
     DataChk(EFlg);
-    if (EFlg == 1 && ComDialogs::ShowMessage(W().Ref(), QTNMAIN::GetMsgText(479),
+    if (EFlg == 1 && ComDialogs::ShowMessage(SelfRef(), QTNMAIN::GetMsgText(479),
                                              platform::MB_OKCANCEL | platform::MB_ICONQUESTION,
                                              QTNMAIN::GetMsgText(480)) != platform::IDOK)
       return;
@@ -450,7 +450,7 @@ void SpeedForm::CloseBox() {
 void SpeedForm::Close() {
   platform::Ui().SetBusyCursor(false);
   unloaded_ = true;
-  W().Unload();
+  if (window_) window_->Unload();
 }
 
 // --- the table check and the split ------------------------------------------------

@@ -23,25 +23,25 @@ struct SpdPatternWork;
 
 namespace editors {
 
-// The window's part beyond the grid. Every member has a neutral default.
+// The window's part beyond the grid.
 class SpeedWindowPort {
  public:
   virtual ~SpeedWindowPort() = default;
-  virtual platform::WindowRef Ref() { return nullptr; }
+  virtual platform::WindowRef Ref() = 0;
   // The captions, lists, labels or buttons of the form state changed.
-  virtual void FormChanged() {}
+  virtual void FormChanged() = 0;
   // Places the window over its owner (right edges and tops together).
-  virtual void PlaceOverOwner() {}
+  virtual void PlaceOverOwner() = 0;
   // Closes the modal window.
-  virtual void Unload() {}
+  virtual void Unload() = 0;
   // The preview graph (its drawing or its scale labels) changed.
-  virtual void GraphChanged() {}
+  virtual void GraphChanged() = 0;
   // Shows the row menu at the mouse pointer and returns once it has closed;
   // a chosen command has run by then (through the Line*Click calls).
-  virtual void PopupRowMenu() {}
+  virtual void PopupRowMenu() = 0;
   // True while the Cancel button has the focus: a row command then moves the
   // rows without taking in what their cells hold.
-  virtual bool CancelHasFocus() { return false; }
+  virtual bool CancelHasFocus() = 0;
 };
 
 // What the window shows besides the table.
@@ -174,8 +174,9 @@ class SpeedForm {
   SpdGrid grid_;
   SpeedFormState state_;
   SpeedWindowPort* window_ = nullptr;
-  SpeedWindowPort noWindow_;
-  SpeedWindowPort& W() { return window_ ? *window_ : noWindow_; }
+  // Without a window (before it binds, after it unloads) the model shows
+  // nothing.
+  platform::WindowRef SelfRef() const { return window_ ? window_->Ref() : nullptr; }
 
   bool resultUpdate_ = false;
   bool loadFailed_ = false;

@@ -42,7 +42,7 @@ void SpeedForm::GraphReset() {
 
 void SpeedForm::DrawGraphNow() {
   GRAPH::DrawSpeedPatternGraph(graph_, GRAPH::Mode::Screen, 0, 0, 0);
-  W().GraphChanged();
+  if (window_) window_->GraphChanged();
 }
 
 // --- the speed unit (cmbENDSP) ----------------------------------------------------------

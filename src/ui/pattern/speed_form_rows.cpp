@@ -37,7 +37,11 @@ void CopyWorkRow(SpdPatternWork& w, std::size_t from, std::size_t to) {
 void SpeedForm::RowNumberClick(int row) {
   if (loadFailed_ || row < 0 || row >= kSpdRows) return;
   menu_.Open(
-      row, [this] { W().PopupRowMenu(); }, [this] { Changed(); });
+      row,
+      [this] {
+        if (window_) window_->PopupRowMenu();
+      },
+      [this] { Changed(); });
 }
 
 void SpeedForm::LineCopyClick() {
@@ -57,7 +61,7 @@ void SpeedForm::RefuseRowCommand(int16_t n, int focusRow) {
 // What the row's cells hold is taken in as if the focus left them; an error
 // they show does not stop the command.
 void SpeedForm::CommitRow(int row) {
-  const bool toCancel = W().CancelHasFocus();
+  const bool toCancel = (window_ && window_->CancelHasFocus());
   CellLostFocus(SpdCol::End, row, toCancel);
   CellLostFocus(SpdCol::Time, row, toCancel);
 }

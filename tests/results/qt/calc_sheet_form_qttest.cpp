@@ -26,7 +26,7 @@
 #include "support/fake_file_dialogs.h"
 #include "support/screenshots_qt.h"
 #include "support/when_modal.h"
-#include "ui/main/qt/main_launchers_qt.h"
+#include "ui/qt/form_ctrls.h"
 
 namespace {
 
@@ -135,7 +135,7 @@ TEST_F(CalcSheetForm, AfterAManualRunTheWindowShowsHeaderSheetRuleAndTheGrid) {
     EXPECT_FALSE(w.GridMark->isVisible());
     EXPECT_EQ(w.lstCAL->geometry().bottom() + 1, w.cmdQUIT->geometry().top() - 8);
   });
-  FormCtrls::ShowCalcProcessForm(&owner);
+  FormCtrls::ShowCalcProcessForm(platform::ToRef(&owner));
   EXPECT_EQ(first, expected);
   // Placed over its owner, on the screen.
   EXPECT_NEAR(placed.center().x(), owner.frameGeometry().center().x(), 1);
@@ -144,7 +144,7 @@ TEST_F(CalcSheetForm, AfterAManualRunTheWindowShowsHeaderSheetRuleAndTheGrid) {
   // A second opening renders the same lines.
   Lines second;
   WhenSheetShown([&](results::frmCAL& w) { second = ListLines(*w.lstCAL); });
-  FormCtrls::ShowCalcProcessForm(&owner);
+  FormCtrls::ShowCalcProcessForm(platform::ToRef(&owner));
   EXPECT_EQ(second, first);
 }
 
@@ -158,7 +158,7 @@ TEST_F(CalcSheetForm, AMultiAxisLineAndAFailedRunShowTheShortHeaderAndTheMessage
     shown = ListLines(*w.lstCAL);
     testing_support::SaveGrab(w, "calc_sheet_failed_run");
   });
-  FormCtrls::ShowCalcProcessForm(&owner);
+  FormCtrls::ShowCalcProcessForm(platform::ToRef(&owner));
   // The language setting is "US": the short header keeps its note line.
   Lines expected = Headers({1294, 1295, 1296, 1297, 1298, 1302});
   const Lines sheet = ListSheetLines();
@@ -179,7 +179,7 @@ TEST_F(CalcSheetForm, ABrokenLayoutIsShownOnScreenWithItsFailure) {
     status = w.pnlSTARTUS->currentMessage().toStdString();
     testing_support::SaveGrab(w, "calc_sheet_broken_layout");
   });
-  FormCtrls::ShowCalcProcessForm(&owner);
+  FormCtrls::ShowCalcProcessForm(platform::ToRef(&owner));
   calc_sheet::SheetResult result;
   ListSheetLines(&result);
   EXPECT_TRUE(owner.screen()->geometry().contains(placed));
@@ -192,7 +192,7 @@ TEST_F(CalcSheetForm, TheMainWindowsButtonOpensTheSheet) {
   ManualRun(0.2);
   bool opened = false;
   WhenSheetShown([&](results::frmCAL& w) { opened = w.lstCAL->count() > 9; });
-  uimain::WindowLaunchers(0).ShowCalcProcessForm(platform::ToRef(&owner));
+  FormCtrls::WindowLaunchers(0).ShowCalcProcessForm(platform::ToRef(&owner));
   EXPECT_TRUE(opened);
 }
 
@@ -202,7 +202,7 @@ TEST_F(CalcSheetForm, TheExportButtonWritesTheFile) {
   const std::string path = dir.Path() + "axis.TXT";
   dialogs.Pick(path);
   WhenSheetShown([&](results::frmCAL& w) { w.cmdFileOut->click(); });
-  FormCtrls::ShowCalcProcessForm(&owner);
+  FormCtrls::ShowCalcProcessForm(platform::ToRef(&owner));
   ASSERT_TRUE(std::filesystem::exists(path));
   // Records of 110 bytes whatever they hold: the units' "·" and "²" take two
   // bytes in UTF-8 and are padded by bytes.

@@ -27,7 +27,7 @@
 #include "support/screenshots_qt.h"
 #include "support/when_modal.h"
 #include "ui/pattern/qt/frm_ichi.h"
-#include "ui/pattern/qt/pattern_launchers.h"
+#include "ui/qt/form_ctrls.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void OpenGraph(QWidget& owner, std::function<void(frmTRGRA&)> act) {
     act(*w);
     w->cmdQUIT->click();
   });
-  FormCtrls::ShowGraphForm(&owner);
+  FormCtrls::ShowGraphForm(platform::ToRef(&owner));
 }
 
 int RedPixels(const QImage& image) {
@@ -252,7 +252,7 @@ TEST_F(GraphForm, TheEditorPreviewOfTheDefaultBallScrewShowsTheReturnMove) {
     SaveGrab(*w, "pattern_editor_preview_ball_screw");
     testing_support::Press(w->cmdOK[1]);
   });
-  FormCtrls::ShowPosPatternForm(&owner);
+  FormCtrls::ShowPosPatternForm(platform::ToRef(&owner));
   EXPECT_TRUE(opened);
 }
 

@@ -31,7 +31,7 @@
 #include "support/temp_dir.h"
 #include "ui/main/main_state.h"
 #include "ui/main/qt/main_window.h"
-#include "ui/qt/control_adapters.h"
+#include "app/qt/control_adapters.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "calc/state/calc_context.h"
 #include "data/catalog_globals.h"
 #include "data/mech_record.h"
+#include "platform/qt/qt_user_interface.h"
 #include "runtime/number_text.h"
 #include "services/globals.h"
 #include "support/fake_desktop.h"
@@ -35,9 +36,9 @@
 #include "support/stand_in_launchers.h"
 #include "support/when_modal.h"
 #include "ui/main/main_state.h"
-#include "ui/main/qt/main_launchers_qt.h"
 #include "ui/main/qt/main_window.h"
-#include "ui/qt/control_adapters.h"
+#include "app/qt/control_adapters.h"
+#include "ui/qt/form_ctrls.h"
 #include "ui/select/qt/mot_option_window.h"
 #include "ui/select/qt/series_select_window.h"
 
@@ -66,7 +67,7 @@ class MainWindow : public ::testing::Test {
   // Builds the window on a data folder (its Load event runs) and shows it;
   // the first activation follows when asked.
   frmMAIN& Open(const std::string& folder = KALVE_SYSDATA, bool activate = true,
-                uimain::MainLaunchers launchers = testing_support::StandInLaunchers()) {
+                FormCtrls::Launchers launchers = testing_support::StandInLaunchers()) {
     launchers.ShowVersionForm = [this](platform::WindowRef) { ++versionShown; };
     window = std::make_unique<frmMAIN>(std::move(launchers), testing_support::ManagerOn(folder));
     window->show();
@@ -213,8 +214,8 @@ TEST_F(MainWindow, EveryKindOfTheListShowsItsPictureCommentAndParameters) {
 // The series buttons open the real series dialog (and, for a motor series,
 // its option dialog) and the main window shows what the user chose there.
 TEST_F(MainWindow, TheSeriesButtonsOpenTheSeriesDialogsAndShowTheChoice) {
-  uimain::MainLaunchers launchers = testing_support::StandInLaunchers();
-  launchers.ShowAmpSelectForm = uimain::WindowLaunchers(0).ShowAmpSelectForm;
+  FormCtrls::Launchers launchers = testing_support::StandInLaunchers();
+  launchers.ShowAmpSelectForm = FormCtrls::WindowLaunchers(0).ShowAmpSelectForm;
   frmMAIN& w = Open(KALVE_SYSDATA, true, std::move(launchers));
   ASSERT_EQ(w.lblSERIES[1]->text(), QStringLiteral("QS-V8"));
 
@@ -271,8 +272,8 @@ TEST_F(MainWindow, TheSeriesButtonsOpenTheSeriesDialogsAndShowTheChoice) {
 // A geared motor's gear head and ratio stand side by side in the setup
 // panel, each read whole; so does the chosen row's caption under the list.
 TEST_F(MainWindow, TheGearHeadItsRatioAndTheRowCaptionAreReadWhole) {
-  uimain::MainLaunchers launchers = testing_support::StandInLaunchers();
-  launchers.ShowAmpSelectForm = uimain::WindowLaunchers(0).ShowAmpSelectForm;
+  FormCtrls::Launchers launchers = testing_support::StandInLaunchers();
+  launchers.ShowAmpSelectForm = FormCtrls::WindowLaunchers(0).ShowAmpSelectForm;
   frmMAIN& w = Open(KALVE_SYSDATA, true, std::move(launchers));
   testing_support::WhenModalOf<uiselect::frmAMSELECT>([&](uiselect::frmAMSELECT* f) {
     const int k = testing_support::SeriesSlot(f, "RW-ZG");

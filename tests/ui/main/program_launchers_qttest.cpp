@@ -11,10 +11,10 @@
 #include <string>
 
 #include "app/prj_manager.h"
-#include "app/qt/form_ctrls.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/run_results.h"
 #include "data/qso_file.h"
+#include "platform/qt/qt_user_interface.h"
 #include "services/globals.h"
 #include "support/fake_clipboard.h"
 #include "support/fake_desktop.h"
@@ -22,8 +22,8 @@
 #include "support/fake_settings.h"
 #include "support/fake_ui.h"
 #include "support/main_form_env.h"
-#include "ui/main/qt/main_launchers_qt.h"
 #include "ui/main/qt/main_window.h"
+#include "ui/qt/form_ctrls.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ TEST(ProgramLaunchers, EveryEntryOpensTheWindowItNames) {
   testing_support::FakeFileDialogs dialogs;
   testing_support::FakeClipboard clipboard;
   testing_support::ProgramStartState();
-  uimain::frmMAIN window(uimain::WindowLaunchers(0), testing_support::ManagerOn(KALVE_SYSDATA));
+  uimain::frmMAIN window(FormCtrls::WindowLaunchers(0), testing_support::ManagerOn(KALVE_SYSDATA));
   window.show();
   window.Activate();
   // A result, for the graph, the calculation sheet and the printed pages.
@@ -79,7 +79,7 @@ TEST(ProgramLaunchers, EveryEntryOpensTheWindowItNames) {
   ASSERT_EQ(MSIZCAL::gCalcError, 0);
   ui.boxes.clear();
 
-  const uimain::MainLaunchers l = uimain::WindowLaunchers(0);
+  const FormCtrls::Launchers l = FormCtrls::WindowLaunchers(0);
   const platform::WindowRef owner = window.Ref();
   std::string title = "Axis", value = "1", name = "Load mass";
   bool closed = false;

@@ -19,7 +19,7 @@
 #include "ui/pattern/ichi_window_env.h"
 #include "ui/pattern/qt/frm_ichi.h"
 #include "ui/pattern/qt/frm_patern.h"
-#include "ui/pattern/qt/pattern_launchers.h"
+#include "ui/qt/form_ctrls.h"
 
 namespace {
 

@@ -25,9 +25,9 @@
 #include "support/when_modal.h"
 #include "ui/main/qt/main_window.h"
 #include "ui/pattern/qt/frm_speed.h"
-#include "ui/pattern/qt/pattern_launchers.h"
 #include "ui/pattern/speed_env.h"
 #include "ui/pattern/speed_window_env.h"
+#include "ui/qt/form_ctrls.h"
 
 namespace {
 
@@ -218,9 +218,9 @@ TEST_F(SpeedEditor, AFailedLoadOffersOnlyCancel) {
 class SpeedRoad : public testing_support::MainWindowTest {
  protected:
   uimain::frmMAIN& OpenWithEditor() {
-    uimain::MainLaunchers l = testing_support::StandInLaunchers();
+    FormCtrls::Launchers l = testing_support::StandInLaunchers();
     l.ShowSpeedPatternForm = [](platform::WindowRef owner) {
-      return FormCtrls::ShowSpeedPatternForm(platform::ToWidget(owner));
+      return FormCtrls::ShowSpeedPatternForm(owner);
     };
     window = std::make_unique<uimain::frmMAIN>(l, testing_support::ManagerOn(KALVE_SYSDATA));
     window->show();

@@ -16,6 +16,7 @@
 #include "runtime/number_text.h"
 #include "runtime/text.h"
 #include "services/lang_texts.h"
+#include "support/null_pattern_windows.h"
 #include "ui/pattern/ichi_form.h"
 #include "ui/pattern/patern_form.h"
 #include "ui/pattern/pattern_editor_state.h"
@@ -23,7 +24,7 @@
 
 namespace testing_support {
 
-class FakeIchiWindow final : public editors::IchiWindowPort {
+class FakeIchiWindow final : public NullIchiWindow {
  public:
   void Unload() override { ++unloads; }
   void ShowPaternForm() override {

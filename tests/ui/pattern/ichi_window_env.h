@@ -8,10 +8,11 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/qt/qt_user_interface.h"
 #include "support/when_modal.h"
 #include "ui/pattern/ichi_env.h"
 #include "ui/pattern/qt/frm_ichi.h"
-#include "ui/pattern/qt/pattern_launchers.h"
+#include "ui/qt/form_ctrls.h"
 
 namespace testing_support {
 
@@ -34,7 +35,7 @@ class IchiWindowEnv : public IchiEnv {
   // Opens the editor; `act` drives it while it is up. The launcher's result.
   bool Open(std::function<void(patternqt::frmICHI&)> act) {
     WhenModalOf<patternqt::frmICHI>([act](patternqt::frmICHI* w) { act(*w); });
-    return FormCtrls::ShowPosPatternForm(&owner);
+    return FormCtrls::ShowPosPatternForm(platform::ToRef(&owner));
   }
   QWidget owner;
 };

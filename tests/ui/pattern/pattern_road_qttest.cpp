@@ -24,7 +24,7 @@
 #include "support/when_modal.h"
 #include "ui/main/qt/main_window.h"
 #include "ui/pattern/qt/frm_ichi.h"
-#include "ui/pattern/qt/pattern_launchers.h"
+#include "ui/qt/form_ctrls.h"
 
 namespace {
 
@@ -34,9 +34,9 @@ class PatternRoad : public testing_support::MainWindowTest {
  protected:
   // The main window whose pattern button opens the real editor.
   uimain::frmMAIN& OpenWithEditor() {
-    uimain::MainLaunchers l = testing_support::StandInLaunchers();
+    FormCtrls::Launchers l = testing_support::StandInLaunchers();
     l.ShowPosPatternForm = [](platform::WindowRef owner) {
-      return FormCtrls::ShowPosPatternForm(platform::ToWidget(owner));
+      return FormCtrls::ShowPosPatternForm(owner);
     };
     window = std::make_unique<uimain::frmMAIN>(l, testing_support::ManagerOn(KALVE_SYSDATA));
     window->show();

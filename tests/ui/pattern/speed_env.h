@@ -14,11 +14,12 @@
 #include "runtime/number_text.h"
 #include "runtime/text.h"
 #include "services/lang_texts.h"
+#include "support/null_pattern_windows.h"
 #include "ui/pattern/speed_form.h"
 
 namespace testing_support {
 
-class FakeSpeedWindow final : public editors::SpeedWindowPort {
+class FakeSpeedWindow final : public NullSpeedWindow {
  public:
   void Unload() override { ++unloads; }
   void GraphChanged() override { ++graphChanges; }

@@ -10,10 +10,11 @@
 #include <functional>
 #include <string>
 
+#include "platform/qt/qt_user_interface.h"
 #include "support/when_modal.h"
 #include "ui/pattern/qt/frm_speed.h"
-#include "ui/pattern/qt/pattern_launchers.h"
 #include "ui/pattern/speed_env.h"
+#include "ui/qt/form_ctrls.h"
 
 namespace testing_support {
 
@@ -57,7 +58,7 @@ class SpeedWindowEnv : public SpeedEnv {
   }
   bool Open(std::function<void(patternqt::frmSPEED&)> act) {
     WhenModalOf<patternqt::frmSPEED>([act](patternqt::frmSPEED* w) { act(*w); });
-    return FormCtrls::ShowSpeedPatternForm(&owner);
+    return FormCtrls::ShowSpeedPatternForm(platform::ToRef(&owner));
   }
   QWidget owner;
 };

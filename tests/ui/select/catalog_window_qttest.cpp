@@ -10,13 +10,14 @@
 #include <QTest>
 #include <functional>
 
-#include "app/qt/form_ctrls.h"
 #include "platform/qt/qt_page_canvas.h"
+#include "platform/qt/qt_user_interface.h"
 #include "support/catalog_env.h"
 #include "support/fake_ui.h"
 #include "support/recording_canvas.h"
 #include "support/screenshots_qt.h"
 #include "support/when_modal.h"
+#include "ui/qt/form_ctrls.h"
 #include "ui/select/catalog_print.h"
 #include "ui/select/qt/catalog_window.h"
 
@@ -85,7 +86,7 @@ class CatalogWindow : public testing_support::CatalogEnv {
       ran = true;
       act(f);
     });
-    FormCtrls::ShowCatalogForm(&owner);
+    FormCtrls::ShowCatalogForm(platform::ToRef(&owner));
     EXPECT_TRUE(ran);
   }
   QWidget owner;

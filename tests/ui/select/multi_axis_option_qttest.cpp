@@ -7,7 +7,6 @@
 #include <QTest>
 #include <functional>
 
-#include "app/qt/form_ctrls.h"
 #include "data/qso_file.h"
 #include "platform/qt/qt_page_canvas.h"
 #include "platform/qt/qt_user_interface.h"
@@ -17,6 +16,7 @@
 #include "support/recording_canvas.h"
 #include "support/screenshots_qt.h"
 #include "support/when_modal.h"
+#include "ui/qt/form_ctrls.h"
 #include "ui/select/multi_axis_print.h"
 #include "ui/select/qt/multi_axis_option_window.h"
 
@@ -81,7 +81,7 @@ class OptionWindow : public testing_support::CatalogEnv {
       ran = true;
       if (f->isVisible()) f->cmdCLOSE->click();
     });
-    FormCtrls::ShowMultiAxisOptionForm(&owner);
+    FormCtrls::ShowMultiAxisOptionForm(platform::ToRef(&owner));
     EXPECT_TRUE(ran);
   }
   QWidget owner;

@@ -9,12 +9,13 @@
 #include <QTest>
 #include <functional>
 
-#include "app/qt/form_ctrls.h"
+#include "platform/qt/qt_user_interface.h"
 #include "select_env.h"
 #include "services/lang_texts.h"
 #include "support/screenshots_qt.h"
 #include "support/series_dialog_qt.h"
 #include "support/when_modal.h"
+#include "ui/qt/form_ctrls.h"
 #include "ui/select/qt/mot_option_window.h"
 #include "ui/select/qt/series_select_window.h"
 
@@ -81,7 +82,7 @@ TEST_F(SeriesSelectWindow, AmplifierModeGreysWhatCannotDriveTheMotor) {
     if (v6 < 0) return f->reject();
     QTest::mouseClick(f->cmdIMAGE[static_cast<std::size_t>(v6)], Qt::LeftButton);
   });
-  EXPECT_EQ(FormCtrls::ShowAmpSelectForm(&owner, 0, s, changed), -1);
+  EXPECT_EQ(FormCtrls::ShowAmpSelectForm(platform::ToRef(&owner), 0, s, changed), -1);
   EXPECT_TRUE(ran);
   EXPECT_EQ(changed, 1);
   EXPECT_EQ(s.AmpId, AmpId("QS-V6"));
@@ -118,7 +119,7 @@ TEST_F(SeriesSelectWindow, MotorModeOnGearedSeriesAppliesTheOptions) {
     testing_support::SaveGrab(*f, "series_select_motor");
     QTest::mouseClick(f->cmdIMAGE[static_cast<std::size_t>(k)], Qt::LeftButton);
   });
-  EXPECT_EQ(FormCtrls::ShowAmpSelectForm(&owner, -1, s, changed), -1);
+  EXPECT_EQ(FormCtrls::ShowAmpSelectForm(platform::ToRef(&owner), -1, s, changed), -1);
   EXPECT_TRUE(options);
   EXPECT_EQ(changed, 1);
   EXPECT_EQ(s.MotId, MotId("RW-ZG"));
@@ -144,7 +145,7 @@ TEST_F(SeriesSelectWindow, CancelLeavesTheRecordUnchanged) {
     EXPECT_TRUE(f->isVisible());  // the options were cancelled: still open
     QTest::mouseClick(f->cmdCANCEL, Qt::LeftButton);
   });
-  EXPECT_EQ(FormCtrls::ShowAmpSelectForm(&owner, -1, s, changed), 0);
+  EXPECT_EQ(FormCtrls::ShowAmpSelectForm(platform::ToRef(&owner), -1, s, changed), 0);
   EXPECT_EQ(changed, 7);
   EXPECT_EQ(s.MotId, asked.MotId);
   EXPECT_EQ(s.AmpId, asked.AmpId);
@@ -167,7 +168,7 @@ TEST_F(SeriesSelectWindow, LinearMotorOptions) {
     QTest::mouseClick(o->cmdAPPLY, Qt::LeftButton);
   });
   Mot().ListIndex(MotPos("LM-RG"));
-  EXPECT_TRUE(FormCtrls::ShowMotOptionForm(&owner, s));
+  EXPECT_TRUE(FormCtrls::ShowMotOptionForm(platform::ToRef(&owner), s));
   EXPECT_TRUE(ran);
   EXPECT_EQ(s.CoolSel, 0);
 }
@@ -200,7 +201,7 @@ TEST_F(SeriesSelectWindow, ARefusedBrakeIsExplainedInTheOptionDialog) {
     QTest::mouseClick(o->cmdAPPLY, Qt::LeftButton);
   });
   Mot().ListIndex(MotPos("RJ-XGD"));
-  EXPECT_TRUE(FormCtrls::ShowMotOptionForm(&owner, s));
+  EXPECT_TRUE(FormCtrls::ShowMotOptionForm(platform::ToRef(&owner), s));
   EXPECT_TRUE(ran);
   EXPECT_EQ(s.BrkOpt, 0);
 }

@@ -190,7 +190,8 @@ A* frmMAIN::Adapt(W* widget, More... more) {
   return raw;
 }
 
-frmMAIN::frmMAIN(MainLaunchers launchers, MainForm::ManagerFactory createManager, QWidget* parent)
+frmMAIN::frmMAIN(FormCtrls::Launchers launchers, MainForm::ManagerFactory createManager,
+                 QWidget* parent)
     : QMainWindow(parent) {
   setObjectName(QStringLiteral("frmMAIN"));
   setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -642,7 +643,7 @@ void frmMAIN::BuildMenus() {
   mnuABOUT = action(help, "mnuABOUT");
 }
 
-void frmMAIN::BindModel(MainLaunchers launchers, MainForm::ManagerFactory createManager) {
+void frmMAIN::BindModel(FormCtrls::Launchers launchers, MainForm::ManagerFactory createManager) {
   using uiqt::ButtonControl;
   using uiqt::ComboBoxControl;
   using uiqt::EditControl;

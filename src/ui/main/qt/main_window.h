@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ui/main/main_form.h"
-#include "ui/qt/control_adapters.h"
+#include "app/qt/control_adapters.h"
 
 class QCheckBox;
 class QComboBox;
@@ -64,7 +64,7 @@ class frmMAIN final : public QMainWindow, public MainWindowView {
  public:
   // Builds the widgets and runs the Load event; the first showing runs the
   // first Activate event.
-  explicit frmMAIN(MainLaunchers launchers, MainForm::ManagerFactory createManager = {},
+  explicit frmMAIN(FormCtrls::Launchers launchers, MainForm::ManagerFactory createManager = {},
                    QWidget* parent = nullptr);
   ~frmMAIN() override;
 
@@ -169,7 +169,7 @@ class frmMAIN final : public QMainWindow, public MainWindowView {
   void BuildStatusBar();
   void BuildMenus();
   void Connect();
-  void BindModel(MainLaunchers launchers, MainForm::ManagerFactory createManager);
+  void BindModel(FormCtrls::Launchers launchers, MainForm::ManagerFactory createManager);
   void PlaceComment();
   // Keys, focus and clicks of the parameter list and its value box; True when
   // the event was used up.

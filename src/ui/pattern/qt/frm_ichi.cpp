@@ -18,8 +18,8 @@
 #include "platform/qt/qt_user_interface.h"
 #include "results/qt/graph_view.h"
 #include "services/globals.h"
+#include "services/launchers.h"
 #include "ui/pattern/qt/editor_widgets.h"
-#include "ui/pattern/qt/pattern_launchers.h"
 #include "ui/pattern/qt/row_menu_widgets.h"
 
 namespace patternqt {
@@ -356,7 +356,7 @@ void frmICHI::Unload() {
 }
 
 void frmICHI::ShowPaternForm() {
-  FormCtrls::ShowPaternForm(this);
+  FormCtrls::Launch().ShowPaternForm(platform::ToRef(this));
 }
 
 void frmICHI::Activated() {

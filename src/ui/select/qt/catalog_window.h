@@ -13,7 +13,7 @@
 
 #include "app/qt/owned_dialog.h"
 #include "platform/qt/qt_user_interface.h"
-#include "ui/qt/grid_control.h"
+#include "app/qt/grid_control.h"
 #include "ui/select/catalog_form.h"
 
 namespace uiselect {

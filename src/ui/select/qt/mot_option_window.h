@@ -11,7 +11,7 @@
 
 #include "app/qt/owned_dialog.h"
 #include "app/qt/status_line.h"
-#include "ui/qt/control_adapters.h"
+#include "app/qt/control_adapters.h"
 #include "ui/select/mot_option_form.h"
 
 namespace uiselect {

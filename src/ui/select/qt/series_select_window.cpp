@@ -4,10 +4,10 @@
 #include <QTextCursor>
 
 #include "app/prj_manager.h"
-#include "app/qt/form_ctrls.h"
 #include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
 #include "services/globals.h"
+#include "services/launchers.h"
 
 namespace uiselect {
 namespace {
@@ -256,7 +256,7 @@ void frmAMSELECT::Repaint() {
 }
 
 bool frmAMSELECT::ShowMotOptionForm(SeriesSelection& selection) {
-  return FormCtrls::ShowMotOptionForm(this, selection);
+  return FormCtrls::Launch().ShowMotOptionForm(platform::ToRef(this), selection);
 }
 
 void frmAMSELECT::Unload() {

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "app/qt/owned_dialog.h"
-#include "ui/qt/control_adapters.h"
+#include "app/qt/control_adapters.h"
 #include "ui/select/series_select_form.h"
 
 namespace uiselect {

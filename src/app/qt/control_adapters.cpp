@@ -1,4 +1,4 @@
-#include "ui/qt/control_adapters.h"
+#include "app/qt/control_adapters.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -105,19 +105,22 @@ int32_t ListViewControl::SelectedIndex() const {
 void ListViewControl::SetSelectedIndex(int32_t index) {
   const QSignalBlocker block(tree_);
   if (index < 1 || index > ItemCount()) {
+    // No row is chosen then, not even the one the keyboard would act on.
     tree_->clearSelection();
+    tree_->setCurrentItem(nullptr);
     return;
   }
   QTreeWidgetItem* item = tree_->topLevelItem(index - 1);
   tree_->setCurrentItem(item);
   item->setSelected(true);
+  tree_->scrollToItem(item);
 }
 std::string ListViewControl::SubItem(int32_t index, int32_t column) const {
-  if (index < 1 || index > ItemCount() || column < 0 || column > 3) return {};
+  if (index < 1 || index > ItemCount() || column < 0 || column >= tree_->columnCount()) return {};
   return tree_->topLevelItem(index - 1)->text(column).toStdString();
 }
 void ListViewControl::SetSubItem(int32_t index, int32_t column, const std::string& text) {
-  if (index < 1 || index > ItemCount() || column < 0 || column > 3) return;
+  if (index < 1 || index > ItemCount() || column < 0 || column >= tree_->columnCount()) return;
   const QSignalBlocker block(tree_);
   tree_->topLevelItem(index - 1)->setText(column, Q(text));
 }

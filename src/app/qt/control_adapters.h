@@ -44,11 +44,14 @@ class ComboBoxControl final : public controls::ComboPort {
   QComboBox* box_;
 };
 
-// A tree widget of four columns used as a list view: items count from 1.
+// A tree widget used as a list view: one row per item, the item's text in
+// column 0 and its sub-items in the columns after it; items count from 1.
+// The list gets at least `columns` columns (the main window's four; a tool
+// list passes 0 and keeps its own).
 class ListViewControl final : public controls::ListViewPort {
  public:
-  explicit ListViewControl(QTreeWidget* tree) : tree_(tree) {
-    if (tree_->columnCount() < 4) tree_->setColumnCount(4);
+  explicit ListViewControl(QTreeWidget* tree, int columns = 4) : tree_(tree) {
+    if (tree_ && tree_->columnCount() < columns) tree_->setColumnCount(columns);
   }
   void Clear() override;
   void AddItem(const std::string& text, const std::vector<std::string>& subItems) override;

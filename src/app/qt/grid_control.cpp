@@ -1,4 +1,4 @@
-#include "ui/qt/grid_control.h"
+#include "app/qt/grid_control.h"
 
 #include <QPainter>
 #include <QStyleOptionHeader>

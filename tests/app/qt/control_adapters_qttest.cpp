@@ -1,7 +1,7 @@
 // The shared Qt adapters of the control ports: each against its widget, and
 // the records manager filling a real setup panel through them exactly as it
 // fills the recording stand-ins.
-#include "ui/qt/control_adapters.h"
+#include "app/qt/control_adapters.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +86,25 @@ TEST(ListViewControl, ItemsCountFromOneWithThreeSubItems) {
   EXPECT_EQ(selections, 0);
   c.Clear();
   EXPECT_EQ(c.ItemCount(), 0);
+}
+
+// A tool's list keeps the columns it was given, and a choice outside it
+// leaves no row current.
+TEST(ListViewControl, AToolListKeepsItsOwnColumns) {
+  QTreeWidget view;
+  view.setColumnCount(3);
+  ListViewControl c(&view, 0);
+  EXPECT_EQ(view.columnCount(), 3);
+  c.AddItem("Iron", {"7.87", "g/cm3"});
+  EXPECT_EQ(c.SubItem(1, 2), "g/cm3");
+  EXPECT_EQ(c.SubItem(1, 3), "");
+  c.SetSubItem(1, 3, "beyond");
+  EXPECT_EQ(view.topLevelItem(0)->text(3), "");
+  c.SetSelectedIndex(1);
+  EXPECT_EQ(view.currentItem(), view.topLevelItem(0));
+  c.SetSelectedIndex(2);
+  EXPECT_EQ(c.SelectedIndex(), 0);
+  EXPECT_EQ(view.currentItem(), nullptr);
 }
 
 TEST(TextControl, LabelsShowLineBreaksAndEditsKeepTheirText) {

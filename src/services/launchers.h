@@ -1,19 +1,21 @@
 #pragma once
-// How the main window reaches the other windows and the services that live
-// outside the core: one launcher per window, installed at start-up
-// (WindowLaunchers, ui/main/qt/) and replaced by fakes in tests.
+// How a window reaches the other windows: one table with one launcher per
+// window. The program fills it with the real windows (FormCtrls::
+// WindowLaunchers, ui/qt/form_ctrls.h) and installs it at start-up; tests
+// replace it with fakes. It lives on this low floor, over plain types only, so
+// that the logic of every window folder can reach it.
 #include <cstdint>
 #include <functional>
 #include <string>
 
-#include "app/gear_ratio.h"
-#include "app/inertia_request.h"
 #include "platform/message_box.h"
+#include "services/gear_ratio.h"
+#include "services/inertia_request.h"
 #include "services/series_exchange.h"
 
-namespace uimain {
+namespace FormCtrls {
 
-struct MainLaunchers {
+struct Launchers {
   // The splash while the program starts: shown without waiting, and closed
   // once its time is up or it was double-clicked.
   std::function<void()> ShowSplash;
@@ -23,6 +25,8 @@ struct MainLaunchers {
   std::function<void(platform::WindowRef)> ShowGraphForm;
   std::function<void(platform::WindowRef)> ShowCalcProcessForm;
   std::function<void(platform::WindowRef)> ShowDensityListForm;
+  // The viewer of a calculation list (lines separated by CR).
+  std::function<void(platform::WindowRef, const std::string& text)> ShowInertiaCalcForm;
   std::function<void(platform::WindowRef)> ShowCatalogForm;
   std::function<void(platform::WindowRef)> ShowMultiAxisOptionForm;
   std::function<void(platform::WindowRef)> ShowCouplingForm;
@@ -41,6 +45,9 @@ struct MainLaunchers {
   // The pattern editors: True when the pattern was changed and accepted.
   std::function<bool(platform::WindowRef)> ShowPosPatternForm;
   std::function<bool(platform::WindowRef)> ShowSpeedPatternForm;
+  // The settling-time dialog over the positioning editor that owns it; its
+  // results reach the editor through the shared settling times.
+  std::function<void(platform::WindowRef)> ShowPaternForm;
   // The print dialog and the inquiry-sheet editor: -1 when they changed the
   // current record.
   std::function<int16_t(platform::WindowRef)> ShowPrintForm;
@@ -50,6 +57,9 @@ struct MainLaunchers {
   std::function<int16_t(platform::WindowRef, int16_t mode, SeriesSelection& selection,
                         int16_t& changed)>
       ShowAmpSelectForm;
+  // The motor options of the selection's motor series: True, with the
+  // options written back, when they were applied.
+  std::function<bool(platform::WindowRef, SeriesSelection& selection)> ShowMotOptionForm;
 
   // The result as XML on the clipboard.
   std::function<void(const std::string& model, const std::string& motor, const std::string& option)>
@@ -71,4 +81,9 @@ struct MainLaunchers {
       ShowGearCalcForm;
 };
 
-}  // namespace uimain
+// The table every window opens the others through: empty until the program
+// (or a test) installs one.
+void InstallLaunchers(Launchers launchers);
+const Launchers& Launch();
+
+}  // namespace FormCtrls
