@@ -3,16 +3,18 @@
 #include <cctype>
 #include <utility>
 
-#include "app/prj_manager.h"
 #include "data/catalog_links.h"
+#include "data/catalogs.h"
 #include "data/mech_record.h"
 #include "data/mech_set.h"
+#include "data/mot_master.h"
 #include "data/setup_state.h"
 #include "data/user_master.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
 #include "services/globals.h"
 #include "services/lang_texts.h"
+#include "services/project.h"
 
 namespace {
 
@@ -163,7 +165,7 @@ bool CUserMaster::UpdateMechViewStatus(controls::ComboPort& MachList,
   MechRecord& r = QTNMAIN::gMechData[U(k)];
   QTNMAIN::gMechKind = k;
   QTNMAIN::gSelMotPower = OutPwrVal;
-  CMotMaster* mot = QTNMAIN::gPrjManager ? &QTNMAIN::gPrjManager->MotIndex() : nullptr;
+  CMotMaster* mot = catalog::MotIndex();
   if (OutPwrAutoMode) {
     QTNMAIN::gOutPowerAuto = 1;
     mOutPowerValue = mot ? mot->MotOutPowers(r.OutPowerIndex) : 0;
@@ -190,7 +192,7 @@ bool CUserMaster::UpdateMechViewStatus(controls::ComboPort& MachList,
   if (k == mCurMach && t == mCurCupGen) return false;
   mCurMach = k;
   mCurCupGen = t;
-  const std::string dataPath = QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->DataPath() : "";
+  const std::string dataPath = app::Project() ? app::Project()->DataPath() : "";
   const MachListItem& item = mMachItems[U(k)];
   ImgFile = dataPath + item.PictureStem + std::to_string(t + 1) + ".BMP";
   if (FileCtrls::ReadTextFile(dataPath + item.CommentStem + ".CHR", Comment) != 0) Comment.clear();

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "results/result_comments.h"
 #include "support/main_form_env.h"
 #include "ui/main/main_state.h"
 
@@ -165,7 +166,7 @@ TEST(MainFormStartup, CaptionsAndPicturesComeFromTheLanguageFiles) {
   EXPECT_EQ(f.cmdICHI.caption, env.Text(57));
   EXPECT_EQ(f.cmdUCNV[2].upImage, "60048");
   EXPECT_EQ(f.cmdUCNV[2].disabledImage, "");
-  EXPECT_EQ(f.lblWARN.text, env.Manager().ResultWarningMessage());
+  EXPECT_EQ(f.lblWARN.text, QTNMAIN::ResultWarningMessage());
   EXPECT_EQ(f.lblWARN.fontSize, 8);
   EXPECT_FALSE(f.lblLMShw.visible);
   EXPECT_FALSE(f.mnuINITKDF.visible);
