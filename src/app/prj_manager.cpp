@@ -1,9 +1,14 @@
 #include "app/prj_manager.h"
 
 #include "app/registry.h"
+#include "data/catalogs.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
 #include "services/globals.h"
+
+namespace QTNMAIN {
+CPrjManager* gPrjManager = nullptr;
+}  // namespace QTNMAIN
 
 using app::kRecentKey;
 using app::kSettingsKey;
@@ -41,9 +46,14 @@ CPrjManager::CPrjManager(const app::DataFolderProbe& probe) {
   LoadRegistrySettings();
   dataPath_ = rt::WithTrailingSlash(dataPath_);
   mMainFrmLoaded = langs_->loadLangFile(dataPath_ + "MAINFRM.CHR", 0);
+  // The floors below reach the newest manager; it is the one being started.
+  catalog::InstallMasters({motIndex_.get(), ampIndex_.get(), user_.get()});
+  app::InstallProject(this);
 }
 
 CPrjManager::~CPrjManager() {
+  if (app::Project() == this) app::InstallProject(nullptr);
+  if (catalog::MotIndex() == motIndex_.get()) catalog::InstallMasters({});
   mRecentCount = 0;
   mRecentFiles.clear();
   ampIndex_.reset();

@@ -15,6 +15,7 @@
 #include "runtime/colour.h"
 #include "services/lang_texts.h"
 #include "services/main_window_port.h"
+#include "services/project.h"
 #include "services/units_master.h"
 
 namespace app {
@@ -32,20 +33,20 @@ struct DataFolderProbe {
 
 }  // namespace app
 
-class CPrjManager {
+class CPrjManager : public app::ProjectPort {
  public:
   CPrjManager();
   explicit CPrjManager(const app::DataFolderProbe& probe);
-  ~CPrjManager();
+  ~CPrjManager() override;
   CPrjManager(const CPrjManager&) = delete;
   CPrjManager& operator=(const CPrjManager&) = delete;
 
   CUserMaster& User() { return *user_; }
-  CUnitsMaster& Units() { return *units_; }
+  CUnitsMaster& Units() override { return *units_; }
   CAmpMaster& AmpIndex() { return *ampIndex_; }
   CMotMaster& MotIndex() { return *motIndex_; }
   CLangList& LangList() { return *langs_; }
-  const CLangList& Texts() const { return *langs_; }
+  const CLangList& Texts() const override { return *langs_; }
 
   const std::string& UserCompany() const { return userCompany_; }
   const std::string& UserName() const { return userName_; }
@@ -55,27 +56,22 @@ class CPrjManager {
   int16_t FormFontSize() const { return formFontSize_; }
   std::string BigFont() const { return std::to_string(bigFontSize_); }
   std::string SmallFont() const { return std::to_string(smallFontSize_); }
-  const std::string& DataPath() const { return dataPath_; }
-  const std::string& Language() const { return language_; }
+  const std::string& DataPath() const override { return dataPath_; }
+  const std::string& Language() const override { return language_; }
   const std::string& Unit() const { return unit_; }
   bool MainFrmLoaded() const { return mMainFrmLoaded; }
 
   // Text n of the in-memory numbering, with the word replacement while the
   // linear servo motor is current.
-  std::string Langs(int32_t Index) const;
+  std::string Langs(int32_t Index) const override;
 
   // Status bar and numbered messages.
-  void SetStatusBar(const std::string& Text, rt::Colour BackColor);
-  void ErrorMessage(platform::WindowRef ownerForm, int32_t ErrCode, const std::string& Title);
-  void ErrorFileMessage(platform::WindowRef ownerForm, int16_t ErrCode);
+  void SetStatusBar(const std::string& Text, rt::Colour BackColor) override;
+  void ErrorMessage(platform::WindowRef ownerForm, int32_t ErrCode,
+                    const std::string& Title) override;
+  void ErrorFileMessage(platform::WindowRef ownerForm, int16_t ErrCode) override;
   void UpdateResultValue(int16_t Success);
   void EnabledCalcButton(bool Enabled);
-
-  // Comment texts of the result panel (result_comments.cpp). The two comment
-  // members also set the colour and boldness of their label.
-  std::string ResultWarningMessage() const;
-  std::string ResultComent(const std::string& AmpName, const std::string& EffData, int16_t Dispflg);
-  std::string ResultMotComent(int16_t Dispflg);
 
   // Printed texts on the page being printed (platform::Printer), in twips.
   void SetPrinterFont(bool FixWidth);
@@ -131,3 +127,8 @@ class CPrjManager {
   std::string language_;
   std::string unit_;
 };
+
+namespace QTNMAIN {
+// The one project manager of the run; owned by the main window.
+extern CPrjManager* gPrjManager;
+}  // namespace QTNMAIN

@@ -1,7 +1,9 @@
 #include "data/catalog_globals.h"
 
-#include "app/prj_manager.h"
+#include "data/amp_master.h"
 #include "data/catalog_links.h"
+#include "data/catalogs.h"
+#include "data/mot_master.h"
 #include "services/globals.h"
 
 namespace QTNMAIN {
@@ -32,15 +34,15 @@ void SetMotIndexRec(const MotSeriesRecord& row) {
 }
 
 int16_t IdToDisplayIndex(int16_t id) {
-  if (id < 0 || gPrjManager == nullptr) return id;
-  if (gSelectDialogMotorMode != 0) return gPrjManager->MotIndex().GetMotIdToDsp(id);
-  return gPrjManager->AmpIndex().GetAmpIdToDsp(id);
+  if (id < 0 || catalog::MotIndex() == nullptr) return id;
+  if (gSelectDialogMotorMode != 0) return catalog::MotIndex()->GetMotIdToDsp(id);
+  return catalog::AmpIndex()->GetAmpIdToDsp(id);
 }
 
 int16_t DataToDisplayIndex(int16_t dt) {
-  if (dt < 0 || gPrjManager == nullptr) return dt;
-  if (gSelectDialogMotorMode != 0) return gPrjManager->MotIndex().GetMotDtToDsp(dt);
-  return gPrjManager->AmpIndex().GetAmpDtToDsp(dt);
+  if (dt < 0 || catalog::MotIndex() == nullptr) return dt;
+  if (gSelectDialogMotorMode != 0) return catalog::MotIndex()->GetMotDtToDsp(dt);
+  return catalog::AmpIndex()->GetAmpDtToDsp(dt);
 }
 
 }  // namespace QTNMAIN

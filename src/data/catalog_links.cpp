@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/prj_manager.h"
+#include "data/catalogs.h"
 #include "data/mech_record.h"
 #include "data/user_master.h"
 #include "runtime/fault.h"
@@ -55,7 +55,6 @@ auto Ask(const F& member, const char* what) {
 
 CurrentRecordSource RecordSource() {
   using QTNMAIN::CurrentRecord;
-  using QTNMAIN::gPrjManager;
   CurrentRecordSource s;
   // The catalog is read before a kind is current: record 0's choice then.
   s.torqueUp = [] {
@@ -63,7 +62,7 @@ CurrentRecordSource RecordSource() {
     return r ? r->TorqueUp : QTNMAIN::gMechData[0].TorqueUp;
   };
   s.ampSeriesText = [] {
-    return gPrjManager ? gPrjManager->User().SeriesStatus(1) : std::string();
+    return catalog::User() ? catalog::User()->SeriesStatus(1) : std::string();
   };
   s.gearCode = [] {
     const MechRecord* r = CurrentRecord();
@@ -77,7 +76,7 @@ CurrentRecordSource RecordSource() {
     const MechRecord* r = CurrentRecord();
     return r ? r->OutPowerIndex : int16_t{-1};
   };
-  s.outPowerAuto = [] { return gPrjManager ? gPrjManager->User().MachOutPowerAuto() : false; };
+  s.outPowerAuto = [] { return catalog::User() ? catalog::User()->MachOutPowerAuto() : false; };
   return s;
 }
 

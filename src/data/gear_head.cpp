@@ -1,6 +1,5 @@
 #include "data/gear_head.h"
 
-#include "app/prj_manager.h"
 #include "data/catalog_globals.h"
 #include "data/entry_text.h"
 #include "data/mech_record.h"
@@ -8,6 +7,7 @@
 #include "runtime/number_text.h"
 #include "runtime/text.h"
 #include "services/globals.h"
+#include "services/lang_texts.h"
 
 namespace MSIZCAL {
 

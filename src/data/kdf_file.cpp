@@ -3,8 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "app/prj_manager.h"
+#include "data/amp_master.h"
+#include "data/catalogs.h"
 #include "data/code_table_files.h"
+#include "data/mot_master.h"
 #include "platform/message_box.h"
 #include "runtime/index.h"
 #include "runtime/item_stream.h"
@@ -12,6 +14,7 @@
 #include "runtime/text.h"
 #include "services/globals.h"
 #include "services/lang_texts.h"
+#include "services/project.h"
 
 namespace FileCtrls {
 namespace {
@@ -259,8 +262,8 @@ bool CurrentOverSet(const std::string& flag) {
 // The rated-speed code of a motor series' rated-speed entry h (1-based), or -1
 // when h is outside 1 to 7 or the motor catalog is not there.
 int RatedSpeedCode(int16_t seriesId, int h) {
-  if (h < 1 || h > 7 || !QTNMAIN::gPrjManager) return -1;
-  const CMotMaster& mot = QTNMAIN::gPrjManager->MotIndex();
+  if (h < 1 || h > 7 || !catalog::MotIndex()) return -1;
+  const CMotMaster& mot = *catalog::MotIndex();
   const int16_t dsp = mot.GetMotIdToDsp(seriesId);
   const auto& rows = mot.IndexRows();
   if (dsp < 0 || U(dsp) >= rows.size()) return 0;
@@ -283,7 +286,7 @@ struct VersionRules {
 };
 
 VersionRules Rules() {
-  const bool jp = QTNMAIN::gPrjManager && QTNMAIN::gPrjManager->Language() == "JP";
+  const bool jp = app::Project() && app::Project()->Language() == "JP";
   return jp ? VersionRules{"A5", 'J'} : VersionRules{"A2", 'A'};
 }
 
@@ -430,8 +433,7 @@ std::string Message(int16_t n) {
 }
 
 std::string Text(int32_t n) {
-  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->LangList().Strings(static_cast<int16_t>(n))
-                              : std::string();
+  return app::Project() ? app::Project()->Texts().Strings(static_cast<int16_t>(n)) : std::string();
 }
 
 // The questions and the warning about the version, after the file is read.
@@ -611,9 +613,9 @@ int16_t ReadKdfFile(const std::string& path, int16_t isOlderType, MechRecord& re
 void FixLoadedRecord(MechRecord& record, int16_t isOlderType) {
   if (isOlderType != 0) {
     if (record.MechKind == 8) record.MechKind = 11;
-    if (QTNMAIN::gPrjManager) {
-      record.AmpCode = QTNMAIN::gPrjManager->AmpIndex().IndexOfAmpComp(record.AmpCode);
-      record.MotorCode = QTNMAIN::gPrjManager->MotIndex().IndexOfMotComp(record.MotorCode);
+    if (catalog::MotIndex()) {
+      record.AmpCode = catalog::AmpIndex()->IndexOfAmpComp(record.AmpCode);
+      record.MotorCode = catalog::MotIndex()->IndexOfMotComp(record.MotorCode);
     }
     for (int i = 0; i < 6; ++i) {
       record.InertiaMemo[7][U(i)] = record.InertiaMemo[5][U(i)];

@@ -1,6 +1,12 @@
 #include "data/mech_record.h"
 
+#include <utility>
+
+#include "data/catalogs.h"
+#include "data/mech_set.h"
+#include "data/user_master.h"
 #include "services/globals.h"
+#include "services/units_master.h"
 
 namespace FileCtrls {
 
@@ -25,6 +31,19 @@ std::array<MechRecord, 13> gMechData{};
 
 void ResetMechData() {
   gMechData.fill(MechRecord{});
+  // The units below read the records through this.
+  RecordUnitsSource units;
+  units.current = []() -> std::optional<RecordUnits> {
+    const MechRecord* r = CurrentRecord();
+    if (!r) return std::nullopt;
+    return RecordUnits{r->UnitSystem, &r->ParamUnit, &r->ParamText};
+  };
+  units.paramCode = [](int16_t item) { return MechSetOf(gMechKind, item).UnitCode; };
+  units.itemOfListRow = [](int16_t row) -> int16_t {
+    const CUserMaster* user = catalog::User();
+    return user ? user->MechListIndexToItemNo(row) : static_cast<int16_t>(-1);
+  };
+  InstallRecordUnitsSource(std::move(units));
 }
 
 MechRecord* CurrentRecord() {

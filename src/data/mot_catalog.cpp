@@ -4,7 +4,6 @@
 // kept between calls.
 #include <algorithm>
 
-#include "app/prj_manager.h"
 #include "data/catalog_files.h"
 #include "data/catalog_names.h"
 #include "data/entry_text.h"

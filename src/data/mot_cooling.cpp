@@ -2,10 +2,10 @@
 // that share an output and rated speed.
 #include <algorithm>
 
-#include "app/prj_manager.h"
 #include "data/catalog_files.h"
 #include "data/catalog_globals.h"
 #include "data/catalog_names.h"
+#include "data/catalogs.h"
 #include "data/mot_master.h"
 #include "data/motor_options.h"
 #include "runtime/text.h"
@@ -104,8 +104,8 @@ int16_t FindMotDataKind(CMotMaster& mot, int16_t seriesPos, double output) {
 }
 
 int16_t FindMotDataKind(int16_t seriesPos, double output) {
-  if (gPrjManager == nullptr) return 0;
-  return FindMotDataKind(gPrjManager->MotIndex(), seriesPos, output);
+  if (catalog::MotIndex() == nullptr) return 0;
+  return FindMotDataKind(*catalog::MotIndex(), seriesPos, output);
 }
 
 }  // namespace QTNMAIN

@@ -3,10 +3,10 @@
 // selection state they share with the dialogs.
 #include <cmath>
 
-#include "app/prj_manager.h"
 #include "data/amp_master.h"
 #include "data/catalog_globals.h"
 #include "data/catalog_links.h"
+#include "data/catalogs.h"
 #include "data/entry_text.h"
 #include "data/mot_master.h"
 #include "data/motor_options.h"
@@ -86,8 +86,8 @@ int16_t GetGearDNo(const CMotMaster& mot, const std::string& text) {
 }
 
 int16_t GetGearDNo(const std::string& text) {
-  if (gPrjManager == nullptr) return static_cast<int16_t>(catalog::CurrentGearCode() & 255);
-  return GetGearDNo(gPrjManager->MotIndex(), text);
+  if (catalog::MotIndex() == nullptr) return static_cast<int16_t>(catalog::CurrentGearCode() & 255);
+  return GetGearDNo(*catalog::MotIndex(), text);
 }
 
 }  // namespace QTNMAIN

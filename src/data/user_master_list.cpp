@@ -1,7 +1,6 @@
 // The parameter-list model: the rows of the current machine's parameters,
 // their shown values and units, entry with unit choice and range tests, and
 // the lookups that route rows to the engineering tools.
-#include "app/prj_manager.h"
 #include "data/mech_record.h"
 #include "data/mech_set.h"
 #include "data/user_master.h"
@@ -10,6 +9,7 @@
 #include "runtime/number_text.h"
 #include "runtime/text.h"
 #include "services/globals.h"
+#include "services/project.h"
 #include "services/units_master.h"
 
 int16_t CUserMaster::MechListIndexToItemNo(int16_t ListIndex) const {
@@ -61,7 +61,7 @@ bool CodeNumber(const std::string& code, int32_t& value) {
 // range test refuses an efficiency of 0.
 bool RefusesZero(const MechListItem& item, double value) {
   if (item.ItemType != kNonZeroItem || value != 0) return false;
-  if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->ErrorMessage(nullptr, 2003, "");
+  if (app::ProjectPort* project = app::Project()) project->ErrorMessage(nullptr, 2003, "");
   return true;
 }
 
@@ -243,8 +243,8 @@ int16_t CUserMaster::SetListItemsValue(controls::ListViewPort& ListView, int16_t
 
 int16_t CUserMaster::SetListItemsValueStr(controls::ListViewPort& ListView, int16_t ItemViewIndex,
                                           const std::string& Value) {
-  if (!QTNMAIN::gPrjManager) return 0;
-  CUnitsMaster& units = QTNMAIN::gPrjManager->Units();
+  if (!app::Project()) return 0;
+  CUnitsMaster& units = app::Project()->Units();
   double number = 0;
   if (units.StrtoDblChk(Value, number) != 0) return 0;
   if (!HasCurrentMachine(mCurMach) || mMechCount <= 0) return 0;
@@ -270,16 +270,16 @@ int16_t CUserMaster::SetListItemsValueStr(controls::ListViewPort& ListView, int1
 }
 
 int16_t CUserMaster::CheckListItemValue(int16_t ItemViewIndex) const {
-  if (!HasCurrentMachine(mCurMach) || mMechCount <= 0 || !QTNMAIN::gPrjManager) return 0;
+  if (!HasCurrentMachine(mCurMach) || mMechCount <= 0 || !app::Project()) return 0;
   const int16_t k = MechListIndexToItemNo(ItemViewIndex);
   if (k < 0 || k >= mMechCount) return 0;
   const MechRecord& r = QTNMAIN::gMechData[U(mCurMach)];
   const std::string stored = rt::Trim(r.ParamText[U(k)]);
   if (stored.empty()) return 0;
-  CUnitsMaster& units = QTNMAIN::gPrjManager->Units();
+  CUnitsMaster& units = app::Project()->Units();
   double number = 0;
   if (const int16_t n = units.StrtoDblChk(stored, number); n != 0) {
-    QTNMAIN::gPrjManager->SetStatusBar(QTNMAIN::gPrjManager->Langs(n), rt::kLightRed);
+    app::SetStatusBar(app::Project()->Langs(n), rt::kLightRed);
     return -1;
   }
   const MechListItem& item = mMechList[U(k)];

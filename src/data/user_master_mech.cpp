@@ -1,5 +1,5 @@
 // The mechanism table load and the fixed part of the machine items.
-#include "app/prj_manager.h"
+
 #include "data/mech_record.h"
 #include "data/user_master.h"
 #include "services/globals.h"

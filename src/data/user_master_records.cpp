@@ -2,7 +2,6 @@
 // file in two phases, saving, and the caption and print title.
 #include <exception>
 
-#include "app/prj_manager.h"
 #include "data/kdf_file.h"
 #include "data/setup_state.h"
 #include "data/user_master.h"
@@ -11,6 +10,7 @@
 #include "runtime/text.h"
 #include "services/globals.h"
 #include "services/lang_texts.h"
+#include "services/project.h"
 
 namespace {
 
@@ -18,12 +18,12 @@ using app::Text;
 using rt::U;
 
 void FileMessage(platform::WindowRef owner, int16_t code) {
-  if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->ErrorFileMessage(owner, code);
+  if (app::ProjectPort* project = app::Project()) project->ErrorFileMessage(owner, code);
 }
 
 void KindMessage(platform::WindowRef owner) {
-  if (QTNMAIN::gPrjManager)
-    QTNMAIN::gPrjManager->ErrorMessage(owner, 3035, QTNMAIN::gPrjManager->LangList().Strings(3018));
+  if (app::Project())
+    app::Project()->ErrorMessage(owner, 3035, app::Project()->Texts().Strings(3018));
 }
 
 std::string DefaultFileName(int16_t m) {
@@ -291,7 +291,7 @@ std::string CUserMaster::UserModeStatus() const {
 }
 
 std::string CUserMaster::PriTitle() const {
-  const bool jp = QTNMAIN::gPrjManager && QTNMAIN::gPrjManager->Language() == "JP";
+  const bool jp = app::Project() && app::Project()->Language() == "JP";
   const int limit = jp ? 90 : 98;
   const std::string s = UserModeStatus();
   if (QTNMAIN::ByteLen(s) <= limit) return s;

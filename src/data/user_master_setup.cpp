@@ -3,10 +3,11 @@
 #include <cctype>
 #include <utility>
 
-#include "app/prj_manager.h"
 #include "data/catalog_links.h"
+#include "data/catalogs.h"
 #include "data/mech_record.h"
 #include "data/mech_set.h"
+#include "data/mot_master.h"
 #include "data/setup_state.h"
 #include "data/user_master.h"
 #include "runtime/index.h"
@@ -14,6 +15,7 @@
 #include "runtime/text.h"
 #include "services/globals.h"
 #include "services/lang_texts.h"
+#include "services/project.h"
 
 namespace {
 
@@ -161,7 +163,7 @@ bool CUserMaster::UpdateMechViewStatus(controls::ComboPort& MachList,
   MechRecord& r = QTNMAIN::gMechData[U(k)];
   QTNMAIN::gMechKind = k;
   QTNMAIN::gSelMotPower = OutPwrVal;
-  CMotMaster* mot = QTNMAIN::gPrjManager ? &QTNMAIN::gPrjManager->MotIndex() : nullptr;
+  CMotMaster* mot = catalog::MotIndex();
   if (OutPwrAutoMode) {
     QTNMAIN::gOutPowerAuto = 1;
     mOutPowerValue = mot ? mot->MotOutPowers(r.OutPowerIndex) : 0;
@@ -188,7 +190,7 @@ bool CUserMaster::UpdateMechViewStatus(controls::ComboPort& MachList,
   if (k == mCurMach && t == mCurCupGen) return false;
   mCurMach = k;
   mCurCupGen = t;
-  const std::string dataPath = QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->DataPath() : "";
+  const std::string dataPath = app::Project() ? app::Project()->DataPath() : "";
   const MachListItem& item = mMachItems[U(k)];
   ImgFile = dataPath + item.PictureStem + std::to_string(t + 1) + ".BMP";
   if (FileCtrls::ReadTextFile(dataPath + item.CommentStem + ".CHR", Comment) != 0) Comment.clear();

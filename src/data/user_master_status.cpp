@@ -2,12 +2,14 @@
 // shown results, and the gear-ratio check of a new manual output.
 #include <utility>
 
-#include "app/prj_manager.h"
+#include "data/amp_master.h"
 #include "data/catalog_globals.h"
 #include "data/catalog_links.h"
+#include "data/catalogs.h"
 #include "data/entry_text.h"
 #include "data/gear_head.h"
 #include "data/mech_record.h"
+#include "data/mot_master.h"
 #include "data/motor_options.h"
 #include "data/setup_state.h"
 #include "data/user_master.h"
@@ -46,15 +48,16 @@ bool CUserMaster::UpdateSeriesStatus(bool Success, double MotOutPower) {
   mSeriesStatus.resize(10);
   mSeriesStatus[8].clear();
   mSeriesStatus[9] = Text(1228);
-  CPrjManager* pm = QTNMAIN::gPrjManager;
-  if (pm) pm->MotIndex().ClearLastMotOption();
+  CAmpMaster* ampIndex = catalog::AmpIndex();
+  CMotMaster* motIndex = catalog::MotIndex();
+  if (motIndex) motIndex->ClearLastMotOption();
 
   SeriesSelection sel;
   bool result = false;
-  if (pm && FormCtrls::GetSeriesSelection(MotOutPower, sel) && Success) {
+  if (motIndex && FormCtrls::GetSeriesSelection(MotOutPower, sel) && Success) {
     result = true;
-    CAmpMaster& amp = pm->AmpIndex();
-    CMotMaster& mot = pm->MotIndex();
+    CAmpMaster& amp = *ampIndex;
+    CMotMaster& mot = *motIndex;
     const int16_t a = amp.GetAmpIdToDsp(sel.AmpId);
     mSeriesStatus[1] = amp.AmpSNames(a);
     QTNMAIN::gAmp100V = rt::FindNoCase(mSeriesStatus[1], "(100V)") != std::string::npos ? 1 : 0;
@@ -114,8 +117,8 @@ bool CUserMaster::UpdateSeriesStatus(bool Success, double MotOutPower) {
     for (int i = 3; i <= 9; ++i) mSeriesStatus[U(i)].clear();
   }
 
-  if (pm) {
-    CMotMaster& mot = pm->MotIndex();
+  if (motIndex) {
+    CMotMaster& mot = *motIndex;
     mot.LastMotOption(3, mSeriesStatus[6]);
     if (mCurMach >= 0)
       if (MachListItem* item = QTNMAIN::gMechKind < mCount ? Item(QTNMAIN::gMechKind) : nullptr)
@@ -130,13 +133,13 @@ bool CUserMaster::UpdateSeriesStatus(bool Success, double MotOutPower) {
 
 bool CUserMaster::ComapreGearRate(double MotOutPower) {
   mCurMach = QTNMAIN::gMechKind;
-  if (mCurMach < 0 || mCurMach >= mCount || !QTNMAIN::gPrjManager) return false;
+  if (mCurMach < 0 || mCurMach >= mCount || !catalog::MotIndex()) return false;
   SeriesSelection sel;
   if (!FormCtrls::GetSeriesSelection(MotOutPower, sel) || sel.NoMotor != 0) return false;
   if (sel.GearDNo <= 0) return MachItem(mCurMach).GearText == Text(91);
 
   MechRecord& r = QTNMAIN::gMechData[U(QTNMAIN::gMechKind)];
-  CMotMaster& mot = QTNMAIN::gPrjManager->MotIndex();
+  CMotMaster& mot = *catalog::MotIndex();
   const int16_t rpmHigh = HighByte(r.MotorCode);
   int16_t maxRpm = 0;
   double inertia = 0;

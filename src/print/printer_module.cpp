@@ -4,6 +4,7 @@
 #include "platform/print_service.h"
 #include "print/page_model.h"
 #include "print/print_state.h"
+#include "results/result_comments.h"
 #include "runtime/fault.h"
 #include "runtime/text.h"
 #include "services/globals.h"
@@ -89,7 +90,7 @@ void SetResultLabels(const std::string& ampText, const ResultLabels& page, int16
   caption2.SetCaption(user.ResultStatus(24));
   page[3]->SetCaption(model);
   page[4]->SetCaption(rest);
-  page[5]->SetCaption(manager->ResultComent(user.ResultStatus(3), user.ResultStatus(15), comment));
+  page[5]->SetCaption(QTNMAIN::ResultComent(user.ResultStatus(3), user.ResultStatus(15), comment));
   page[3]->MoveLeft(caption1.Left() + caption1.Width());
   page[4]->MoveLeft(caption2.Left() + caption2.Width());
 }

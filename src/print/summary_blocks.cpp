@@ -10,6 +10,7 @@
 #include "print/print_pages.h"
 #include "print/printer_module.h"
 #include "results/graph_state.h"
+#include "results/result_comments.h"
 #include "runtime/colour.h"
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
@@ -194,7 +195,7 @@ void FillResultBlock(const ResultLabels& lblResult, const ResultGrid& lblMain) {
   CUserMaster& user = PageUser();
   const MechRecord& record = PageRecord();
   lblResult[0]->SetCaption(user.ResultStatus(0) + user.ResultStatus(1) + "\r\n" +
-                           QTNMAIN::gPrjManager->ResultMotComent(1));
+                           QTNMAIN::ResultMotComent(1));
 
   const bool currentShown = MSIZCAL::gCurrentOver == -1;
   int16_t comment = 0;

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/prj_manager.h"
 #include "platform/help_viewer.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
 #include "services/com_dialogs.h"
 #include "services/globals.h"
+#include "services/project.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ bool ShowHtmlHelp(platform::WindowRef owner, const std::string& /*FileName*/, in
   if (Command != HH_DISPLAY_TOC) return false;
   // The help ships as pages of HTML in the data folder's help folder; its
   // contents page stands for the help file's table of contents.
-  const std::string folder = QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->DataPath() : "";
+  const std::string folder = app::Project() ? app::Project()->DataPath() : "";
   const std::string path = rt::ResolvePath(folder + kHelpContentsPage);
   if (!rt::FileExists(path)) {
     ComDialogs::ShowMessage(owner, Text(3901) + "\r" + path, platform::MB_ICONEXCLAMATION, Text(1));

@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <string>
 
-class CPrjManager;
-
 namespace QTNMAIN {
 
 // The current mechanism kind, 0 to 11, or -1 when none is selected.
@@ -12,10 +10,8 @@ extern int16_t gMechKind;
 // A copy of the project manager's data folder, ending in "/": the prefix of
 // every data file name.
 extern std::string gDataDir;
-// The one project manager of the run; owned by the main window.
-extern CPrjManager* gPrjManager;
 
-// No mechanism kind, no data folder, no project manager.
+// No mechanism kind, no data folder.
 void ResetMainGlobals();
 
 }  // namespace QTNMAIN

@@ -1,11 +1,11 @@
 #include "services/lang_texts.h"
 
-#include "app/prj_manager.h"
 #include "runtime/files.h"
 #include "runtime/item_stream.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
 #include "services/globals.h"
+#include "services/project.h"
 
 namespace FileCtrls {
 
@@ -89,7 +89,8 @@ void CLangList::Clear() {
 namespace app {
 
 std::string Text(int32_t n) {
-  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Langs(n) : std::string();
+  const ProjectPort* project = Project();
+  return project ? project->Langs(n) : std::string();
 }
 
 }  // namespace app

@@ -1,10 +1,8 @@
 // Quantity codes, the unit names and the conversion of values between the
 // stored unit and the unit shown in the current record's unit system.
 #include <cmath>
+#include <utility>
 
-#include "app/prj_manager.h"
-#include "data/mech_record.h"
-#include "data/mech_set.h"
 #include "runtime/item_stream.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
@@ -28,6 +26,26 @@ void ResetUnitNames() {
     for (auto& kind : system)
       for (auto& name : kind) name.clear();
   gInputIsFraction = 0;
+}
+
+namespace {
+RecordUnitsSource gRecordUnits;
+}  // namespace
+
+void InstallRecordUnitsSource(RecordUnitsSource source) {
+  gRecordUnits = std::move(source);
+}
+
+std::optional<RecordUnits> CurrentRecordUnits() {
+  return gRecordUnits.current();
+}
+
+std::string ParamUnitCode(int16_t item) {
+  return gRecordUnits.paramCode(item);
+}
+
+int16_t ItemOfListRow(int16_t row) {
+  return gRecordUnits.itemOfListRow(row);
 }
 
 }  // namespace QTNMAIN
@@ -60,13 +78,13 @@ double Apply(double value, const Steps& steps, int direction) {
 }
 
 int16_t RecordSystem() {
-  const MechRecord* r = QTNMAIN::CurrentRecord();
+  const auto r = QTNMAIN::CurrentRecordUnits();
   return r ? r->UnitSystem : 0;
 }
 
 int16_t RecordParamUnit(int k) {
-  const MechRecord* r = QTNMAIN::CurrentRecord();
-  return r && k >= 0 && k <= 22 ? r->ParamUnit[static_cast<std::size_t>(k)] : 0;
+  const auto r = QTNMAIN::CurrentRecordUnits();
+  return r && k >= 0 && k <= 22 ? r->Unit(k) : 0;
 }
 
 // Kind 10 gives its travel (parameter 8) in a second unit that the speed,
@@ -362,16 +380,15 @@ double ApplyRatio(double value, double factor, int16_t direction) {
 }
 
 void FormatInputValue(int16_t item, std::string& text) {
-  const MechRecord* r = CurrentRecord();
+  const std::optional<RecordUnits> r = CurrentRecordUnits();
   if (!r || item < 0 || item > 21) {
     text.clear();
     RightAlign(10, text);
     return;
   }
-  const QuantityCode c = ReadQuantityCode(MechSetOf(gMechKind, item).UnitCode);
-  const std::string& stored = r->ParamText[static_cast<std::size_t>(item)];
-  const ParamDisplay d =
-      ParamDisplayOf(c, r->UnitSystem, r->ParamUnit[static_cast<std::size_t>(item)]);
+  const QuantityCode c = ReadQuantityCode(ParamUnitCode(item));
+  const std::string& stored = r->Text(item);
+  const ParamDisplay d = ParamDisplayOf(c, r->UnitSystem, r->Unit(item));
   const double shown = Apply(StoredNumber(stored), d.steps, -1);
   if (c.high == 16)
     text = stored.find('/') != std::string::npos ? stored : rt::Format(shown, "0.0000");
@@ -381,14 +398,13 @@ void FormatInputValue(int16_t item, std::string& text) {
 }
 
 void GetInputUnitName(int16_t item, std::string& unitName) {
-  const MechRecord* r = CurrentRecord();
+  const std::optional<RecordUnits> r = CurrentRecordUnits();
   if (!r || item < 0 || item > 21) {
     unitName.clear();
     return;
   }
-  const QuantityCode c = ReadQuantityCode(MechSetOf(gMechKind, item).UnitCode);
-  unitName =
-      UnitName(r->UnitSystem, c.baseKind, c.sub, r->ParamUnit[static_cast<std::size_t>(item)]);
+  const QuantityCode c = ReadQuantityCode(ParamUnitCode(item));
+  unitName = UnitName(r->UnitSystem, c.baseKind, c.sub, r->Unit(item));
 }
 
 void ReplaceInertiaSymbol(std::string& text, const std::string& code, const std::string& mode) {
@@ -444,11 +460,11 @@ void FormatPlainNumber(std::string& text) {
 }
 
 int32_t ShownUnitCode(int16_t item) {
-  const MechRecord* r = CurrentRecord();
+  const std::optional<RecordUnits> r = CurrentRecordUnits();
   if (!r || item < 0 || item > 21) return 0;
-  const QuantityCode c = ReadQuantityCode(MechSetOf(gMechKind, item).UnitCode);
+  const QuantityCode c = ReadQuantityCode(ParamUnitCode(item));
   const int system = r->UnitSystem;
-  const int choice = r->ParamUnit[static_cast<std::size_t>(item)];
+  const int choice = r->Unit(item);
   // Each code is the calculator unit that the display steps of the parameter
   // list arrive at from the stored unit, so a value converted to it and
   // transferred is stored back by the inverse of those same steps.
@@ -493,12 +509,10 @@ int32_t ShownUnitCode(int16_t item) {
 }
 
 double InputToStored(int16_t item, double value) {
-  const MechRecord* r = CurrentRecord();
+  const std::optional<RecordUnits> r = CurrentRecordUnits();
   if (!r || item < 0 || item > 21) return value;
-  const QuantityCode c = ReadQuantityCode(MechSetOf(gMechKind, item).UnitCode);
-  return Apply(value,
-               ParamDisplayOf(c, r->UnitSystem, r->ParamUnit[static_cast<std::size_t>(item)]).steps,
-               +1);
+  const QuantityCode c = ReadQuantityCode(ParamUnitCode(item));
+  return Apply(value, ParamDisplayOf(c, r->UnitSystem, r->Unit(item)).steps, +1);
 }
 
 bool LoadUnitNameFiles(const std::string& dataPath, std::string& error) {

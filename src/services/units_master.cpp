@@ -6,25 +6,18 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/prj_manager.h"
-#include "data/mech_record.h"
-#include "data/mech_set.h"
 #include "runtime/item_stream.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
 #include "services/com_dialogs.h"
 #include "services/globals.h"
 #include "services/lang_texts.h"
+#include "services/project.h"
 
 namespace {
 
 bool WindingKind() {
   return QTNMAIN::gMechKind == 8 || QTNMAIN::gMechKind == 9;
-}
-
-// The parameter number of a row of the main window's parameter list.
-int16_t ItemOfListRow(int16_t row) {
-  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->User().MechListIndexToItemNo(row) : -1;
 }
 
 // Parameters whose force may point against the positive direction.
@@ -142,17 +135,16 @@ bool CUnitsMaster::CheckInputValueSize(double Value, const std::string& UnitCnv,
       break;
     case 5:
       maximum = 9999999.999;
-      if (NegativeForceAllowed(QTNMAIN::gMechKind, ItemOfListRow(ItemViewIndex)))
+      if (NegativeForceAllowed(QTNMAIN::gMechKind, QTNMAIN::ItemOfListRow(ItemViewIndex)))
         minimum = -9999999.999;
       break;
     case 6:
       minimum = -99999.999;
       break;
     case 7: {
-      const MechRecord* r = QTNMAIN::CurrentRecord();
-      const int16_t item = ItemOfListRow(ItemViewIndex);
-      const int16_t choice =
-          r && item >= 0 && item <= 22 ? r->ParamUnit[static_cast<std::size_t>(item)] : 0;
+      const auto r = QTNMAIN::CurrentRecordUnits();
+      const int16_t item = QTNMAIN::ItemOfListRow(ItemViewIndex);
+      const int16_t choice = r && item >= 0 && item <= 22 ? r->Unit(item) : 0;
       maximum = choice == 0 ? 999999990 : 99999.999;
       break;
     }
@@ -176,17 +168,16 @@ bool CUnitsMaster::CheckInputValueSize(double Value, const std::string& UnitCnv,
   else
     text = below ? app::Text(below)
                  : app::Text(2022) + " ( " + rt::Format(minimum, boundPattern) + " > )";
-  if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar(text, rt::kLightRed);
+  app::SetStatusBar(text, rt::kLightRed);
   return false;
 }
 
 double CUnitsMaster::ChangeInputDefaultValue(double Value, int16_t ListIndex) {
-  const MechRecord* r = QTNMAIN::CurrentRecord();
+  const auto r = QTNMAIN::CurrentRecordUnits();
   if (!r || ListIndex < 0 || ListIndex > 21) return Value;
-  const QuantityCode c =
-      QTNMAIN::ReadQuantityCode(QTNMAIN::MechSetOf(QTNMAIN::gMechKind, ListIndex).UnitCode);
+  const QuantityCode c = QTNMAIN::ReadQuantityCode(QTNMAIN::ParamUnitCode(ListIndex));
   const int system = r->UnitSystem;
-  const int choice = r->ParamUnit[static_cast<std::size_t>(ListIndex)];
+  const int choice = r->Unit(ListIndex);
   if (WindingKind() && ((c.baseKind == 1 && c.sub == 1) || c.baseKind == 8))
     return QTNMAIN::InputToStored(ListIndex, Value);
   double v = Value;

@@ -4,6 +4,8 @@
 // the range of every quantity, and the unit-conversion calculator.
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,31 @@ void FormatPlainNumber(std::string& text);
 // The calculator code of the unit in which parameter `item` of the current
 // record is shown (0 for a quantity the calculator does not convert).
 int32_t ShownUnitCode(int16_t item);
+
+// What the units read of the machine being edited: its unit system, and the
+// unit choice and stored text of each parameter (0-21 used).
+struct RecordUnits {
+  int16_t UnitSystem = 0;
+  const std::array<int16_t, 23>* ParamUnit = nullptr;
+  const std::array<std::string, 23>* ParamText = nullptr;
+  int16_t Unit(int item) const { return (*ParamUnit)[static_cast<std::size_t>(item)]; }
+  const std::string& Text(int item) const { return (*ParamText)[static_cast<std::size_t>(item)]; }
+};
+
+// The machine records sit on the floor above the units and give them this:
+// the current record's units (none while no mechanism kind is current), the
+// quantity code of a parameter of the current kind, and the parameter shown
+// in a row of the parameter list (-1 without a records manager). The records
+// install it (ResetMechData); a member that is missing is a fault when asked.
+struct RecordUnitsSource {
+  std::function<std::optional<RecordUnits>()> current;
+  std::function<std::string(int16_t item)> paramCode;
+  std::function<int16_t(int16_t row)> itemOfListRow;
+};
+void InstallRecordUnitsSource(RecordUnitsSource source);
+std::optional<RecordUnits> CurrentRecordUnits();
+std::string ParamUnitCode(int16_t item);
+int16_t ItemOfListRow(int16_t row);
 
 // Reads the three "UNITCHR" files and "UNITSUB.CHR" row by row, every row
 // whatever its number, into the unit-name tables. False with the reason in

@@ -1,5 +1,6 @@
 #include "ui/session.h"
 
+#include "app/prj_manager.h"
 #include "calc/linear/linear_steps.h"
 #include "calc/load/travel_speed.h"
 #include "calc/regen/mean_power.h"
@@ -43,6 +44,7 @@ void ResetSession() {
   rt::ResetNumberText();
   // app
   QTNMAIN::ResetMainGlobals();
+  QTNMAIN::gPrjManager = nullptr;
   QTNMAIN::ResetLinearTerms();
   QTNMAIN::ResetUnitNames();
   FormCtrls::ResetOptionDialogPositions();

@@ -29,6 +29,7 @@
 #include "data/qso_file.h"
 #include "data/setup_state.h"
 #include "results/advice_notes.h"
+#include "results/result_comments.h"
 #include "results/result_copy_xml.h"
 #include "results/result_presentation.h"
 #include "services/lang_texts.h"
@@ -231,7 +232,7 @@ class CatalogRules : public testing_support::RunsEnv, public ::testing::WithPara
     QTNMAIN::gMechKind = 0;
     QTNMAIN::gMechData[0].AmpCode = static_cast<int16_t>((1 << 8) + id + 1);
     QTNMAIN::gMechData[0].ResultMotor = motor;
-    return manager->ResultComent(amp, eff, 1);
+    return QTNMAIN::ResultComent(amp, eff, 1);
   }
   std::string Lines(int32_t a, int32_t b) { return Text(a) + "\r\n" + Text(b); }
   // The series note under the series panel for the amplifier series `id`.

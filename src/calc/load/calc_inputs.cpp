@@ -2,12 +2,13 @@
 
 #include <cmath>
 
-#include "app/prj_manager.h"
 #include "calc/load/speed_split.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/formula_utils.h"
 #include "calc/state/pattern_state.h"
+#include "data/amp_master.h"
 #include "data/catalog_globals.h"
+#include "data/catalogs.h"
 #include "data/mech_record.h"
 #include "data/mech_set.h"
 #include "runtime/fault.h"
@@ -192,8 +193,8 @@ void GetSettleTimeText(std::string& text) {
   const MechRecord* rec = CurrentRecord();
   int id = rec ? (static_cast<uint16_t>(rec->AmpCode) & 0xFF) - 1 : 0;
   if (id < 0) id = 0;
-  if (gPrjManager) {
-    CAmpMaster& amps = gPrjManager->AmpIndex();
+  if (CAmpMaster* index = catalog::AmpIndex()) {
+    CAmpMaster& amps = *index;
     for (int16_t i = 0; i < amps.count(); ++i) {
       amps.GetAmpIndxData(i);
       gAmpSeries = gAmpIndexRec;

@@ -3,12 +3,14 @@
 #include <cmath>
 #include <utility>
 
-#include "app/prj_manager.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/formula_utils.h"
 #include "data/catalog_globals.h"
+#include "data/catalogs.h"
 #include "data/mech_record.h"
 #include "data/mech_set.h"
+#include "data/mot_master.h"
+#include "data/user_master.h"
 #include "runtime/fault.h"
 #include "runtime/files.h"
 #include "runtime/item_stream.h"
@@ -69,9 +71,8 @@ std::string GearEntryText(const MechRecord& rec, double output) {
   int16_t rpm = static_cast<int16_t>(motorCode >> 8);
   rpm = rpm == 0 ? 0 : static_cast<int16_t>(rpm - 1);
   int16_t seriesPos = -1;
-  if (QTNMAIN::gPrjManager)
-    seriesPos = QTNMAIN::gPrjManager->MotIndex().GetMotIdToDsp(
-        static_cast<int16_t>((motorCode & 0xFF) - 1));
+  if (CMotMaster* motors = catalog::MotIndex())
+    seriesPos = motors->GetMotIdToDsp(static_cast<int16_t>((motorCode & 0xFF) - 1));
   if (!gServices.gearRate) NotInstalled();
   auto lookup = [&](double out, const std::string& wanted) {
     return gServices.gearRate(seriesPos, rpm, gearKind, gearNo, out, wanted);
@@ -164,16 +165,15 @@ double SpeedUnitFactor(int16_t unit) {
 }  // namespace
 
 GearEntryServices CatalogGearEntries() {
-  using QTNMAIN::gPrjManager;
   GearEntryServices s;
-  s.outputAuto = [] { return gPrjManager ? gPrjManager->User().MachOutPowerAuto() : false; };
+  s.outputAuto = [] { return catalog::User() ? catalog::User()->MachOutPowerAuto() : false; };
   s.gearRate = [](int16_t seriesPos, int16_t rpm, int16_t gearKind, int16_t gearNo, double out,
                   const std::string& wanted) -> std::string {
-    if (gPrjManager) {
+    if (CMotMaster* motors = catalog::MotIndex()) {
       int16_t maxRpm = 0;
       double gearInertia = 0;
-      return gPrjManager->MotIndex().GetMotSeriesGearRate(maxRpm, seriesPos, rpm, gearKind, gearNo,
-                                                          out, wanted, gearInertia);
+      return motors->GetMotSeriesGearRate(maxRpm, seriesPos, rpm, gearKind, gearNo, out, wanted,
+                                          gearInertia);
     }
     if (gearKind != 0)
       rt::Raise(rt::kSubscriptOutOfRange,

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "app/prj_manager.h"
 #include "calc/regen/regen_energy.h"
 #include "calc/runs/linear_runs.h"
 #include "calc/runs/run_steps.h"
@@ -19,6 +18,7 @@
 #include "runtime/text.h"
 #include "services/globals.h"
 #include "services/lang_texts.h"
+#include "services/project.h"
 
 namespace MSIZCAL::runs {
 
@@ -47,9 +47,9 @@ void ShowOptionNote(const std::string& name) {
 }
 
 void ShowLinearNote() {
-  if (QTNMAIN::gMechKind != 11 || !QTNMAIN::gPrjManager) return;
-  Box(QTNMAIN::gPrjManager->Langs(134), platform::MB_OK | platform::MB_ICONINFORMATION,
-      QTNMAIN::gPrjManager->Langs(3037));
+  if (QTNMAIN::gMechKind != 11 || !app::Project()) return;
+  Box(app::Project()->Langs(134), platform::MB_OK | platform::MB_ICONINFORMATION,
+      app::Project()->Langs(3037));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "app/prj_manager.h"
 #include "calc/load/calc_inputs.h"
 #include "calc/load/load_inertia.h"
 #include "calc/load/load_torque.h"

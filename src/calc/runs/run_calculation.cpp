@@ -1,6 +1,5 @@
 #include "calc/runs/run_calculation.h"
 
-#include "app/prj_manager.h"
 #include "calc/runs/run_steps.h"
 #include "calc/runs/selection_runs.h"
 #include "calc/state/calc_context.h"
@@ -10,6 +9,7 @@
 #include "services/com_dialogs.h"
 #include "services/globals.h"
 #include "services/lang_texts.h"
+#include "services/project.h"
 
 namespace MSIZCAL {
 
@@ -38,7 +38,7 @@ bool RunCalculation(RunMode mode, platform::WindowRef owner, const std::function
   } catch (const std::exception&) {
     // The run-time faults the steps raise, and anything else that escaped a
     // run or a presentation: the command ends, the program goes on.
-    if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
+    app::SetStatusBar("", rt::kSysButtonFace);
     platform::Ui().SetBusyCursor(false);
     ComDialogs::ShowMessage(owner, QTNMAIN::GetMsgText(452), platform::MB_ICONINFORMATION,
                             QTNMAIN::GetMsgText(435));

@@ -2,12 +2,13 @@
 
 #include <cmath>
 
-#include "app/prj_manager.h"
 #include "calc/runs/selection_runs.h"
 #include "calc/state/calc_context.h"
 #include "data/catalog_globals.h"
 #include "data/catalog_names.h"
+#include "data/catalogs.h"
 #include "data/entry_text.h"
+#include "data/mot_master.h"
 #include "data/setup_state.h"
 #include "platform/message_box.h"
 #include "runtime/fault.h"
@@ -48,8 +49,8 @@ std::string GearEntryFor(double output, const std::string& wanted, int16_t& maxS
   const MechRecord& rec = Record();
   maxSpeed = 0;
   ratio = 0;
-  if (!QTNMAIN::gPrjManager) return {};
-  CMotMaster& motors = QTNMAIN::gPrjManager->MotIndex();
+  if (!catalog::MotIndex()) return {};
+  CMotMaster& motors = *catalog::MotIndex();
   const auto dsp = motors.GetMotIdToDsp(static_cast<int16_t>(LowByte(rec.MotorCode) - 1));
   const auto rpm = static_cast<int16_t>(HighByte(rec.MotorCode) - 1);
   return motors.GetMotSeriesGearRate(maxSpeed, dsp, rpm, GearKind(rec), HighByte(rec.GearCode),

@@ -3,14 +3,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/prj_manager.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/calc_errors.h"
+#include "data/amp_master.h"
 #include "data/catalog_files.h"
 #include "data/catalog_globals.h"
 #include "data/catalog_names.h"
+#include "data/catalogs.h"
 #include "data/gear_head.h"
 #include "data/mech_record.h"
+#include "data/mot_master.h"
 #include "data/setup_state.h"
 #include "platform/message_box.h"
 #include "runtime/codes.h"
@@ -36,9 +38,10 @@ const MechRecord& Record() {
   return *r;
 }
 
-CPrjManager& Manager() {
-  if (!QTNMAIN::gPrjManager) rt::Raise(rt::kSubscriptOutOfRange, "The catalog is not loaded.");
-  return *QTNMAIN::gPrjManager;
+const catalog::Masters& Catalogs() {
+  const catalog::Masters& masters = catalog::CurrentMasters();
+  if (!masters.mot) rt::Raise(rt::kSubscriptOutOfRange, "The catalog is not loaded.");
+  return masters;
 }
 
 using rt::HighByte;
@@ -54,7 +57,7 @@ int16_t ReadSeriesChoice(const MechRecord& rec, int16_t& rpmEntry) {
   const int16_t ampId = static_cast<int16_t>(LowByte(rec.AmpCode) - 1);
   if (ampId < 0) return kErrNoAmpSeries;
 
-  CAmpMaster& amps = Manager().AmpIndex();
+  CAmpMaster& amps = *Catalogs().amp;
   bool found = false;
   for (int16_t i = 0; i < amps.count(); ++i) {
     amps.GetAmpIndxData(i);
@@ -68,7 +71,7 @@ int16_t ReadSeriesChoice(const MechRecord& rec, int16_t& rpmEntry) {
 
   gCalcResults[56] = rec.RespLevel == 3 ? 99999.0 : rt::At(QTNMAIN::gAmpSeries.Kp, rec.RespLevel);
 
-  CMotMaster& motors = Manager().MotIndex();
+  CMotMaster& motors = *Catalogs().mot;
   found = false;
   for (int16_t i = 0; i < motors.count(); ++i) {
     motors.GetMotIndxData(i);

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/prj_manager.h"
 #include "calc/runs/run_steps.h"
 #include "calc/runs/selection_runs.h"
 #include "calc/runs/series_check.h"
@@ -20,8 +19,10 @@
 #include "data/catalog_files.h"
 #include "data/catalog_globals.h"
 #include "data/catalog_names.h"
+#include "data/catalogs.h"
 #include "data/gear_head.h"
 #include "data/mech_set.h"
+#include "data/mot_master.h"
 #include "data/setup_state.h"
 #include "platform/message_box.h"
 #include "runtime/codes.h"
@@ -130,8 +131,8 @@ void RunWindingSizing(int16_t mode) {
   const int16_t gearKind = LowByte(rec.GearCode);
   std::string gearText, wantedGear;
   bool hasGearRate = false;
-  if (QTNMAIN::gPrjManager) {
-    CMotMaster& motors = QTNMAIN::gPrjManager->MotIndex();
+  if (catalog::MotIndex()) {
+    CMotMaster& motors = *catalog::MotIndex();
     const int16_t dsp = motors.GetMotIdToDsp(static_cast<int16_t>(LowByte(rec.MotorCode) - 1));
     int16_t maxRpm = 0;
     double inertiaRatio = 0;

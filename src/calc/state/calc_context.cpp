@@ -1,6 +1,5 @@
 #include "calc/state/calc_context.h"
 
-#include "app/prj_manager.h"
 #include "data/setup_state.h"
 #include "platform/message_box.h"
 #include "runtime/fault.h"
@@ -9,6 +8,7 @@
 #include "services/globals.h"
 #include "services/lang_texts.h"
 #include "services/main_window_port.h"
+#include "services/project.h"
 
 namespace MSIZCAL {
 
@@ -97,7 +97,7 @@ void StoreCalcResult(int16_t index, double value) {
 void ShowErrMsg(int16_t n) {
   platform::Ui().SetBusyCursor(false);
   const std::string text = GetMsgText(static_cast<int16_t>(900 + n));
-  if (gPrjManager) gPrjManager->SetStatusBar(text, rt::QBColor(12));
+  app::SetStatusBar(text, rt::QBColor(12));
   if (MSIZCAL::gCalcError == 1) MSIZCAL::gCalcMessages[0] = text;
   switch (n) {
     case 6:

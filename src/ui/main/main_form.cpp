@@ -22,6 +22,7 @@
 #include "platform/file_dialogs.h"
 #include "print/print_state.h"
 #include "results/graph_state.h"
+#include "results/result_comments.h"
 #include "results/result_copy_xml.h"
 #include "results/result_presentation.h"
 #include "runtime/fault.h"
@@ -375,7 +376,7 @@ void MainForm::SetLangCaptions() {
   c_.cmdGRAPH->SetTextButtonCaption(Text(59), "60014", "60016");
   c_.cmdPROCS->SetTextButtonCaption(Text(60), "60017", "60019");
   c_.shpICHI->SetBorderColor(c_.pnlFRAME[1]->BackColor());
-  c_.lblWARN->SetText(pm.ResultWarningMessage());
+  c_.lblWARN->SetText(QTNMAIN::ResultWarningMessage());
   c_.lblWARN->SetFontSize(std::atoi(pm.SmallFont().c_str()));
 
   c_.lblUCAL->SetText(Text(1111));
@@ -918,10 +919,10 @@ void MainForm::UpdateResultValue(int16_t SuccessMode) {
   c_.lblAmpCmt->SetText("");
   c_.lblMotCmt->SetText("");
   const std::string comment =
-      manager_->ResultComent(c_.lblRESULT[3]->Text(), c_.lblRESULT[15]->Text(), ok ? 1 : 0);
+      QTNMAIN::ResultComent(c_.lblRESULT[3]->Text(), c_.lblRESULT[15]->Text(), ok ? 1 : 0);
   c_.lblAmpCmt->SetText(comment);
   c_.lblAmpCmt->SetFontSize(comment.find("\r\n") != std::string::npos ? 8 : normal);
-  c_.lblMotCmt->SetText(manager_->ResultMotComent(1));
+  c_.lblMotCmt->SetText(QTNMAIN::ResultMotComent(1));
   c_.cmdPROCS->SetEnabled(c_.cmdGRAPH->Enabled());
 
   c_.lblRESULT[7]->SetForeColor(colour[0]);

@@ -6,6 +6,7 @@
 #include "calc/state/calc_context.h"
 #include "calc/state/formula_utils.h"
 #include "data/catalog_globals.h"
+#include "data/catalogs.h"
 #include "load_env.h"
 #include "runtime/fault.h"
 #include "support/temp_dir.h"
@@ -177,10 +178,10 @@ TEST_F(Travel, GearKindWithoutCatalogLookupFails) {
   EXPECT_EQ(gCalcRaw[0], 10);
   Kind(0, "1", 2);
   // Without a project manager there is no catalog to ask either.
-  CPrjManager* saved = QTNMAIN::gPrjManager;
-  QTNMAIN::gPrjManager = nullptr;
+  const catalog::Masters saved = catalog::CurrentMasters();
+  catalog::InstallMasters({});
   EXPECT_THROW(MSIZCAL::CalcTravelPerRev(0.4, 1), rt::RuntimeFault);
-  QTNMAIN::gPrjManager = saved;
+  catalog::InstallMasters(saved);
 }
 
 // A lookup nobody installed is a fault of the program's wiring, not a default.

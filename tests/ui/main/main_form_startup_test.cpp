@@ -12,6 +12,7 @@
 #include "print/print_state.h"
 #include "print/printer_module.h"
 #include "results/graph_state.h"
+#include "results/result_comments.h"
 #include "results/result_presentation.h"
 #include "support/main_form_env.h"
 #include "tools/inertia_calc.h"
@@ -178,7 +179,7 @@ TEST(MainFormStartup, CaptionsAndPicturesComeFromTheLanguageFiles) {
   EXPECT_EQ(f.cmdICHI.caption, env.Text(57));
   EXPECT_EQ(f.cmdUCNV[2].upImage, "60048");
   EXPECT_EQ(f.cmdUCNV[2].disabledImage, "");
-  EXPECT_EQ(f.lblWARN.text, env.Manager().ResultWarningMessage());
+  EXPECT_EQ(f.lblWARN.text, QTNMAIN::ResultWarningMessage());
   EXPECT_EQ(f.lblWARN.fontSize, 8);
   EXPECT_FALSE(f.lblLMShw.visible);
   EXPECT_FALSE(f.mnuINITKDF.visible);

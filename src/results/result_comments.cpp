@@ -1,16 +1,21 @@
 // The comments under the amplifier and motor results, and the fixed warning of
 // the result panel.
+#include "results/result_comments.h"
+
 #include <cctype>
 
-#include "app/prj_manager.h"
 #include "calc/state/calc_context.h"
+#include "data/catalogs.h"
 #include "data/code_tables.h"
 #include "data/mech_record.h"
 #include "data/motor_options.h"
+#include "data/user_master.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
 #include "services/globals.h"
+#include "services/lang_texts.h"
 #include "services/main_window_port.h"
+#include "services/project.h"
 
 namespace {
 
@@ -44,15 +49,23 @@ std::string AfterSecondDash(const std::string& ampName) {
   return ampName.substr(second + 1);
 }
 
-}  // namespace
-
-std::string CPrjManager::ResultWarningMessage() const {
-  return langs_->Strings(70) + "\r" + langs_->Strings(71) + "\r" + langs_->Strings(72) + "\r" +
-         langs_->Strings(73);
+// Text n as read, without the linear motor's word replacement.
+std::string RawText(int16_t n) {
+  const app::ProjectPort* project = app::Project();
+  return project ? project->Texts().Strings(n) : std::string();
 }
 
-std::string CPrjManager::ResultComent(const std::string& AmpName, const std::string& EffData,
-                                      int16_t Dispflg) {
+using app::Text;
+
+}  // namespace
+
+namespace QTNMAIN {
+
+std::string ResultWarningMessage() {
+  return RawText(70) + "\r" + RawText(71) + "\r" + RawText(72) + "\r" + RawText(73);
+}
+
+std::string ResultComent(const std::string& AmpName, const std::string& EffData, int16_t Dispflg) {
   const MechRecord* rec = QTNMAIN::CurrentRecord();
   const int16_t id =
       rec ? static_cast<int16_t>((static_cast<uint16_t>(rec->AmpCode) & 0xFF) - 1) : int16_t{0};
@@ -114,27 +127,30 @@ std::string CPrjManager::ResultComent(const std::string& AmpName, const std::str
 
   switch (code) {
     case Comment::C0:
-      return Langs(128);
+      return Text(128);
     case Comment::C1:
-      return Langs(129);
+      return Text(129);
     case Comment::C2:
-      return Langs(2240);
+      return Text(2240);
     case Comment::C4:
-      return Langs(2246);
+      return Text(2246);
     case Comment::C5:
-      return Langs(158) + "\r\n" + Langs(159);
+      return Text(158) + "\r\n" + Text(159);
     case Comment::C6:
-      return Langs(128) + "\r\n" + Langs(161);
+      return Text(128) + "\r\n" + Text(161);
     case Comment::C7:
-      return Langs(160) + "\r\n" + Langs(161);
+      return Text(160) + "\r\n" + Text(161);
     case Comment::None:
       break;
   }
   return {};
 }
 
-std::string CPrjManager::ResultMotComent(int16_t /*Dispflg*/) {
-  if (QTNMAIN::gGearNote.empty() || user_->ResultStatus(1).empty()) return {};
+std::string ResultMotComent(int16_t /*Dispflg*/) {
+  const CUserMaster* user = catalog::User();
+  if (QTNMAIN::gGearNote.empty() || !user || user->ResultStatus(1).empty()) return {};
   if (app::MainWindow()) app::MainWindow()->SetMotCommentStyle(kBlue, true);
-  return Langs(142);
+  return Text(142);
 }
+
+}  // namespace QTNMAIN

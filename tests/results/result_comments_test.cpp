@@ -5,6 +5,7 @@
 
 #include "data/code_tables.h"
 #include "data/setup_env.h"
+#include "results/result_comments.h"
 
 using testing_support::SetupEnv;
 
@@ -64,7 +65,7 @@ TEST_F(ResultComments, RulesByCommentType) {
     Series(c.type, 0);
     Record(0).ResultMotor = c.motor;
     window.ampStyleCalls = 0;
-    EXPECT_EQ(manager->ResultComent(c.amp, c.eff, 1), c.expected)
+    EXPECT_EQ(QTNMAIN::ResultComent(c.amp, c.eff, 1), c.expected)
         << c.type << " " << c.amp << " " << c.eff;
     EXPECT_EQ(window.ampStyleCalls, 1);
     EXPECT_EQ(window.ampColour, kBlue);
@@ -76,29 +77,29 @@ TEST_F(ResultComments, WarningsOfTheCheckedSeries) {
   Series(2, 1);
   MSIZCAL::gJudgeCurrentNG = 1;
   MSIZCAL::gJudgePower = 1;
-  EXPECT_EQ(manager->ResultComent("QS-V8-40A", "80.000%", 1), Text(2240));
+  EXPECT_EQ(QTNMAIN::ResultComent("QS-V8-40A", "80.000%", 1), Text(2240));
   EXPECT_EQ(window.ampColour, kRed);
   EXPECT_FALSE(window.ampBold);
 
   // The rules need the display flag; the warnings do not.
   MSIZCAL::gJudgePower = 0;
-  EXPECT_EQ(manager->ResultComent("QS-V8-40A", "80.000%", 0), Text(2246));
+  EXPECT_EQ(QTNMAIN::ResultComent("QS-V8-40A", "80.000%", 0), Text(2246));
   EXPECT_EQ(window.ampColour, kRed);
   // A series without the flag gets no warning.
   Series(2, 0);
   window.ampStyleCalls = 0;
-  EXPECT_EQ(manager->ResultComent("QS-V8-40A", "80.000%", 0), "");
+  EXPECT_EQ(QTNMAIN::ResultComent("QS-V8-40A", "80.000%", 0), "");
   EXPECT_EQ(window.ampStyleCalls, 0);
   // No amplifier: nothing, and the label keeps its colours.
   Series(2, 1);
-  EXPECT_EQ(manager->ResultComent("", "80.000%", 1), "");
+  EXPECT_EQ(QTNMAIN::ResultComent("", "80.000%", 1), "");
   EXPECT_EQ(window.ampStyleCalls, 0);
   // Type 0 and an empty effective-load text skip the rules.
   MSIZCAL::gJudgeCurrentNG = 0;
   Series(0, 0);
-  EXPECT_EQ(manager->ResultComent("QS-V8-40A", "80.000%", 1), "");
+  EXPECT_EQ(QTNMAIN::ResultComent("QS-V8-40A", "80.000%", 1), "");
   Series(2, 0);
-  EXPECT_EQ(manager->ResultComent("QS-V8-40A", "", 1), "");
+  EXPECT_EQ(QTNMAIN::ResultComent("QS-V8-40A", "", 1), "");
   EXPECT_EQ(window.ampStyleCalls, 0);
 }
 
@@ -107,16 +108,16 @@ TEST_F(ResultComments, GearNoteCommentNeedsAMotorResult) {
   Record(0).ResultMotor = "RW-ZL0403";
   Record(0).PosPatternDone = 1;
   User().UpdateResultStatus(1);
-  EXPECT_EQ(manager->ResultMotComent(1), "");
+  EXPECT_EQ(QTNMAIN::ResultMotComent(1), "");
   EXPECT_EQ(window.motStyleCalls, 0);
   QTNMAIN::gGearNote = "grease lubrication";
-  EXPECT_EQ(manager->ResultMotComent(0), Text(142));
+  EXPECT_EQ(QTNMAIN::ResultMotComent(0), Text(142));
   EXPECT_EQ(window.motColour, kBlue);
   EXPECT_TRUE(window.motBold);
 }
 
 TEST_F(ResultComments, WarningHasFourLinesWithCarriageReturnsOnly) {
-  const std::string w = manager->ResultWarningMessage();
+  const std::string w = QTNMAIN::ResultWarningMessage();
   EXPECT_EQ(std::count(w.begin(), w.end(), '\r'), 3);
   EXPECT_EQ(w.find('\n'), std::string::npos);
   EXPECT_EQ(w, Text(70) + "\r" + Text(71) + "\r" + Text(72) + "\r" + Text(73));
