@@ -1,11 +1,9 @@
 # The floors of the house, checked on every test run (cmake -P, nothing else
-# needed):
-#   runtime/   includes nothing of the project above it;
-#   platform/  includes runtime/ and platform/ only;
-#   data/      includes no calc/;
-#   data/ and calc/ include none of the modules above the calculation
-#   (results/, print/, tools/, ui/);
-#   nothing outside ui/ includes ui/: the windows sit on top;
+# needed). The build's libraries already refuse an include from a floor above;
+# this check holds what they cannot say:
+#   the order of the folders that share a library (the windows' logic:
+#   results/ below print/ and tools/, ui/ on top), and of the Qt layer's
+#   files, each of which keeps to the floors of the folder it sits in;
 #   the core (everything outside a qt/ folder, *_qt.cpp and the program's
 #   main.cpp) includes neither Qt nor a qt/ header of the project;
 #   nothing includes a .cpp: windows reach the core through its headers.
@@ -13,22 +11,45 @@
 if(NOT SRC)
   message(FATAL_ERROR "check_includes: SRC (the src folder) is not given")
 endif()
+# A relative folder is taken from where the check is run, not from this file.
+get_filename_component(SRC "${SRC}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
 
-# Known reach-ups into ui/, each with its reason: the result display reads the
-# unit words of the main window's output list (to move below the windows with
-# that state).
-cmake_policy(SET CMP0057 NEW)  # IN_LIST
-set(allowed_ui
-    "results/result_presentation.cpp>ui/main/main_state.h")
+# Every top folder of src/ with its floor: a file may include its own folder
+# and any folder on a lower floor (the tools print through print/).
+set(floor_runtime 1)
+set(floor_platform 2)
+set(floor_services 3)
+set(floor_data 4)
+set(floor_calc 5)
+set(floor_app 6)
+set(floor_results 7)
+set(floor_print 8)
+set(floor_tools 9)
+set(floor_ui 10)
 
 file(GLOB_RECURSE files RELATIVE "${SRC}" "${SRC}/*.h" "${SRC}/*.cpp")
 list(SORT files)
+list(LENGTH files count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "check_includes: no source file under ${SRC}")
+endif()
 set(violations "")
 
 foreach(f IN LISTS files)
   set(qt_layer FALSE)
   if(f MATCHES "(^|/)qt/" OR f MATCHES "_qt\\.cpp$" OR f STREQUAL "main.cpp")
     set(qt_layer TRUE)
+  endif()
+  set(here "")
+  if(f MATCHES "^([^/]+)/")
+    set(here "${CMAKE_MATCH_1}")
+    if(NOT DEFINED floor_${here})
+      string(APPEND violations "  src/${f}: a folder without a floor (give ${here}/ one)\n")
+      continue()
+    endif()
+  elseif(NOT f STREQUAL "main.cpp")
+    string(APPEND violations "  src/${f}: a file outside every floor\n")
+    continue()
   endif()
   file(STRINGS "${SRC}/${f}" lines REGEX "^[ \t]*#[ \t]*include")
   foreach(line IN LISTS lines)
@@ -42,22 +63,22 @@ foreach(f IN LISTS files)
       set(shown "<${CMAKE_MATCH_1}>")
     endif()
     set(why "")
+    set(there "")
+    if(project MATCHES "^([^/]+)/")
+      set(there "${CMAKE_MATCH_1}")
+    endif()
     if(project MATCHES "\\.cpp$")
       set(why "includes a source file")
-    elseif(f MATCHES "^runtime/" AND project AND NOT project MATCHES "^runtime/")
-      set(why "runtime/ includes a higher floor")
-    elseif(f MATCHES "^platform/" AND project AND NOT project MATCHES "^(runtime|platform)/")
-      set(why "platform/ includes a higher floor")
-    elseif(f MATCHES "^data/" AND project MATCHES "^calc/")
-      set(why "data/ includes calc/")
-    elseif(f MATCHES "^(data|calc)/" AND project MATCHES "^(results|print|tools|ui)/")
-      set(why "the calculation includes a module above it")
-    elseif(NOT f MATCHES "^ui/" AND NOT f STREQUAL "main.cpp" AND project MATCHES "^ui/"
-           AND NOT "${f}>${project}" IN_LIST allowed_ui)
-      set(why "a floor below the windows includes ui/")
-    elseif(NOT qt_layer AND project MATCHES "(^|/)qt/")
+    elseif(here AND there AND NOT there STREQUAL here)
+      if(NOT DEFINED floor_${there})
+        set(why "includes a folder without a floor")
+      elseif(NOT floor_${there} LESS floor_${here})
+        set(why "${here}/ includes ${there}/, which is not below it")
+      endif()
+    endif()
+    if(NOT why AND NOT qt_layer AND project MATCHES "(^|/)qt/")
       set(why "the core includes the Qt layer")
-    elseif(NOT qt_layer AND system MATCHES "^Q[A-Za-z]*($|/)")
+    elseif(NOT why AND NOT qt_layer AND system MATCHES "^Q[A-Za-z]*($|/)")
       set(why "the core includes Qt")
     endif()
     if(why)
@@ -69,5 +90,4 @@ endforeach()
 if(violations)
   message(FATAL_ERROR "Includes that run back up a floor:\n${violations}")
 endif()
-list(LENGTH files count)
 message(STATUS "Include floors kept by ${count} files")

@@ -1,5 +1,6 @@
 // Every shipped default machine of the rotary kinds through both runs on the
 // shipped catalog.
+#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
@@ -46,7 +47,9 @@ TEST_F(ShippedRuns, AnAutomaticRunReadsEachFileOnce) {
   std::string motorFile;
   for (const auto& [path, count] : first) {
     EXPECT_EQ(count, 1) << path;
-    if (path.find("mechset.tbl") != std::string::npos) table = true;
+    std::string lower = path;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower.find("mechset.tbl") != std::string::npos) table = true;
     if (path.find("RWZM") != std::string::npos) motorFile = path;
   }
   EXPECT_TRUE(table);
