@@ -68,6 +68,25 @@ bool ShowPatternEditor(QWidget* owner) {
   return result;
 }
 
+// Shows `Form` modally over the owner between two clearings of the status
+// bar; `use` prepares the form, runs it (RunModal) and takes what it gives.
+template <typename Form, typename Use>
+void WithForm(platform::WindowRef ownerRef, Use&& use) {
+  QWidget* owner = platform::ToWidget(ownerRef);
+  ClearStatusBar();
+  {
+    Form form(owner);
+    form.ownerForm = owner;
+    use(form);
+  }
+  ClearStatusBar();
+}
+
+template <typename Form>
+void ShowPlain(platform::WindowRef ownerRef) {
+  WithForm<Form>(ownerRef, [](Form& form) { RunModal(form); });
+}
+
 }  // namespace
 
 int RunModal(QDialog& dialog) {
@@ -80,29 +99,17 @@ int RunModal(QDialog& dialog) {
 }
 
 void ShowVersionForm(platform::WindowRef ownerRef) {
-  QWidget* owner = platform::ToWidget(ownerRef);
-  ClearStatusBar();
-  {
-    app::VersionForm form(owner);
-    form.ownerForm = owner;
-    RunModal(form);
-  }
-  ClearStatusBar();
+  ShowPlain<app::VersionForm>(ownerRef);
 }
 
 bool ShowTitleForm(platform::WindowRef ownerRef, std::string& title) {
-  QWidget* owner = platform::ToWidget(ownerRef);
-  ClearStatusBar();
   bool confirmed = false;
-  {
-    app::frmTITL form(owner);
-    form.ownerForm = owner;
+  WithForm<app::frmTITL>(ownerRef, [&](app::frmTITL& form) {
     form.logic.strTitle = title;
     RunModal(form);
     confirmed = form.logic.resultNewTitle;
     if (confirmed) title = form.logic.strTitle;
-  }
-  ClearStatusBar();
+  });
   return confirmed;
 }
 
@@ -122,24 +129,13 @@ bool ShowLoadCheckForm(platform::WindowRef ownerRef, const std::string& itemName
 }
 
 void ShowWebConnectForm(platform::WindowRef ownerRef) {
-  QWidget* owner = platform::ToWidget(ownerRef);
-  ClearStatusBar();
-  {
-    app::frmWEBCONNECT form(owner);
-    form.ownerForm = owner;
-    RunModal(form);
-  }
-  ClearStatusBar();
+  ShowPlain<app::frmWEBCONNECT>(ownerRef);
 }
 
 bool ShowInertiaForm(platform::WindowRef ownerRef, InertiaCalcRequest& request, double& value) {
-  QWidget* owner = platform::ToWidget(ownerRef);
   value = 0;
-  ClearStatusBar();
   bool taken = false;
-  {
-    tools::frmINASYA form(owner);
-    form.ownerForm = owner;
+  WithForm<tools::frmINASYA>(ownerRef, [&](tools::frmINASYA& form) {
     tools::InertiaCalc& calc = form.logic;
     calc.InasyaKind = request.InasyaKind;
     calc.UnitFlag = request.UnitFlag;
@@ -153,111 +149,60 @@ bool ShowInertiaForm(platform::WindowRef ownerRef, InertiaCalcRequest& request, 
       request.Memo[static_cast<std::size_t>(i)] = calc.resultInaData(i);
     taken = calc.ResultStatus;
     if (taken) value = calc.resultValue;
-  }
-  ClearStatusBar();
+  });
   return taken;
 }
 
 void ShowInertiaCalcForm(platform::WindowRef ownerRef, const std::string& text) {
-  QWidget* owner = platform::ToWidget(ownerRef);
-  ClearStatusBar();
-  {
-    tools::frmINACAL form(owner);
-    form.ownerForm = owner;
+  WithForm<tools::frmINACAL>(ownerRef, [&](tools::frmINACAL& form) {
     form.StrCalc = text;
     RunModal(form);
-  }
-  ClearStatusBar();
+  });
 }
 
 void ShowDensityListForm(platform::WindowRef ownerRef) {
-  QWidget* owner = platform::ToWidget(ownerRef);
-  ClearStatusBar();
-  {
-    tools::frmLIST form(owner);
-    form.ownerForm = owner;
-    RunModal(form);
-  }
-  ClearStatusBar();
+  ShowPlain<tools::frmLIST>(ownerRef);
 }
 
 bool ShowToolForm(platform::WindowRef ownerRef, bool frictionMode, bool substitute, double& value) {
-  QWidget* owner = platform::ToWidget(ownerRef);
-  ClearStatusBar();
   value = 0;
   bool taken = false;
-  {
-    tools::frmTOOL form(owner);
-    form.ownerForm = owner;
+  WithForm<tools::frmTOOL>(ownerRef, [&](tools::frmTOOL& form) {
     form.logic.frictionalMode = frictionMode;
     form.logic.SubStitute = substitute;
     RunModal(form);
     taken = form.logic.ResultStatus;
     if (taken) value = form.logic.resultValue / 1000.0;
-  }
-  ClearStatusBar();
+  });
   return taken;
 }
 
 bool ShowGearCalcForm(platform::WindowRef ownerRef, bool substitute, GearRatioResult& result) {
-  QWidget* owner = platform::ToWidget(ownerRef);
-  ClearStatusBar();
   result = {};
   bool taken = false;
-  {
-    tools::frmGENCAL form(owner);
-    form.ownerForm = owner;
+  WithForm<tools::frmGENCAL>(ownerRef, [&](tools::frmGENCAL& form) {
     form.logic.SubStitute = substitute;
     RunModal(form);
     taken = form.logic.ResultStatus;
     if (taken) result = {form.logic.resultValue, form.logic.resultNum, form.logic.resultDenom};
-  }
-  ClearStatusBar();
+  });
   return taken;
 }
 
 void ShowCouplingForm(platform::WindowRef ownerRef) {
-  QWidget* owner = platform::ToWidget(ownerRef);
-  ClearStatusBar();
-  {
-    tools::frmMIKI form(owner);
-    form.ownerForm = owner;
-    RunModal(form);
-  }
-  ClearStatusBar();
+  ShowPlain<tools::frmMIKI>(ownerRef);
 }
 
 void ShowDistanceForm(platform::WindowRef ownerRef) {
-  QWidget* owner = platform::ToWidget(ownerRef);
-  ClearStatusBar();
-  {
-    tools::frmDISTANCE form(owner);
-    form.ownerForm = owner;
-    RunModal(form);
-  }
-  ClearStatusBar();
+  ShowPlain<tools::frmDISTANCE>(ownerRef);
 }
 
 void ShowCatalogForm(platform::WindowRef ownerRef) {
-  QWidget* owner = platform::ToWidget(ownerRef);
-  ClearStatusBar();
-  {
-    uiselect::frmCATL form(owner);
-    form.ownerForm = owner;
-    RunModal(form);
-  }
-  ClearStatusBar();
+  ShowPlain<uiselect::frmCATL>(ownerRef);
 }
 
 void ShowMultiAxisOptionForm(platform::WindowRef ownerRef) {
-  QWidget* owner = platform::ToWidget(ownerRef);
-  ClearStatusBar();
-  {
-    uiselect::frmV5MOP form(owner);
-    form.ownerForm = owner;
-    RunModal(form);
-  }
-  ClearStatusBar();
+  ShowPlain<uiselect::frmV5MOP>(ownerRef);
 }
 
 int16_t ShowAmpSelectForm(platform::WindowRef ownerRef, int16_t mode, SeriesSelection& selection,
@@ -278,18 +223,13 @@ int16_t ShowAmpSelectForm(platform::WindowRef ownerRef, int16_t mode, SeriesSele
 }
 
 bool ShowMotOptionForm(platform::WindowRef ownerRef, SeriesSelection& selection) {
-  QWidget* owner = platform::ToWidget(ownerRef);
-  ClearStatusBar();
   bool applied = false;
-  {
-    uiselect::frmMTOPTION form(owner);
-    form.ownerForm = owner;
+  WithForm<uiselect::frmMTOPTION>(ownerRef, [&](uiselect::frmMTOPTION& form) {
     form.logic.Preset(selection);
     RunModal(form);
     applied = form.logic.resultStauts != 0;
     if (applied) form.logic.HandBack(selection);
-  }
-  ClearStatusBar();
+  });
   return applied;
 }
 
@@ -358,16 +298,11 @@ int16_t ShowPrintForm(platform::WindowRef ownerRef) {
 }
 
 int16_t ShowFaxForm(platform::WindowRef ownerRef) {
-  QWidget* owner = platform::ToWidget(ownerRef);
-  ClearStatusBar();
   bool stored = false;
-  {
-    printing::frmFAX form(owner);
-    form.ownerForm = owner;
+  WithForm<printing::frmFAX>(ownerRef, [&](printing::frmFAX& form) {
     RunModal(form);
     stored = form.logic.resultUpdate;
-  }
-  ClearStatusBar();
+  });
   return stored ? -1 : 0;
 }
 
