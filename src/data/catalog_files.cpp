@@ -1,7 +1,10 @@
 #include "data/catalog_files.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
+#include "data/catalogs.h"
 #include "runtime/files.h"
 #include "runtime/item_stream.h"
 #include "runtime/text.h"
@@ -9,16 +12,51 @@
 namespace FileCtrls {
 namespace {
 
+// The rows of the data files read while a project's catalogs are installed,
+// with the bytes they were read from. The automatic run asks for the same
+// series files for every candidate and every run; a file whose bytes are the
+// ones read before gives back the rows parsed then, and a changed file is
+// read anew.
+template <typename Row>
+struct ParsedFile {
+  std::string content;
+  std::vector<Row> rows;
+};
+
+template <typename Row>
+std::map<std::pair<std::string, int>, ParsedFile<Row>>& ParsedFiles() {
+  static std::map<std::pair<std::string, int>, ParsedFile<Row>> files;
+  static unsigned generation = 0;
+  if (generation != catalog::MastersGeneration()) {
+    files.clear();
+    generation = catalog::MastersGeneration();
+  }
+  return files;
+}
+
 // Reads whole records until the end of the file. Any item that fails, also a
-// file that ends inside a record, discards everything read.
+// file that ends inside a record, discards everything read. `variant` tells
+// apart the ways one file can be read (the linear motor's layout).
 template <typename Row, typename ReadRow>
-int16_t ReadRecords(const std::string& path, std::vector<Row>& rows, ReadRow readRow) {
+int16_t ReadRecords(const std::string& path, std::vector<Row>& rows, ReadRow readRow,
+                    int variant = 0) {
   rows.assign(1, Row{});
   if (rt::Trim(path).empty()) return -1;
   std::string content;
   int opened = rt::ReadWholeFile(path, content);
   if (opened == -2) return -2;
   if (opened != 0) return -3;
+  const bool keep = catalog::MotIndex() != nullptr;
+  const std::pair<std::string, int> key(path, variant);
+  if (keep) {
+    auto& files = ParsedFiles<Row>();
+    const auto it = files.find(key);
+    if (it != files.end() && it->second.content == content) {
+      rows = it->second.rows;
+      return static_cast<int16_t>(rows.size() - 1);
+    }
+  }
+  std::string kept = keep ? content : std::string();
   rt::ItemReader in(std::move(content));
   // The array grows geometrically, so that reading stays linear in the size
   // of the file.
@@ -32,6 +70,13 @@ int16_t ReadRecords(const std::string& path, std::vector<Row>& rows, ReadRow rea
   }
   read.emplace_back();
   rows = std::move(read);
+  if (keep) {
+    auto& files = ParsedFiles<Row>();
+    // The catalog has a few dozen data files; a bound keeps a long session of
+    // other folders from growing the store without end.
+    if (files.size() >= 256) files.clear();
+    files[key] = ParsedFile<Row>{std::move(kept), rows};
+  }
   return static_cast<int16_t>(rows.size() - 1);
 }
 
@@ -193,40 +238,45 @@ bool MotDataFileHasEffLoadLimit(const std::string& path) {
 int16_t ReadMotDataFile(const std::string& path, std::vector<MotorRecord>& rows, int16_t mechKind) {
   const bool linear = mechKind == 11;
   const bool effLimit = MotDataFileHasEffLoadLimit(path);
-  return ReadRecords(path, rows, [linear, effLimit](rt::ItemReader& in, MotorRecord& r) {
-    if (!in.ReadI16(r.CoolingNo) || !in.ReadI16(r.PrimaryCode) || !in.ReadString(r.ModelName) ||
-        !in.ReadDouble(r.RatedOutput) || !in.ReadDouble(r.RatedCurrent) || !in.ReadDouble(r.Spare1))
-      return false;
-    if (!linear && !in.ReadDouble(r.CurrentConst)) return false;
-    r.EffLoadLimit = 100.0;
-    if (effLimit && !in.ReadDouble(r.EffLoadLimit)) return false;
-    if (!in.ReadI16(r.RatedSpeed) || !in.ReadI16(r.MaxSpeed) || !in.ReadDouble(r.RatedTorque) ||
-        !in.ReadDouble(r.MaxTorque) || !in.ReadDouble(r.Spare2) || !in.ReadDouble(r.TorqueAtMax) ||
-        !in.ReadI16(r.KneeSpeed) || !in.ReadI16(r.BreakSpeed1) || !in.ReadDouble(r.BreakTorque1) ||
-        !in.ReadI16(r.BreakSpeed2) || !in.ReadDouble(r.BreakTorque2) || !in.ReadI16(r.Spare3) ||
-        !in.ReadI16(r.Spare4) || !in.ReadDouble(r.Spare5) || !in.ReadI16(r.Spare6) ||
-        !in.ReadDouble(r.Spare7))
-      return false;
-    if (!linear &&
-        (!in.ReadI32(r.LimitSpeedAtMaxCurrent) || !in.ReadI32(r.LimitSpeedAtZeroCurrent) ||
-         !in.ReadDouble(r.ExcessCurrentGain) || !in.ReadDouble(r.TorqueConst)))
-      return false;
-    if (!in.ReadDouble(r.Spare12) || !in.ReadDouble(r.MotorInertia) ||
-        !in.ReadI16(r.AllowInertiaRatio) || !in.ReadI32(r.AttractTerm) ||
-        !in.ReadDouble(r.BrakeInertia) || !in.ReadString(r.GearKindText))
-      return false;
-    for (int g = 0; g < catalog::kGearRatesRead; ++g) {
-      GearRateEntry& e = r.GearRates[static_cast<std::size_t>(g)];
-      if (!in.ReadString(e.RateText) || !in.ReadDouble(e.GearInertia) ||
-          !in.ReadDouble(e.AllowInertiaRatio) || !in.ReadDouble(e.GearEfficiency) ||
-          !in.ReadI16(e.MaxRpm) || !in.ReadString(e.Note))
-        return false;
-    }
-    return in.ReadDouble(r.RegenPercent) && ReadStrings(in, r.CatalogText, 9) &&
-           in.ReadDouble(r.CatalogValue1) && in.ReadDouble(r.CatalogValue2) &&
-           in.ReadI16(r.CatalogValue3) && in.ReadDouble(r.CatalogValue4) &&
-           ReadDoubles(in, r.BrakeAvail, 2);
-  });
+  return ReadRecords(
+      path, rows,
+      [linear, effLimit](rt::ItemReader& in, MotorRecord& r) {
+        if (!in.ReadI16(r.CoolingNo) || !in.ReadI16(r.PrimaryCode) || !in.ReadString(r.ModelName) ||
+            !in.ReadDouble(r.RatedOutput) || !in.ReadDouble(r.RatedCurrent) ||
+            !in.ReadDouble(r.Spare1))
+          return false;
+        if (!linear && !in.ReadDouble(r.CurrentConst)) return false;
+        r.EffLoadLimit = 100.0;
+        if (effLimit && !in.ReadDouble(r.EffLoadLimit)) return false;
+        if (!in.ReadI16(r.RatedSpeed) || !in.ReadI16(r.MaxSpeed) || !in.ReadDouble(r.RatedTorque) ||
+            !in.ReadDouble(r.MaxTorque) || !in.ReadDouble(r.Spare2) ||
+            !in.ReadDouble(r.TorqueAtMax) || !in.ReadI16(r.KneeSpeed) ||
+            !in.ReadI16(r.BreakSpeed1) || !in.ReadDouble(r.BreakTorque1) ||
+            !in.ReadI16(r.BreakSpeed2) || !in.ReadDouble(r.BreakTorque2) || !in.ReadI16(r.Spare3) ||
+            !in.ReadI16(r.Spare4) || !in.ReadDouble(r.Spare5) || !in.ReadI16(r.Spare6) ||
+            !in.ReadDouble(r.Spare7))
+          return false;
+        if (!linear &&
+            (!in.ReadI32(r.LimitSpeedAtMaxCurrent) || !in.ReadI32(r.LimitSpeedAtZeroCurrent) ||
+             !in.ReadDouble(r.ExcessCurrentGain) || !in.ReadDouble(r.TorqueConst)))
+          return false;
+        if (!in.ReadDouble(r.Spare12) || !in.ReadDouble(r.MotorInertia) ||
+            !in.ReadI16(r.AllowInertiaRatio) || !in.ReadI32(r.AttractTerm) ||
+            !in.ReadDouble(r.BrakeInertia) || !in.ReadString(r.GearKindText))
+          return false;
+        for (int g = 0; g < catalog::kGearRatesRead; ++g) {
+          GearRateEntry& e = r.GearRates[static_cast<std::size_t>(g)];
+          if (!in.ReadString(e.RateText) || !in.ReadDouble(e.GearInertia) ||
+              !in.ReadDouble(e.AllowInertiaRatio) || !in.ReadDouble(e.GearEfficiency) ||
+              !in.ReadI16(e.MaxRpm) || !in.ReadString(e.Note))
+            return false;
+        }
+        return in.ReadDouble(r.RegenPercent) && ReadStrings(in, r.CatalogText, 9) &&
+               in.ReadDouble(r.CatalogValue1) && in.ReadDouble(r.CatalogValue2) &&
+               in.ReadI16(r.CatalogValue3) && in.ReadDouble(r.CatalogValue4) &&
+               ReadDoubles(in, r.BrakeAvail, 2);
+      },
+      linear ? 1 : 0);
 }
 
 int16_t ReadMigrationTable(const std::string& path, std::vector<MigrationRow>& rows) {

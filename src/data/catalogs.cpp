@@ -4,6 +4,7 @@ namespace catalog {
 
 namespace {
 Masters gMasters;
+unsigned gGeneration = 0;
 }  // namespace
 
 CMotMaster* MotIndex() {
@@ -24,6 +25,11 @@ const Masters& CurrentMasters() {
 
 void InstallMasters(const Masters& masters) {
   gMasters = masters;
+  ++gGeneration;
+}
+
+unsigned MastersGeneration() {
+  return gGeneration;
 }
 
 }  // namespace catalog

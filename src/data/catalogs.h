@@ -20,5 +20,8 @@ CAmpMaster* AmpIndex();
 CUserMaster* User();
 const Masters& CurrentMasters();
 void InstallMasters(const Masters& masters);
+// Counts the installations: what is kept for the installed catalogs (the
+// rows of their data files) is kept for one installation only.
+unsigned MastersGeneration();
 
 }  // namespace catalog

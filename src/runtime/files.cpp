@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <unordered_map>
 
 #include "runtime/text.h"
 
@@ -12,6 +13,15 @@ namespace rt {
 std::string ResolvePath(const std::string& path) {
   std::error_code ec;
   if (path.empty() || fs::exists(path, ec)) return path;
+  // The calculation asks for the same few names in another case on every
+  // run; listing a large data folder each time costs more than the run. A
+  // name found once is taken again while that file is still there.
+  static std::unordered_map<std::string, std::string> found;
+  if (const auto it = found.find(path); it != found.end()) {
+    if (fs::exists(it->second, ec)) return it->second;
+    found.erase(it);
+  }
+  if (found.size() >= 1024) found.clear();
   fs::path p(path);
   fs::path dir = p.parent_path();
   std::string name = p.filename().string();
@@ -19,7 +29,11 @@ std::string ResolvePath(const std::string& path) {
   fs::path search = dir.empty() ? fs::path(".") : dir;
   for (fs::directory_iterator it(search, ec), end; !ec && it != end; it.increment(ec)) {
     std::string entry = it->path().filename().string();
-    if (EqualsNoCase(entry, name)) return (dir.empty() ? fs::path(entry) : dir / entry).string();
+    if (EqualsNoCase(entry, name)) {
+      std::string resolved = (dir.empty() ? fs::path(entry) : dir / entry).string();
+      found[path] = resolved;
+      return resolved;
+    }
   }
   return path;
 }

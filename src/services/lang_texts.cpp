@@ -1,5 +1,7 @@
 #include "services/lang_texts.h"
 
+#include <map>
+
 #include "runtime/files.h"
 #include "runtime/item_stream.h"
 #include "runtime/number_text.h"
@@ -151,19 +153,27 @@ std::string GetMsgText(int16_t n) {
   if (!MessageSource(n, file, entry)) return {};
   std::string content;
   if (rt::ReadWholeFile(gDataDir + file, content) != 0) return {};
-  rt::ItemReader in(std::move(content));
-  std::string text;
-  bool found = false;
-  while (!in.AtEnd()) {
-    int16_t number = 0;
-    std::string item;
-    if (!in.ReadI16(number) || !in.ReadString(item)) break;
-    if (number == entry) {
-      text = std::move(item);
-      found = true;
-      break;
+  // A message file is read again for each message, several times a run; the
+  // entries of bytes already read are taken from what was found in them then.
+  struct MessageFile {
+    std::string content;
+    std::map<int16_t, std::string> entries;  // the first of each number
+  };
+  static std::map<std::string, MessageFile> read;
+  MessageFile& known = read[gDataDir + file];
+  if (known.content != content || known.entries.empty()) {
+    known = MessageFile{content, {}};
+    rt::ItemReader in(std::move(content));
+    while (!in.AtEnd()) {
+      int16_t number = 0;
+      std::string item;
+      if (!in.ReadI16(number) || !in.ReadString(item)) break;
+      known.entries.emplace(number, std::move(item));
     }
   }
+  const auto it = known.entries.find(entry);
+  const bool found = it != known.entries.end();
+  std::string text = found ? it->second : std::string();
   if (!found) return {};
   if (gMechKind == 11) text = ApplyLinearTerms(text);
   return FileCtrls::ToLocalDecimal(text);
