@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "data/catalog_fixture.h"
+#include "data/catalogs.h"
+#include "data/mot_master.h"
+#include "runtime/files.h"
 #include "services/globals.h"
 #include "support/temp_dir.h"
 
@@ -53,6 +58,34 @@ TEST(CatalogFiles, TruncatedOrDamagedFileDiscardsEverything) {
   EXPECT_EQ(FileCtrls::ReadAmpDataFile(dir.Write("G.ADT", good + good), rows), 2);
   EXPECT_EQ(rows[0].Options[0], "QS-ZC30");
   EXPECT_DOUBLE_EQ(rows[1].Capacitance, 0.00047);
+}
+
+// While catalogs are installed the rows of a file read before are kept; a
+// file rewritten in place, even to a damaged one, is read anew, and a name
+// found in another case follows the file when it goes.
+TEST(CatalogFiles, AFileRewrittenWhileTheCatalogsStandIsReadAnew) {
+  TempDir dir;
+  CMotMaster master;
+  catalog::InstallMasters({&master, nullptr, nullptr});
+  std::vector<CombRecord> rows;
+  const std::string one = AmpRow("A-10", 0.1), two = AmpRow("A-20", 0.2);
+  const std::string path = dir.Write("K.ADT", one);
+  EXPECT_EQ(FileCtrls::ReadAmpDataFile(path, rows), 1);
+  EXPECT_EQ(FileCtrls::ReadAmpDataFile(path, rows), 1);
+  dir.Write("K.ADT", one + two);
+  ASSERT_EQ(FileCtrls::ReadAmpDataFile(path, rows), 2);
+  EXPECT_EQ(rows[1].Model, "A-20");
+  dir.Write("K.ADT", one + two.substr(0, two.rfind(',')));
+  EXPECT_EQ(FileCtrls::ReadAmpDataFile(path, rows), -4);
+  EXPECT_EQ(rows.size(), 1u);
+  // The calculation asks for names in another case than the folder's.
+  dir.Write("UPPER.ADT", one);
+  EXPECT_EQ(rt::ResolvePath(dir.Path() + "upper.adt"), dir.Path() + "UPPER.ADT");
+  std::filesystem::remove(dir.Path() + "UPPER.ADT");
+  dir.Write("Upper.ADT", one + two);
+  EXPECT_EQ(rt::ResolvePath(dir.Path() + "upper.adt"), dir.Path() + "Upper.ADT");
+  EXPECT_EQ(FileCtrls::ReadAmpDataFile(rt::ResolvePath(dir.Path() + "upper.adt"), rows), 2);
+  catalog::InstallMasters({});
 }
 
 TEST(CatalogFiles, IndexIsOrderedByDisplayPosition) {
