@@ -13,6 +13,7 @@
 #include "calc/runs/run_calculation.h"
 #include "platform/controls.h"
 #include "platform/drop.h"
+#include "platform/keys.h"
 #include "platform/message_box.h"
 #include "services/launchers.h"
 #include "services/main_window_port.h"
@@ -154,8 +155,11 @@ struct MainMenus {
 };
 
 // Key codes and shift flags of the window's key events.
-enum : int { kKeyF5 = 116, kKeyF9 = 120 };
-enum : int { kShiftMask = 1, kCtrlMask = 2, kAltMask = 4 };
+inline constexpr int kKeyF5 = keys::kF5;
+inline constexpr int kKeyF9 = keys::kF9;
+inline constexpr int kShiftMask = keys::kShiftMask;
+inline constexpr int kCtrlMask = keys::kCtrlMask;
+inline constexpr int kAltMask = keys::kAltMask;
 
 class MainForm final : public app::MainWindowPort {
  public:

@@ -4,12 +4,15 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/keys.h"
+
 namespace editors {
 
-// Key codes of the editors' events.
-inline constexpr int kKeyEnter = 13;
-inline constexpr int kKeyEsc = 27;
-inline constexpr int kKeyDelete = 46;
+// Key codes of the editors' events: Enter is 13 both as a key (KeyDown) and
+// as the character it types (KeyPress); Esc and Delete are keys.
+inline constexpr int kKeyEnter = keys::kReturn;
+inline constexpr int kKeyEsc = keys::kEscape;
+inline constexpr int kKeyDelete = keys::kDelete;
 inline constexpr int kRightButton = 2;
 
 // A caption of a picture button: tool-tip text, picture and disabled picture.

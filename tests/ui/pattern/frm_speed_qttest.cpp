@@ -96,6 +96,25 @@ TEST_F(SpeedEditor, ARejectedCellTakesTheFocusBackOnceAndCancelChecksNothing) {
   EXPECT_TRUE(ui.boxes.empty());
 }
 
+// "." is a key of its own, not Delete: typed after a refusal it leaves the
+// refusal in the status line and the lock on, so that leaving the cell again
+// lets the focus go where the user put it.
+TEST_F(SpeedEditor, APointTypedAfterARefusalIsNotTheDeleteKey) {
+  Open([&](frmSPEED& w) {
+    TypeInto(w.TxtTime[2], "0");
+    ClickInto(w.TxtEndSPD[4]);
+    ASSERT_EQ(QApplication::focusWidget(), w.TxtTime[2]);
+    ASSERT_EQ(w.statusLine->text().toStdString(), Err(154));
+    QTest::keyClick(w.TxtTime[2], Qt::Key_Period);
+    EXPECT_TRUE(w.TxtTime[2]->text().endsWith(QLatin1Char('.')));
+    EXPECT_EQ(w.statusLine->text().toStdString(), Err(154));
+    EXPECT_EQ(w.Model().Grid().ErrFocusLock(), 1);
+    ClickInto(w.TxtEndSPD[4]);
+    EXPECT_EQ(QApplication::focusWidget(), w.TxtEndSPD[4]);
+    Press(w.cmdOK[1]);
+  });
+}
+
 TEST_F(SpeedEditor, EnterMovesOnAndNeitherEnterNorEscClosesTheWindow) {
   Open([&](frmSPEED& w) {
     TypeInto(w.TxtEndSPD[0], "200");

@@ -31,7 +31,9 @@
 #include "app/qt/picture_box.h"
 #include "app/qt/prj_widgets.h"
 #include "data/mech_set.h"
+#include "platform/keys.h"
 #include "platform/qt/qt_drop.h"
+#include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_user_interface.h"
 #include "runtime/fault.h"
 #include "services/com_dialogs.h"
@@ -86,34 +88,11 @@ QFrame* MakeRule(QWidget* parent, const QString& name, int y, int width) {
   return rule;
 }
 
-// The VB key code of a key the hidden commands use; -1 for any other.
-int KeyCode(int qtKey) {
-  switch (qtKey) {
-    case Qt::Key_F5:
-      return kKeyF5;
-    case Qt::Key_F9:
-      return kKeyF9;
-    default:
-      return -1;
-  }
-}
-
-// The character code of a typed key as the list and the value box take it:
-// 13 for Enter, the character of a printable ASCII key, else 0.
+// The character of a typed key as the list and the value box take it: 13
+// for Enter, the character of a printable ASCII key, else 0.
 int TypedChar(const QKeyEvent& key) {
-  if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) return 13;
-  const QString text = key.text();
-  if (text.size() != 1) return 0;
-  const char16_t ch = text.at(0).unicode();
-  return ch >= 0x20 && ch < 0x7F ? static_cast<int>(ch) : 0;
-}
-
-int ShiftMask(Qt::KeyboardModifiers modifiers) {
-  int shift = 0;
-  if (modifiers & Qt::ShiftModifier) shift |= kShiftMask;
-  if (modifiers & Qt::ControlModifier) shift |= kCtrlMask;
-  if (modifiers & Qt::AltModifier) shift |= kAltMask;
-  return shift;
+  const int ch = platform::KeyPressChar(key);
+  return ch == keys::kCharEnter || (ch >= 0x20 && ch < 0x7F) ? ch : 0;
 }
 
 // The client area paints the two lines across its top.
@@ -887,10 +866,10 @@ bool frmMAIN::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && !unloaded_) {
     auto* widget = qobject_cast<QWidget*>(watched);
     auto* key = static_cast<QKeyEvent*>(event);
-    const int code = KeyCode(key->key());
-    if (widget && widget->window() == this && code >= 0 && UserAction()) {
+    const int code = platform::KeyDownCode(*key);
+    if (widget && widget->window() == this && code != keys::kNone && UserAction()) {
       bool used = false;
-      Forward([&] { used = model_->Form_KeyDown(code, ShiftMask(key->modifiers())); });
+      Forward([&] { used = model_->Form_KeyDown(code, platform::ShiftState(key->modifiers())); });
       if (used) return true;
     }
   }

@@ -34,7 +34,7 @@ void EditorDialog::Finish(bool changed) {
 }
 
 bool EditorDialog::ButtonKey(const QKeyEvent* event) {
-  const int key = KeyCode(event);
+  const int key = platform::KeyDownCode(*event);
   FormKeyDown(key);
   return key == editors::kKeyEsc || key == editors::kKeyEnter;
 }

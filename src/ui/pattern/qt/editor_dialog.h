@@ -7,6 +7,7 @@
 
 #include "app/qt/owned_dialog.h"
 #include "app/qt/status_line.h"
+#include "platform/qt/qt_keys.h"
 #include "ui/pattern/editor_controls.h"
 #include "ui/pattern/qt/editor_widgets.h"
 
@@ -66,9 +67,9 @@ inline bool IsTabKey(const QKeyEvent* event) {
 template <typename Form, typename Col>
 bool CellKey(Form& form, Col col, int row, const QKeyEvent* event) {
   if (IsTabKey(event)) return false;
-  const int key = KeyCode(event);
+  const int key = platform::KeyDownCode(*event);
   form.CellKeyDown(col, row, key);
-  int ch = TypedChar(event);
+  int ch = platform::KeyPressChar(*event);
   if (ch == 0) return key == editors::kKeyEsc;
   form.CellKeyPress(col, row, ch);
   return ch == 0;

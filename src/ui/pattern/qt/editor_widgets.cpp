@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,32 +15,6 @@
 #include "ui/pattern/editor_controls.h"
 
 namespace patternqt {
-
-using editors::kKeyDelete;
-using editors::kKeyEnter;
-using editors::kKeyEsc;
-
-int KeyCode(const QKeyEvent* e) {
-  switch (e->key()) {
-    case Qt::Key_Delete:
-      return kKeyDelete;
-    case Qt::Key_Escape:
-      return kKeyEsc;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return kKeyEnter;
-    default:
-      return e->key() & 0xFFFF;
-  }
-}
-
-int TypedChar(const QKeyEvent* e) {
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return kKeyEnter;
-  if (e->key() == Qt::Key_Escape) return 0;
-  const QString t = e->text();
-  if (t.isEmpty()) return 0;
-  return t.at(0).unicode();
-}
 
 QTableWidget* NewGrid(QWidget* parent, int rows, const std::vector<int>& widths, int rowHeight) {
   auto* grid = new QTableWidget(rows, static_cast<int>(widths.size()), parent);

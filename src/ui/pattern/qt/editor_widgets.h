@@ -14,7 +14,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,11 +25,6 @@ namespace patternqt {
 inline QString Q(const std::string& s) {
   return QString::fromStdString(s);
 }
-
-// The key code of a key for the editors' rules (Enter 13, Esc 27, Delete 46).
-int KeyCode(const QKeyEvent* e);
-// The character a key types, 0 for none (Esc types nothing).
-int TypedChar(const QKeyEvent* e);
 
 // A grid without headers, scroll bars, selection or focus of its own, whose
 // cells are widgets; columns of the given widths, rows of one height.

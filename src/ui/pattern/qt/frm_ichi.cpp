@@ -400,7 +400,7 @@ bool frmICHI::eventFilter(QObject* watched, QEvent* event) {
   const bool cell = FindCell(watched, col, row);
   if (event->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(event);
-    const int key = KeyCode(k);
+    const int key = platform::KeyDownCode(*k);
     if (cell) return CellKey(model_, col, row, k);
     if (watched == cmbRESP) {
       model_.RespKeyDown(key);

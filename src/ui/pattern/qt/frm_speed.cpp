@@ -465,7 +465,7 @@ void frmSPEED::FitGridToColumns() {
 bool frmSPEED::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(event);
-    const int key = KeyCode(k);
+    const int key = platform::KeyDownCode(*k);
     SpdCol col;
     SpdBox box;
     int row = 0;
