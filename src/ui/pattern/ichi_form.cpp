@@ -745,6 +745,12 @@ void IchiForm::Close(bool resetUserSettle) {
 // --- cells --------------------------------------------------------------------------
 
 void IchiForm::CellTextEdited(PosCol col, int row, const std::string& text) {
+  if (text == grid_.CellText(col, row)) return;
+  // However the text changed, it is an edit: a paste by the middle button or
+  // a drop comes without a key, so the edit steps run here as for the right
+  // click, the edit without a character (a zero distance gives its row back
+  // first). After a key they have run already and change nothing more.
+  CellMouseDown(col, row, kRightButton);
   grid_.SetCellText(col, row, text);
 }
 

@@ -98,7 +98,8 @@ class IchiForm final : public AccelModeSource {
   void CellMouseDown(PosCol col, int row, int button);
   // The cell loses the focus to `toCancel` true when Cancel gets it.
   void CellLostFocus(PosCol col, int row, bool toCancel);
-  // The user typed: the text now in the cell.
+  // The user changed the text of the cell, by a key or without one (a paste
+  // by the middle button, a drop): the text now in the cell.
   void CellTextEdited(PosCol col, int row, const std::string& text);
 
   // --- the row boxes ---

@@ -602,6 +602,11 @@ void SpeedForm::MaxSpdGet(double& limit, int16_t& code) const {
 // --- cells --------------------------------------------------------------------------
 
 void SpeedForm::CellTextEdited(SpdCol col, int row, const std::string& text) {
+  if (text == grid_.CellText(col, row)) return;
+  // However the text changed (a key, the middle button's paste, a drop), the
+  // steps of a typed character run: the graph goes and the table is no
+  // longer checked. After a key they have run already.
+  EditSteps();
   grid_.SetCellText(col, row, text);
 }
 

@@ -91,7 +91,8 @@ class SpeedForm {
   void CellKeyPress(SpdCol col, int row, int& ch);
   // The cell loses the focus; `toCancel` when Cancel gets it.
   void CellLostFocus(SpdCol col, int row, bool toCancel);
-  // The user typed: the text now in the cell.
+  // The user changed the text of the cell, by a key or without one (a paste
+  // by the middle button, a drop): the text now in the cell.
   void CellTextEdited(SpdCol col, int row, const std::string& text);
 
   // --- the row boxes ---

@@ -19,6 +19,7 @@
 #include <QUrl>
 
 #include "app/prj_manager.h"
+#include "app/qt/control_adapters.h"
 #include "app/qt/picture_box.h"
 #include "calc/state/calc_context.h"
 #include "data/catalog_globals.h"
@@ -26,6 +27,7 @@
 #include "platform/qt/qt_user_interface.h"
 #include "runtime/number_text.h"
 #include "services/globals.h"
+#include "support/drop_text_qt.h"
 #include "support/fake_desktop.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_settings.h"
@@ -37,7 +39,6 @@
 #include "support/when_modal.h"
 #include "ui/main/main_state.h"
 #include "ui/main/qt/main_window.h"
-#include "app/qt/control_adapters.h"
 #include "ui/qt/form_ctrls.h"
 #include "ui/select/qt/mot_option_window.h"
 #include "ui/select/qt/series_select_window.h"
@@ -456,6 +457,26 @@ TEST_F(MainWindow, ADigitTypedInTheListGoesToTheValueBoxAndEnterStoresIt) {
   QTest::keyClick(w.lstDAT, Qt::Key_M);
   EXPECT_EQ(w.lstDAT->indexOfTopLevelItem(w.lstDAT->currentItem()), 1);
   SaveGrab(w, "main_value_entered");
+}
+
+// A value dropped into the value box comes without a key: the box takes the
+// focus as it does for a typed digit, and Enter stores the value in its row
+// instead of moving on to the next row and replacing it unseen.
+TEST_F(MainWindow, AValueDroppedIntoTheValueBoxIsStoredByEnter) {
+  frmMAIN& w = Open();
+  w.lstDAT->setCurrentItem(w.lstDAT->topLevelItem(0));
+  w.lstDAT->setFocus();
+  QApplication::processEvents();
+  const std::string before = QTNMAIN::gMechData[0].ParamText[0];
+  ASSERT_NE(before, "80");
+  w.txtDATSET->clear();
+  ASSERT_TRUE(testing_support::DropText(w.txtDATSET, QStringLiteral("80")));
+  QApplication::processEvents();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), w.txtDATSET);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(QTNMAIN::gMechData[0].ParamText[0], "80");
+  EXPECT_EQ(w.lstDAT->indexOfTopLevelItem(w.lstDAT->currentItem()), 1);
 }
 
 // Every way of choosing a parameter row moves the edit area with it, so that

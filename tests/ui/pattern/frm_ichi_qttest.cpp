@@ -8,12 +8,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
 
 #include "app/qt/status_line.h"
 #include "results/qt/graph_view.h"
+#include "support/drop_text_qt.h"
 #include "support/screenshots_qt.h"
 #include "support/when_modal.h"
 #include "ui/pattern/ichi_window_env.h"
@@ -158,6 +160,68 @@ TEST_F(PositioningEditor, ARefusalIsSeenInTheEditorsOwnStatusLine) {
     Press(w.cmdOK[1]);
   });
   EXPECT_EQ(app::TopStatusLine(), nullptr);
+}
+
+// A text dropped into a cell of a solved pattern comes without a key; it is
+// an edit all the same: the solved mark and the graph go, the cell takes the
+// focus so that leaving it checks the entry, and OK stores the pattern as
+// still to be solved (Calculate refuses a row with a distance only).
+TEST_F(PositioningEditor, ATextDroppedOnASolvedPatternIsAnEdit) {
+  Open([&](frmICHI& w) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    // The user passed through the second row's empty distance, which took
+    // away its padding: the cell has room for a drop.
+    QLineEdit* cell = Cell(w, PosCol::Dstan, 1);
+    QTest::mouseClick(cell, Qt::LeftButton);
+    Press(w.cmdCALC);
+    ASSERT_EQ(QTNMAIN::gPosPattern.gPosCalcDone, 1) << window.status;
+    Press(w.cmdGRA);
+    ASSERT_TRUE(w.cmbSPGRA->isEnabled());
+    ASSERT_FALSE(w.Model().Graph().list.Empty());
+    ASSERT_NE(QApplication::focusWidget(), cell);
+    ASSERT_TRUE(testing_support::DropText(cell, QStringLiteral("50")));
+    EXPECT_EQ(cell->text(), QStringLiteral("50"));
+    QApplication::processEvents();
+    EXPECT_EQ(QTNMAIN::gPosPattern.gPosCalcDone, 0);
+    EXPECT_FALSE(w.cmdGRA->isEnabled());
+    EXPECT_FALSE(w.cmbSPGRA->isEnabled());
+    EXPECT_TRUE(w.Model().Graph().list.Empty());
+    EXPECT_EQ(QApplication::focusWidget(), cell);
+    testing_support::SaveGrab(w, "pattern_editor_text_dropped");
+    Press(w.cmdOK[0]);
+  });
+  EXPECT_EQ(Rec().PosDist[1], "50.000");
+  EXPECT_EQ(Rec().PosPatternDone, 0);
+}
+
+// "." is a key of its own, not Delete: typed after a refusal it leaves the
+// refusal in the status line and the lock on, so that leaving the cell again
+// shows the refusal and lets the focus go where the user put it.
+TEST_F(PositioningEditor, APointTypedAfterARefusalIsNotTheDeleteKey) {
+  Open([&](frmICHI& w) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    // The cell the user leaves for is empty: leaving it again takes nothing
+    // and so keeps the lock.
+    QLineEdit* up = Cell(w, PosCol::Up, 0);
+    QLineEdit* dwell = Cell(w, PosCol::Down, 0);
+    TypeInto(up, "abc");
+    QTest::mouseClick(dwell, Qt::LeftButton);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), up);
+    ASSERT_EQ(w.statusLine->text().toStdString(), Err(2));
+    QTest::keyClick(up, Qt::Key_Period);
+    EXPECT_TRUE(up->text().endsWith(QLatin1Char('.')));
+    EXPECT_EQ(w.statusLine->text().toStdString(), Err(2));
+    EXPECT_EQ(w.Model().Grid().ErrFocusLock(), 1);
+    testing_support::SaveGrab(w, "pattern_editor_point_after_refusal");
+    QTest::mouseClick(dwell, Qt::LeftButton);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), dwell);
+    EXPECT_EQ(w.statusLine->text().toStdString(), Err(2));
+    Press(w.cmdOK[1]);
+  });
 }
 
 TEST_F(PositioningEditor, TheUsersOwnLevelOpensTheSettlingTimeDialog) {

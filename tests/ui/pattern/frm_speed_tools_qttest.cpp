@@ -16,6 +16,7 @@
 #include "results/graph/graph.h"
 #include "results/graph_state.h"
 #include "results/qt/graph_view.h"
+#include "support/drop_text_qt.h"
 #include "support/row_menu_qt.h"
 #include "support/screenshots_qt.h"
 #include "ui/pattern/speed_window_env.h"
@@ -107,6 +108,27 @@ TEST_F(SpeedEditorTools, ACheckedPatternIsDrawnAtOnceAndAGraphUnitSwitchesTheTab
     Press(w.cmdGRA);
     EXPECT_FALSE(w.Model().Graph().list.Empty());
     EXPECT_TRUE(w.cmbSPGRA->isEnabled());
+    Press(w.cmdOK[1]);
+  });
+}
+
+// A text dropped into a cell comes without a key; it is an edit all the
+// same: the preview goes, the table is no longer checked, and the cell takes
+// the focus so that leaving it checks the entry.
+TEST_F(SpeedEditorTools, ATextDroppedOnACheckedPatternIsAnEdit) {
+  Open([&](frmSPEED& w) {
+    ASSERT_FALSE(w.Model().Graph().list.Empty());
+    ASSERT_TRUE(w.cmbSPGRA->isEnabled());
+    ASSERT_EQ(QTNMAIN::gSpdPattern.gSpdCheckDone, 1);
+    ASSERT_NE(QApplication::focusWidget(), w.TxtTime[3]);
+    ASSERT_TRUE(testing_support::DropText(w.TxtTime[3], QStringLiteral("2")));
+    QApplication::processEvents();
+    EXPECT_TRUE(w.Model().Graph().list.Empty());
+    EXPECT_FALSE(w.cmbSPGRA->isEnabled());
+    EXPECT_EQ(QTNMAIN::gSpdPattern.gSpdCheckDone, 0);
+    EXPECT_FALSE(CurveDrawn(w));
+    EXPECT_EQ(QApplication::focusWidget(), w.TxtTime[3]);
+    testing_support::SaveGrab(w, "speed_editor_text_dropped");
     Press(w.cmdOK[1]);
   });
 }

@@ -117,8 +117,10 @@ TEST_F(IchiCells, AnEmptyCellStoresZeroAndKeepsItsState) {
   ASSERT_DOUBLE_EQ(Value(PosCol::Posi, 2), 0.5);
   W().gPosTimeColor[2] = kColorComputed;
   grid().SetCellBack(PosCol::Posi, 2, kColorComputed);
+  // The cell holds no text when it is left (emptying it is an edit, which
+  // makes it entered; the leave check itself changes no state).
+  grid().SetCellText(PosCol::Posi, 2, "");
   form.CellGotFocus(PosCol::Posi, 2);
-  form.CellTextEdited(PosCol::Posi, 2, "");
   form.CellLostFocus(PosCol::Posi, 2, false);
   EXPECT_DOUBLE_EQ(Value(PosCol::Posi, 2), 0);
   EXPECT_EQ(grid().Cell(PosCol::Posi, 2).backColour, kColorComputed);
@@ -262,6 +264,59 @@ TEST_F(IchiCells, EveryEditClearsTheSolvedMarkAndTheGraph) {
   Type(PosCol::Send, 1, "120");
   EXPECT_EQ(grid().Cell(PosCol::Send, 1).backColour, kColorEntered);
   EXPECT_EQ(W().gPosSpeedColor[1], kColorEntered);
+}
+
+// A text can change without a key: the middle button pastes the selection,
+// a drop puts text in. Such a change is an edit all the same, or OK stores a
+// broken pattern marked solved and the main window sizes from it.
+TEST_F(IchiCells, AChangeWithoutAKeyIsAnEditAsATypedOneIs) {
+  Open();
+  Row(0, "100", "0.65", "0.5");
+  form.CalcClick();
+  ASSERT_EQ(W().gPosCalcDone, 1) << LastStatus();
+  ASSERT_EQ(grid().Cell(PosCol::Send, 0).backColour, kColorComputed);
+  ASSERT_TRUE(grid().GraphButtonEnabled());
+  form.GraphClick();
+  ASSERT_EQ(grid().GraphShown(), 1);
+
+  // A distance dropped into the row after: no key, no focus.
+  form.CellTextEdited(PosCol::Dstan, 1, "50");
+  EXPECT_EQ(W().gPosCalcDone, 0);
+  EXPECT_FALSE(grid().GraphButtonEnabled());
+  EXPECT_FALSE(grid().GraphUnitListEnabled());
+  EXPECT_EQ(grid().GraphShown(), 0);
+  // Pasted over a computed speed: the speed is the user's now.
+  form.CellTextEdited(PosCol::Send, 0, "120");
+  EXPECT_EQ(grid().Cell(PosCol::Send, 0).backColour, kColorEntered);
+  EXPECT_EQ(W().gPosSpeedColor[0], kColorEntered);
+
+  // The row is checked when it is left, as a typed one, and OK keeps the
+  // pattern unsolved: Calculate refuses a row with a distance only.
+  form.CellGotFocus(PosCol::Dstan, 1);
+  form.CellLostFocus(PosCol::Dstan, 1, false);
+  form.OkClick();
+  ASSERT_TRUE(form.Unloaded()) << LastStatus();
+  EXPECT_EQ(Rec().PosDist[1], "50.000");
+  EXPECT_EQ(Rec().PosPatternDone, 0);
+}
+
+TEST_F(IchiCells, AChangeWithoutAKeyGivesAStopRowBackAndEndsTheLockOfATime) {
+  Open();
+  Edit(PosCol::Dstan, 3, "50");
+  Edit(PosCol::Dstan, 3, "0");
+  ASSERT_FALSE(grid().Cell(PosCol::Posi, 3).enabled);
+  form.CellTextEdited(PosCol::Dstan, 3, "0.0008");
+  for (PosCol c : {PosCol::Posi, PosCol::Send, PosCol::Up, PosCol::Down}) {
+    EXPECT_EQ(grid().Cell(c, 3).backColour, kColorEntered);
+    EXPECT_TRUE(grid().Cell(c, 3).enabled);
+  }
+  EXPECT_EQ(Text(PosCol::Dstan, 3), "0.0008");
+
+  // Any character in a positioning time ends the lock; so does a paste.
+  Edit(PosCol::Posi, 2, "abc");
+  ASSERT_EQ(grid().ErrFocusLock(), 1);
+  form.CellTextEdited(PosCol::Posi, 2, "abc0.5");
+  EXPECT_EQ(grid().ErrFocusLock(), 0);
 }
 
 TEST_F(IchiCells, OnlyTheFirstOfTwoRejectedCellsTakesTheFocusBack) {

@@ -179,6 +179,27 @@ TEST_F(SpeedCells, TypingAndDeleteClearTheGraphAndTheCheckedMark) {
   EXPECT_EQ(W().gSpdCheckDone, 1);
 }
 
+// A text changed without a key (the middle button's paste, a drop) is an
+// edit as a typed one: the preview goes and the table is no longer checked.
+TEST_F(SpeedCells, AChangeWithoutAKeyClearsTheGraphAndTheCheckedMark) {
+  MechRecord& r = Rec();
+  r.SpdStart[0] = "0.000";
+  r.SpdEnd[0] = r.SpdStart[1] = "100.000";
+  r.SpdEnd[1] = "0.000";
+  r.SpdTime[0] = r.SpdTime[1] = "1.000";
+  r.SpdPatternDone = 1;
+  form.Load();
+  form.Activate();
+  ASSERT_TRUE(grid().GraphUnitListEnabled());
+  ASSERT_FALSE(form.Graph().list.Empty());
+  ASSERT_EQ(W().gSpdCheckDone, 1);
+  form.CellTextEdited(SpdCol::Time, 3, "2");
+  EXPECT_EQ(W().gSpdCheckDone, 0);
+  EXPECT_FALSE(grid().GraphUnitListEnabled());
+  EXPECT_TRUE(form.Graph().list.Empty());
+  EXPECT_EQ(Text(SpdCol::Time, 3), "2");
+}
+
 // --- the boxes ---------------------------------------------------------------------------
 
 class SpeedBoxes : public SpeedEnv {};

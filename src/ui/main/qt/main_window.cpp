@@ -738,6 +738,18 @@ void frmMAIN::BindModel(FormCtrls::Launchers launchers, MainForm::ManagerFactory
 }
 
 void frmMAIN::Connect() {
+  // A value put into a box without a key (a drop, a paste by the middle
+  // button) is an entry as a typed one is: the box takes the focus, so that
+  // Enter stores the value and the parameter list's next row does not
+  // replace it unseen.
+  for (QLineEdit* box : {txtDATSET, txtICHI, txtUDAT[0]}) {
+    connect(box, &QLineEdit::textEdited, box, [box] {
+      if (box->hasFocus()) return;
+      QTimer::singleShot(0, box, [box] {
+        if (box->isEnabled() && box->isVisible()) box->setFocus(Qt::OtherFocusReason);
+      });
+    });
+  }
   for (int i = 0; i < 4; ++i)
     connect(lstMODE[static_cast<std::size_t>(i)], &QComboBox::activated, this, [this, i] {
       if (UserAction()) Forward([this, i] { model_->lstMODE_Click(i); });

@@ -216,8 +216,12 @@ void frmICHI::BuildGrid() {
       auto* e = NewCell(grid, QStringLiteral("%1_%2").arg(QLatin1String(kCellNames[c])).arg(r));
       e->installEventFilter(this);
       const auto col = static_cast<PosCol>(c);
-      connect(e, &QLineEdit::textEdited, this,
-              [this, col, r](const QString& t) { model_.CellTextEdited(col, r, t.toStdString()); });
+      connect(e, &QLineEdit::textEdited, this, [this, e, col, r](const QString& t) {
+        model_.CellTextEdited(col, r, t.toStdString());
+        // A text dropped into a cell is an entry like a typed one: the cell
+        // takes the focus, so that leaving it checks the entry.
+        if (!e->hasFocus()) FocusLater(e);
+      });
       cells[ri][static_cast<std::size_t>(c)] = e;
       grid->setCellWidget(r, kFirstCellCol + c, e);
     }

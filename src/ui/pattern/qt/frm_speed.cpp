@@ -177,8 +177,12 @@ void frmSPEED::BuildGrid() {
       QLineEdit* e = Cell(col, r);
       ColourCell(e, rt::kSysWindowBackground);
       e->installEventFilter(this);
-      connect(e, &QLineEdit::textEdited, this,
-              [this, col, r](const QString& t) { model_.CellTextEdited(col, r, t.toStdString()); });
+      connect(e, &QLineEdit::textEdited, this, [this, e, col, r](const QString& t) {
+        model_.CellTextEdited(col, r, t.toStdString());
+        // A text dropped into a cell is an entry like a typed one: the cell
+        // takes the focus, so that leaving it checks the entry.
+        if (!e->hasFocus()) FocusLater(e);
+      });
     }
 
     QWidget* holder = nullptr;
