@@ -259,4 +259,34 @@ TEST_F(PositioningEditor, TheUsersOwnLevelOpensTheSettlingTimeDialog) {
   });
 }
 
+// At the user's own level Enter in the settling time goes on to OK without
+// pressing it; a second Enter, on OK, presses it.
+TEST_F(PositioningEditor, ASecondEnterInTheSettlingTimeDialogPressesOk) {
+  Open([&](frmICHI& w) {
+    bool closed = false;
+    WhenModalOf<patternqt::frmPATERN>([&closed](patternqt::frmPATERN* d) {
+      EXPECT_TRUE(QTest::qWaitFor([d] { return QApplication::focusWidget() == d->txtSetts; }));
+      d->txtSetts->selectAll();
+      QTest::keyClicks(d->txtSetts, QStringLiteral("0.25"));
+      QTest::keyClick(d->txtSetts, Qt::Key_Return);
+      QApplication::processEvents();
+      EXPECT_TRUE(d->isVisible());
+      EXPECT_TRUE(QTest::qWaitFor([d] { return QApplication::focusWidget() == d->cmdOK[0]; }));
+      const QPointer<patternqt::frmPATERN> dialog(d);
+      QTest::keyClick(d->cmdOK[0], Qt::Key_Return);
+      QApplication::processEvents();
+      closed = !dialog || !dialog->isVisible();
+      // A dialog the key left open is closed by its Cancel.
+      if (!closed && dialog) QTest::mouseClick(dialog->cmdOK[1], Qt::LeftButton);
+    });
+    w.cmbRESP->setCurrentIndex(3);
+    emit w.cmbRESP->activated(3);
+    QApplication::processEvents();
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(w.lblts->text(), QStringLiteral("   0.250"));
+    EXPECT_DOUBLE_EQ(QTNMAIN::gPosPattern.gSettleTime, 0.25);
+    Press(w.cmdOK[1]);
+  });
+}
+
 }  // namespace

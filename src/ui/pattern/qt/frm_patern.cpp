@@ -67,6 +67,7 @@ frmPATERN::frmPATERN(editors::IchiForm& editor, QWidget* parent)
     b->setGeometry(Px(i == 0 ? 4275 : 5850, 3675, 1500, 345));
     b->setAutoDefault(false);
     b->setDefault(false);
+    b->installEventFilter(this);
     cmdOK[static_cast<std::size_t>(i)] = b;
   }
   connect(cmdOK[0], &QPushButton::clicked, this, [this] {
@@ -135,6 +136,15 @@ void frmPATERN::TakeFocus() {
 }
 
 bool frmPATERN::eventFilter(QObject* watched, QEvent* event) {
+  // Enter on a button presses it: Enter in the settling time goes on to OK,
+  // and a second Enter confirms.
+  for (QPushButton* b : cmdOK) {
+    if (watched != b || event->type() != QEvent::KeyPress) continue;
+    const auto* k = static_cast<QKeyEvent*>(event);
+    if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) continue;
+    if (b->isEnabled() && !k->isAutoRepeat()) b->click();
+    return true;
+  }
   if (watched == txtSetts) {
     if (event->type() == QEvent::FocusIn) {
       model_.TextGotFocus();
