@@ -51,6 +51,16 @@ class SmallTools : public testing_support::ToolFolderEnv {
   QWidget owner;
 };
 
+std::string FocusName() {
+  return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                     : "none";
+}
+
+// The user presses a key where the focus is.
+void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+}
+
 TEST_F(SmallTools, FrictionFromTheTableFineTunedByTheBar) {
   testing_support::WhenModalOf<tools::frmTOOL>([&](tools::frmTOOL* f) {
     ASSERT_NE(f->optFRIC[0], nullptr);
@@ -66,6 +76,32 @@ TEST_F(SmallTools, FrictionFromTheTableFineTunedByTheBar) {
     EXPECT_TRUE(f->cmdTOOL[0]->isEnabled());
     testing_support::SaveGrab(*f, "friction_picker");
     QTest::mouseClick(f->cmdTOOL[0], Qt::LeftButton);
+  });
+  double value = 0;
+  EXPECT_TRUE(FormCtrls::ShowToolForm(platform::ToRef(&owner), true, true, value));
+  EXPECT_DOUBLE_EQ(value, 0.201);
+}
+
+// By keys alone: Space chooses the row, Tab reaches the bar, whose arrow keys
+// fine-tune the value and keep the focus, and Space on Set hands it back.
+TEST_F(SmallTools, FrictionChosenAndFineTunedByKeys) {
+  testing_support::WhenModalOf<tools::frmTOOL>([&](tools::frmTOOL* f) {
+    ASSERT_TRUE(f->optFRIC[0]->hasFocus()) << FocusName();
+    Key(Qt::Key_Space);
+    EXPECT_EQ(f->pnlSET->text(), QStringLiteral(" 0.200"));
+    Key(Qt::Key_Tab);
+    ASSERT_TRUE(f->vscSET->hasFocus()) << FocusName();
+    EXPECT_FALSE(f->vscSET->accessibleName().isEmpty());
+    Key(Qt::Key_Up);
+    EXPECT_EQ(f->pnlSET->text(), QStringLiteral(" 0.201"));
+    EXPECT_TRUE(f->vscSET->hasFocus()) << FocusName();
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(f->pnlSET->text(), QStringLiteral(" 0.201"));
+    Key(Qt::Key_Tab);
+    ASSERT_TRUE(f->cmdTOOL[0]->hasFocus()) << FocusName();
+    testing_support::SaveGrab(*f, "friction_picker_by_keys");
+    Key(Qt::Key_Space);
   });
   double value = 0;
   EXPECT_TRUE(FormCtrls::ShowToolForm(platform::ToRef(&owner), true, true, value));
@@ -151,16 +187,6 @@ TEST_F(SmallTools, GearTeethToARatioThatIsHandedBack) {
   EXPECT_DOUBLE_EQ(r.Ratio, 2.5);
   EXPECT_DOUBLE_EQ(r.Numerator, 100);
   EXPECT_DOUBLE_EQ(r.Denominator, 40);
-}
-
-std::string FocusName() {
-  return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
-                                     : "none";
-}
-
-// The user presses a key where the focus is.
-void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
 }
 
 // By keys alone: Tab keeps to the panel in use, a header's access key

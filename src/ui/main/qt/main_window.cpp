@@ -291,6 +291,11 @@ void frmMAIN::BuildSetupPanel() {
   chkDD = new QCheckBox(panel);
   chkDD->setObjectName(QStringLiteral("chkDD"));
   chkDD->setGeometry(274, 64, 78, 24);
+  // The output choice comes before the list it governs, as it is read.
+  QWidget::setTabOrder(lstMODE[2], optAUTO);
+  QWidget::setTabOrder(optAUTO, optMAN);
+  QWidget::setTabOrder(optMAN, lstMODE[3]);
+  QWidget::setTabOrder(lstMODE[3], chkDD);
 
   // The series block: two picture buttons with their labels.
   shpFRAME = new uiqt::ColourFrame(panel, false, 1);
@@ -791,7 +796,7 @@ void frmMAIN::Connect() {
     if (QApplication::mouseButtons() != Qt::NoButton)
       rowChosenByMouse_ = true;
     else
-      Forward([this] { model_->lstDAT_ItemClick(); });
+      Forward([this] { model_->lstDAT_RowMovedByKey(); });
   });
   for (int i = 0; i < 2; ++i) {
     connect(cmbUCNV[static_cast<std::size_t>(i)], &QComboBox::activated, this, [this, i] {
