@@ -183,7 +183,7 @@ TEST_F(OptionForm, TheMotorIsTestedByItsEntryNotItsPlaceInTheList) {
   const std::string copy = Copy();
   // No unit serves "LM-RGWS-100M" any more: the list leaves it out, and the
   // motors after it sit one place before their entries.
-  Patch(copy + "/QSV6WLM.ADT", "1,3,\"QSV6W-L-11\"", "1,5,\"QSV6W-L-11\"");
+  Patch(copy + "/QSV6WLM.ADT", "1,3,\"QS-V6W-L-11\"", "1,5,\"QS-V6W-L-11\"");
   Start(copy);
   MultiAxisOptionForm& f = Open(0);
   const int32_t last = f.cmbMOTA.ListCount() - 1;
