@@ -100,6 +100,9 @@ TEST(ToolData, EveryTextTheWindowsUseHasItsWording) {
     texts.push_back(n);
   for (int n = 1481; n <= 1510; ++n)
     if (n != 1502) texts.push_back(n);
+  // The ratio calculator's entry names and refusals.
+  for (int n = 1096; n <= 1102; ++n) texts.push_back(n);
+  for (int n = 1107; n <= 1109; ++n) texts.push_back(n);
   for (int n : texts) EXPECT_FALSE(m->Langs(n).empty()) << "text " << n;
   EXPECT_FALSE(QTNMAIN::GetMsgText(506).empty());
   EXPECT_FALSE(QTNMAIN::GetMsgText(435).empty());

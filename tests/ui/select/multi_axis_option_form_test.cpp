@@ -335,6 +335,7 @@ TEST_F(OptionForm, NotNeededSaysWhatTheBuiltInResistorTakes) {
   // The cycle shown is the axes' longest, and its tip says so.
   EXPECT_EQ(f.captions.lblKOSEI[2], Text(1135));
   EXPECT_EQ(f.cycleTip, Text(1154));
+  for (int n : {1154, 1155, 1156, 1173, 1174}) EXPECT_FALSE(Text(n).empty()) << n;
 }
 
 TEST_F(OptionForm, TheSupplyVoltageIsStoredWhole) {
