@@ -827,9 +827,10 @@ LINEAR_FAST = [r for r in LINEAR_ROWS if r[0] == 0 and r[2] == "NS"]
 LINEAR_FILES = [("2 m/s", 2, 4, "M", LINEAR_ROWS), ("3 m/s", 3, 5, "P", LINEAR_FAST)]
 LINEAR_AMPS = ["QS-VL-10A", "QS-VL-20A", "QS-VL-40A", "QS-VL-70A", "QS-VL-15KA"]
 # Linear drive units of the multi-axis lines (thrust classes up to 400 N).
-# The third-generation units carry "QSV6W" in their names; the motors name the
-# units that drive them in catalog text 5.
-LINEAR_UNITS = {"QSV6WLM": lambda cls: "QSV6W-L-%d%d" % (cls // 100, cls // 100),
+# The third-generation units are spelt as every other amplifier ("QS-V6W-L-"
+# and the capacity); the motors name the units that drive them in catalog
+# text 5.
+LINEAR_UNITS = {"QSV6WLM": lambda cls: "QS-V6W-L-%d%d" % (cls // 100, cls // 100),
                 "QSV8W2LM": lambda cls: "QS-V8W2-%d%dBL" % (cls // 100, cls // 100),
                 "QSV8W3LM": lambda cls: "QS-V8W3-%d%d%dBL" % (cls // 100, cls // 100, cls // 100)}
 LINEAR_UNIT_CLASSES = (100, 200, 400)

@@ -176,9 +176,11 @@ bool CAmpMaster::IsQSV5MMotDrvUnit(int16_t motorEntry, const std::string& unitNa
     const CombRecord& unit = mQsDrvUnits[static_cast<std::size_t>(u)];
     if (unit.Model != unitName) continue;
     if (unit.Output == motor.RatedOutput) {
-      if (unit.Model.find("QSV6W") != std::string::npos) {
+      if (unit.Model.find("QSV6W") != std::string::npos ||
+          unit.Model.find("QS-V6W-L-") != std::string::npos) {
         // The third generation's linear units serve the motors whose catalog
-        // text names their capacity.
+        // text names their capacity; they are known by either spelling, the
+        // hyphen of every other amplifier name or the older one without.
         const std::size_t first = unitName.find('-');
         const std::size_t second =
             first == std::string::npos ? std::string::npos : unitName.find('-', first + 1);

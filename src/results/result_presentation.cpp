@@ -121,7 +121,10 @@ std::string MotorLine(const MechRecord& r) {
   } else if (gMotIndexRec.DDFlag == 1) {
     output = " [" + rt::NumberText(out) + gPowerUnitSmall + "]";
   }
-  if (gearKind != 0) output += " (" + MSIZCAL::gGearRatioText + ")";
+  // The ratio stands after the output only when the gear head's entry in the
+  // name does not show it already: the line names it once.
+  if (gearKind != 0 && MSIZCAL::gGearText.find(MSIZCAL::gGearRatioText) == std::string::npos)
+    output += " (" + MSIZCAL::gGearRatioText + ")";
 
   if (gMechKind != 11) return name + output;
   // The cooling word of a linear motor stands before the model, a blank

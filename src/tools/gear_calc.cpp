@@ -66,15 +66,29 @@ bool GearCalc::Activate() {
 void GearCalc::SelectTab(bool pulley) {
   const int wanted = pulley ? 1 : 0;
   if (wanted == active_) return;
-  active_ = wanted;
+  SwitchPanel(wanted);
   focus_ = pulley ? kEntry2 : kEntry0;
 }
 
 void GearCalc::EntryFocused(int entry) {
   const int panel = entry >= 2 ? 1 : 0;
-  if (panel != active_) {
-    active_ = panel;  // the focus is there already
+  if (panel != active_) SwitchPanel(panel);  // the focus is there already
+}
+
+void GearCalc::SwitchPanel(int panel) {
+  active_ = panel;
+  // The ratio shown and the one Transfer hands back belong to the panel in
+  // view: a ratio worked out on the other panel is not handed back unseen.
+  if (calculated_ || !calcText_.empty()) {
+    calculated_ = false;
+    calcText_.clear();
+    inputEnabled_ = false;
+    ClearStatus();
   }
+}
+
+std::string GearCalc::EntryName(int entry) {
+  return entry >= 0 && entry <= 3 ? Text(1096 + entry) : std::string();
 }
 
 void GearCalc::EntryChanged(int entry, const std::string& text) {
@@ -138,7 +152,9 @@ bool GearCalc::CalcRatio() {
       entry = first;
     else if (typed[1].empty())
       entry = first + 1;
-    return fail(2004, entry);
+    // The refusal names the entries still to be given, on the panel in use.
+    const int which = text[0].empty() && text[1].empty() ? 2 : text[0].empty() ? 0 : 1;
+    return fail((active_ == 1 ? 1107 : 1100) + which, entry);
   }
   int failed = -1, code = 0;
   for (int k = 0; k < 2 && failed < 0; ++k) {

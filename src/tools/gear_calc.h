@@ -33,9 +33,11 @@ class GearCalc {
   bool Activate();
 
   // Makes the pulley panel (True) or the gear panel active; the focus goes
-  // to its first entry. Nothing happens when it is active already.
+  // to its first entry and a ratio of the other panel is dropped. Nothing
+  // happens when it is active already.
   void SelectTab(bool pulley);
-  // An entry got the focus: its panel becomes active.
+  // An entry got the focus: its panel becomes active. A change of panel
+  // drops the ratio worked out on the other one.
   void EntryFocused(int entry);
   // The text of an entry changed (typing or code).
   void EntryChanged(int entry, const std::string& text);
@@ -61,8 +63,11 @@ class GearCalc {
   }
 
   std::string Caption() const;
+  // What an entry holds, as a reader of the window names it.
+  static std::string EntryName(int entry);
 
  private:
+  void SwitchPanel(int panel);
   void Message(int number);
   void ClearStatus();
 

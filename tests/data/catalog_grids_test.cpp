@@ -208,15 +208,15 @@ TEST_F(CatalogGrids, TypeOutOfRangeOrFileGoneLeavesTheTitlesAlone) {
 TEST_F(CatalogGrids, LinearGridSplitsLongAmplifierListsIntoLines) {
   const std::string copy = Copy();
   // The second model's amplifier list: exactly 12 characters with a "/".
-  Patch(copy + "/LMRG2.MDT", "\"QS-VL-10A/20A\",\"\",\"QSV6W-L-11\",\"\",\"IP54\",\"0.7 kVA\"",
-        "\"QS-VL-1A/20A\",\"\",\"QSV6W-L-11\",\"\",\"IP54\",\"0.7 kVA\"");
+  Patch(copy + "/LMRG2.MDT", "\"QS-VL-10A/20A\",\"\",\"QS-V6W-L-11\",\"\",\"IP54\",\"0.7 kVA\"",
+        "\"QS-VL-1A/20A\",\"\",\"QS-V6W-L-11\",\"\",\"IP54\",\"0.7 kVA\"");
   Start(copy, 11);
   FakeGrid grid = Prepared(17);
   ASSERT_EQ(Mot().SetMotorCatalogGrid_LM(TypeOf("LM-RG", "2 m/s"), grid, 1800, kMarks), 0);
   const int32_t c = ColumnOf(grid, "LM-RGNS-100M");
   EXPECT_EQ(grid.TextMatrix(4, c), "QS-VL-10A\r20A");
   EXPECT_EQ(grid.TextMatrix(4, ColumnOf(grid, "LM-RGNL-100M")), "QS-VL-1A/20A");
-  EXPECT_EQ(grid.TextMatrix(5, c), "QSV6W-L-11");
+  EXPECT_EQ(grid.TextMatrix(5, c), "QS-V6W-L-11");
   EXPECT_EQ(grid.TextMatrix(6, c), "IP54");
   EXPECT_EQ(grid.TextMatrix(10, c), "Natural cooling");
   EXPECT_EQ(grid.TextMatrix(10, ColumnOf(grid, "LM-RGWS-100M")), "Liquid cooling");

@@ -1084,19 +1084,20 @@ const Rule kRules[] = {
          const MotorRecord& m = t.Amp().QsMotors()[static_cast<std::size_t>(i)].Motor;
          if (m.PrimaryCode == 0) continue;
          EXPECT_TRUE(t.Amp().IsQSV5MMotDrvUnit(i, m.CatalogText[5])) << m.ModelName;
-         EXPECT_FALSE(t.Amp().IsQSV5MMotDrvUnit(i, "QSV6W-L-44") && m.RatedOutput != 400);
+         EXPECT_FALSE(t.Amp().IsQSV5MMotDrvUnit(i, "QS-V6W-L-44") && m.RatedOutput != 400);
          ++served;
        }
        EXPECT_GT(served, 0);
-       // The third-generation linear drive units carry "QSV6W"; their axis
-       // capacity stands in catalog text 5 of the motors they drive.
+       // The third-generation linear drive units are spelt as every other
+       // amplifier, "QS-V6W-L-" and the capacity, which stands in catalog
+       // text 5 of the motors they drive.
        const auto units = CatalogRules::AmpFile("QSV6WLM.ADT");
        ASSERT_FALSE(units.empty());
        int matched = 0;
        for (const MotorRecord& m : CatalogRules::MotFile("LMRG2.MDT", true))
          for (const CombRecord& u : units) {
            if (u.Output != m.RatedOutput || u.PrimaryCode != m.PrimaryCode) continue;
-           EXPECT_TRUE(Has(u.Model, "QSV6W"));
+           EXPECT_EQ(u.Model.rfind("QS-V6W-L-", 0), 0u) << u.Model;
            const std::string part = u.Model.substr(u.Model.find('-', u.Model.find('-') + 1) + 1);
            EXPECT_TRUE(Has(m.CatalogText[5], part)) << m.ModelName << " " << u.Model;
            ++matched;

@@ -55,7 +55,7 @@ TEST_F(MultiAxis, EveryShippedLineLoadsAndTheKindComesBack) {
     const char* axes;
     int16_t volt;
     const char* unit;  // a drive unit of the line
-  } lines[] = {{1, false, "2", 0, "QS-V5M-"},       {0, false, "2", 0, "QSV6W-L-44"},
+  } lines[] = {{1, false, "2", 0, "QS-V5M-"},       {0, false, "2", 0, "QS-V6W-L-44"},
                {0, true, "2", 0, "QS-V6W-0202KR4"}, {0, true, "2", 1, "QS-V6W-0202KR4"},
                {2, false, "2", 0, "QS-V8W2-1010B"}, {2, false, "3", 0, "QS-V8W3-444B"},
                {2, true, "2", 0, "QS-V8W2-0202K4"}, {2, true, "2", 1, "QS-V8W2-0202K4"}};
@@ -159,22 +159,40 @@ TEST_F(MultiAxis, FiftyWattMotorsRunOnATenthKilowattAxis) {
 TEST_F(MultiAxis, LinearUnitsServeTheirCapacityAndPrimaryCode) {
   const std::string copy = Copy();
   // The first linear model names a unit of another capacity.
-  Patch(copy + "/LMRG2.MDT", "\"QSV6W-L-11\"", "\"QSV6W-L-22\"");
+  Patch(copy + "/LMRG2.MDT", "\"QS-V6W-L-11\"", "\"QS-V6W-L-22\"");
   Start(copy);
   ASSERT_TRUE(Load(0));
-  EXPECT_FALSE(Amp().IsQSV5MMotDrvUnit(EntryOf("LM-RGNS-100M"), "QSV6W-L-11"));
-  EXPECT_TRUE(Amp().IsQSV5MMotDrvUnit(EntryOf("LM-RGNL-100M"), "QSV6W-L-11"));  // code 2
-  EXPECT_TRUE(Amp().IsQSV5MMotDrvUnit(EntryOf("LM-RGWS-100M"), "QSV6W-L-11"));  // code 3
-  EXPECT_FALSE(Amp().IsQSV5MMotDrvUnit(EntryOf("LM-RGNS-200M"), "QSV6W-L-11"));
+  EXPECT_FALSE(Amp().IsQSV5MMotDrvUnit(EntryOf("LM-RGNS-100M"), "QS-V6W-L-11"));
+  EXPECT_TRUE(Amp().IsQSV5MMotDrvUnit(EntryOf("LM-RGNL-100M"), "QS-V6W-L-11"));  // code 2
+  EXPECT_TRUE(Amp().IsQSV5MMotDrvUnit(EntryOf("LM-RGWS-100M"), "QS-V6W-L-11"));  // code 3
+  EXPECT_FALSE(Amp().IsQSV5MMotDrvUnit(EntryOf("LM-RGNS-200M"), "QS-V6W-L-11"));
   // The fourth generation's units are not held to the capacity text.
   ASSERT_TRUE(Load(2, false, "2"));
   EXPECT_TRUE(Amp().IsQSV5MMotDrvUnit(EntryOf("LM-RGNS-100M"), "QS-V8W2-11BL"));
 }
 
+// Units spelt the older way, without the hyphen after "QS", are held to the
+// capacity text as well.
+TEST_F(MultiAxis, LinearUnitsOfTheOlderSpellingServeTheirCapacity) {
+  const std::string copy = Copy();
+  for (const char* file : {"/QSV6WLM.ADT", "/LMRG2.MDT"}) {
+    std::string text = Read(copy + file);
+    for (std::size_t at = text.find("QS-V6W-L-"); at != std::string::npos;
+         at = text.find("QS-V6W-L-", at))
+      text.erase(at + 2, 1);
+    Write(copy + file, text);
+  }
+  Patch(copy + "/LMRG2.MDT", "\"QSV6W-L-11\"", "\"QSV6W-L-22\"");
+  Start(copy);
+  ASSERT_TRUE(Load(0));
+  EXPECT_FALSE(Amp().IsQSV5MMotDrvUnit(EntryOf("LM-RGNS-100M"), "QSV6W-L-11"));
+  EXPECT_TRUE(Amp().IsQSV5MMotDrvUnit(EntryOf("LM-RGNL-100M"), "QSV6W-L-11"));
+}
+
 TEST_F(MultiAxis, ListsCarryTheirEntriesAndNameEachUnitOnce) {
   const std::string copy = Copy();
   // No unit has the primary code of "LM-RGWS-100M" any more.
-  Patch(copy + "/QSV6WLM.ADT", "1,3,\"QSV6W-L-11\"", "1,5,\"QSV6W-L-11\"");
+  Patch(copy + "/QSV6WLM.ADT", "1,3,\"QS-V6W-L-11\"", "1,5,\"QS-V6W-L-11\"");
   Start(copy);
   ASSERT_TRUE(Load(0));
   FakeList motors;

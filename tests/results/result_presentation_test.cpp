@@ -51,10 +51,11 @@ TEST_F(ResultLines, TheMotorLineCarriesBrakeGearAndOutput) {
            Case{0, 47, "RW-ZJ0430J(J)", 1, 0, 0, 0.4, "RW-ZJ0430JB(J) [400 W]", "RW-ZJ0430JB(J)"},
            Case{0, 0, "RW-ZL0430", 1, 0, 0, 0.4, "RW-ZL0430B [400 W]", "RW-ZL0430B"},
            Case{0, 47, "RW-ZJ0430J", 0, 0, 0, 0.4, "RW-ZJ0430J [400 W]", "RW-ZJ0430J"},
-           // The gear head's word, entry and ratio.
-           Case{0, 4, "RW-ZG0403", 0, 1, 0, 0.4, "RW-ZG0403 G1(1/5(G105)) [400 W] (1/5)",
+           // The gear head's word and entry, which names the ratio: the line
+           // names it once.
+           Case{0, 4, "RW-ZG0403", 0, 1, 0, 0.4, "RW-ZG0403 G1(1/5(G105)) [400 W]",
                 "RW-ZG0403 G1(1/5(G105))"},
-           Case{0, 4, "RW-ZG0403", 1, 4, 0, 0.4, "RW-ZG0403B G4(1/5(G105)) [400 W] (1/5)",
+           Case{0, 4, "RW-ZG0403", 1, 4, 0, 0.4, "RW-ZG0403B G4(1/5(G105)) [400 W]",
                 "RW-ZG0403B G4(1/5(G105))"},
            // Outputs: below 1 kW in watts, from 1 kW in kW with one decimal.
            Case{0, 0, "M", 0, 0, 0, 0.05, "M [50 W]", "M"},
@@ -94,6 +95,30 @@ TEST_F(ResultLines, TheMotorLineCarriesBrakeGearAndOutput) {
     EXPECT_EQ(QTNMAIN::gShownMotorName, c.nameAfter);
     EXPECT_EQ(MSIZCAL::gSelMotorName, c.name);
     EXPECT_EQ(panel.caption[0], Text(63));
+  }
+}
+
+// An entry that does not show the ratio keeps it after the output; one that
+// does, as the shipped gear heads' entries do, names it once.
+TEST_F(ResultLines, TheMotorLineNamesTheGearRatioOnce) {
+  struct Case {
+    const char* entry;
+    const char* ratio;
+    const char* line;
+  };
+  for (const Case& c : {Case{"1/11", "1/11", "RW-ZG0203B G2(1/11) [200 W]"},
+                        Case{"G111", "1/11", "RW-ZG0203B G2(G111) [200 W] (1/11)"}}) {
+    SCOPED_TRACE(c.entry);
+    Reset();
+    MakeCurrent(0, 0, 4);
+    Record().BrakeOpt = 1;
+    Record().GearCode = 2;
+    MSIZCAL::gGearText = c.entry;
+    MSIZCAL::gGearRatioText = c.ratio;
+    QTNMAIN::gMotIndexRec.DDFlag = 0;
+    MSIZCAL::gSelMotorName = "RW-ZG0203";
+    MSIZCAL::gSelOutput = 0.2;
+    EXPECT_EQ(MotorLine(), c.line);
   }
 }
 

@@ -94,8 +94,8 @@ TEST_F(GearCalcTest, CalculateReportsTheFirstFaultInTheOrderOfTheChecks) {
            Case{"0", "abc", 2003, GearCalc::kEntry0}, Case{"abc", "0", 2002, GearCalc::kEntry0},
            Case{"12345", "abc", 2193, GearCalc::kEntry0},
            Case{"abc", "12345", 2193, GearCalc::kEntry1}, Case{"5", "0", 2003, GearCalc::kEntry1},
-           Case{"", "5", 2004, GearCalc::kEntry0},
-           Case{"  ", "5", 2004, GearCalc::kNoFocus},  // blanks: empty, but typed
+           Case{"", "5", 1100, GearCalc::kEntry0},
+           Case{"  ", "5", 1100, GearCalc::kNoFocus},  // blanks: empty, but typed
        }) {
     Type(0, c.first);
     Type(1, c.second);
@@ -117,18 +117,72 @@ TEST_F(GearCalcTest, OnePulleyEntryFilledPointsAtTheEmptyOne) {
   EXPECT_EQ(calc.TakeFocus(), GearCalc::kEntry2);
   Type(2, "100");
   EXPECT_FALSE(calc.CalcRatio());
-  EXPECT_EQ(window.status, Text(2004));
+  EXPECT_EQ(window.status, Text(1108));  // the load pulley's diameter
   EXPECT_EQ(calc.TakeFocus(), GearCalc::kEntry3);
   Type(3, "40");
   ASSERT_TRUE(calc.CalcRatio());
   EXPECT_EQ(calc.RatioText(), " 1/0.4000");
-  // Going back to the gears leaves the pulleys' ratio to be handed back.
-  calc.EntryFocused(0);
-  EXPECT_EQ(calc.Active(), 0);
-  EXPECT_TRUE(calc.InputEnabled());
   ASSERT_TRUE(calc.InputPressed());
   EXPECT_DOUBLE_EQ(calc.resultNum, 100);
   EXPECT_DOUBLE_EQ(calc.resultDenom, 40);
+}
+
+// Transfer hands back the ratio of the panel in view: going to the other
+// panel drops the ratio worked out on this one, whether the panel changes by
+// a click into an entry or on its header.
+TEST_F(GearCalcTest, AChangeOfPanelDropsTheRatioOfTheOtherPanel) {
+  for (const bool byHeader : {false, true}) {
+    SCOPED_TRACE(byHeader ? "header" : "entry");
+    Open(true);
+    Type(0, "30");
+    Type(1, "10");
+    Type(2, "100");
+    Type(3, "40");
+    calc.SelectTab(true);
+    ASSERT_TRUE(calc.CalcRatio());
+    EXPECT_TRUE(calc.InputEnabled());
+    if (byHeader)
+      calc.SelectTab(false);
+    else
+      calc.EntryFocused(0);
+    EXPECT_EQ(calc.Active(), 0);
+    EXPECT_EQ(calc.RatioText(), "");
+    EXPECT_FALSE(calc.InputEnabled());
+    EXPECT_FALSE(calc.InputPressed());
+    EXPECT_FALSE(calc.ResultStatus);
+    // The gears' own ratio is the one handed back.
+    ASSERT_TRUE(calc.CalcRatio());
+    ASSERT_TRUE(calc.InputPressed());
+    EXPECT_DOUBLE_EQ(calc.resultNum, 30);
+    EXPECT_DOUBLE_EQ(calc.resultDenom, 10);
+  }
+}
+
+// A refusal for lack of an entry names the entries still to be given on the
+// panel in use, whatever the other panel holds.
+TEST_F(GearCalcTest, ARefusalNamesWhatIsMissing) {
+  struct Case {
+    bool pulley;
+    const char* first;
+    const char* second;
+    int text;
+  };
+  for (const Case& c :
+       {Case{false, "", "10", 1100}, Case{false, "30", "", 1101}, Case{false, "", " ", 1102},
+        Case{true, "", "40", 1107}, Case{true, "100", "", 1108}, Case{true, " ", "", 1109}}) {
+    SCOPED_TRACE(std::string(c.pulley ? "pulleys " : "gears ") + c.first + "|" + c.second);
+    Open(true);
+    const int first = c.pulley ? 2 : 0;
+    for (int entry = 0; entry < 4; ++entry) Type(entry, "12");  // the other panel is full
+    Type(first, c.first);
+    Type(first + 1, c.second);
+    if (c.pulley) calc.SelectTab(true);
+    EXPECT_FALSE(calc.CalcRatio());
+    EXPECT_EQ(window.status, Text(c.text));
+    EXPECT_NE(Text(c.text), "");
+    EXPECT_FALSE(calc.InputEnabled());
+  }
+  for (int entry = 0; entry < 4; ++entry) EXPECT_NE(GearCalc::EntryName(entry), "") << entry;
 }
 
 TEST_F(GearCalcTest, ARatioOutOfRangeIsShownButCannotBeHandedBack) {

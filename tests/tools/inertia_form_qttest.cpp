@@ -235,6 +235,49 @@ TEST_F(InertiaWindows, DensityRowOpensTheDensityListAndTheResultItsCalculationLi
   EXPECT_TRUE(viewed);
 }
 
+std::string FocusName() {
+  return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                     : "none";
+}
+
+// By keys the material list is reached with Tab from the density row, and
+// its first material is taken like any other: with Space on the row the
+// list starts on, or with the arrows.
+TEST_F(InertiaWindows, TheFirstMaterialIsTakenByKeys) {
+  InertiaCalcRequest request;
+  request.InasyaKind = 2;
+  request.Memo = {"50", "100", "200", "0", "0.002"};  // none of the materials
+  bool shown = false;
+  testing_support::WhenModalOf<tools::frmINASYA>([&](tools::frmINASYA* f) {
+    shown = true;
+    ClickRow(f->lstINADAT, 4);
+    QTreeWidget* materials = f->lstHIJUU;
+    ASSERT_TRUE(materials->isEnabled());
+    const QString first = materials->topLevelItem(0)->text(1).trimmed();
+    const QString second = materials->topLevelItem(1)->text(1).trimmed();
+    ASSERT_NE(first, second);
+    ASSERT_NE(f->txtIDATSET->text().trimmed(), first);
+    for (int i = 0; i < 8 && !materials->hasFocus(); ++i)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(materials->hasFocus()) << FocusName();
+    QTest::keyClick(materials, Qt::Key_Space);
+    EXPECT_EQ(f->txtIDATSET->text().trimmed(), first);
+    QTest::keyClick(materials, Qt::Key_Down);
+    EXPECT_EQ(f->txtIDATSET->text().trimmed(), second);
+    QTest::keyClick(materials, Qt::Key_Up);
+    EXPECT_EQ(f->txtIDATSET->text().trimmed(), first);
+    EXPECT_TRUE(materials->hasFocus()) << FocusName();
+    f->txtIDATSET->setText(QStringLiteral("0.002"));
+    QTest::keyClick(materials, Qt::Key_Return);
+    EXPECT_EQ(f->txtIDATSET->text().trimmed(), first);
+    SaveGrab(f, "inertia_calculator_material_by_keys");
+    QTest::mouseClick(f->cmdQUIT, Qt::LeftButton);
+  });
+  double value = 0;
+  FormCtrls::ShowInertiaForm(platform::ToRef(&owner), request, value);
+  EXPECT_TRUE(shown);
+}
+
 // The material list shows whole rows, no row cut at its bottom edge, and
 // every material, density and unit whole, without a scroll bar sideways;
 // the unit is spelt as the calculator's density row spells it.

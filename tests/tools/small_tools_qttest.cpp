@@ -51,6 +51,16 @@ class SmallTools : public testing_support::ToolFolderEnv {
   QWidget owner;
 };
 
+std::string FocusName() {
+  return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                     : "none";
+}
+
+// The user presses a key where the focus is.
+void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+}
+
 TEST_F(SmallTools, FrictionFromTheTableFineTunedByTheBar) {
   testing_support::WhenModalOf<tools::frmTOOL>([&](tools::frmTOOL* f) {
     ASSERT_NE(f->optFRIC[0], nullptr);
@@ -66,6 +76,32 @@ TEST_F(SmallTools, FrictionFromTheTableFineTunedByTheBar) {
     EXPECT_TRUE(f->cmdTOOL[0]->isEnabled());
     testing_support::SaveGrab(*f, "friction_picker");
     QTest::mouseClick(f->cmdTOOL[0], Qt::LeftButton);
+  });
+  double value = 0;
+  EXPECT_TRUE(FormCtrls::ShowToolForm(platform::ToRef(&owner), true, true, value));
+  EXPECT_DOUBLE_EQ(value, 0.201);
+}
+
+// By keys alone: Space chooses the row, Tab reaches the bar, whose arrow keys
+// fine-tune the value and keep the focus, and Space on Set hands it back.
+TEST_F(SmallTools, FrictionChosenAndFineTunedByKeys) {
+  testing_support::WhenModalOf<tools::frmTOOL>([&](tools::frmTOOL* f) {
+    ASSERT_TRUE(f->optFRIC[0]->hasFocus()) << FocusName();
+    Key(Qt::Key_Space);
+    EXPECT_EQ(f->pnlSET->text(), QStringLiteral(" 0.200"));
+    Key(Qt::Key_Tab);
+    ASSERT_TRUE(f->vscSET->hasFocus()) << FocusName();
+    EXPECT_FALSE(f->vscSET->accessibleName().isEmpty());
+    Key(Qt::Key_Up);
+    EXPECT_EQ(f->pnlSET->text(), QStringLiteral(" 0.201"));
+    EXPECT_TRUE(f->vscSET->hasFocus()) << FocusName();
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(f->pnlSET->text(), QStringLiteral(" 0.201"));
+    Key(Qt::Key_Tab);
+    ASSERT_TRUE(f->cmdTOOL[0]->hasFocus()) << FocusName();
+    testing_support::SaveGrab(*f, "friction_picker_by_keys");
+    Key(Qt::Key_Space);
   });
   double value = 0;
   EXPECT_TRUE(FormCtrls::ShowToolForm(platform::ToRef(&owner), true, true, value));
@@ -134,7 +170,7 @@ TEST_F(SmallTools, GearTeethToARatioThatIsHandedBack) {
     EXPECT_EQ(f->logic.Active(), 1);
     QTest::keyClicks(f->txtDSET[2], QStringLiteral("100"));
     QTest::mouseClick(f->cmdGCAL[0], Qt::LeftButton);
-    EXPECT_EQ(window.status, Text(2004));
+    EXPECT_EQ(window.status, Text(1108));
     EXPECT_TRUE(f->txtDSET[3]->hasFocus())
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
                                         : "none");
@@ -149,6 +185,64 @@ TEST_F(SmallTools, GearTeethToARatioThatIsHandedBack) {
   GearRatioResult r;
   ASSERT_TRUE(FormCtrls::ShowGearCalcForm(platform::ToRef(&owner), true, r));
   EXPECT_DOUBLE_EQ(r.Ratio, 2.5);
+  EXPECT_DOUBLE_EQ(r.Numerator, 100);
+  EXPECT_DOUBLE_EQ(r.Denominator, 40);
+}
+
+// By keys alone: Tab keeps to the panel in use, a header's access key
+// changes it and drops the other panel's ratio, a refusal names the missing
+// entry in the calculator's own line, and Enter presses the focused button.
+TEST_F(SmallTools, TheRatioCalculatorByKeys) {
+  testing_support::WhenModalOf<tools::frmGENCAL>([&](tools::frmGENCAL* f) {
+    ASSERT_TRUE(f->txtDSET[0]->hasFocus()) << FocusName();
+    for (QPushButton* b : f->cmdGCAL) {
+      EXPECT_FALSE(b->text().isEmpty());
+      EXPECT_FALSE(b->accessibleName().isEmpty());
+      EXPECT_FALSE(b->accessibleName().contains(QLatin1Char('&')));
+      EXPECT_FALSE(b->toolTip().contains(QLatin1Char('&')));
+    }
+    for (QLineEdit* e : f->txtDSET) EXPECT_FALSE(e->accessibleName().isEmpty());
+    QTest::keyClicks(f->txtDSET[0], QStringLiteral("30"));
+    Key(Qt::Key_Tab);
+    EXPECT_TRUE(f->txtDSET[1]->hasFocus()) << FocusName();
+    QTest::keyClicks(f->txtDSET[1], QStringLiteral("10"));
+    Key(Qt::Key_Tab);
+    EXPECT_TRUE(f->cmdGCAL[0]->hasFocus()) << FocusName();
+    EXPECT_EQ(f->logic.Active(), 0);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(f->lblCALC->text(), QStringLiteral(" 1/0.3333"));
+    EXPECT_TRUE(f->cmdGCAL[1]->hasFocus()) << FocusName();
+    // Alt+P: the pulleys, whose ratio is still to be worked out.
+    Key(Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(f->logic.Active(), 1);
+    EXPECT_TRUE(f->txtDSET[2]->hasFocus()) << FocusName();
+    EXPECT_EQ(f->lblCALC->text(), QString());
+    EXPECT_FALSE(f->cmdGCAL[1]->isEnabled());
+    QTest::keyClicks(f->txtDSET[2], QStringLiteral("100"));
+    Key(Qt::Key_Tab);
+    EXPECT_TRUE(f->txtDSET[3]->hasFocus()) << FocusName();
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(f->txtDSET[2]->hasFocus()) << FocusName();
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Tab);
+    EXPECT_TRUE(f->cmdGCAL[0]->hasFocus()) << FocusName();
+    Key(Qt::Key_Return);
+    EXPECT_EQ(f->statusLine->text().toStdString(), Text(1108));
+    EXPECT_TRUE(f->txtDSET[3]->hasFocus()) << FocusName();
+    EXPECT_EQ(f->logic.Active(), 1);
+    testing_support::SaveGrab(*f, "ratio_calculator_refusal_by_keys");
+    QTest::keyClicks(f->txtDSET[3], QStringLiteral("40"));
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(f->cmdGCAL[0]->hasFocus()) << FocusName();
+    Key(Qt::Key_Return);
+    EXPECT_EQ(f->lblCALC->text(), QStringLiteral(" 1/0.4000"));
+    EXPECT_EQ(f->statusLine->text(), QString());
+    testing_support::SaveGrab(*f, "ratio_calculator_pulleys_by_keys");
+    EXPECT_TRUE(f->cmdGCAL[1]->hasFocus()) << FocusName();
+    Key(Qt::Key_Return);
+  });
+  GearRatioResult r;
+  ASSERT_TRUE(FormCtrls::ShowGearCalcForm(platform::ToRef(&owner), true, r));
   EXPECT_DOUBLE_EQ(r.Numerator, 100);
   EXPECT_DOUBLE_EQ(r.Denominator, 40);
 }

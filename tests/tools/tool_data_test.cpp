@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "data/tool_tables.h"
 #include "runtime/number_text.h"
+#include "runtime/text.h"
 #include "services/lang_texts.h"
 #include "support/shipped_manager.h"
 #include "tools/inertia_calc.h"
@@ -52,6 +54,24 @@ TEST(ToolData, ItemTableHoldsTenEqualBlocksInTheFormulasOrder) {
   EXPECT_FALSE(tools::IsDensityCode("&HF00B"));
 }
 
+// Each input row of a calculator is named apart from the others, not by its
+// symbol alone ("Load mass W1", "Workpiece mass W2").
+TEST(ToolData, EachInputOfACalculatorHasANameOfItsOwn) {
+  std::vector<CalcItemDef> rows;
+  const int16_t n = FileCtrls::ReadCalwSetTable(kData + "CALWSET.TBL", rows);
+  ASSERT_GT(n, 0);
+  const int block = n / 10;
+  for (int kind = 0; kind < 10; ++kind) {
+    std::set<std::string> names;
+    for (int j = 0; j < block; ++j) {
+      const std::string& label = rows[static_cast<std::size_t>(kind * block + j)].Label;
+      const std::size_t blank = label.rfind(' ');
+      if (blank == std::string::npos) break;
+      EXPECT_TRUE(names.insert(label.substr(0, blank)).second) << "kind " << kind << ": " << label;
+    }
+  }
+}
+
 TEST(ToolData, DensityTableHasNamesAndNumbers) {
   std::vector<DensityEntry> rows;
   const int16_t n = FileCtrls::ReadDensityTable(kData + "DENCTBL.DAT", rows);
@@ -59,6 +79,8 @@ TEST(ToolData, DensityTableHasNamesAndNumbers) {
   for (int i = 0; i < n; ++i) {
     const DensityEntry& row = rows[static_cast<std::size_t>(i)];
     EXPECT_FALSE(row.DialogName.empty()) << row.ListName;
+    // A material is spelt alike in the density list and the calculator.
+    EXPECT_EQ(rt::Trim(row.DialogName), rt::Trim(row.ListName));
     EXPECT_GT(rt::Val(row.DensityMetric), 0) << row.ListName;
     EXPECT_GT(rt::Val(row.DensityInch), 0) << row.ListName;
   }
@@ -78,6 +100,9 @@ TEST(ToolData, EveryTextTheWindowsUseHasItsWording) {
     texts.push_back(n);
   for (int n = 1481; n <= 1510; ++n)
     if (n != 1502) texts.push_back(n);
+  // The ratio calculator's entry names and refusals.
+  for (int n = 1096; n <= 1102; ++n) texts.push_back(n);
+  for (int n = 1107; n <= 1109; ++n) texts.push_back(n);
   for (int n : texts) EXPECT_FALSE(m->Langs(n).empty()) << "text " << n;
   EXPECT_FALSE(QTNMAIN::GetMsgText(506).empty());
   EXPECT_FALSE(QTNMAIN::GetMsgText(435).empty());

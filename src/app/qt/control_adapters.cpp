@@ -1,5 +1,6 @@
 #include "app/qt/control_adapters.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -70,7 +71,17 @@ void ComboBoxControl::SetItemText(int32_t index, const std::string& text) {
   if (index >= 0 && index < box_->count()) box_->setItemText(index, Q(text));
 }
 void ComboBoxControl::SetEnabled(bool enabled) {
-  box_->setEnabled(enabled);
+  if (!enabled) {
+    const bool focused = box_->hasFocus();
+    box_->setEnabled(false);
+    if (focused) focusMovedTo_ = QApplication::focusWidget();
+    return;
+  }
+  box_->setEnabled(true);
+  // Given back only when nothing has chosen another place in the meantime.
+  if (focusMovedTo_ && QApplication::focusWidget() == focusMovedTo_ && box_->isVisible())
+    box_->setFocus(Qt::OtherFocusReason);
+  focusMovedTo_ = nullptr;
 }
 bool ComboBoxControl::Enabled() const {
   return box_->isEnabled();

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QWidget>
@@ -42,6 +43,9 @@ class ComboBoxControl final : public controls::ComboPort {
 
  private:
   QComboBox* box_;
+  // A list the rules disable only while they refill it keeps the focus of
+  // the user who is choosing in it: where Qt moved the focus on disabling.
+  QPointer<QWidget> focusMovedTo_;
 };
 
 // A tree widget used as a list view: one row per item, the item's text in

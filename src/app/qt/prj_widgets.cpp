@@ -64,6 +64,16 @@ void SetButtonCaption(const CPrjManager& pm, QAbstractButton* Button, int32_t La
   SetTextButtonCaption(pm, Button, caption, UpImage, DisabledImage);
 }
 
+QString WithoutMnemonic(const QString& text) {
+  QString plain;
+  plain.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text.at(i) == QLatin1Char('&') && i + 1 < text.size()) ++i;
+    plain += text.at(i);
+  }
+  return plain;
+}
+
 void SetTextButtonCaption(const CPrjManager& pm, QAbstractButton* Button,
                           const std::string& BtnCaption, const std::string& UpImage,
                           const std::string& DisabledImage) {
@@ -73,6 +83,8 @@ void SetTextButtonCaption(const CPrjManager& pm, QAbstractButton* Button,
   Button->setToolTip(QString());
   Button->setIcon(QIcon());
   const QString caption = QString::fromStdString(BtnCaption);
+  // A button that shows only its picture is still named to a screen reader.
+  Button->setAccessibleName(WithoutMnemonic(caption));
   if (!UpImage.empty() && FileCtrls::FileExists(dataPath + UpImage + ".BMP")) {
     QPixmap up, disabled;
     bool ok = up.load(QString::fromStdString(rt::ResolvePath(dataPath + UpImage + ".BMP")));
@@ -84,7 +96,7 @@ void SetTextButtonCaption(const CPrjManager& pm, QAbstractButton* Button,
       if (!disabled.isNull()) icon.addPixmap(disabled, QIcon::Disabled);
       Button->setIcon(icon);
       Button->setIconSize(up.size());
-      Button->setToolTip(caption);
+      Button->setToolTip(WithoutMnemonic(caption));
       return;
     }
   }

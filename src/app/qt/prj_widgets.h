@@ -7,6 +7,7 @@
 
 class CPrjManager;
 class QAbstractButton;
+class QString;
 class QWidget;
 
 namespace app {
@@ -20,6 +21,8 @@ void SetButtonCaption(const CPrjManager& pm, QAbstractButton* Button, int32_t La
 void SetTextButtonCaption(const CPrjManager& pm, QAbstractButton* Button,
                           const std::string& BtnCaption, const std::string& UpImage,
                           const std::string& DisabledImage);
+// A caption as read, without its mnemonic marks ("&&" stays one "&").
+QString WithoutMnemonic(const QString& text);
 // The manager's font (or its fixed-width font) on the window and its controls.
 void SetFormFont(const CPrjManager& pm, QWidget* fontForm, bool FixWidth);
 // Places moveForm over ownerForm by moveStatus, kept on the screen.

@@ -47,6 +47,8 @@ frmTOOL::frmTOOL(QWidget* parent) : OwnedDialog(parent) {
   vscSET->setGeometry(At(4875, 3975, 300, 345));
   vscSET->setSingleStep(1);
   vscSET->setPageStep(1);
+  // Reached by Tab: the arrow keys fine-tune the value as its arrows do.
+  vscSET->setFocusPolicy(Qt::StrongFocus);
   const char* names[] = {"cmdTOOL0", "cmdTOOL1"};
   for (std::size_t i = 0; i < 2; ++i) {
     cmdTOOL[i] = new QPushButton(this);
@@ -116,6 +118,13 @@ void frmTOOL::BuildRows() {
     top += label.height() + 3;
   }
   if (CPrjManager* m = QTNMAIN::gPrjManager) app::SetFormFont(*m, pnlBLKPANEL, false);
+  // The rows, made last, come first in the Tab order: then the bar and the
+  // buttons.
+  QWidget* last = logic.frictionalMode ? static_cast<QWidget*>(optFRIC[kCoefRows - 1])
+                                       : static_cast<QWidget*>(chkEFFIC[kCoefRows - 1]);
+  QWidget::setTabOrder(last, vscSET);
+  QWidget::setTabOrder(vscSET, cmdTOOL[0]);
+  QWidget::setTabOrder(cmdTOOL[0], cmdTOOL[1]);
   built_ = true;
 }
 
@@ -150,13 +159,15 @@ void frmTOOL::Refresh() {
     }
   }
   pnlSET->setText(platform::ToQ(logic.ValueText()));
-  vscSET->setEnabled(false);
+  // Set while refreshing_ holds its handler back; never disabled on the way,
+  // so that the bar keeps the focus of a user fine-tuning with the arrows.
   if (logic.BarVisible()) {
     vscSET->setRange(logic.BarMin(), logic.BarMax());
     vscSET->setValue(logic.BarValue());
-    vscSET->setEnabled(true);
   }
+  vscSET->setEnabled(logic.BarVisible());
   vscSET->setVisible(logic.BarVisible());
+  vscSET->setAccessibleName(lblTITLE[0]->text());
   cmdTOOL[0]->setEnabled(logic.SetEnabled());
   refreshing_ = false;
 }

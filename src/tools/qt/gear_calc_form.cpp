@@ -8,6 +8,7 @@
 #include "app/prj_manager.h"
 #include "app/qt/picture_box.h"
 #include "app/qt/prj_widgets.h"
+#include "app/qt/status_line.h"
 #include "platform/qt/qt_user_interface.h"
 #include "services/globals.h"
 #include "tools/qt/tool_layout.h"
@@ -54,6 +55,7 @@ frmGENCAL::frmGENCAL(QWidget* parent) : OwnedDialog(parent) {
     txtDSET[i]->setGeometry(At(entries[i].x, entries[i].y, 900, 300));
     txtDSET[i]->installEventFilter(this);
     const int entry = static_cast<int>(i);
+    txtDSET[i]->setAccessibleName(platform::ToQ(GearCalc::EntryName(entry)));
     connect(txtDSET[i], &QLineEdit::textChanged, this, [this, entry](const QString& t) {
       logic.EntryChanged(entry, t.toStdString());
       Refresh();
@@ -64,7 +66,9 @@ frmGENCAL::frmGENCAL(QWidget* parent) : OwnedDialog(parent) {
   for (std::size_t i = 0; i < 3; ++i) {
     cmdGCAL[i] = new QPushButton(this);
     cmdGCAL[i]->setObjectName(QLatin1String(names[i]));
-    cmdGCAL[i]->setAutoDefault(false);
+    // Enter presses the button that has the focus, as Space does; the
+    // entries take Enter for their own check.
+    cmdGCAL[i]->setAutoDefault(true);
     cmdGCAL[i]->setGeometry(ButtonAt(buttonX[i], 5025));
   }
   lblIND = new QLabel(this);
@@ -76,18 +80,29 @@ frmGENCAL::frmGENCAL(QWidget* parent) : OwnedDialog(parent) {
   lblCALC->setAlignment(Qt::AlignCenter);
   lblCALC->setFrameShape(QFrame::Box);
   lblCALC->setGeometry(At(3450, 5025, 1350, 345));
+  // Refusals are read here: the main window's status bar lies behind.
+  statusLine = new app::StatusLine(this);
+  const QRect line = At(75, 5460, 8850, 0);
+  statusLine->setGeometry(line.x(), line.y(), line.width(), statusLine->minimumHeight());
 
   if (CPrjManager* m = QTNMAIN::gPrjManager) {
     app::SetFormFont(*m, this, false);
     app::SetButtonCaption(*m, cmdGCAL[0], 1104, "60088", "");
     app::SetButtonCaption(*m, cmdGCAL[1], 1105, "60071", "60073");
     app::SetButtonCaption(*m, cmdGCAL[2], 1106, "60048", "");
+    // The caption stands beside the picture, with its access key.
+    for (std::size_t i = 0; i < 3; ++i)
+      cmdGCAL[i]->setText(platform::ToQ(Text(1104 + static_cast<int>(i))));
   }
   setWindowTitle(platform::ToQ(Text(1091)));
   lblGTIT[0]->setText(platform::ToQ(Text(1092)));
   lblGTIT[1]->setText(platform::ToQ(Text(1093)));
   lblITEM[0]->setText(platform::ToQ(Text(1094)));
   lblITEM[1]->setText(platform::ToQ(Text(1095)));
+  // A header's access key goes to its panel's first entry, which makes the
+  // panel active as a click would.
+  lblITEM[0]->setBuddy(txtDSET[0]);
+  lblITEM[1]->setBuddy(txtDSET[2]);
   lblIND->setText(platform::ToQ(Text(1103)));
   FileCtrls::LoadPictureFile(picGENCAL[0], DataPath() + "GEAR.BMP");
   FileCtrls::LoadPictureFile(picGENCAL[1], DataPath() + "PURI.BMP");
@@ -102,7 +117,7 @@ frmGENCAL::frmGENCAL(QWidget* parent) : OwnedDialog(parent) {
   connect(cmdGCAL[2], &QPushButton::clicked, this, &QDialog::reject);
   logic.Load(platform::ToRef(this));
   Refresh();
-  FixSize(9000, 5550);
+  FixSize(9000, (statusLine->geometry().bottom() + 1) * 15 + 75);
 }
 
 void frmGENCAL::Activated() {
@@ -118,6 +133,11 @@ void frmGENCAL::Refresh() {
     lblITEM[i]->setFont(f);
     pnlHEAD[i]->update();
   }
+  // Tab walks the entries of the active panel only; a click or a header's
+  // access key reaches the other panel and makes it active.
+  for (std::size_t i = 0; i < 4; ++i)
+    txtDSET[i]->setFocusPolicy(logic.Active() == static_cast<int>(i / 2) ? Qt::StrongFocus
+                                                                         : Qt::ClickFocus);
   lblCALC->setText(platform::ToQ(logic.RatioText()));
   cmdGCAL[1]->setEnabled(logic.InputEnabled());
   switch (const GearCalc::Target t = logic.TakeFocus()) {

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "app/qt/owned_dialog.h"
+#include "app/qt/status_line.h"
 #include "tools/gear_calc.h"
 
 namespace tools {
@@ -27,6 +28,8 @@ class frmGENCAL final : public app::OwnedDialog {
   std::array<QPushButton*, 3> cmdGCAL{};  // Calculate, Input, Close
   QLabel* lblIND = nullptr;
   QLabel* lblCALC = nullptr;
+  // The calculator's own line for its refusals and range texts.
+  app::StatusLine* statusLine = nullptr;
 
   // Shows the state of the rules and moves the focus where they asked.
   void Refresh();

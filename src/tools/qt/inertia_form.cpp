@@ -165,6 +165,12 @@ bool frmINASYA::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     if (watched == lstINADAT && IsEnter(key)) return logic.InputListEnter();
+    // Space or Enter takes the material the list stands on: the list opens
+    // on the first, which no arrow key moves to.
+    if (watched == lstHIJUU && (IsEnter(key) || key->key() == Qt::Key_Space)) {
+      logic.DensityClicked();
+      return true;
+    }
     if ((watched == lstINADAT || watched == lstHIJUU) && key->text().size() == 1)
       return logic.ListCharacter(key->text().toStdString(),
                                  txtIDATSET->isEnabled() && txtIDATSET->isVisible());

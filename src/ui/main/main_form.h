@@ -202,6 +202,10 @@ class MainForm final : public app::MainWindowPort {
   // The row click. The machine view's refresh runs it without the status-bar
   // steps (`hints` False), so that its hint survives a refresh.
   void lstDAT_ItemClick(bool hints = true);
+  // The arrows or another key moved the list to a row: a row click, except
+  // while the unit panel waits for its row, which the user names with Enter
+  // or Space (lstDAT_KeyPress) once the arrows have reached it.
+  void lstDAT_RowMovedByKey();
   // Keys as character codes (13 Enter); True when the key was used up.
   bool lstDAT_KeyPress(int key);
   void lstDAT_DblClick();

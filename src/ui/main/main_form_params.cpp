@@ -81,9 +81,20 @@ void MainForm::lstDAT_ItemClick(bool hints) {
   ShowRowHint();
 }
 
+void MainForm::lstDAT_RowMovedByKey() {
+  if (mUnitCnvMode != 0) return;
+  lstDAT_ItemClick();
+}
+
 bool MainForm::lstDAT_KeyPress(int key) {
-  if (mUpdating != 0 || mUnitCnvMode != 0) return false;
+  if (mUpdating != 0) return false;
   controls::ListViewPort& list = *c_.lstDAT;
+  if (mUnitCnvMode != 0) {
+    // The row the arrows have reached takes the converted value.
+    if ((key != kEnter && key != ' ') || list.SelectedIndex() <= 0) return false;
+    TransferUnitCnvValue(static_cast<int16_t>(list.SelectedIndex() - 1));
+    return true;
+  }
   if (key == kEnter) {
     if (list.ItemCount() <= 0 || list.SelectedIndex() <= 0) return false;
     const int32_t next = list.SelectedIndex() >= list.ItemCount() ? 1 : list.SelectedIndex() + 1;

@@ -124,6 +124,8 @@ void CatalogForm::BuildGearView() {
   CMotMaster& mot = Manager()->MotIndex();
   view_.SetNoteVisible(false);
   view_.SetSeriesListUsable(false);
+  // The window is named after the catalog it shows.
+  view_.SetCaption(Text(1417));
   view_.SetTitle(Text(1417));
   view_.SetStatusText(Text(1418) + Text(1520));
 
@@ -159,6 +161,7 @@ void CatalogForm::BuildGearView() {
 void CatalogForm::BuildMotorView() {
   CMotMaster& mot = Manager()->MotIndex();
   view_.SetSeriesListUsable(true);
+  view_.SetCaption(Text(1391));
   view_.SetTitle(Text(1391));
   view_.SetStatusText(Text(1412));
 

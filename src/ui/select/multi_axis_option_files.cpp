@@ -6,6 +6,7 @@
 #include "data/kdf_file.h"
 #include "platform/file_dialogs.h"
 #include "runtime/colour.h"
+#include "runtime/files.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
 #include "services/com_dialogs.h"
@@ -239,10 +240,13 @@ void MultiAxisOptionForm::OpenOptionFile() {
   if (p >= 0 && p < cmbJIKU.ListCount()) cmbJIKU_Click(p);
 
   txtDEN = mOption.SupplyVoltage;
+  lblABSORB.clear();
   RefreshAxisTable();
   mFileName = path;
   mModified = true;
   captions.window = QTNMAIN::CaptionWithFile(captions.window, mFileName);
+  // Opened and not changed, it is closed without a question.
+  KeepAsSaved();
 }
 
 bool MultiAxisOptionForm::SaveOptionFile() {
@@ -251,9 +255,7 @@ bool MultiAxisOptionForm::SaveOptionFile() {
   dialog.Filter = kQsoFilter;
   dialog.Flags = kSaveFlags;
   if (!ComDialogs::ShowSaveChecked(Owner(), dialog, ".QSO")) return false;
-  mOption.AxisCount = rt::Trim(cmbJIKU.Text());
-  // The voltage shown, typed or not yet calculated with, is the unit's.
-  mOption.SupplyVoltage = rt::Trim(txtDEN);
+  mOption = AsSaved();
   const int16_t code = FileCtrls::WriteQsoFile(dialog.FileName, mOption);
   if (code != 0) {
     manager_.ErrorFileMessage(Owner(), code);
@@ -262,13 +264,36 @@ bool MultiAxisOptionForm::SaveOptionFile() {
   mFileName = dialog.FileName;
   mModified = false;
   captions.window = QTNMAIN::CaptionWithFile(captions.window, mFileName);
+  KeepAsSaved();
   return true;
 }
 
+MultiAxisOptionRecord MultiAxisOptionForm::AsSaved() const {
+  MultiAxisOptionRecord r = mOption;
+  r.AxisCount = rt::Trim(cmbJIKU.Text());
+  // The voltage shown, typed or not yet calculated with, is the unit's.
+  r.SupplyVoltage = rt::Trim(txtDEN);
+  return r;
+}
+
+bool MultiAxisOptionForm::Changed() const {
+  const MultiAxisOptionRecord now = AsSaved();
+  const MultiAxisOptionRecord& was = saved_;
+  return now.AxisCount != was.AxisCount || now.SupplyVoltage != was.SupplyVoltage ||
+         now.UnitCycle != was.UnitCycle || now.NeedText != was.NeedText ||
+         now.RegenPower != was.RegenPower || now.OptionModel != was.OptionModel ||
+         now.AxisNo != was.AxisNo || now.Motor != was.Motor || now.DriveUnit != was.DriveUnit ||
+         now.Energy != was.Energy || now.PeakPct != was.PeakPct || now.CycleTime != was.CycleTime ||
+         now.Group != was.Group || now.SupplySel != was.SupplySel;
+}
+
 bool MultiAxisOptionForm::ConfirmSave() {
-  if (!mModified) return true;
+  // Asked only after a change, and of the file it concerns.
+  if (!mModified || !Changed()) return true;
+  const std::string question =
+      mFileName.empty() ? Langs(1174) : Fill(Langs(1173), {rt::FileNamePart(mFileName)});
   const int answer = ComDialogs::ShowMessage(
-      Owner(), Langs(3019), platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION, Langs(3020));
+      Owner(), question, platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION, Langs(3020));
   if (answer == platform::IDNO) return true;
   if (answer != platform::IDYES) return false;
   return SaveOptionFile();

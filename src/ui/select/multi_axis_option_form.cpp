@@ -17,6 +17,17 @@
 #include "services/units_master.h"
 
 namespace uiselect {
+
+std::string Fill(std::string text, const std::vector<std::string>& values) {
+  for (std::size_t i = values.size(); i-- > 0;) {
+    const std::string mark = "%" + std::to_string(i + 1);
+    for (std::size_t at = text.find(mark); at != std::string::npos;
+         at = text.find(mark, at + values[i].size()))
+      text.replace(at, mark.size(), values[i]);
+  }
+  return text;
+}
+
 namespace {
 
 constexpr int16_t kRows = 8;
@@ -146,6 +157,7 @@ void MultiAxisOptionForm::InitControls() {
   captions.fraHYOJI = Langs(1131);
   captions.fraHENSY = Langs(1132);
   captions.lblKOSEI = {Langs(dc_ ? 1170 : 1133), Langs(1134), Langs(1135)};
+  cycleTip = Langs(1154);
   captions.lblKEKKA = {Langs(1136), Langs(1137), Langs(1138)};
   captions.lblHYOJI = {Langs(1139), Langs(1140), Langs(line_ == AxisLine::V5M ? 1141 : 1158),
                        Langs(1142), Langs(1143), Langs(1144),
@@ -239,6 +251,8 @@ void MultiAxisOptionForm::Activate() {
   view_.CentreOnOwner();
   manager_.SetStatusBar(Langs(dc_ ? 2262 : 2107), rt::QBColor(9));
   if (dc_) cmbPwrSp_Click(setSelectItem(mOption.SupplySel));
+  // The new window's empty table is what closing without a change keeps.
+  KeepAsSaved();
 }
 
 int16_t MultiAxisOptionForm::setSelectItem(int16_t id) const {
@@ -361,6 +375,7 @@ void MultiAxisOptionForm::ResetEditFields() {
 }
 
 void MultiAxisOptionForm::ClearResult() {
+  lblABSORB.clear();
   mOption.UnitCycle.clear();
   mOption.NeedText.clear();
   mOption.RegenPower.clear();
@@ -670,6 +685,11 @@ void MultiAxisOptionForm::cmdKAICAL_Click() {
     case RegenChoice::NotNeeded:
       lblUMU = mTextNotNeeded;
       lblQSZC = mTextNoOption;
+      // What the unit takes itself: its built-in resistor's power, or the
+      // energy its capacitors hold in each cycle.
+      lblABSORB = r.builtin ? Fill(Langs(1155),
+                                   {rt::NumberText(r.builtinPower), rt::NumberText(r.builtinPeak)})
+                            : Fill(Langs(1156), {rt::Format(r.Ec, "##0.000")});
       break;
     case RegenChoice::Option:
       lblUMU = mTextNeeded;

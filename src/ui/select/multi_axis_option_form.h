@@ -21,6 +21,9 @@ class CPrjManager;
 
 namespace uiselect {
 
+// A text with "%1", "%2", ... in place of the values.
+std::string Fill(std::string text, const std::vector<std::string>& values);
+
 // A combo box as the model keeps it: lines with item data and a selection.
 class ComboModel final : public controls::ListPort {
  public:
@@ -135,6 +138,9 @@ class MultiAxisOptionForm {
   void OpenOptionFile();
   bool SaveOptionFile();
   bool ConfirmSave();
+  // Whether the table, its result or the voltage differ from what was last
+  // opened or saved (or from the empty table of a new window).
+  bool Changed() const;
   void PrintResult();
   void RefreshAxisTable();
   void ClearResult();
@@ -147,6 +153,11 @@ class MultiAxisOptionForm {
   ComboModel cmbJIKU, cmbPwrSp, cmbMOTA, cmbAMP, cmbGROUP;
   std::string txtDEN, txtENE, txtPEAK, txtCYCLE;
   std::string lblCYTIM, lblUMU, lblRBPOW, lblQSZC;
+  // Under a result of "not needed": how much the unit takes itself, so that
+  // the power beside it can be judged; "" otherwise.
+  std::string lblABSORB;
+  // The tip of the cycle shown: what the power of a group is divided by.
+  std::string cycleTip;
   std::array<int16_t, 8> optJIKU{};  // the row buttons' values
   std::array<bool, 8> rowVisible{};
   // lblMOTA, lblAMP, lblENE, lblPEAK, lblCYCLE, lblGROUP of each row.
@@ -199,6 +210,9 @@ class MultiAxisOptionForm {
   void ShowRowError(int32_t textNo, int16_t row, const std::string& motor);
   std::string RowName(int16_t row) const;
   void StatusText(const std::string& text);
+  // The record as a save would write it now.
+  MultiAxisOptionRecord AsSaved() const;
+  void KeepAsSaved() { saved_ = AsSaved(); }
   std::string Langs(int32_t n) const;
   std::string DrvUnitFile(int16_t supplySel) const;
   platform::WindowRef Owner() { return view_.Window(); }
@@ -208,6 +222,7 @@ class MultiAxisOptionForm {
   AxisLine line_ = AxisLine::V5M;
   bool dc_ = false;
   UnitRegenResult last_;
+  MultiAxisOptionRecord saved_;
 };
 
 }  // namespace uiselect

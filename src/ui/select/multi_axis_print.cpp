@@ -70,7 +70,7 @@ void FillOptionPage(printing::Page& page, const MultiAxisOptionForm& form) {
   Cell(page, 1080, 1890, 1080, 375,
        form.cmbPwrSp.visible ? form.cmbPwrSp.Text() : form.cmbJIKU.Text());
   Cell(page, 2160, 1890, 960, 375, WithUnit(form.txtDEN, " V"));
-  Cell(page, 3120, 1890, 960, 375, WithUnit(form.lblCYTIM, " S"));
+  Cell(page, 3120, 1890, 960, 375, WithUnit(form.lblCYTIM, " s"));
 
   Heading(page, 7320, 1200, 2655, 255, c.fraKEKKA);
   Cell(page, 7320, 1560, 1080, 1920 - 1560, c.lblKEKKA[0]);
@@ -79,9 +79,12 @@ void FillOptionPage(printing::Page& page, const MultiAxisOptionForm& form) {
   Cell(page, 7320, 1920, 1080, 375, form.lblUMU);
   Cell(page, 8400, 1920, 1080, 375, WithUnit(form.lblRBPOW, " W"));
   Cell(page, 9480, 1920, 1200, 375, form.lblQSZC);
+  // What the unit takes itself, under a result of "not needed".
+  if (!form.lblABSORB.empty())
+    page.AddLabel({4320, 2310, 10680 - 4320, 270}, Align::Right).SetCaption(form.lblABSORB);
 
   Heading(page, 1080, 2400, 1575, 270, c.fraHYOJI);
-  const char* units[7] = {"", "", "", " (J)", " (%)", " (S)", ""};
+  const char* units[7] = {"", "", "", " (J)", " (%)", " (s)", ""};
   for (std::size_t i = 0; i < 7; ++i)
     Cell(page, kColLeft[i], 2760, kColWidth[i], kRowTops[0] - 2760, c.lblHYOJI[i] + units[i]);
 

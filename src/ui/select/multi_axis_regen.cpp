@@ -289,6 +289,9 @@ UnitRegenResult CalculateUnitRegen(const UnitRegenInput& in, const MotorSource& 
   }
   if (unit->BuiltinResistor == 1 && PR <= unit->BuiltinPower && Pmax <= unit->BuiltinPeak) {
     r.choice = RegenChoice::NotNeeded;
+    r.builtin = true;
+    r.builtinPower = unit->BuiltinPower;
+    r.builtinPeak = unit->BuiltinPeak;
     r.message = 3036;
     return r;
   }

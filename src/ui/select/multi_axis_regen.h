@@ -94,6 +94,9 @@ struct UnitRegenResult {
   std::string powerText;      // PR "######0.000"
 
   RegenChoice choice = RegenChoice::NotNeeded;
+  // NotNeeded by the drive unit's built-in resistor: what it takes, W.
+  bool builtin = false;
+  double builtinPower = 0, builtinPeak = 0;
   std::string optionName;
   int32_t message = 0;  // 0, 3036, 3069, 3070 or 3071
 };

@@ -218,6 +218,41 @@ TEST_F(MainFormUnits, YesStoresTheValueAndReturnsToConverting) {
   EXPECT_EQ(env.Current().ResultMotor, "KM-TEST 400W");
 }
 
+// By keys the arrows pass rows without a question; Enter or Space hands the
+// value to the row they have reached.
+TEST_F(MainFormUnits, TheArrowsPassRowsAndEnterOrSpaceTakesTheRow) {
+  const int lead = RowOf("&H0001");
+  ASSERT_GE(lead, 0);
+  for (const int key : {kEnter, static_cast<int>(' ')}) {
+    SCOPED_TRACE(key);
+    WaitWithOneInchInMm();
+    const std::size_t boxes = env.ui.boxes.size();
+    for (int row = 0; row < f().lstDAT.ItemCount(); ++row) {
+      f().lstDAT.selected = row + 1;
+      form().lstDAT_RowMovedByKey();
+    }
+    EXPECT_EQ(env.ui.boxes.size(), boxes);
+    EXPECT_EQ(form().mUnitCnvMode, 2);
+    f().lstDAT.selected = lead + 1;
+    form().lstDAT_RowMovedByKey();
+    env.ui.Answer(platform::IDYES);
+    EXPECT_TRUE(form().lstDAT_KeyPress(key));
+    ASSERT_EQ(env.ui.boxes.size(), boxes + 1);
+    EXPECT_EQ(env.ui.boxes.back().title, env.Text(3013));
+    EXPECT_EQ(Param(lead), "25.4");
+    EXPECT_EQ(form().mUnitCnvMode, 1);
+    Param(lead) = "10";
+  }
+  // Without the panel a key-moved row is a row click: the edit area follows.
+  form().cmdUCNV_Click(2);
+  f().lstDAT.selected = lead == 0 ? 2 : 1;
+  form().lstDAT_RowMovedByKey();
+  const std::string other = f().lblDAT.text;
+  f().lstDAT.selected = lead + 1;
+  form().lstDAT_RowMovedByKey();
+  EXPECT_NE(f().lblDAT.text, other);
+}
+
 TEST_F(MainFormUnits, NoOrAWrongUnitKeepsThePanelWaiting) {
   const int lead = RowOf("&H0001");
   const int mass = RowOf("&H0002");

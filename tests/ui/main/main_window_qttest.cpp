@@ -535,6 +535,7 @@ TEST_F(MainWindow, ARightClickMovesTheEditAreaToItsRow) {
 // list; a caption's tip holds it whole. The kind with the longest names is
 // kept as a grab.
 TEST_F(MainWindow, TheParameterListShowsEveryCaptionWhole) {
+  Setting("Unit", "1");
   frmMAIN& w = Open();
   QTreeWidget* list = w.lstDAT;
   const QFontMetrics metrics(list->font());
@@ -544,22 +545,33 @@ TEST_F(MainWindow, TheParameterListShowsEveryCaptionWhole) {
   for (int c = 0; c < 4; ++c) total += list->columnWidth(c);
   EXPECT_LE(total, list->viewport()->width());
   int longest = 0, longestKind = -1;
-  for (int position = 0; position < w.lstMODE[0]->count(); ++position) {
-    Choose(w.lstMODE[0], position);
-    const int kind = QTNMAIN::gMechKind;
-    ASSERT_GT(list->topLevelItemCount(), 0) << kind;
-    for (int row = 0; row < list->topLevelItemCount(); ++row) {
-      const QTreeWidgetItem* item = list->topLevelItem(row);
-      for (int c = 0; c < 4; ++c)
-        EXPECT_LE(metrics.horizontalAdvance(item->text(c)) + margin, list->columnWidth(c))
-            << "kind " << kind << " row " << row << " column " << c << ": "
-            << item->text(c).toStdString();
-      EXPECT_EQ(item->toolTip(0), item->text(0));
-      const int width = metrics.horizontalAdvance(item->text(0));
-      if (width > longest) {
-        longest = width;
-        longestKind = kind;
+  // In SI units, then in inch units, whose inertia symbols ("WK2W") are the
+  // widest of the symbol column.
+  for (const bool inch : {false, true}) {
+    SCOPED_TRACE(inch ? "inch" : "SI");
+    if (inch) w.mnuSIInch[2]->trigger();
+    for (int position = 0; position < w.lstMODE[0]->count(); ++position) {
+      Choose(w.lstMODE[0], position);
+      const int kind = QTNMAIN::gMechKind;
+      ASSERT_GT(list->topLevelItemCount(), 0) << kind;
+      for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = list->topLevelItem(row);
+        for (int c = 0; c < 4; ++c)
+          EXPECT_LE(metrics.horizontalAdvance(item->text(c)) + margin, list->columnWidth(c))
+              << "kind " << kind << " row " << row << " column " << c << ": "
+              << item->text(c).toStdString();
+        EXPECT_EQ(item->toolTip(0), item->text(0));
+        const int width = metrics.horizontalAdvance(item->text(0));
+        if (!inch && width > longest) {
+          longest = width;
+          longestKind = kind;
+        }
       }
+    }
+    if (inch) {
+      Choose(w.lstMODE[0], PositionOfKind(w, 0));
+      SaveGrab(w, "main_parameters_inch");
+      w.mnuSIInch[0]->trigger();
     }
   }
   ASSERT_GE(longestKind, 0);

@@ -149,6 +149,39 @@ TEST_F(UnitPanelWindow, AnInchConvertedIntoTheScrewLeadThenTheWholeMachineInInch
   SaveGrab(w, "units_inch");
 }
 
+// By keys alone: the arrows walk the parameter list without a question for
+// each row they pass, and Enter hands the value to the row they reached.
+TEST_F(UnitPanelWindow, TheArrowsReachARowAndEnterTransfersToIt) {
+  frmMAIN& w = Open();
+  w.mnuUnits[2]->trigger();
+  ASSERT_TRUE(w.pnlUCALPANEL->isVisible());
+  Choose(w.cmbUCNV[0], QStringLiteral("in"));
+  Choose(w.cmbUCNV[1], QStringLiteral("mm"));
+  w.txtUDAT[0]->setFocus();
+  QTest::keyClicks(w.txtUDAT[0], QStringLiteral("1"));
+  QTest::keyClick(w.txtUDAT[0], Qt::Key_Return);
+  ASSERT_EQ(w.txtUDAT[1]->text(), QStringLiteral("25.4"));
+  ASSERT_TRUE(w.cmdUCNV[1]->hasFocus());
+  QTest::keyClick(w.cmdUCNV[1], Qt::Key_Space);
+  ASSERT_EQ(w.Model().mUnitCnvMode, 2);
+  ASSERT_TRUE(w.lstDAT->hasFocus());
+  QTreeWidgetItem* lead = Row(w, QStringLiteral("lead"));
+  ASSERT_NE(lead, nullptr);
+  QTest::keyClick(w.lstDAT, Qt::Key_Home);
+  for (int i = 0; i < w.lstDAT->topLevelItemCount() && w.lstDAT->currentItem() != lead; ++i)
+    QTest::keyClick(w.lstDAT, Qt::Key_Down);
+  ASSERT_EQ(w.lstDAT->currentItem(), lead);
+  EXPECT_TRUE(ui.boxes.empty()) << ui.boxes.front().text;
+  EXPECT_EQ(w.Model().mUnitCnvMode, 2);
+  ui.Answer(platform::IDYES);
+  QTest::keyClick(w.lstDAT, Qt::Key_Return);
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].title, Text(3013));
+  EXPECT_EQ(lead->text(2), QStringLiteral("25.400"));
+  EXPECT_EQ(w.Model().mUnitCnvMode, 1);
+  SaveGrab(w, "unit_panel_transferred_by_keys");
+}
+
 TEST_F(UnitPanelWindow, TheTitlesRightClickPopsUpTheCategoriesAndTheArrowsWrap) {
   frmMAIN& w = Open();
   w.mnuUnits[0]->trigger();

@@ -144,6 +144,7 @@ TEST_F(CatalogViewer, GearViewGreysTheListAndSwitchingBackRestoresIt) {
   EXPECT_FALSE(view.listUsable);
   EXPECT_FALSE(view.noteVisible);
   EXPECT_EQ(view.title, Text(1417));
+  EXPECT_EQ(view.caption, Text(1417));  // the window is named after the catalog shown
   EXPECT_EQ(view.status, Text(1418) + Text(1520));
   EXPECT_TRUE(grid.merge);
   EXPECT_TRUE(grid.mergeRow[0]);
@@ -169,6 +170,7 @@ TEST_F(CatalogViewer, GearViewGreysTheListAndSwitchingBackRestoresIt) {
   EXPECT_EQ(grid.Rows(), 26);
   EXPECT_EQ(grid.TextMatrix(0, 1).rfind("RW-ZG", 0), 0u);
   EXPECT_EQ(view.title, Text(1391));
+  EXPECT_EQ(view.caption, Text(1391));
 }
 
 TEST_F(CatalogViewer, AmplifierRowsCarryRealSeriesNames) {

@@ -157,6 +157,14 @@ TEST_F(CatalogWindow, GearViewGreysTheListAndSwitchingBackRestoresIt) {
     f->optVIEWMODE[1]->click();
     EXPECT_FALSE(f->cmbMOTAS->isEnabled());
     EXPECT_EQ(f->lblTIT->text().toStdString(), Text(1417));
+    EXPECT_EQ(f->windowTitle().toStdString(), Text(1417));
+    // The note is read whole, in as many lines as it needs, and the grid
+    // ends above it.
+    QLabel* note = f->pnlSTARTUSPanel;
+    EXPECT_EQ(note->text().toStdString(), Text(1418) + Text(1520));
+    EXPECT_GE(note->height(), note->heightForWidth(note->width()));
+    EXPECT_LE(note->geometry().right(), f->pnlSTARTUS->width());
+    EXPECT_LT(f->gridCAT->geometry().bottom(), f->pnlSTARTUS->geometry().top());
     EXPECT_EQ(f->gridCAT->columnCount(), 60);  // six gear kinds by name
     EXPECT_EQ(f->gridCAT->rowCount(), 18);
     // Each ratio with its code and note is read whole.
@@ -182,6 +190,7 @@ TEST_F(CatalogWindow, GearViewGreysTheListAndSwitchingBackRestoresIt) {
     EXPECT_FALSE(header->Merging());
     EXPECT_EQ(f->gridCAT->rowSpan(0, 9), 1);
     EXPECT_EQ(f->gridCAT->rowCount(), 25);
+    EXPECT_EQ(f->windowTitle().toStdString(), Text(1391));
   });
 }
 

@@ -183,7 +183,7 @@ TEST_F(OptionForm, TheMotorIsTestedByItsEntryNotItsPlaceInTheList) {
   const std::string copy = Copy();
   // No unit serves "LM-RGWS-100M" any more: the list leaves it out, and the
   // motors after it sit one place before their entries.
-  Patch(copy + "/QSV6WLM.ADT", "1,3,\"QSV6W-L-11\"", "1,5,\"QSV6W-L-11\"");
+  Patch(copy + "/QSV6WLM.ADT", "1,3,\"QS-V6W-L-11\"", "1,5,\"QS-V6W-L-11\"");
   Start(copy);
   MultiAxisOptionForm& f = Open(0);
   const int32_t last = f.cmbMOTA.ListCount() - 1;
@@ -298,6 +298,9 @@ TEST_F(OptionForm, TheCalculationShowsItsResultAndLeavesTheKindAlone) {
   ASSERT_FALSE(ui.boxes.empty());
   EXPECT_EQ(ui.boxes.back().text, Text(3036));
   EXPECT_EQ(ui.boxes.back().title, Text(3037));
+  // "Not needed" says how much the unit takes: two 270 uF banks at 230 V,
+  // 2 x (370^2 - 1.82 x 230^2) x 0.000135 J.
+  EXPECT_EQ(f.lblABSORB, uiselect::Fill(Text(1156), {"10.968"}));
 
   // A voltage outside the line's limits: no result.
   f.SetFieldText(OptionField::txtDEN, "260");
@@ -305,6 +308,34 @@ TEST_F(OptionForm, TheCalculationShowsItsResultAndLeavesTheKindAlone) {
   EXPECT_EQ(status.text, Text(2102));
   EXPECT_EQ(f.lblRBPOW, "");
   EXPECT_EQ(view.focus, OptionField::txtDEN);
+}
+
+// A two-axis unit whose built-in resistor takes the power: "not needed" comes
+// with the resistor's rating, so that the power beside it can be judged; a
+// result that needs an option, or none, comes without.
+TEST_F(OptionForm, NotNeededSaysWhatTheBuiltInResistorTakes) {
+  MultiAxisOptionForm& f = Open(0);
+  f.mOption.Motor[0] = "RW-ZL0203";
+  f.mOption.DriveUnit[0] = "QS-V6W-22B";
+  f.mOption.Energy[0] = "10.000";  // about 5.8 W beyond the capacitors' 4.2 J
+  f.mOption.PeakPct[0] = "10.0";
+  f.mOption.CycleTime[0] = "1.000";
+  f.mOption.Group[0] = "1";
+  f.cmdKAICAL_Click();
+  EXPECT_EQ(f.lblUMU, Text(1151));
+  const uiselect::UnitRegenResult& r = f.LastResult();
+  ASSERT_TRUE(r.builtin);
+  EXPECT_GT(r.PR, 0);
+  EXPECT_EQ(f.lblABSORB, uiselect::Fill(Text(1155), {"10", "100"}));
+  // Much more energy needs an option: no such line.
+  f.mOption.Energy[0] = "900.000";
+  f.cmdKAICAL_Click();
+  EXPECT_EQ(f.lblUMU, Text(1150));
+  EXPECT_EQ(f.lblABSORB, "");
+  // The cycle shown is the axes' longest, and its tip says so.
+  EXPECT_EQ(f.captions.lblKOSEI[2], Text(1135));
+  EXPECT_EQ(f.cycleTip, Text(1154));
+  for (int n : {1154, 1155, 1156, 1173, 1174}) EXPECT_FALSE(Text(n).empty()) << n;
 }
 
 TEST_F(OptionForm, TheSupplyVoltageIsStoredWhole) {
@@ -458,12 +489,25 @@ TEST_F(OptionForm, OptionFilesKeepTheTableAndRefuseWhatDoesNotFit) {
     EXPECT_EQ(g.mOption.Group[i], saved.Group[i]) << i;
   }
   EXPECT_EQ(g.lblRBPOW, saved.RegenPower);
-  EXPECT_TRUE(g.mModified);
-  // Closing now asks; Cancel keeps the window and opens no dialog.
+  // Opened and not changed: closing asks nothing.
+  const std::size_t boxes = ui.boxes.size();
+  EXPECT_TRUE(g.QueryUnload());
+  EXPECT_EQ(ui.boxes.size(), boxes);
+  // Calculated again to the same result: still nothing to save.
+  g.cmdKAICAL_Click();
+  EXPECT_EQ(g.lblRBPOW, saved.RegenPower);
+  const std::size_t afterCalculation = ui.boxes.size();  // its note, if any
+  EXPECT_TRUE(g.QueryUnload());
+  EXPECT_EQ(ui.boxes.size(), afterCalculation);
+  // Another voltage is a change: closing asks, naming the file; Cancel keeps
+  // the window and opens no dialog.
+  g.SetFieldText(OptionField::txtDEN, "23");
   dialogs.shown.clear();
   ui.Answer(platform::IDCANCEL);
   EXPECT_FALSE(g.QueryUnload());
-  EXPECT_EQ(ui.boxes.back().text, Text(3019));
+  ASSERT_EQ(ui.boxes.size(), afterCalculation + 1);
+  EXPECT_EQ(ui.boxes.back().text, uiselect::Fill(Text(1173), {"unit.QSO"}));
+  EXPECT_NE(ui.boxes.back().text.find("unit.QSO"), std::string::npos);
   EXPECT_TRUE(dialogs.shown.empty());
   ui.Answer(platform::IDNO);
   EXPECT_TRUE(g.QueryUnload());
@@ -622,7 +666,10 @@ TEST_F(OptionPrint, EachLinePrintsItsRowsAndTheResultAsShown) {
   std::vector<testing_support::PlacedText> texts = Printed();
   EXPECT_EQ(AxisCells(texts, f), 8) << testing_support::Dump(printer.jobs.back().pages.front());
   EXPECT_TRUE(Has(texts, "2.258 W"));
-  EXPECT_TRUE(Has(texts, "2.000 S"));
+  // Seconds are "s", in the cell and in the column heading.
+  EXPECT_TRUE(Has(texts, "2.000 s"));
+  EXPECT_TRUE(HasPart(texts, "(s)"));
+  EXPECT_FALSE(HasPart(texts, "(S)"));
   EXPECT_TRUE(Has(texts, "230 V"));
   EXPECT_TRUE(Has(texts, "QS-ZC30M"));
   EXPECT_TRUE(HasPart(texts, "(J)"));
@@ -637,10 +684,10 @@ TEST_F(OptionPrint, EachLinePrintsItsRowsAndTheResultAsShown) {
   EXPECT_EQ(AxisCells(texts, v6), 2);
   // Without a calculation the result cells carry no unit.
   EXPECT_FALSE(Has(texts, " W"));
-  EXPECT_FALSE(Has(texts, " S"));
+  EXPECT_FALSE(Has(texts, " s"));
   for (const auto& t : texts) {
     EXPECT_NE(t.text, " W");
-    EXPECT_NE(t.text, " S");
+    EXPECT_NE(t.text, " s");
   }
 
   for (int axes : {2, 3}) {

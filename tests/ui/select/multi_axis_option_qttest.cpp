@@ -105,6 +105,8 @@ TEST_F(OptionWindow, AnAxisIsStoredCalculatedAndPrintedFromTheWidgets) {
     f->cmdKAICAL->click();
     EXPECT_EQ(f->lblRBPOW->text(), "2.258");
     EXPECT_EQ(f->lblCYTIM->text(), "2.000");
+    // Needed: no line of what the unit takes itself.
+    EXPECT_EQ(f->lblABSORB->text(), QString());
     EXPECT_EQ(f->lblQSZC->text(), "QS-ZC30M");
     // Enter moves on from the motor to the drive unit.
     f->cmbMOTA->setFocus();
@@ -113,12 +115,12 @@ TEST_F(OptionWindow, AnAxisIsStoredCalculatedAndPrintedFromTheWidgets) {
     EXPECT_EQ(QApplication::focusWidget(), f->cmbAMP);
     testing_support::SaveGrab(*f, "multi_axis_v5m");
     SavePrintedPage(f->logic, "multi_axis_v5m_page");
-    // The calculation asked the save question's way: No closes.
+    // The stored row asks the save question's way: No closes.
     ui.Answer(platform::IDNO);
   });
   EXPECT_EQ(QTNMAIN::gMechKind, 2);
   ASSERT_FALSE(ui.boxes.empty());
-  EXPECT_EQ(ui.boxes.back().text, Text(3019));
+  EXPECT_EQ(ui.boxes.back().text, Text(1174));  // not yet in a file
 }
 
 // A voltage typed after a calculation takes its result off the window (and
@@ -156,6 +158,35 @@ TEST_F(OptionWindow, CancelInTheSaveQuestionKeepsTheWindow) {
     f->cmdCLOSE->click();
     EXPECT_FALSE(f->isVisible());
   });
+}
+
+// A two-axis unit whose built-in resistor takes the power: the window says
+// how much it takes beside "not needed", with seconds as "s"; the cycle
+// shown is named as the axes' longest. Closing after the stored row asks.
+TEST_F(OptionWindow, NotNeededShowsWhatTheUnitTakes) {
+  Open(0, false, [&](frmV5MOP* f) {
+    Choose(f->cmbMOTA, "RW-ZL0203");
+    Choose(f->cmbAMP, "QS-V6W-22B");
+    Type(f->txtENE, "10");
+    Type(f->txtPEAK, "10");
+    Type(f->txtCYCLE, "1");
+    f->cmdINDAT->click();
+    ui.Answer(platform::IDOK);
+    f->cmdKAICAL->click();
+    EXPECT_EQ(f->lblUMU->text().toStdString(), Text(1151));
+    EXPECT_FALSE(f->lblABSORB->text().isEmpty());
+    EXPECT_TRUE(f->lblABSORB->isVisible());
+    EXPECT_LE(f->lblABSORB->fontMetrics().horizontalAdvance(f->lblABSORB->text()),
+              f->lblABSORB->width());
+    EXPECT_EQ(f->lblKOSEI[2]->text().toStdString(), Text(1135));
+    EXPECT_FALSE(f->lblCYTIM->toolTip().isEmpty());
+    for (QLabel* mark : f->findChildren<QLabel*>()) EXPECT_NE(mark->text(), QStringLiteral("S"));
+    testing_support::SaveGrab(*f, "multi_axis_v6w_not_needed");
+    SavePrintedPage(f->logic, "multi_axis_v6w_not_needed_page");
+    ui.Answer(platform::IDNO);
+  });
+  ASSERT_FALSE(ui.boxes.empty());
+  EXPECT_EQ(ui.boxes.back().text, Text(1174));
 }
 
 TEST_F(OptionWindow, TheDcModelShowsItsSupplyChoice) {

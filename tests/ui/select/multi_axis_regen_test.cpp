@@ -289,6 +289,10 @@ TEST_F(TwoAxis, TheBuiltInResistorTakesWhatEqualsItsRating) {
   UnitRegenResult r = Run();
   EXPECT_EQ(r.choice, RegenChoice::NotNeeded);
   EXPECT_EQ(r.message, 3036);
+  // What the resistor takes is given with the result, to judge the power by.
+  EXPECT_TRUE(r.builtin);
+  EXPECT_DOUBLE_EQ(r.builtinPower, pr);
+  EXPECT_DOUBLE_EQ(r.builtinPeak, r.Pmax);
   // An option of the unit's list that equals the power is taken too.
   in.drvUnits[0].BuiltinResistor = 0;
   in.options = {Option("QS-ZC32", pr, r.Pmax), Option("QS-ZC30", 100, 1000)};

@@ -270,6 +270,11 @@ void frmMAIN::BuildSetupPanel() {
   chkDD = new QCheckBox(panel);
   chkDD->setObjectName(QStringLiteral("chkDD"));
   chkDD->setGeometry(274, 64, 78, 24);
+  // The output choice comes before the list it governs, as it is read.
+  QWidget::setTabOrder(lstMODE[2], optAUTO);
+  QWidget::setTabOrder(optAUTO, optMAN);
+  QWidget::setTabOrder(optMAN, lstMODE[3]);
+  QWidget::setTabOrder(lstMODE[3], chkDD);
 
   // The series block: two picture buttons with their labels.
   shpFRAME = new uiqt::ColourFrame(panel, false, 1);
@@ -782,7 +787,7 @@ void frmMAIN::Connect() {
     if (QApplication::mouseButtons() != Qt::NoButton)
       rowChosenByMouse_ = true;
     else
-      Forward([this] { model_->lstDAT_ItemClick(); });
+      Forward([this] { model_->lstDAT_RowMovedByKey(); });
   });
   for (int i = 0; i < 2; ++i) {
     connect(cmbUCNV[static_cast<std::size_t>(i)], &QComboBox::activated, this, [this, i] {
@@ -1033,9 +1038,13 @@ void frmMAIN::FitParameterColumns() {
     const int blank = static_cast<int>(caption.lastIndexOf(QLatin1Char(' ')));
     if (blank < 0) continue;
     name = std::max(name, metrics.horizontalAdvance(caption.left(blank).trimmed()));
-    symbol =
-        std::max(symbol, metrics.horizontalAdvance(
-                             caption.mid(blank + 1).section(QLatin1Char(':'), 0, 0).trimmed()));
+    const QString shown = caption.mid(blank + 1).section(QLatin1Char(':'), 0, 0).trimmed();
+    symbol = std::max(symbol, metrics.horizontalAdvance(shown));
+    // An inertia's "J" reads "WK2" in inch units and "GD2" in gravitational
+    // ones: the column holds those symbols whole too.
+    for (const char* word : {"WK2", "GD2"})
+      symbol = std::max(symbol, metrics.horizontalAdvance(
+                                    QString(shown).replace(QLatin1Char('J'), QLatin1String(word))));
   }
   for (const auto& system : QTNMAIN::gUnitNames)
     for (const auto& quantity : system)
@@ -1048,7 +1057,10 @@ void frmMAIN::FitParameterColumns() {
   const int frame = 2 * lstDAT->frameWidth();
   const int inner = lstDAT->width() - frame - lstDAT->verticalScrollBar()->sizeHint().width();
   const int value = metrics.horizontalAdvance(QStringLiteral("99999.999")) + pad;
-  int columns[4] = {name + pad, symbol + pad, 0, unit + pad};
+  // The symbol and the unit, short words in the middle, stand without the
+  // air, which goes to the names.
+  const int tight = pad - 4;
+  int columns[4] = {name + pad, symbol + tight, 0, unit + tight};
   // Without a table (a data folder missing) the shares of the design.
   if (name == 0) columns[0] = inner * 44 / 100;
   if (symbol == 0) columns[1] = inner * 14 / 100;

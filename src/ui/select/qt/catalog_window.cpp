@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QResizeEvent>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include "app/prj_manager.h"
 #include "app/qt/prj_widgets.h"
@@ -96,6 +97,8 @@ frmCATL::frmCATL(QWidget* parent)
   pnlSTARTUS->setObjectName(QStringLiteral("pnlSTARTUS"));
   pnlSTARTUS->setSizeGripEnabled(true);
   pnlSTARTUS->addWidget(pnlSTARTUSPanel, 1);
+  // A note longer than the window is wide goes on in a second line.
+  pnlSTARTUSPanel->setWordWrap(true);
 
   optVIEWMODE[1]->move(10, 6);
   optVIEWMODE[0]->move(140, 6);
@@ -114,12 +117,12 @@ frmCATL::frmCATL(QWidget* parent)
   connect(cmdCLOSE, &QPushButton::clicked, this, [this] { reject(); });
   connect(cmdPRINT, &QPushButton::clicked, this, &frmCATL::PrintClicked);
 
+  singleLineStatus_ = pnlSTARTUS->sizeHint().height();
   resize(kOpenWidth, kOpenHeight);
   logic.Load();
   // The smallest size: a third of the width, and the bars with the top panel
   // twice.
-  const int statusHeight = pnlSTARTUS->sizeHint().height();
-  setMinimumSize(width() / 3, statusHeight + 2 * kTopPanel + kTitlePanel);
+  setMinimumSize(width() / 3, singleLineStatus_ + 2 * kTopPanel + kTitlePanel);
   LayOut();
 }
 
@@ -144,8 +147,16 @@ void frmCATL::resizeEvent(QResizeEvent* event) {
   LayOut();
 }
 
+int frmCATL::StatusBarHeight() const {
+  // One line at least, or as many as the note needs at the window's width
+  // beside the size grip.
+  const int grip = style()->pixelMetric(QStyle::PM_SizeGripSize, nullptr, this);
+  const int lines = pnlSTARTUSPanel->heightForWidth(std::max(width() - grip - 12, 1));
+  return std::max(singleLineStatus_, lines + singleLineStatus_ - fontMetrics().height());
+}
+
 void frmCATL::LayOut() {
-  const int statusHeight = pnlSTARTUS->sizeHint().height();
+  const int statusHeight = StatusBarHeight();
   const CatalogLayout l = LayOutCatalog(width(), height(), kTopPanel, kTitlePanel, statusHeight);
   pnlTOP->setGeometry(0, 0, width(), kTopPanel);
   pnlTITLE->setGeometry(0, kTopPanel, width(), kTitlePanel);
@@ -250,6 +261,7 @@ bool frmCATL::NoteVisible() const {
 
 void frmCATL::SetStatusText(const std::string& text) {
   pnlSTARTUSPanel->setText(platform::ToQ(text));
+  LayOut();
 }
 
 std::string frmCATL::StatusText() const {

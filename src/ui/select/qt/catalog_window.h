@@ -11,9 +11,9 @@
 #include <QWidget>
 #include <array>
 
+#include "app/qt/grid_control.h"
 #include "app/qt/owned_dialog.h"
 #include "platform/qt/qt_user_interface.h"
-#include "app/qt/grid_control.h"
 #include "ui/select/catalog_form.h"
 
 namespace uiselect {
@@ -97,6 +97,9 @@ class frmCATL final : public app::OwnedDialog, public CatalogFormView {
  private:
   QPushButton* ButtonOf(Button button) const;
   void LayOut();
+  // The status bar's height for its note at the present width.
+  int StatusBarHeight() const;
+  int singleLineStatus_ = 0;
   // The gear view's columns grow to their longest ratio text.
   void FitGearColumns();
   bool unloaded_ = false;

@@ -21,7 +21,9 @@ namespace {
 constexpr int kMargin = 8;
 constexpr int kSetupWidth = 300;
 constexpr int kResultWidth = 396;
-constexpr int kTopFrameHeight = 84;
+// The top frames: headings, cells and, under the result, a line that says
+// how much the unit takes itself.
+constexpr int kTopFrameHeight = 102;
 constexpr int kTableWidth = 704;
 constexpr int kRowHeight = 24;
 constexpr int kTableHead = 56;
@@ -124,7 +126,7 @@ void frmV5MOP::Build() {
   UnitMark(fraKOSEI, "V", 175, 44);
   lblCYTIM = CellLabel(fraKOSEI, QStringLiteral("lblCYTIM"), Qt::AlignRight);
   lblCYTIM->setGeometry(200, 44, 76, 26);
-  UnitMark(fraKOSEI, "S", 280, 44);
+  UnitMark(fraKOSEI, "s", 280, 44);
 
   fraKEKKA = new QGroupBox(this);
   fraKEKKA->setObjectName(QStringLiteral("fraKEKKA"));
@@ -145,6 +147,9 @@ void frmV5MOP::Build() {
   UnitMark(fraKEKKA, "W", resultLeft[1] + resultWidth[1] - 10, 44);
   lblQSZC = CellLabel(fraKEKKA, QStringLiteral("lblQSZC"), Qt::AlignHCenter);
   lblQSZC->setGeometry(resultLeft[2], 44, resultWidth[2], 26);
+  lblABSORB = new QLabel(fraKEKKA);
+  lblABSORB->setObjectName(QStringLiteral("lblABSORB"));
+  lblABSORB->setGeometry(resultLeft[0], 74, resultLeft[2] + resultWidth[2] - resultLeft[0], 20);
 
   const int tableTop = top + kTopFrameHeight + 6;
   fraHYOJI = new QGroupBox(this);
@@ -194,7 +199,7 @@ void frmV5MOP::Build() {
   cmbAMP->setGeometry(kColLeft[2], y, kColWidth[2], 26);
   const std::array<std::tuple<QLineEdit**, const char*, int, const char*>, 3> edits = {
       std::tuple{&txtENE, "txtENE", 7, "J"}, std::tuple{&txtPEAK, "txtPEAK", 5, "%"},
-      std::tuple{&txtCYCLE, "txtCYCLE", 7, "S"}};
+      std::tuple{&txtCYCLE, "txtCYCLE", 7, "s"}};
   for (std::size_t i = 0; i < 3; ++i) {
     auto* e = new QLineEdit(fraHENSY);
     e->setObjectName(QString::fromLatin1(std::get<1>(edits[i])));
@@ -254,6 +259,9 @@ void frmV5MOP::ApplyCaptions() {
     lblKEKKA[i]->setText(platform::ToQ(c.lblKEKKA[i]));
   }
   for (std::size_t i = 0; i < 7; ++i) lblHYOJI[i]->setText(platform::ToQ(c.lblHYOJI[i]));
+  // The cycle shown is the axes' longest; the tip says what the power is
+  // divided by.
+  for (QLabel* l : {lblKOSEI[2], lblCYTIM}) l->setToolTip(platform::ToQ(logic.cycleTip));
   for (std::size_t i = 0; i < 8; ++i) optJIKU[i]->setText(platform::ToQ(c.optJIKU[i]));
   const std::array<std::pair<QPushButton*, const OptionButton*>, 5> buttons = {
       std::pair{cmdKAICAL, &logic.cmdKAICAL}, std::pair{cmdCLEAR, &logic.cmdCLEAR},
@@ -330,6 +338,7 @@ void frmV5MOP::Sync() {
   lblUMU->setText(platform::ToQ(m.lblUMU));
   lblRBPOW->setText(platform::ToQ(m.lblRBPOW));
   lblQSZC->setText(platform::ToQ(m.lblQSZC));
+  lblABSORB->setText(platform::ToQ(m.lblABSORB));
 
   const QColor selected = palette().color(QPalette::ToolTipBase);
   const QColor normal = palette().color(QPalette::Window);

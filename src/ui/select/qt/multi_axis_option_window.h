@@ -41,6 +41,7 @@ class frmV5MOP final : public app::OwnedDialog, public MultiAxisOptionView {
   QLabel* lblUMU = nullptr;
   QLabel* lblRBPOW = nullptr;
   QLabel* lblQSZC = nullptr;
+  QLabel* lblABSORB = nullptr;
 
   QGroupBox* fraHYOJI = nullptr;
   std::array<QLabel*, 7> lblHYOJI{};
