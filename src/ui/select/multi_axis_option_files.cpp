@@ -92,7 +92,7 @@ void MultiAxisOptionForm::ReadSizingFile() {
   const int16_t code =
       FileCtrls::ReadKdfFile(path, FileCtrls::HasExtension(path, ".QTN") ? 1 : 0, record);
   if (code != 0) {
-    manager_.ErrorFileMessage(Owner(), code);
+    manager_.ErrorFileMessage(Owner(), code, path);
     return;
   }
   ImportSizingData(record, path);
@@ -201,7 +201,7 @@ void MultiAxisOptionForm::OpenOptionFile() {
     return;
   }
   if (code != 0) {
-    manager_.ErrorFileMessage(Owner(), code);
+    manager_.ErrorFileMessage(Owner(), code, path);
     return;
   }
   // Rows the editor could never have stored (no cycle time, a group that is
@@ -256,7 +256,7 @@ bool MultiAxisOptionForm::SaveOptionFile() {
   mOption.SupplyVoltage = rt::Trim(txtDEN);
   const int16_t code = FileCtrls::WriteQsoFile(dialog.FileName, mOption);
   if (code != 0) {
-    manager_.ErrorFileMessage(Owner(), code);
+    manager_.ErrorFileMessage(Owner(), code, dialog.FileName);
     return false;
   }
   mFileName = dialog.FileName;

@@ -501,7 +501,8 @@ TEST_F(OptionForm, AFileOfAnotherLineOrADamagedOneChangesNothing) {
   dialogs.Pick(Path("cut.QSO"));
   f.OpenOptionFile();
   ASSERT_FALSE(ui.boxes.empty());
-  EXPECT_EQ(ui.boxes.back().text, Text(3018));
+  EXPECT_EQ(ui.boxes.back().text,
+            Text(3018) + "\r\n" + Path("cut.QSO") + "\r\n" + Text(app::kDamagedFileText));
   EXPECT_EQ(f.mOption.Motor, before.Motor);
   EXPECT_EQ(f.cmbJIKU.Text(), "  2");
 
