@@ -215,7 +215,8 @@ TEST_F(PdfPrinter, APdfCutShortOnAFullDiskNeverReplacesTheFileThere) {
   }
   EXPECT_EQ(result, platform::JobResult::Failed);
   EXPECT_EQ(platform::Printing().FailedFile(), path.toStdString());
-  EXPECT_EQ(BytesOf(path), good);
+  const std::string after = BytesOf(path);
+  EXPECT_TRUE(after == good) << "the good file was replaced by " << after.size() << " bytes";
   EXPECT_TRUE(Leftovers().isEmpty()) << Leftovers().join(",").toStdString();
 
   // With room again the same printer writes the file whole.
@@ -237,7 +238,7 @@ TEST_F(PdfPrinter, AScratchFolderThatTakesNoFileFailsTheJobAndKeepsTheFile) {
   service.SetScratchFolder(QString::fromStdString(dir.Path() + "no/such/folder"));
   EXPECT_EQ(print(), platform::JobResult::Failed);
   EXPECT_EQ(platform::Printing().FailedFile(), path.toStdString());
-  EXPECT_EQ(BytesOf(path), good);
+  EXPECT_TRUE(BytesOf(path) == good) << "the good file was replaced";
 }
 
 TEST(PdfDocument, OnlyADocumentWrittenToItsEndIsWhole) {
