@@ -63,13 +63,14 @@ GEARS_ZG = [
     ("Right-angle gear head 01", 5,
      [(1, 5, None, 0.80, ""), (1, 10, None, 0.80, ""), (1, 25, None, 0.70, "<grease lubrication>")]),
     # Rotary-table gear heads are cut to exact tooth ratios, so their codes
-    # are the ratios themselves; 3/35 (1/11.67) is not a whole fraction of a
-    # turn and stands between 1/10 and 1/20, as every kind lists its ratios
-    # from the smallest reduction. Its note is the catalog's (the sixth
-    # item): the option list shows the plain ratio, a result with it points
-    # to the catalog, and the catalog shows it.
+    # are the ratios themselves; 3/35 is not a whole fraction of a turn. A
+    # record keeps its ratio as a position in this list, so the order is the
+    # one stored records were written with: by denominator, 3/35 after 1/20.
+    # Its note is the catalog's (the sixth item): the option list shows the
+    # plain ratio, a result with it points to the catalog, and the catalog
+    # shows it.
     ("Rotary-table gear head 01", 8,
-     [(1, 10, "1/10", 0.85, ""), (3, 35, "3/35", 0.80, "", "<exact ratio>"), (1, 20, "1/20", 0.85, ""),
+     [(1, 10, "1/10", 0.85, ""), (1, 20, "1/20", 0.85, ""), (3, 35, "3/35", 0.80, "", "<exact ratio>"),
       (1, 50, "1/50", 0.80, "")]),
 ]
 GEARS_PX = [
@@ -254,8 +255,10 @@ def gear_block(s, entry_index, kw):
     text = "".join("%02d" % f for f in reversed(flags)).lstrip("0") or "0"
     rates = []
     for k in kinds:
-        reductions = [den / numr for numr, den in (e[:2] for e in gears[k][2])]
-        assert reductions == sorted(reductions), (s["name"], gears[k][0])
+        # The program tells a kind's ratios apart from the next kind's where
+        # the denominator falls, so within a kind the denominators ascend.
+        denominators = [e[1] for e in gears[k][2]]
+        assert denominators == sorted(denominators), (s["name"], gears[k][0])
         for entry in gears[k][2]:
             # A note in the ratio text shows in the option list; the entry's
             # own note (the catalog's) follows the ratio text in the catalog

@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
   ResetSession();
   platform::QtSettingsStore settings;
   platform::InstallSettings(&settings);
+  // Faults the event guard catches are kept beside the user's settings.
+  application.SetFaultLog(app::FaultLogBeside(settings.userFile().toStdString()));
   platform::QtUserInterface ui;
   platform::InstallUi(&ui);
   platform::QtFileDialogs fileDialogs;
@@ -48,6 +50,9 @@ int main(int argc, char** argv) {
     uimain::frmMAIN window(FormCtrls::Launch());
     window.show();
     rc = application.exec();
+    // A start that could not read its data is a failure to whoever started
+    // the program.
+    if (rc == 0 && window.Model().StartFailed()) rc = 1;
   }
   platform::InstallClipboard(nullptr);
   platform::InstallPrintService(nullptr);

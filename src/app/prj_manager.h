@@ -60,6 +60,9 @@ class CPrjManager : public app::ProjectPort {
   const std::string& Language() const override { return language_; }
   const std::string& Unit() const { return unit_; }
   bool MainFrmLoaded() const { return mMainFrmLoaded; }
+  // The first data file whose load failed at the last initPublicData; empty
+  // when every counted load succeeded.
+  const std::string& FailedDataFile() const { return mFailedDataFile; }
 
   // Text n of the in-memory numbering, with the word replacement while the
   // linear servo motor is current.
@@ -70,6 +73,8 @@ class CPrjManager : public app::ProjectPort {
   void ErrorMessage(platform::WindowRef ownerForm, int32_t ErrCode,
                     const std::string& Title) override;
   void ErrorFileMessage(platform::WindowRef ownerForm, int16_t ErrCode) override;
+  void ErrorFileMessage(platform::WindowRef ownerForm, int16_t ErrCode,
+                        const std::string& FileName) override;
   void UpdateResultValue(int16_t Success);
   void EnabledCalcButton(bool Enabled);
 
@@ -124,6 +129,7 @@ class CPrjManager : public app::ProjectPort {
   int16_t mRecentCount = 0;
   std::vector<std::pair<std::string, std::string>> mRecentFiles;
   bool mMainFrmLoaded = false;
+  std::string mFailedDataFile;
   std::string language_;
   std::string unit_;
 };

@@ -1,7 +1,9 @@
 // The project manager's status bar and numbered error boxes.
 #include "app/prj_manager.h"
+#include "runtime/item_stream.h"
 #include "runtime/text.h"
 #include "services/com_dialogs.h"
+#include "services/lang_texts.h"
 
 void CPrjManager::SetStatusBar(const std::string& Text, rt::Colour BackColor) {
   const rt::Colour fore =
@@ -26,7 +28,12 @@ void CPrjManager::ErrorMessage(platform::WindowRef ownerForm, int32_t ErrCode,
 }
 
 void CPrjManager::ErrorFileMessage(platform::WindowRef ownerForm, int16_t ErrCode) {
-  int message = 0, title = 3018;
+  ErrorFileMessage(ownerForm, ErrCode, std::string());
+}
+
+void CPrjManager::ErrorFileMessage(platform::WindowRef ownerForm, int16_t ErrCode,
+                                   const std::string& FileName) {
+  int message = 0, title = 3018, reason = 0;
   switch (ErrCode) {
     case -1:
     case -2:
@@ -36,8 +43,12 @@ void CPrjManager::ErrorFileMessage(platform::WindowRef ownerForm, int16_t ErrCod
       message = 3016;
       break;
     case -4:
+      message = 3018;
+      reason = app::kDamagedFileText;
+      break;
     case -5:
       message = 3018;
+      reason = app::kIncompleteFileText;
       break;
     case -6:
       message = 3016;
@@ -47,14 +58,24 @@ void CPrjManager::ErrorFileMessage(platform::WindowRef ownerForm, int16_t ErrCod
       message = 3030;
       title = 3008;
       break;
+    case rt::kFolderNotWritable:
+      message = app::kFolderNotWritableText;
+      title = 3008;
+      break;
     case -12:
       message = 3115;
       break;
     default:
       return;
   }
-  ComDialogs::ShowMessage(ownerForm, langs_->Strings(static_cast<int16_t>(message)),
-                          platform::MB_OK | platform::MB_ICONEXCLAMATION,
+  std::string text = langs_->Strings(static_cast<int16_t>(message));
+  // The file on a line of its own, then what is wrong with it: the box says
+  // what and where, not only that something failed.
+  if (!rt::Trim(FileName).empty()) {
+    text += "\r\n" + rt::Trim(FileName);
+    if (reason != 0) text += "\r\n" + langs_->Strings(static_cast<int16_t>(reason));
+  }
+  ComDialogs::ShowMessage(ownerForm, text, platform::MB_OK | platform::MB_ICONEXCLAMATION,
                           langs_->Strings(static_cast<int16_t>(title)));
 }
 

@@ -1,5 +1,7 @@
 #include "data/address_file.h"
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "runtime/item_stream.h"
@@ -64,11 +66,14 @@ class AddItems {
 
   Item Next(std::string& item) {
     item.clear();
+    lineEndBefore_ = lineEndAfter_;
+    lineEndAfter_ = false;
     // Blank lines between items are not items.
     for (;;) {
       SkipBlanks();
       if (pos_ >= s_.size()) return Item::End;
       if (s_[pos_] != '\r' && s_[pos_] != '\n') break;
+      lineEndBefore_ = true;
       ++pos_;
     }
     if (s_[pos_] == '"') {
@@ -91,12 +96,18 @@ class AddItems {
       ++pos_;
       SkipBlanks();
     }
+    const std::size_t before = pos_;
     if (pos_ < s_.size() && s_[pos_] == '\r') ++pos_;
     if (pos_ < s_.size() && s_[pos_] == '\n') ++pos_;
+    lineEndAfter_ = pos_ != before;
     for (const char c : item)
       if (IsControl(static_cast<unsigned char>(c))) return Item::Broken;
     return IsValidUtf8(item) ? Item::Read : Item::Broken;
   }
+
+  // True when a line end stands between the item last read and the one
+  // before it.
+  bool LineEndBefore() const { return lineEndBefore_; }
 
  private:
   void SkipBlanks() {
@@ -105,7 +116,27 @@ class AddItems {
 
   std::string_view s_;
   std::size_t pos_ = 0;
+  bool lineEndBefore_ = false;
+  bool lineEndAfter_ = false;
 };
+
+// The items after which the seven lines of the file end (the last, 15, ends
+// the file).
+constexpr std::array<int16_t, 6> kLineEnds = {4, 10, 11, 12, 13, 14};
+
+// Whether the line ends among the fifteen texts are those of an address
+// file: its seven lines, all texts on one line, or one text a line. Another
+// program's file (a machine or an option file) groups its items otherwise.
+bool AddressLines(const std::array<bool, kFaxFieldCount + 1>& endBefore) {
+  bool seven = true, every = true;
+  for (int16_t n = 2; n <= kFaxFieldCount; ++n) {
+    const bool formEnd = std::find(kLineEnds.begin(), kLineEnds.end(),
+                                   static_cast<int16_t>(n - 1)) != kLineEnds.end();
+    if (endBefore[static_cast<std::size_t>(n)] && !formEnd) seven = false;
+    if (!endBefore[static_cast<std::size_t>(n)]) every = false;
+  }
+  return seven || every;
+}
 
 // A text as the file keeps it: what the reader would refuse (a control
 // character) becomes a blank; quotes and line ends are the item writer's.
@@ -166,8 +197,12 @@ int16_t ReadAddFile(const std::string& path, FaxSheetData& sheet) {
   if (rc != 0) return -4;
   AddItems items(content);
   FaxSheetData read;
-  for (int16_t n = 1; n <= kFaxFieldCount; ++n)
+  std::array<bool, kFaxFieldCount + 1> endBefore{};
+  for (int16_t n = 1; n <= kFaxFieldCount; ++n) {
     if (items.Next(FaxField(read, n)) != Item::Read) return -4;
+    endBefore[static_cast<std::size_t>(n)] = items.LineEndBefore();
+  }
+  if (!AddressLines(endBefore)) return -4;
   sheet = std::move(read);
   return 0;
 }
@@ -177,13 +212,13 @@ int16_t WriteAddFile(const std::string& path, const FaxSheetData& sheet) {
   if (name.empty()) return -1;
   // Seven lines: the recipient, the sender with the title, four comments,
   // the document number.
-  static constexpr int16_t kLineEnds[] = {4, 10, 11, 12, 13, 14, 15};
   rt::ItemWriter out;
   int16_t n = 1;
   for (const int16_t last : kLineEnds) {
     for (; n <= last; ++n) out.String(Storable(FaxField(sheet, n)));
     out.EndLine();
   }
+  out.String(Storable(FaxField(sheet, kFaxFieldCount))).EndLine();
   return static_cast<int16_t>(rt::ReplaceFileSafely(name, out.Text()));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The address file (.ADD) of the inquiry sheet: the fifteen texts of a sheet
 // kept apart from any machine record, so that recurring addresses need not be
-// typed again. Seven lines of quoted items; the reader takes the items one
-// after another whatever the lines.
+// typed again. Seven lines of quoted items; the reader also takes them all on
+// one line, or one a line.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -38,7 +38,10 @@ namespace FileCtrls {
 // Reads the file at `path` (trimmed of blanks) into `sheet`, which is emptied
 // first: 0 read, -1 no file name, -2 no such file, -3 the file cannot be
 // opened, -4 the file is damaged (it ends before the fifteenth item, an item
-// is broken, or a text is not well-formed or holds a control character).
+// is broken, or a text is not well-formed or holds a control character) or is
+// not an address file: its first fifteen items stand in lines other than the
+// seven of the form, one line, or one item a line (a machine file or an
+// option file renamed, say).
 // On any failure the sheet is left empty. Items after the fifteenth are not
 // read.
 int16_t ReadAddFile(const std::string& path, FaxSheetData& sheet);

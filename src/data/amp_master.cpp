@@ -44,6 +44,11 @@ bool CAmpMaster::loadIndex(const std::string& folder) {
   if (IndexCount < 0) IndexCount = 0;
   mMigrationCount = FileCtrls::ReadMigrationTable(mDataFolder + "AMPMCOMP.ADT", mMigrationRows);
   QTNMAIN::gSelectable.assign(static_cast<std::size_t>(IndexCount) + 1, false);
+  mFailedFile.clear();
+  if (IndexCount <= 0)
+    mFailedFile = mDataFolder + QTNMAIN::gAmpIndexFileName;
+  else if (mMigrationCount <= 0)
+    mFailedFile = mDataFolder + "AMPMCOMP.ADT";
   return mMigrationCount > 0 && IndexCount > 0;
 }
 

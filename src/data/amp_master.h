@@ -51,6 +51,8 @@ class CAmpMaster {
   // Loads the index (gAmpIndexFileName) and "AMPMCOMP.ADT" from the folder;
   // True only when both have rows.
   bool loadIndex(const std::string& folder);
+  // The file that made the last loadIndex fail; empty after success.
+  const std::string& FailedFile() const { return mFailedFile; }
   void Clear();
   // Empties the drive-unit and motor lists of the multi-axis option calculator.
   void ClearQSV5M();
@@ -147,6 +149,7 @@ class CAmpMaster {
   int16_t SelectedId = -1;
   std::vector<AmpSeriesRecord> mIndexRows;
   int16_t mMigrationCount = 0;
+  std::string mFailedFile;
   std::vector<MigrationRow> mMigrationRows;
   int16_t SeriesRowCount = 0;
   std::vector<CombRecord> mSeriesRows;

@@ -18,7 +18,7 @@ bool ReadTable(const std::string& dataDir, const std::string& name, int items,
   auto fail = [&](const std::string& why) {
     table.fill(CompRow{});
     count = 0;
-    errorText += why + ": " + name + "\n";
+    errorText += why + ": " + dataDir + name + "\n";
     return false;
   };
   std::string content;

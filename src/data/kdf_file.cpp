@@ -507,7 +507,9 @@ int16_t WriteKdfFile(const std::string& path, MechRecord& record) {
   return 0;
 }
 
-int16_t ReadKdfFile(const std::string& path, int16_t isOlderType, MechRecord& record) {
+int16_t ReadKdfFile(const std::string& path, int16_t isOlderType, MechRecord& record,
+                    KdfReadNotes* notes) {
+  if (notes) *notes = KdfReadNotes{};
   record.MechKind = -1;
   if (rt::Trim(path).empty()) return -1;
   std::string content;
@@ -564,13 +566,21 @@ int16_t ReadKdfFile(const std::string& path, int16_t isOlderType, MechRecord& re
         tables = CodeTableSet{};
         QTNMAIN::ReadCodeTablesFor(QTNMAIN::gDataDir, r, tables, ignored);
         // -1 is no output chosen, and a table without rows passes every code
-        // as the writer did. Any other code the table does not hold is a
-        // damaged value: taking another output for it would change the
-        // user's choice unseen.
+        // as the writer did. A code the table does not hold opens with no
+        // output chosen, and the caller says which: taking another output
+        // for it would change the user's choice unseen, and refusing the
+        // whole record would lose the rest of it.
         if (r.OutPowerIndex != -1 && tables.VolCount > 0) {
-          const CompRow* row = FindRow(tables.Vol, tables.VolCount, r.OutPowerIndex, false);
-          if (!row) return fail();
-          r.OutPowerIndex = row->MemCode;
+          if (const CompRow* row = FindRow(tables.Vol, tables.VolCount, r.OutPowerIndex, false)) {
+            r.OutPowerIndex = row->MemCode;
+          } else {
+            if (notes) {
+              notes->missingOutput = true;
+              notes->outputCode = r.OutPowerIndex;
+              notes->outputTable = tables.VolFileName;
+            }
+            r.OutPowerIndex = -1;
+          }
         }
         Lines82To152(in, r);
         if (!in.Ok()) return fail();

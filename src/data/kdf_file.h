@@ -23,6 +23,15 @@ inline constexpr const char* kKdfVersion = "D6";
 // holds that flag, and PrintNameNo is -1 when OutPowerMode is 1.
 int16_t WriteKdfFile(const std::string& path, MechRecord& record);
 
+// What a read record lost on its way in, for the caller to tell the user.
+struct KdfReadNotes {
+  // The file's output code is not in the output table (`outputTable`): the
+  // record opens with no output chosen (OutPowerIndex -1).
+  bool missingOutput = false;
+  int16_t outputCode = 0;
+  std::string outputTable;
+};
+
 // Reads one record. 0 read; -1 empty path; -2 no such file; -3 cannot open;
 // -4 a read failure, or a file far larger than any machine file (refused
 // before it is read, rt::kUserFileLimit); -5 incomplete (no items, or SaveKind(0) below 1);
@@ -32,7 +41,8 @@ int16_t WriteKdfFile(const std::string& path, MechRecord& record);
 // its MechKind is -1; after -4 it is a new record. The reader keeps the
 // current-over flag in the record's `ResultCurrentOver` and changes no shared
 // state: the caller that makes the record current takes the flag over.
-int16_t ReadKdfFile(const std::string& path, int16_t isOlderType, MechRecord& record);
+int16_t ReadKdfFile(const std::string& path, int16_t isOlderType, MechRecord& record,
+                    KdfReadNotes* notes = nullptr);
 
 // The fix-up after a successful read: the older type's kind, series codes and
 // inertia memo move to the current numbering; colour texts that are not

@@ -82,7 +82,15 @@ bool CMotMaster::loadIndex(const std::string& DataPath, int16_t DD_flg) {
   if (IndexCount < 0) IndexCount = 0;
   mMigrationCount = FileCtrls::ReadMigrationTable(mDataFolder + "MOTMCOMP.MDT", mMigrationRows);
   QTNMAIN::gSelectable.assign(static_cast<std::size_t>(IndexCount) + 1, false);
-  if (mMigrationCount <= 0 || IndexCount <= 0) return false;
+  mFailedFile.clear();
+  if (IndexCount <= 0) {
+    mFailedFile = mDataFolder + QTNMAIN::gMotIndexFileName;
+    return false;
+  }
+  if (mMigrationCount <= 0) {
+    mFailedFile = mDataFolder + "MOTMCOMP.MDT";
+    return false;
+  }
   return BuildOutPowerTable(DD_flg);
 }
 
@@ -104,6 +112,7 @@ bool CMotMaster::BuildOutPowerTable(int16_t ddFlag) {
       if (FileCtrls::ReadMotDataFile(mDataFolder + stem + ".MDT", work, QTNMAIN::gMechKind) <= 0) {
         // One unreadable variant fails the load, but the table is still built
         // from every other file.
+        if (ok) mFailedFile = mDataFolder + stem + ".MDT";
         ok = false;
         continue;
       }

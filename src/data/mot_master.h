@@ -152,6 +152,8 @@ class CMotMaster {
   // table (ordinary, or the direct-drive one when DD_flg is 1). False when the
   // index or the migration table has no rows or a variant data file gives none.
   bool loadIndex(const std::string& DataPath, int16_t DD_flg);
+  // The first file that made the last loadIndex fail; empty after success.
+  const std::string& FailedFile() const { return mFailedFile; }
   void Clear();
 
   int16_t GetMotDtToDsp(int16_t idx) const;
@@ -216,6 +218,7 @@ class CMotMaster {
   std::string AmpFilter;
   bool NoAmpFilter = false;
   int16_t mMigrationCount = 0;
+  std::string mFailedFile;
   std::vector<MigrationRow> mMigrationRows;
   int16_t mCatalogTypeCount = 0;
   std::vector<CatalogTypeRecord> mCatalogTypes;

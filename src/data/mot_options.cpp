@@ -123,25 +123,21 @@ bool IsRateEntry(const GearRateEntry& e) {
   return !e.RateText.empty() && e.RateText != "0";
 }
 
-// The reduction of a ratio text such as 1/5(code)<note>: its denominator
-// over its numerator (5; 3/35 is 12), to the nearest whole number. A kind
-// lists its ratios by ratio, so an exact ratio such as 3/35 stands between
-// 1/10 and 1/20 and still belongs to its kind.
+// The ratio number of a ratio text such as 1/5(code)<note>: its denominator.
+// A record keeps its ratio as a position in its kind's list, so a kind lists
+// its ratios in the order stored records were written with; an exact ratio
+// such as 3/35 stands after 1/20 by its denominator and still belongs to its
+// kind.
 int32_t RatioNumber(const std::string& rateText) {
   const std::string ratio = FileCtrls::CutAt(catalog::WithoutCode(rateText), "<");
   const std::size_t slash = ratio.find('/');
-  double reduction = rt::Val(slash == std::string::npos ? ratio : ratio.substr(slash + 1));
-  if (slash != std::string::npos) {
-    const double numerator = rt::Val(ratio.substr(0, slash));
-    if (numerator > 0) reduction /= numerator;
-  }
-  int32_t number = 0;  // a reduction beyond the range counts as none
-  rt::ToInt32(reduction, number);
+  int32_t number = 0;  // a denominator beyond the range counts as none
+  rt::ToInt32(rt::Val(slash == std::string::npos ? ratio : ratio.substr(slash + 1)), number);
   return number;
 }
 
 // Numbers the ratio groups of a model: one group per gear kind, a new one
-// where the reduction falls, or where the same ratio is written again.
+// where the denominator falls, or where the same ratio is written again.
 class GroupCounter {
  public:
   int32_t Next(const GearRateEntry& e) {

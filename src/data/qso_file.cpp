@@ -55,6 +55,14 @@ bool TakeAxisCount(std::string& count) {
   return true;
 }
 
+// True when the axis-count text is one that some line writes: the mark of a
+// line ("V8W", "V8WK4", "V6WK4") before what its window shows, or a number.
+bool IsAxisCountOfALine(const std::string& count) {
+  for (const char* mark : {"V8WK4", "V6WK4", "V8W"})
+    if (count.rfind(mark, 0) == 0) return true;
+  return rt::IsNumeric(count);
+}
+
 }  // namespace
 
 MultiAxisOptionRecord NewAxisOptionRecord() {
@@ -102,14 +110,9 @@ int16_t ReadQsoFile(const std::string& path, MultiAxisOptionRecord& record,
   };
   if (!in.ReadString(r.AxisCount) || !in.ReadString(r.SupplyVoltage) || !in.ReadString(r.UnitCycle))
     return fail(-4);
-  if (!TakeAxisCount(r.AxisCount)) return fail(-12);
-  if (QTNMAIN::gOptionToolMode == 2 && QTNMAIN::gOptionToolIndex == 0) {
-    double n = 0;
-    int32_t count = 0;
-    if (!rt::ParseLocaleNumber(r.AxisCount, n) || !rt::ToInt32(n, count) || count < INT32_MIN + 2)
-      return fail(-4);
-    if (lists) lists->SetAxisCountPosition(count - 2);
-  }
+  // Only a file that is an option file throughout belongs to a line at all:
+  // any other file could not be read, whatever its first item says.
+  const bool optionFile = IsAxisCountOfALine(r.AxisCount);
   r.UnitCycle = ToLocalDecimal(r.UnitCycle);
   for (std::size_t i = 0; i < 8; ++i) {
     if (!in.ReadString(r.AxisNo[i]) || !in.ReadString(r.Motor[i]) ||
@@ -126,6 +129,16 @@ int16_t ReadQsoFile(const std::string& path, MultiAxisOptionRecord& record,
   r.RegenPower = ToLocalDecimal(r.RegenPower);
   if (!in.AtEnd()) {
     if (!in.ReadI16(r.SupplySel)) return fail(-4);
+  }
+  // Nothing follows the supply line in an option file.
+  if (!optionFile || !in.AtEnd()) return fail(-4);
+  if (!TakeAxisCount(r.AxisCount)) return fail(-12);
+  if (QTNMAIN::gOptionToolMode == 2 && QTNMAIN::gOptionToolIndex == 0) {
+    double n = 0;
+    int32_t count = 0;
+    if (!rt::ParseLocaleNumber(r.AxisCount, n) || !rt::ToInt32(n, count) || count < INT32_MIN + 2)
+      return fail(-4);
+    if (lists) lists->SetAxisCountPosition(count - 2);
   }
   // A DC unit's file without its supply line holds the supply of a new table
   // (48 V); the window shows the supply the file is used with.

@@ -45,8 +45,10 @@ MultiAxisOptionRecord NewAxisOptionRecord();
 // already there stays whole when writing fails.
 int16_t WriteQsoFile(const std::string& path, const MultiAxisOptionRecord& record);
 // 0 read, -1 empty path, -2 no file, -3 cannot open, -4 read failure (also a
-// file far larger than any option file, refused before it is read), -12 a
-// file of another line. After -3, -4 and -12 the record is a new record. A DC
+// file far larger than any option file, refused before it is read, and a
+// file that is no option file: one whose items are not those of an option
+// file, or whose axis count no line writes), -12 a whole option file of
+// another line. After -3, -4 and -12 the record is a new record. A DC
 // model's supply is selected in `lists` also when the file has no supply line
 // (then 48 V, as a new record's).
 int16_t ReadQsoFile(const std::string& path, MultiAxisOptionRecord& record,

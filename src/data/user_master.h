@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/kdf_file.h"
 #include "data/mech_record.h"
 #include "data/mech_set.h"
 #include "platform/controls.h"
@@ -133,6 +134,9 @@ class CUserMaster {
   // The machine that a successful load check will fill; -1 when none waits.
   int16_t PendingMachine() const;
   bool LoadUserData(int16_t& newMechSel, bool& oldQtn);
+  // What the record taken over by the last LoadUserData lost on its way in
+  // (an output the table does not hold), for the window to say.
+  const FileCtrls::KdfReadNotes& LoadNotes() const { return mLoadNotes; }
   bool SaveUserData(platform::WindowRef ownerForm, const std::string& FileName,
                     int16_t& saveMechSel);
   std::string GetCurrentKDFFileName() const;
@@ -154,6 +158,8 @@ class CUserMaster {
   MechRecord mPendingRecord;
   std::string mPendingFile;
   bool mPendingOld = false;
+  FileCtrls::KdfReadNotes mPendingNotes;
+  FileCtrls::KdfReadNotes mLoadNotes;
 
   // Empties the parameter-list model's rows.
   void ResetMechListModel();

@@ -17,8 +17,8 @@ namespace {
 using app::Text;
 using rt::U;
 
-void FileMessage(platform::WindowRef owner, int16_t code) {
-  if (app::ProjectPort* project = app::Project()) project->ErrorFileMessage(owner, code);
+void FileMessage(platform::WindowRef owner, int16_t code, const std::string& path) {
+  if (app::ProjectPort* project = app::Project()) project->ErrorFileMessage(owner, code, path);
 }
 
 void KindMessage(platform::WindowRef owner) {
@@ -149,7 +149,7 @@ bool CUserMaster::NewUserData(platform::WindowRef ownerForm, const std::string& 
     MechRecord work = FileCtrls::NewMechRecord();
     const int16_t code = FileCtrls::ReadKdfFile(DataPath + DefaultFileName(m), 0, work);
     if (code != 0) {
-      if (!shown) FileMessage(ownerForm, code);
+      if (!shown) FileMessage(ownerForm, code, DataPath + DefaultFileName(m));
       shown = true;
       continue;
     }
@@ -175,10 +175,10 @@ int16_t CUserMaster::LoadCheckUserData(platform::WindowRef ownerForm, const std:
   mPendingFile.clear();
   try {
     MechRecord read = FileCtrls::NewMechRecord();
-    int16_t code = FileCtrls::ReadKdfFile(FileName, mPendingOld ? 1 : 0, read);
+    int16_t code = FileCtrls::ReadKdfFile(FileName, mPendingOld ? 1 : 0, read, &mPendingNotes);
     if (read.MechKind == 8 || read.MechKind == 9) code = -12;
     if (code != 0) {
-      FileMessage(ownerForm, code);
+      FileMessage(ownerForm, code, FileName);
       return 0;
     }
     if (read.MechKind < 0 || read.MechKind >= mCount) {
@@ -190,7 +190,7 @@ int16_t CUserMaster::LoadCheckUserData(platform::WindowRef ownerForm, const std:
     return ItemModify(mPendingRecord.MechKind) != 0 ? 1 : 2;
   } catch (const std::exception&) {
     mPendingFile.clear();
-    FileMessage(ownerForm, -4);
+    FileMessage(ownerForm, -4, FileName);
     return 0;
   }
 }
@@ -202,6 +202,7 @@ int16_t CUserMaster::PendingMachine() const {
 bool CUserMaster::LoadUserData(int16_t& newMechSel, bool& oldQtn) {
   newMechSel = -1;
   oldQtn = mPendingOld;
+  mLoadNotes = {};
   const int16_t k = mPendingRecord.MechKind;
   if (mPendingFile.empty() || k < 0 || k >= mCount) return false;
   MachListItem* item = Item(k);
@@ -223,6 +224,7 @@ bool CUserMaster::LoadUserData(int16_t& newMechSel, bool& oldQtn) {
     MSIZCAL::gCurrentOver = 0;
   }
   newMechSel = k;
+  mLoadNotes = mPendingNotes;
   mPendingFile.clear();
   return true;
 }
@@ -237,7 +239,7 @@ bool CUserMaster::SaveUserData(platform::WindowRef ownerForm, const std::string&
   MechRecord copy = SaveCopy(k);
   const int16_t code = FileCtrls::WriteKdfFile(FileName, copy);
   if (code != 0) {
-    FileMessage(ownerForm, code);
+    FileMessage(ownerForm, code, FileName);
     return false;
   }
   if (copy.ResultCurrentOver == "1") MSIZCAL::gCurrentOverFromFile = 1;
@@ -271,7 +273,7 @@ bool CUserMaster::SaveDefaultUserData(platform::WindowRef ownerForm, const std::
     MechRecord copy = SaveCopy(m);
     const int16_t code = FileCtrls::WriteKdfFile(DataPath + DefaultFileName(m), copy);
     if (code != 0) {
-      if (all) FileMessage(ownerForm, code);
+      if (all) FileMessage(ownerForm, code, DataPath + DefaultFileName(m));
       all = false;
       continue;
     }

@@ -30,6 +30,7 @@ PrintService* g_service = nullptr;
 JobResult PrintService::RunJob(const std::string& title,
                                const std::function<bool(PageCanvas&)>& draw,
                                PageOrientation first) {
+  failedFile_.clear();
   double width = 0;
   double height = 0;
   PageSize(width, height);

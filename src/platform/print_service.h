@@ -41,6 +41,10 @@ class PrintService {
   virtual PrinterChoice ChoosePrinter(WindowRef owner, int32_t flags) = 0;
   // What the current printer is called (a printer's name or the output file).
   virtual std::string PrinterName() const = 0;
+  // The file that the last job's pages could not be written to as a whole
+  // (the file there before is kept as it was); empty when the last job was
+  // printed, or failed elsewhere than in writing its file.
+  const std::string& FailedFile() const { return failedFile_; }
 
   // Runs one document on the current printer. `draw` gets the canvas (which
   // is also platform::Printer() meanwhile) and returns True when its pages
@@ -58,6 +62,11 @@ class PrintService {
   // Sends finished pages to the current printer; False when it failed (then
   // nothing of them may remain, neither a printer job nor a file).
   virtual bool Output(const std::string& title, const std::vector<RecordedPage>& pages) = 0;
+  // Output tells which file it could not write.
+  void SetFailedFile(std::string path) { failedFile_ = std::move(path); }
+
+ private:
+  std::string failedFile_;
 };
 
 // Makes `canvas` the printer (platform::Printer()) for as long as the scope

@@ -132,7 +132,7 @@ void FaxForm::OpenAddFile() {
   if (!ComDialogs::ShowOpenChecked(self_, comDialog, ".ADD")) return;
   const int16_t rc = loadADDFile();
   if (rc != 0) {
-    if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->ErrorFileMessage(self_, rc);
+    if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->ErrorFileMessage(self_, rc, comDialog.FileName);
     return;
   }
   DataToControls();
@@ -149,7 +149,7 @@ bool FaxForm::SaveAddFile() {
   for (int16_t n = 1; n <= kFaxFieldCount; ++n) FaxField(sheet, n) = txt[Index(n)];
   const int16_t rc = writeADDFile();
   if (rc != 0) {
-    if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->ErrorFileMessage(self_, rc);
+    if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->ErrorFileMessage(self_, rc, comDialog.FileName);
     return false;
   }
   mFileName = comDialog.FileName;

@@ -185,8 +185,7 @@ void PrintForm::RunPrintJob(int16_t InputsOnly) {
   platform::Ui().SetBusyCursor(false);
   if (result == platform::JobResult::Failed) {
     ClearStatusAndPointer();
-    ComDialogs::ShowMessage(self_, QTNMAIN::GetMsgText(506), platform::MB_ICONINFORMATION,
-                            QTNMAIN::GetMsgText(435));
+    QTNMAIN::ShowPrintFailure(self_);
     return;
   }
   unloaded = true;

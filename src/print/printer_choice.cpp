@@ -3,8 +3,12 @@
 #include <exception>
 
 #include "app/prj_manager.h"
+#include "platform/print_service.h"
 #include "print/printer_module.h"
+#include "runtime/files.h"
+#include "services/com_dialogs.h"
 #include "services/globals.h"
+#include "services/lang_texts.h"
 
 namespace QTNMAIN {
 
@@ -17,6 +21,17 @@ bool SelectPrinter(platform::WindowRef form) {
     if (gPrjManager) gPrjManager->ErrorMessage(form, 3106, gPrjManager->Langs(1));
     return false;
   }
+}
+
+void ShowPrintFailure(platform::WindowRef form) {
+  const std::string& file = platform::Printing().FailedFile();
+  if (file.empty()) {
+    ComDialogs::ShowMessage(form, GetMsgText(506), platform::MB_ICONINFORMATION, GetMsgText(435));
+    return;
+  }
+  std::string text = app::Text(app::kPdfNotWrittenText) + "\r\n" + file;
+  if (rt::FileExists(file)) text += "\r\n" + app::Text(app::kPdfKeptText);
+  ComDialogs::ShowMessage(form, text, platform::MB_ICONEXCLAMATION, GetMsgText(435));
 }
 
 }  // namespace QTNMAIN

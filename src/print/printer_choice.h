@@ -10,4 +10,9 @@ namespace QTNMAIN {
 // of the print dialog is reported in a box owned by `form`).
 bool SelectPrinter(platform::WindowRef form);
 
+// The box after a job that did not print, owned by `form`: a PDF file that
+// could not be written as a whole is named (the file there before is kept);
+// any other failure gets the printout's fault box (message 506).
+void ShowPrintFailure(platform::WindowRef form);
+
 }  // namespace QTNMAIN

@@ -5,9 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <random>
 
 #include "runtime/files.h"
 #include "runtime/number_text.h"
@@ -206,11 +210,22 @@ namespace {
 int ReadFromDisk(const std::string& path, std::string& content, std::uintmax_t limit) {
   content.clear();
   const std::string real = ResolvePath(path);
-  if (!FileExists(real)) return -2;
-  const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
+  if (!FileExists(real)) {
+    // A pipe, a device or a socket is there but is no file that can be read
+    // whole (and opening a pipe would wait for a writer): it cannot be
+    // opened, which is not the same as not being found.
+    struct stat other {};
+    if (::stat(real.c_str(), &other) == 0 && !S_ISDIR(other.st_mode)) return -3;
+    return -2;
+  }
+  const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return -3;
   struct stat st {};
-  const bool sized = ::fstat(fd, &st) == 0 && st.st_size >= 0;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -3;
+  }
+  const bool sized = st.st_size >= 0;
   if (sized && static_cast<std::uintmax_t>(st.st_size) > limit) {
     ::close(fd);
     return -4;
@@ -297,6 +312,26 @@ void SyncFolder(const std::string& file) {
   ::close(fd);
 }
 
+// A scratch name of this save's own in `folder`: short, so that a target
+// name of the longest length a folder takes still has its scratch file, and
+// hidden, so that a file list never offers it. Two saves at once, in one
+// program or two, never share one.
+std::string ScratchName(const std::string& folder) {
+  static std::atomic<unsigned> counter{0};
+  static const unsigned long long seed = [] {
+    std::random_device device;
+    return (static_cast<unsigned long long>(device()) << 32) ^ device();
+  }();
+  const unsigned n = counter.fetch_add(1);
+  const unsigned long long mix =
+      seed ^ (static_cast<unsigned long long>(::getpid()) << 20) ^ (n * 0x9E3779B97F4A7C15ull) ^
+      static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+  char name[64];
+  std::snprintf(name, sizeof name, ".%lx-%x-%012llx.kalve-tmp", static_cast<long>(::getpid()), n,
+                mix & 0xFFFFFFFFFFFFull);
+  return folder + name;
+}
+
 }  // namespace
 
 int ReplaceFileSafely(const std::string& path, const std::string& content) {
@@ -309,13 +344,30 @@ int ReplaceFileSafely(const std::string& path, const std::string& content) {
     if (!S_ISREG(st.st_mode)) return -6;
     // The mode bits first: the superuser may write any file, but a file that
     // its owner made read-only is not to be replaced by a save either.
-    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0)
-      return -6;
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return -6;
+    if (::access(target.c_str(), W_OK) != 0) return errno == EROFS ? kFolderNotWritable : -6;
   }
-  const std::string temp = target + ".kalve-tmp";
-  ::unlink(temp.c_str());  // left over from a save that was cut off
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return -6;
+  // The new content takes the old file's place from a scratch file in the
+  // same folder; the folder must take one, whoever the user is.
+  const std::string folder = ParentFolder(target);
+  struct stat fst {};
+  if (::stat(folder.empty() ? "." : folder.c_str(), &fst) != 0 || !S_ISDIR(fst.st_mode)) return -6;
+  if ((fst.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return kFolderNotWritable;
+  // A name longer than the folder takes can never be created.
+  const long nameMax = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+  if (nameMax > 0 && FileNamePart(target).size() > static_cast<std::size_t>(nameMax)) return -6;
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = ScratchName(folder);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST && errno != EINTR) break;
+  }
+  if (fd < 0) {
+    if (errno == EACCES || errno == EPERM || errno == EROFS) return kFolderNotWritable;
+    if (errno == ENOSPC || errno == EDQUOT) return -7;
+    return -6;
+  }
   bool ok = true;
   if (exists) {
     // Keep the owner where this user may, and the mode always.

@@ -69,7 +69,8 @@ inline constexpr std::uintmax_t kNoSizeLimit = UINTMAX_MAX;
 inline constexpr std::uintmax_t kUserFileLimit = 16u * 1024u * 1024u;
 
 // Reads a whole file; strips a UTF-8 byte-order mark. Result codes as the
-// table readers use them: 0 read, -2 no such file, -3 cannot open, -4 the file
+// table readers use them: 0 read, -2 no such file (or a folder), -3 cannot
+// open (also a pipe, device or socket of that name), -4 the file
 // is larger than `limit` bytes (told before anything is read).
 int ReadWholeFile(const std::string& path, std::string& content,
                   std::uintmax_t limit = kNoSizeLimit);
@@ -81,15 +82,22 @@ int OpenItemFile(const std::string& path, ItemReader& reader, std::uintmax_t lim
 // Writes a whole file through ReplaceFileSafely; false when it cannot be written.
 bool WriteWholeFile(const std::string& path, const std::string& content);
 
+// The result of a save into a folder that takes no new file (no write
+// permission in its mode, whoever the user is, or a read-only file system).
+inline constexpr int kFolderNotWritable = -9;
+
 // The one way the program replaces a file, used by every writer. A failure
-// never damages the file already there: the content goes to a temporary file
+// never damages the file already there: the content goes to a scratch file
 // beside it, is flushed to the disk, and then takes the old file's place, so
 // that after a power cut the folder holds either the old or the new file.
+// Every save has a scratch file of its own, so saves of one file at the same
+// time each report what happened to them, and the last one stands.
 // A symbolic link is written through to the file it names, which keeps its
 // mode and owner; a file that is read-only (no write permission in its mode,
 // whoever the user is, or none for this user) is refused and kept.
 // Result: 0 written, -6 the file cannot be created (read-only, a folder, no
-// such folder), -7 a failure while writing.
+// such folder), -7 a failure while writing (also a full disk),
+// kFolderNotWritable the folder takes no scratch file.
 int ReplaceFileSafely(const std::string& path, const std::string& content);
 
 }  // namespace rt

@@ -19,7 +19,9 @@ bool ShowOpen(platform::WindowRef owner, platform::FileDialog& dialog);
 bool ShowSave(platform::WindowRef owner, platform::FileDialog& dialog);
 
 // As above, but the box comes back, with the refused name in it, until the
-// name ends in one of the ";"-separated extensions or the user cancels.
+// name ends in one of the ";"-separated extensions or the user cancels. A
+// name saved without any extension gets the list's first one (asked about
+// again, in the box, when a file of that name is there).
 bool ShowOpenChecked(platform::WindowRef owner, platform::FileDialog& dialog,
                      const std::string& extensions);
 bool ShowSaveChecked(platform::WindowRef owner, platform::FileDialog& dialog,

@@ -95,6 +95,11 @@ std::string Text(int32_t n) {
   return project ? project->Langs(n) : std::string();
 }
 
+std::string DataFileFailureText(const std::string& path, int code) {
+  const int why = code == -2 || code == -1 ? 3021 : code == -3 ? 3016 : kDamagedFileText;
+  return Text(3018) + "\r\n" + path + "\r\n" + Text(why);
+}
+
 }  // namespace app
 
 namespace QTNMAIN {
@@ -152,7 +157,12 @@ std::string GetMsgText(int16_t n) {
   int16_t entry = 0;
   if (!MessageSource(n, file, entry)) return {};
   std::string content;
-  if (rt::ReadWholeFile(gDataDir + file, content) != 0) return {};
+  if (rt::ReadWholeFile(gDataDir + file, content) != 0) {
+    // The data folder has gone (or the file with it) while the program runs:
+    // a box of this message names the file instead of showing nothing.
+    const std::string missing = app::Text(app::kMissingDataFileText);
+    return missing.empty() ? gDataDir + file : missing + " " + gDataDir + file;
+  }
   // A message file is read again for each message, several times a run; the
   // entries of bytes already read are taken from what was found in them then.
   struct MessageFile {

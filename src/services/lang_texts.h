@@ -55,10 +55,25 @@ class CLangList {
 
 namespace app {
 
+// Texts of the boxes that say which file failed and why (language file
+// "MESGCHR.CHR", read in the in-memory numbering).
+inline constexpr int kFolderNotWritableText = 3170;  // the save's folder takes no file
+inline constexpr int kDamagedFileText = 3171;        // what is wrong with a damaged file
+inline constexpr int kIncompleteFileText = 3172;     // ... with one that ends early
+inline constexpr int kPdfNotWrittenText = 3173;      // a PDF printout that was not written
+inline constexpr int kPdfKeptText = 3174;            // ... and the file kept
+inline constexpr int kOutputNotFoundText = 3175;     // a file's output the table lacks
+inline constexpr int kMissingDataFileText = 3176;    // a data file gone while the program runs
+
 // Language text n of the project manager (its in-memory numbering, with the
 // linear motor's word replacement); "" when the text is missing or no project
 // manager is running.
 std::string Text(int32_t n);
+
+// The text of a box about a data file that could not be read: text 3018, the
+// file on a line of its own, and why by the reader's code (-1 and -2 not
+// found, -3 cannot be opened, anything else damaged or without rows).
+std::string DataFileFailureText(const std::string& path, int code);
 
 }  // namespace app
 
@@ -70,7 +85,8 @@ extern bool gLinearTermsLoaded;
 void ResetLinearTerms();
 
 // Message n: the file is read again on every request (see the numbering in
-// the implementation).
+// the implementation). A message file that cannot be read gives the text that
+// names it as missing; a number that its file lacks gives the empty text.
 std::string GetMsgText(int16_t n);
 // The word replacement of the linear servo motor, read once per run.
 std::string ApplyLinearTerms(const std::string& text);

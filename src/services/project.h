@@ -30,6 +30,10 @@ class ProjectPort {
   virtual void ErrorMessage(platform::WindowRef ownerForm, int32_t ErrCode,
                             const std::string& Title) = 0;
   virtual void ErrorFileMessage(platform::WindowRef ownerForm, int16_t ErrCode) = 0;
+  // The same box naming the file on its own line, and for a damaged file or a
+  // folder that takes no file, what is wrong with it.
+  virtual void ErrorFileMessage(platform::WindowRef ownerForm, int16_t ErrCode,
+                                const std::string& FileName) = 0;
 };
 
 // The running project manager, or nullptr while there is none: then there

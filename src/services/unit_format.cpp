@@ -522,7 +522,7 @@ bool LoadUnitNameFiles(const std::string& dataPath, std::string& error) {
     std::string content;
     std::string path = dataPath + name;
     if (rt::ReadWholeFile(path, content) != 0) {
-      error = name + ": the file cannot be read.";
+      error = path + ": the file cannot be read.";
       return false;
     }
     rt::ItemReader in(std::move(content));
@@ -530,7 +530,7 @@ bool LoadUnitNameFiles(const std::string& dataPath, std::string& error) {
       int32_t number = 0;
       std::string text;
       if (!in.ReadI32(number) || !in.ReadString(text)) {
-        error = name + ": the file ends after " + std::to_string(rows.size()) + " rows.";
+        error = path + ": the file ends after " + std::to_string(rows.size()) + " rows.";
         return false;
       }
       rows.push_back(std::move(text));

@@ -305,17 +305,25 @@ void CUnitsMaster::ResetUnitsCnv() {
 
 bool CUnitsMaster::loadUnitsFiles(const std::string& DataPath) {
   CnvClear();
+  mFailedFile.clear();
   for (int s = 0; s < 2; ++s) {
     std::vector<LangEntry> rows;
-    if (FileCtrls::ReadLangFile(DataPath + "UNITCHR" + std::to_string(s) + ".CHR", 0, rows) < 54)
+    const std::string names = DataPath + "UNITCHR" + std::to_string(s) + ".CHR";
+    if (FileCtrls::ReadLangFile(names, 0, rows) < 54) {
+      mFailedFile = names;
       return false;
+    }
     for (std::size_t r = 0; r < 54; ++r) QTNMAIN::gUnitNames[s][r / 2][r % 2] = rows[r].Text;
   }
   std::vector<LangEntry> sub;
-  if (FileCtrls::ReadLangFile(DataPath + "UNITSUB.CHR", 0, sub) < 20) return false;
+  if (FileCtrls::ReadLangFile(DataPath + "UNITSUB.CHR", 0, sub) < 20) {
+    mFailedFile = DataPath + "UNITSUB.CHR";
+    return false;
+  }
   for (std::size_t r = 0; r < 20; ++r)
     QTNMAIN::gSubUnitNames[r / 10][(r % 10) / 2][r % 2] = sub[r].Text;
   mCnvRowCount = FileCtrls::ReadUnitCnvTable(DataPath + "UNITCNV.DAT", mCnvRows);
+  if (mCnvRowCount <= 0) mFailedFile = DataPath + "UNITCNV.DAT";
   return mCnvRowCount > 0;
 }
 

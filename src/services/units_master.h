@@ -138,6 +138,8 @@ class CUnitsMaster {
                           std::string& ResText);
   bool CheckUnitMach(platform::WindowRef ownerForm, int16_t LstIndex, int16_t DesIndex);
   bool loadUnitsFiles(const std::string& DataPath);
+  // The file that made the last loadUnitsFiles fail; empty after success.
+  const std::string& FailedFile() const { return mFailedFile; }
   void CnvClear();
 
   int16_t CnvRowCount() const { return mCnvRowCount; }
@@ -153,6 +155,7 @@ class CUnitsMaster {
   void SetCnvResultText(std::string& text, double value);
 
   std::vector<UnitCnvRow> mCnvRows;
+  std::string mFailedFile;
   int16_t mCnvRowCount = 0;
   int16_t mCnvKind = -1;
   int16_t mCnvCount = 0;

@@ -55,8 +55,8 @@ std::string CoefPicker::Note() const {
 bool CoefPicker::Activate(platform::WindowRef window) {
   if (!firstActivate_) return false;
   firstActivate_ = false;
-  const int16_t n = FileCtrls::ReadToolTable(
-      DataPath() + (frictionalMode ? "FRICTBL.DAT" : "EFFCTBL.DAT"), table_);
+  const std::string path = DataPath() + (frictionalMode ? "FRICTBL.DAT" : "EFFCTBL.DAT");
+  const int16_t n = FileCtrls::ReadToolTable(path, table_);
   count_ = static_cast<int16_t>(std::clamp<int>(n, 0, kCoefRows));
   rows_ = {};
   for (int i = 0; i < count_; ++i) {
@@ -68,7 +68,9 @@ bool CoefPicker::Activate(platform::WindowRef window) {
     v.RangeText = rt::Format(r.Min, "0.000");
     if (r.Min != r.Max) v.RangeText += " - " + rt::Format(r.Max, "0.000");
   }
-  if (count_ <= 0) ComDialogs::ShowMessage(window, Text(3018), platform::MB_OK, Caption());
+  if (count_ <= 0)
+    ComDialogs::ShowMessage(window, app::DataFileFailureText(path, n),
+                            platform::MB_OK | platform::MB_ICONEXCLAMATION, Caption());
   return true;
 }
 

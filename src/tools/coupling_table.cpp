@@ -308,7 +308,8 @@ bool CouplingTable::Load(platform::WindowRef window) {
   CPrjManager* m = QTNMAIN::gPrjManager;
   grid_ = NewCouplingGrid(m && m->Language() == "JP");
   const int rc = LoadCouplingTable(DataPath() + "MIKIPULI.TBL", grid_);
-  if (rc != 0 && m) m->ErrorFileMessage(window, static_cast<int16_t>(rc));
+  if (rc != 0 && m)
+    m->ErrorFileMessage(window, static_cast<int16_t>(rc), DataPath() + "MIKIPULI.TBL");
   return rc == 0;
 }
 

@@ -49,7 +49,9 @@ bool DensityList::Activate(platform::WindowRef window, const std::function<void(
   if (!FirstActivate) return false;
   FirstActivate = false;
   if (place) place();
-  if (RowCount <= 0) ComDialogs::ShowMessage(window, Text(3018), platform::MB_OK, Caption());
+  if (RowCount <= 0)
+    ComDialogs::ShowMessage(window, app::DataFileFailureText(DataPath() + "DENCTBL.DAT", RowCount),
+                            platform::MB_OK | platform::MB_ICONEXCLAMATION, Caption());
   return true;
 }
 

@@ -81,7 +81,8 @@ void DistanceCalc::Load(platform::WindowRef window) {
   const int n = ReadLinearLengthTable(DataPath() + "LENGTH_LM.MDT", table_);
   if (n < 0) {
     if (QTNMAIN::gPrjManager)
-      QTNMAIN::gPrjManager->ErrorFileMessage(window_, static_cast<int16_t>(n));
+      QTNMAIN::gPrjManager->ErrorFileMessage(window_, static_cast<int16_t>(n),
+                                             DataPath() + "LENGTH_LM.MDT");
     return;  // no models: the window only closes
   }
   SelectModel(0);

@@ -386,7 +386,8 @@ void InertiaCalc::CalcList() {
   std::vector<CalcLayoutRow> layout;
   const int16_t n = FileCtrls::ReadInertiaCalcLayout(DataPath() + InaResult.PdtName, layout);
   if (n < 0) {
-    if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->ErrorFileMessage(view_.Window(), n);
+    if (QTNMAIN::gPrjManager)
+      QTNMAIN::gPrjManager->ErrorFileMessage(view_.Window(), n, DataPath() + InaResult.PdtName);
     return;
   }
   if (n == 0) return;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/prj_manager.h"
+#include "runtime/item_stream.h"
 #include "support/fake_main_window.h"
 #include "support/fake_owner.h"
 #include "support/fake_settings.h"
@@ -22,7 +23,8 @@ class Messages : public testing_support::SessionTest {
     dir.Write("ERRMESG.CHR", "999,\"Value too small\"\r\n");
     dir.Write("MESGCHR.CHR",
               "0,\"File box\"\r\n8,\"Save\"\r\n16,\"Cannot open\"\r\n18,\"Read error\"\r\n"
-              "21,\"No file\"\r\n30,\"Write error\"\r\n115,\"Refused\"\r\n");
+              "21,\"No file\"\r\n30,\"Write error\"\r\n115,\"Refused\"\r\n"
+              "170,\"Folder not writable\"\r\n171,\"Damaged\"\r\n172,\"Cut short\"\r\n");
     app::InstallMainWindow(&window);
   }
   std::unique_ptr<CPrjManager> Manager() {
@@ -101,6 +103,37 @@ TEST_F(Messages, FileCodesChooseTheirTexts) {
   EXPECT_EQ(window.resultMode, 1);
   m->UpdateResultValue(0);
   EXPECT_EQ(window.resultMode, 0);
+}
+
+// A box that is given the file names it on a line of its own and, for a
+// damaged file, says what is wrong with it; a folder that takes no file is
+// said to be one.
+TEST_F(Messages, FileBoxesNameTheFileAndWhatIsWrong) {
+  auto m = Manager();
+  struct {
+    int16_t code;
+    const char* text;
+    const char* title;
+  } cases[] = {{-2, "No file\r\n/data/axis.KDF", "Read error"},
+               {-4, "Read error\r\n/data/axis.KDF\r\nDamaged", "Read error"},
+               {-5, "Read error\r\n/data/axis.KDF\r\nCut short", "Read error"},
+               {-7, "Write error\r\n/data/axis.KDF", "Save"},
+               {rt::kFolderNotWritable, "Folder not writable\r\n/data/axis.KDF", "Save"}};
+  for (auto c : cases) {
+    ui.boxes.clear();
+    m->ErrorFileMessage(nullptr, c.code, " /data/axis.KDF ");
+    ASSERT_EQ(ui.boxes.size(), 1u) << c.code;
+    EXPECT_EQ(ui.boxes[0].text, c.text) << c.code;
+    EXPECT_EQ(ui.boxes[0].title, c.title) << c.code;
+  }
+  // Without a file the folder's box still says what happened.
+  ui.boxes.clear();
+  m->ErrorFileMessage(nullptr, rt::kFolderNotWritable);
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, "Folder not writable");
+  ui.boxes.clear();
+  m->ErrorFileMessage(nullptr, -8, "/data/axis.KDF");
+  EXPECT_TRUE(ui.boxes.empty());
 }
 
 // What a modal window's own status line receives.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -23,8 +24,10 @@
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_user_interface.h"
 #include "services/com_dialogs.h"
+#include "services/lang_texts.h"
 #include "support/fake_desktop.h"
 #include "support/fake_ui.h"
+#include "support/screenshots_qt.h"
 #include "support/shipped_manager.h"
 #include "support/temp_dir.h"
 #include "support/when_modal.h"
@@ -98,6 +101,33 @@ TEST_F(Shell, MessageBoxIsCentredOnItsOwnerAndAnswersTheButtonNumber) {
     EXPECT_EQ(at.topLeft(), CentredOn(owner, at.size())) << c.style;
   }
   EXPECT_EQ(ui.WindowCaption(platform::ToRef(&owner)), "Owner");
+  platform::InstallUi(nullptr);
+}
+
+// A dialog still out of sight while it loads (its launcher shows it beyond
+// the screen first) owns a box about a damaged table: the box opens over the
+// program, not in a corner of the screen, and names the file and the fault.
+TEST_F(Shell, ABoxOfADialogStillOutOfSightOpensOverTheProgram) {
+  platform::QtUserInterface ui;
+  platform::InstallUi(&ui);
+  QDialog loading(&owner);
+  loading.resize(300, 200);
+  loading.move(ScreenRect().width(), ScreenRect().height());
+  loading.show();
+  QApplication::processEvents();
+  QRect at;
+  WhenModal([&](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr);
+    at = box->frameGeometry();
+    testing_support::SaveGrab(*box, "box_damaged_table_over_program");
+    box->button(QMessageBox::Ok)->click();
+  });
+  ComDialogs::ShowMessage(platform::ToRef(&loading),
+                          app::DataFileFailureText(m->DataPath() + "DENCTBL.DAT", -4),
+                          platform::MB_OK | platform::MB_ICONEXCLAMATION, m->Langs(1061));
+  EXPECT_EQ(at.topLeft(), CentredOn(owner, at.size()));
+  EXPECT_TRUE(ScreenRect().contains(at));
   platform::InstallUi(nullptr);
 }
 

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "runtime/item_stream.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -143,6 +144,34 @@ TEST(AddressFile, ADamagedOrTruncatedFileIsAReadErrorAndLeavesNoSheet) {
     FaxSheetData read;
     ASSERT_EQ(FileCtrls::ReadAddFile(dir.Write("cut.ADD", whole.substr(0, cut)), read), -4)
         << "cut at " << cut;
+  }
+}
+
+// Files of the program's other kinds renamed .ADD are not address files,
+// although fifteen items of theirs would read: their items stand in lines
+// an address file never has.
+TEST(AddressFile, AnotherKindOfFileRenamedIsRefusedAsDamaged) {
+  TempDir dir;
+  std::string machine, option;
+  ASSERT_EQ(rt::ReadWholeFile(std::string(KALVE_SYSDATA) + "/INIDT0.KDF", machine), 0);
+  ASSERT_EQ(rt::ReadWholeFile(std::string(KALVE_FIXTURES) + "/qso/v5m.QSO", option), 0);
+  struct Case {
+    const char* what;
+    std::string content;
+  };
+  const Case cases[] = {
+      {"a machine file", machine},
+      {"an option file", option},
+      {"five items on the first line",
+       "\"1\",\"2\",\"3\",\"4\",\"5\"\r\n\"6\",\"7\",\"8\",\"9\",\"10\"\r\n\"11\"\r\n\"12\"\r\n"
+       "\"13\"\r\n\"14\"\r\n\"15\"\r\n"},
+      {"two a line", "1,2\r\n3,4\r\n5,6\r\n7,8\r\n9,10\r\n11,12\r\n13,14\r\n15\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FaxSheetData read = Sample();
+    EXPECT_EQ(FileCtrls::ReadAddFile(dir.Write("renamed.ADD", c.content), read), -4);
+    EXPECT_EQ(read, FaxSheetData{});
   }
 }
 

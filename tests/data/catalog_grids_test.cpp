@@ -278,10 +278,11 @@ TEST_F(CatalogGrids, GearGridHasOneRowPerGearedModelOfEveryFile) {
   const auto row = grid.Row(1);
   EXPECT_EQ(row[1], "1/5(G105)");
   EXPECT_EQ(row[5], "1/45(G145)<output shaft load limited>");
-  // By ratio: 3/35 (1/11.67) between 1/10 and 1/20, with the catalog's note.
+  // In the order stored records keep their positions in (3/35 after 1/20),
+  // with the catalog's note.
   EXPECT_EQ(row[31], "1/10(1/10)");
-  EXPECT_EQ(row[32], "3/35(3/35)<exact ratio>");
-  EXPECT_EQ(row[33], "1/20(1/20)");
+  EXPECT_EQ(row[32], "1/20(1/20)");
+  EXPECT_EQ(row[33], "3/35(3/35)<exact ratio>");
   EXPECT_EQ(row[6], "");
   EXPECT_EQ(row[11], "1/5(G205)");
   EXPECT_EQ(row[21], "1/5(G305)");

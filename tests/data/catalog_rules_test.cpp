@@ -1408,8 +1408,8 @@ const Rule kRules[] = {
        t.ui.Answer(platform::IDNO);
        testing_support::RunOptionDialog(sel, [](testing_support::FakeOptionView& v) {
          v.Choose(1, 4);
-         v.Choose(2, 1);
-         EXPECT_EQ(v.L(2).lines[1], "3/35");
+         v.Choose(2, 2);
+         EXPECT_EQ(v.L(2).lines[2], "3/35");
          v.form->ApplyClick();
          EXPECT_FALSE(v.closed);
        });

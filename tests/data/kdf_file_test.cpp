@@ -150,6 +150,94 @@ TEST_F(KdfFileTest, OlderTypeOfKind8BecomesTheLinearMotorKind) {
   EXPECT_EQ(r.AmpCode & 0xFF, 7);
 }
 
+// The older type's families of parameter layouts that the fixtures above do
+// not cover: kinds 1 and 4 (fourteen parameters; kind 1 moves out and back),
+// kinds 2, 5 and 7 (eleven) and kind 3 (eight and a fixed ninth). Each
+// fixture is read whole and compared field for field with the record the
+// layout gives.
+struct OlderFamily {
+  const char* file;
+  int16_t kind;
+  int params;         // lines 0 to params - 1 are parameters
+  const char* fixed;  // the parameter after them, when the kind fixes one
+  bool outAndBack;    // the pattern moves out and back (two rows)
+};
+
+class OlderTypeFamilies : public RecordsEnv, public ::testing::WithParamInterface<OlderFamily> {};
+
+TEST_P(OlderTypeFamilies, EveryFieldComesFromItsLineOrItsDefault) {
+  const OlderFamily& c = GetParam();
+  MechRecord read = FileCtrls::NewMechRecord();
+  ASSERT_EQ(FileCtrls::ReadKdfFile(Fixture(c.file), 1, read), 0);
+
+  MechRecord e = FileCtrls::NewMechRecord();
+  e.MechKind = c.kind;
+  e.Title = "Old " + std::to_string(c.kind);
+  // Series codes without a row in the migration tables lose their series.
+  e.MotorCode = 0x0100;
+  e.AmpCode = 0;
+  e.GearCode = 0;
+  e.BrakeOpt = 1;
+  for (int n = 0; n < 22; ++n) {
+    const auto k = static_cast<std::size_t>(n);
+    e.ParamText[k] = n < c.params ? "T" + std::to_string(n) : "0       ";
+    e.ParamUnit[k] = static_cast<int16_t>(n < c.params ? n % 3 : 0);
+  }
+  if (c.fixed) e.ParamText[static_cast<std::size_t>(c.params)] = c.fixed;
+  e.RespLevel = 2;
+  e.UserSettleTime = 0.25f;
+  e.SaveKind[0] = 1;
+  for (int m = 0; m < 6; ++m)
+    for (int i = 0; i < 6; ++i)
+      e.InertiaMemo[static_cast<std::size_t>(m)][static_cast<std::size_t>(i)] =
+          "M" + std::to_string(m) + std::to_string(i);
+  // The inputs of inertia calculator 5 move to calculator 7.
+  for (std::size_t i = 0; i < 6; ++i) {
+    e.InertiaMemo[7][i] = e.InertiaMemo[5][i];
+    e.InertiaMemo[5][i].clear();
+  }
+  e.ResultMotor = "RW-ZG0103";
+  e.ResultAmp = "QS-V8-20A";
+  e.ResultInertia = {"3.2", "times", "32 %"};
+  e.ResultInertiaColor = "255";
+  e.ResultPeak = {"1.1", "N·m", "29 %"};
+  e.ResultPeakColor = "0";
+  e.ResultRms = {"0.5", "N·m", "39 %"};
+  e.ResultRmsColor = "0";  // "x" is no colour
+  e.ResultRegen = {"2.0", "W", "10 %"};
+  // Speed 500, distance 200, time 0.65 and cycle 3 become row 0 (and row 1
+  // back again); the dwell is the rest of the cycle (of its half).
+  e.PosDist[0] = "200.000";
+  e.PosTime[0] = "0.650";
+  e.PosSpeed[0] = "500.000";
+  e.PosDwell[0] = c.outAndBack ? "0.850" : "2.350";
+  if (c.outAndBack) {
+    e.PosDist[1] = "-200.000";
+    e.PosTime[1] = "0.650";
+    e.PosSpeed[1] = "500.000";
+    e.PosDwell[1] = "0.850";
+  }
+  e.PosAccuracy = "0.000";
+  e.TorqueUp = 0;
+
+  EXPECT_EQ(read.MechKind, e.MechKind);
+  EXPECT_EQ(read.ParamText, e.ParamText);
+  EXPECT_EQ(read.ParamUnit, e.ParamUnit);
+  EXPECT_EQ(read.InertiaMemo, e.InertiaMemo);
+  EXPECT_EQ(read.PosDist, e.PosDist);
+  EXPECT_EQ(read.PosDwell, e.PosDwell);
+  EXPECT_EQ(read.ResultRmsColor, e.ResultRmsColor);
+  EXPECT_TRUE(read == e) << "another field differs from its line or its default";
+}
+
+INSTANTIATE_TEST_SUITE_P(OlderType, OlderTypeFamilies,
+                         ::testing::Values(OlderFamily{"old_kind1.qtn", 1, 14, nullptr, true},
+                                           OlderFamily{"old_kind5.qtn", 5, 11, nullptr, false},
+                                           OlderFamily{"old_kind3.qtn", 3, 8, "0.001   ", false}),
+                         [](const ::testing::TestParamInfo<OlderFamily>& p) {
+                           return "Kind" + std::to_string(p.param.kind);
+                         });
+
 TEST_F(KdfFileTest, ADecimalCommaIsWrittenAsAPointAndReadBackAsTheUsersSeparator) {
   MechRecord r = FileCtrls::NewMechRecord();
   r.MechKind = 0;
@@ -258,9 +346,9 @@ TEST_F(KdfFileTest, TheCurrentOverFlagTravelsWithTheRecord) {
 }
 
 // No output chosen (-1) comes back as none; a stored output code that the
-// output table does not hold is a damaged value, refused rather than read as
-// another output.
-TEST_F(KdfFileTest, NoOutputStaysNoneAndAnUnknownOutputCodeIsRefused) {
+// output table does not hold is never read as another output: the record
+// opens with no output chosen, and the reader says which code it lacked.
+TEST_F(KdfFileTest, NoOutputStaysNoneAndAnUnknownOutputCodeOpensWithNone) {
   MechRecord r = testing_support::DefaultRecord(0);
   r.OutPowerIndex = -1;
   r.OutPowerMode = 2;
@@ -279,9 +367,26 @@ TEST_F(KdfFileTest, NoOutputStaysNoneAndAnUnknownOutputCodeIsRefused) {
   const auto at = text.find(line81);
   ASSERT_NE(at, std::string::npos);
   text.replace(at, line81.size(), "\r\n0,0,2,123,0\r\n");
-  back = testing_support::DefaultRecord(0);
-  EXPECT_EQ(FileCtrls::ReadKdfFile(dir.Write("unknown.kdf", text), 0, back), -4);
-  EXPECT_EQ(back, FileCtrls::NewMechRecord());
+  back = FileCtrls::NewMechRecord();
+  FileCtrls::KdfReadNotes notes;
+  EXPECT_EQ(FileCtrls::ReadKdfFile(dir.Write("unknown.kdf", text), 0, back, &notes), 0);
+  EXPECT_EQ(back.OutPowerIndex, -1);
+  EXPECT_EQ(back.OutPowerMode, 2);
+  // The rest of the record is the file's.
+  MechRecord expected = testing_support::DefaultRecord(0);
+  expected.OutPowerMode = 2;
+  expected.OutPowerIndex = -1;
+  expected.DataVersion = back.DataVersion;
+  EXPECT_EQ(back.ParamText, expected.ParamText);
+  EXPECT_EQ(back.Title, expected.Title);
+  EXPECT_TRUE(notes.missingOutput);
+  EXPECT_EQ(notes.outputCode, 123);
+  EXPECT_EQ(notes.outputTable, "VOLCOMP.ADT");
+  // A known code leaves no note, and a read without notes still reads.
+  ASSERT_EQ(FileCtrls::ReadKdfFile(Sysdata("INIDT0.KDF"), 0, back, &notes), 0);
+  EXPECT_FALSE(notes.missingOutput);
+  EXPECT_EQ(FileCtrls::ReadKdfFile(dir.Path() + "unknown.kdf", 0, back), 0);
+  EXPECT_EQ(back.OutPowerIndex, -1);
 }
 
 // Every thrust of the linear motor's output list is written as its own code

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 
 #include "runtime/item_stream.h"
 #include "runtime/number_text.h"
@@ -204,6 +205,31 @@ TEST_F(QsoFile, EachLineReadsItsOwnFilesOnly) {
       EXPECT_EQ(r.SupplySel, file.supplySel);
       EXPECT_FALSE(r.Motor[0].empty());
       EXPECT_EQ(r.AxisNo[7], "8");
+    }
+  }
+}
+
+// A file that is no option file at all could not be read, for every line:
+// it does not "belong to another line".
+TEST_F(QsoFile, AFileThatIsNoOptionFileCouldNotBeReadOnEveryLine) {
+  std::string machine;
+  ASSERT_EQ(rt::ReadWholeFile(std::string(KALVE_SYSDATA) + "/INIDT0.KDF", machine), 0);
+  std::string random;
+  std::mt19937 gen(59);
+  for (int i = 0; i < 3000; ++i) random += static_cast<char>(gen() % 256);
+  const std::pair<const char*, std::string> files[] = {
+      {"a machine file", machine},
+      {"random bytes", random},
+      {"a text", "Shopping list\r\nmilk, eggs, bread\r\n"},
+      {"quoted words", std::string(80, ' ') + "\"a\",\"b\",\"c\"\r\n"},
+  };
+  for (const auto& [what, content] : files) {
+    const std::string path = dir.Write("random.QSO", content);
+    for (const auto& [mode, index] : {std::pair{0, 0}, {0, 1}, {1, 0}, {2, 0}, {2, 1}}) {
+      Mode(static_cast<int16_t>(mode), static_cast<int16_t>(index));
+      MultiAxisOptionRecord back = Sample();
+      EXPECT_EQ(FileCtrls::ReadQsoFile(path, back), -4) << what << " line " << mode << index;
+      EXPECT_EQ(back.Motor[0], "");
     }
   }
 }

@@ -5,8 +5,10 @@
 #include "calc/runs/series_check.h"
 #include "data/catalog_files.h"
 #include "data/catalog_globals.h"
+#include "data/kdf_file.h"
 #include "data/setup_env.h"
 #include "runtime/fault.h"
+#include "support/temp_dir.h"
 
 using testing_support::SetupEnv;
 
@@ -195,6 +197,30 @@ TEST_F(GearCheck, ARatioOfTheNewOutputMovesTheRatioNumber) {
   QTNMAIN::gSelMotPower = 0.2;
   ASSERT_TRUE(User().UpdateSeriesStatus(true, 0.2));
   EXPECT_EQ(User().SeriesStatus(5), shown);
+}
+
+// A record keeps its gear ratio as a position in its gear kind's list, so
+// the list keeps the order records were saved with: a record saved with each
+// rotary-table ratio (the fourth kind) opens with that ratio again.
+TEST_F(GearCheck, ARecordOfEachStoredRatioPositionOpensWithItsRatio) {
+  testing_support::TempDir dir;
+  const char* const ratios[] = {"1/10", "1/20", "3/35", "1/50"};
+  QTNMAIN::gMechKind = 0;
+  QTNMAIN::gSelMotPower = 0.1;
+  for (int position = 0; position < 4; ++position) {
+    SCOPED_TRACE(ratios[position]);
+    MechRecord saved = Record(0);
+    saved.GearCode = static_cast<int16_t>((position << 8) | 4);
+    const std::string path = dir.Path() + "rotary" + std::to_string(position) + ".KDF";
+    ASSERT_EQ(FileCtrls::WriteKdfFile(path, saved), 0);
+    MechRecord opened = FileCtrls::NewMechRecord();
+    ASSERT_EQ(FileCtrls::ReadKdfFile(path, 0, opened), 0);
+    EXPECT_EQ(opened.GearCode, saved.GearCode);
+    opened.MotorCode = Record(0).MotorCode;  // the rated-speed entry, as the main window sets it
+    Record(0) = opened;
+    ASSERT_TRUE(User().UpdateSeriesStatus(true, 0.1));
+    EXPECT_EQ(User().SeriesStatus(5), ratios[position]);
+  }
 }
 
 TEST_F(GearCheck, AMissingRatioLeavesTheGearCode) {

@@ -5,6 +5,7 @@
 #include "data/default_machines.h"
 #include "data/kdf_file.h"
 #include "data/records_env.h"
+#include "services/lang_texts.h"
 
 namespace {
 
@@ -47,8 +48,9 @@ TEST_F(UserRecordsTest, ARecordGoesToTheMachineItsKindNamesAndOnlyTheFirstFailur
   EXPECT_EQ(user.MachItem(7).HasData, -1);
   EXPECT_EQ(user.MachItem(4).HasData, 0);
   EXPECT_EQ(QTNMAIN::gMechData[4].MechKind, 4);
-  ASSERT_EQ(ui.boxes.size(), 1u);  // INIDT0.KDF is missing
-  EXPECT_EQ(ui.boxes[0].text, manager->LangList().Strings(3021));
+  ASSERT_EQ(ui.boxes.size(), 1u);  // INIDT0.KDF is missing, and the box names it
+  EXPECT_EQ(ui.boxes[0].text,
+            manager->LangList().Strings(3021) + "\r\n" + dir.Path() + "INIDT0.KDF");
 }
 
 TEST_F(UserRecordsTest, OpeningAModifiedMachinesFileAsksFirstThenTakesTheRecordOver) {
@@ -106,7 +108,10 @@ TEST_P(RefusedOpenTest, ARefusedFileChangesNoRecordAndSaveAsStillWritesTheRightC
   EXPECT_EQ(user.LoadCheckUserData(nullptr, path), 0);
   if (c.message) {
     ASSERT_FALSE(ui.boxes.empty());
-    EXPECT_EQ(ui.boxes.back().text, manager->LangList().Strings(c.message));
+    // The box names the file, and for a damaged one what is wrong with it.
+    std::string expected = manager->LangList().Strings(c.message) + "\r\n" + path;
+    if (c.message == 3018) expected += "\r\n" + manager->LangList().Strings(app::kDamagedFileText);
+    EXPECT_EQ(ui.boxes.back().text, expected);
   } else {
     EXPECT_EQ(ui.boxes.size(), c.answer ? 1u : 0u);
   }
@@ -171,7 +176,7 @@ TEST_F(UserRecordsTest, AFailedSaveKeepsTheFileTheRecordAndItsBookkeeping) {
   EXPECT_EQ(QTNMAIN::gMechData[0], edited);
   EXPECT_EQ(user.ItemModify(0), -1);
   ASSERT_EQ(ui.boxes.size(), 1u);
-  EXPECT_EQ(ui.boxes[0].text, manager->LangList().Strings(3030));
+  EXPECT_EQ(ui.boxes[0].text, manager->LangList().Strings(3030) + "\r\n" + path);
 }
 
 TEST_F(UserRecordsTest, TheShownCurrentOverFlagIsSavedWithTheCurrentMachine) {

@@ -2,12 +2,15 @@
 // orientations in one document, and display lists painted on widgets.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <csignal>
 #include <stdexcept>
 
 #include "platform/qt/qt_display_list.h"
@@ -155,6 +158,96 @@ TEST_F(PdfPrinter, AFileThatCannotBeWrittenFailsTheJob) {
     return true;
   });
   EXPECT_EQ(result, platform::JobResult::Failed);
+}
+
+// The bytes of a file; empty when it cannot be read.
+std::string BytesOf(const QString& path) {
+  std::string content;
+  rt::ReadWholeFile(path.toStdString(), content);
+  return content;
+}
+
+// A temporary folder that is full: every file written from now on stops at a
+// few hundred bytes, which the PDF writer does not report.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t bytes) {
+    previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit cut = previous_;
+    cut.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &cut);
+  }
+  ~FullDisk() {
+    ::setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousSignal_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit previous_{};
+  void (*previousSignal_)(int) = nullptr;
+};
+
+// A printout that cannot be written whole (the temporary folder is full)
+// never replaces the PDF file it was to replace: the job fails, names the
+// file, and the good file stays byte for byte.
+TEST_F(PdfPrinter, APdfCutShortOnAFullDiskNeverReplacesTheFileThere) {
+  ASSERT_EQ(platform::Printing().ChoosePrinter(nullptr, 64), platform::PrinterChoice::Confirmed);
+  const auto print = [] {
+    return platform::Printing().RunJob("report", [](platform::PageCanvas& c) {
+      c.TextAt(1000, 1000, "a page with text and a rule");
+      c.Line(0, 0, 5000, 0, 0, {30, true});
+      return true;
+    });
+  };
+  ASSERT_EQ(print(), platform::JobResult::Printed);
+  const std::string good = BytesOf(path);
+  ASSERT_GT(good.size(), 2048u);
+  ASSERT_TRUE(platform::IsWholePdf(QByteArray::fromStdString(good)));
+  EXPECT_TRUE(platform::Printing().FailedFile().empty());
+
+  platform::JobResult result = platform::JobResult::Printed;
+  {
+    FullDisk full(1024);
+    result = print();
+  }
+  EXPECT_EQ(result, platform::JobResult::Failed);
+  EXPECT_EQ(platform::Printing().FailedFile(), path.toStdString());
+  const std::string after = BytesOf(path);
+  EXPECT_TRUE(after == good) << "the good file was replaced by " << after.size() << " bytes";
+  EXPECT_TRUE(Leftovers().isEmpty()) << Leftovers().join(",").toStdString();
+
+  // With room again the same printer writes the file whole.
+  EXPECT_EQ(print(), platform::JobResult::Printed);
+  EXPECT_TRUE(platform::Printing().FailedFile().empty());
+}
+
+// The same when the scratch folder takes no file at all.
+TEST_F(PdfPrinter, AScratchFolderThatTakesNoFileFailsTheJobAndKeepsTheFile) {
+  ASSERT_EQ(platform::Printing().ChoosePrinter(nullptr, 64), platform::PrinterChoice::Confirmed);
+  const auto print = [] {
+    return platform::Printing().RunJob("x", [](platform::PageCanvas& c) {
+      c.TextAt(0, 0, "x");
+      return true;
+    });
+  };
+  ASSERT_EQ(print(), platform::JobResult::Printed);
+  const std::string good = BytesOf(path);
+  service.SetScratchFolder(QString::fromStdString(dir.Path() + "no/such/folder"));
+  EXPECT_EQ(print(), platform::JobResult::Failed);
+  EXPECT_EQ(platform::Printing().FailedFile(), path.toStdString());
+  EXPECT_TRUE(BytesOf(path) == good) << "the good file was replaced";
+}
+
+TEST(PdfDocument, OnlyADocumentWrittenToItsEndIsWhole) {
+  EXPECT_TRUE(platform::IsWholePdf("%PDF-1.4\n1 0 obj\nendobj\nstartxref\n9\n%%EOF\n"));
+  EXPECT_TRUE(platform::IsWholePdf("%PDF-1.7\nstartxref\n9\n%%EOF"));
+  EXPECT_FALSE(platform::IsWholePdf(""));
+  EXPECT_FALSE(platform::IsWholePdf("%PDF-1.4\n1 0 obj\n<< /Type /Page"));
+  EXPECT_FALSE(platform::IsWholePdf("%PDF-1.4\n%%EOF\n"));
+  EXPECT_FALSE(platform::IsWholePdf("PK\x03\x04 startxref %%EOF"));
 }
 
 TEST(DisplayListOnScreen, LinesAreStretchedOntoTheTargetAndClipped) {

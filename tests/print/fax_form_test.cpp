@@ -8,6 +8,8 @@
 
 #include "calc/state/calc_context.h"
 #include "data/setup_env.h"
+#include "runtime/item_stream.h"
+#include "services/lang_texts.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_owner.h"
 #include "support/temp_dir.h"
@@ -146,21 +148,25 @@ TEST_F(FaxForm, AFailedOpenOrSaveChangesNothing) {
   struct Case {
     const char* what;
     std::string content;
-    std::string text;
   };
+  std::string machine;
+  ASSERT_EQ(rt::ReadWholeFile(std::string(KALVE_SYSDATA) + "/INIDT0.KDF", machine), 0);
   const Case cases[] = {
-      {"empty", "", Text(3018)},
-      {"two lines", "\"a\",\"b\",\"c\",\"d\"\r\n\"e\",\"f\",\"g\",\"h\",\"i\",\"j\"\r\n",
-       Text(3018)},
-      {"broken quote", "\"a\r\n", Text(3018)},
+      {"empty", ""},
+      {"two lines", "\"a\",\"b\",\"c\",\"d\"\r\n\"e\",\"f\",\"g\",\"h\",\"i\",\"j\"\r\n"},
+      {"broken quote", "\"a\r\n"},
+      // A machine file renamed: its first fifteen items would read as texts.
+      {"a machine file", machine},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ui.boxes.clear();
-    dialogs.Pick(dir.Write("bad.ADD", c.content));
+    const std::string bad = dir.Write("bad.ADD", c.content);
+    dialogs.Pick(bad);
     form.OpenAddFile();
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].text, c.text);
+    // The damaged-file box names the file and what is wrong with it.
+    EXPECT_EQ(ui.boxes[0].text, Text(3018) + "\r\n" + bad + "\r\n" + Text(app::kDamagedFileText));
     EXPECT_EQ(ui.boxes[0].title, Text(3018));
     EXPECT_EQ(form.txt, boxes);
     EXPECT_EQ(form.caption, caption);
@@ -174,7 +180,7 @@ TEST_F(FaxForm, AFailedOpenOrSaveChangesNothing) {
   dialogs.Pick(locked);
   EXPECT_FALSE(form.SaveAddFile());
   ASSERT_EQ(ui.boxes.size(), 1u);
-  EXPECT_EQ(ui.boxes[0].text, Text(3016));
+  EXPECT_EQ(ui.boxes[0].text, Text(3016) + "\r\n" + locked);
   EXPECT_EQ(ui.boxes[0].title, Text(3008));
   EXPECT_EQ(form.caption, caption);
   EXPECT_EQ(form.mFileName, good);

@@ -13,8 +13,10 @@
 #include "print/print_state.h"
 #include "print/printer_module.h"
 #include "runtime/fault.h"
+#include "services/lang_texts.h"
 #include "support/fake_owner.h"
 #include "support/recording_canvas.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -107,6 +109,7 @@ class PrintDialogRules : public testing_support::SetupEnv {
   std::string failing;
   int16_t reportStart = 0;
   testing_support::FakePrintService printer;
+  testing_support::TempDir dir;
 };
 
 TEST_F(PrintDialogRules, AFreshDialogOffersTheInquirySheetAndPageNumbers) {
@@ -315,6 +318,33 @@ TEST_F(PrintDialogRules, APrinterThatRefusesTheJobIsReported) {
   EXPECT_FALSE(form.unloaded);
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0].text, QTNMAIN::GetMsgText(506));
+}
+
+// A PDF file that could not be written whole is named, not the printer; the
+// box says that the file there before was kept.
+TEST_F(PrintDialogRules, APdfFileThatCouldNotBeWrittenIsNamedInTheBox) {
+  printing::PrintForm form = Loaded();
+  Tick(form, {1});
+  QTNMAIN::gResultShown = 1;
+  const std::string pdf = dir.Write("axis 3.pdf", "%PDF-1.4 kept\n%%EOF\n");
+  printer.failOutput = true;
+  printer.failFile = pdf;
+  form.cmdOK_Click();
+  EXPECT_FALSE(form.unloaded);
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_NE(ui.boxes[0].text, QTNMAIN::GetMsgText(506));
+  EXPECT_EQ(ui.boxes[0].text, app::Text(app::kPdfNotWrittenText) + "\r\n" + pdf + "\r\n" +
+                                  app::Text(app::kPdfKeptText));
+  EXPECT_EQ(ui.boxes[0].style & 0xF0, platform::MB_ICONEXCLAMATION);
+  EXPECT_EQ(ui.boxes[0].owner, self);
+  EXPECT_FALSE(app::Text(app::kPdfNotWrittenText).empty());
+  EXPECT_FALSE(app::Text(app::kPdfKeptText).empty());
+  // The next job's failure is the printer's again.
+  printer.failOutput = true;
+  printer.failFile.clear();
+  form.cmdOK_Click();
+  ASSERT_EQ(ui.boxes.size(), 2u);
+  EXPECT_EQ(ui.boxes[1].text, QTNMAIN::GetMsgText(506));
 }
 
 TEST_F(PrintDialogRules, AFaultBeforeTheJobIsMessage507) {

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <filesystem>
+#include <thread>
+#include <vector>
 
 #include "support/temp_dir.h"
 
@@ -109,6 +112,23 @@ TEST(WholeFile, AFileAboveTheLimitIsRefusedBeforeItIsRead) {
   EXPECT_EQ(rt::ReadWholeFile(dir.Path() + "small.kdf", content, 2), -4);
 }
 
+// A pipe (or a device) of that name is there but cannot be opened as a file:
+// "cannot be opened", not "not found", and the read never waits for a writer.
+TEST(ReadWholeFile, APipeIsThereButCannotBeOpened) {
+  testing_support::TempDir dir;
+  const std::string pipe = dir.Path() + "axis.KDF";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  std::string content = "stale";
+  EXPECT_EQ(rt::ReadWholeFile(pipe, content), -3);
+  EXPECT_EQ(content, "");
+  rt::ItemReader in;
+  EXPECT_EQ(rt::OpenItemFile(pipe, in), -3);
+  EXPECT_EQ(rt::ReadWholeFile("/dev/null", content), -3);
+  // A folder and a missing name are not found.
+  EXPECT_EQ(rt::ReadWholeFile(dir.Path(), content), -2);
+  EXPECT_EQ(rt::ReadWholeFile(dir.Path() + "missing.KDF", content), -2);
+}
+
 namespace fs = std::filesystem;
 
 class ReplaceFile : public ::testing::Test {
@@ -173,6 +193,58 @@ TEST_F(ReplaceFile, NewFilesFoldersAndLoops) {
   EXPECT_EQ(Bytes(dir.Path() + "later.kdf"), "n");
   EXPECT_TRUE(fs::is_symlink(dir.Path() + "pending.kdf"));
   EXPECT_TRUE(NoTemporaryLeft());
+}
+
+// Two saves of one file at the same time (two windows, or two programs)
+// each tell the truth: both succeed, and the file holds one of them whole.
+TEST_F(ReplaceFile, TwoSavesOfOneFileAtOnceBothSucceedAndOneStandsWhole) {
+  const std::string path = dir.Write("shared.kdf", "old");
+  const std::string a(4096, 'a'), b(4096, 'b');
+  std::atomic<bool> go{false};
+  std::vector<int> failures[2];
+  auto saver = [&](int who, const std::string& content) {
+    while (!go) std::this_thread::yield();
+    for (int i = 0; i < 200; ++i)
+      if (const int rc = rt::ReplaceFileSafely(path, content); rc != 0) failures[who].push_back(rc);
+  };
+  std::thread first(saver, 0, a), second(saver, 1, b);
+  go = true;
+  first.join();
+  second.join();
+  EXPECT_TRUE(failures[0].empty()) << failures[0].size() << " saves reported failed, first "
+                                   << (failures[0].empty() ? 0 : failures[0].front());
+  EXPECT_TRUE(failures[1].empty()) << failures[1].size() << " saves reported failed";
+  const std::string last = Bytes(path);
+  EXPECT_TRUE(last == a || last == b);
+  EXPECT_TRUE(NoTemporaryLeft());
+}
+
+// A name as long as a folder takes one saves, new and again over itself; a
+// longer one cannot be created.
+TEST_F(ReplaceFile, ANameOfTheLongestLengthSaves) {
+  const std::string longest = dir.Path() + std::string(251, 'n') + ".KDF";
+  EXPECT_EQ(rt::ReplaceFileSafely(longest, "first"), 0);
+  EXPECT_EQ(rt::ReplaceFileSafely(longest, "second"), 0);
+  EXPECT_EQ(Bytes(longest), "second");
+  const std::string tooLong = dir.Path() + std::string(252, 'n') + ".KDF";
+  EXPECT_EQ(rt::ReplaceFileSafely(tooLong, "x"), -6);
+  EXPECT_TRUE(NoTemporaryLeft());
+}
+
+// A folder that takes no new file (by its mode, whoever the user is) is
+// reported as such, for a new file and for one that is there and writable,
+// which is kept.
+TEST_F(ReplaceFile, AFolderThatTakesNoFileIsReportedAsNotWritable) {
+  const std::string there = dir.Write("locked/plan.kdf", "previous");
+  const std::string folder = dir.Path() + "locked";
+  ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+  EXPECT_EQ(rt::ReplaceFileSafely(there, "new"), rt::kFolderNotWritable);
+  EXPECT_EQ(rt::ReplaceFileSafely(folder + "/new.kdf", "new"), rt::kFolderNotWritable);
+  ::chmod(folder.c_str(), 0755);
+  EXPECT_EQ(Bytes(there), "previous");
+  EXPECT_FALSE(fs::exists(folder + "/new.kdf"));
+  EXPECT_TRUE(NoTemporaryLeft());
+  EXPECT_EQ(rt::ReplaceFileSafely(there, "new"), 0);
 }
 
 }  // namespace

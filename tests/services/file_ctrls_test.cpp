@@ -119,6 +119,45 @@ TEST_F(FileRoutines, CancelEndsTheCheckedBoxes) {
   EXPECT_EQ(ui.boxes[0].title, m->Langs(3030));
 }
 
+// A name saved without an extension gets the one the box saves, for each of
+// the types saved; a name with another extension is still refused, and a
+// completed name of a file that is there goes back to the box to be asked
+// about, rather than replacing the file unasked.
+TEST_F(FileRoutines, SaveAddsTheExtensionToANameTypedWithoutOne) {
+  testing_support::TempDir dir;
+  for (const char* extension : {".KDF", ".QSO", ".ADD"}) {
+    SCOPED_TRACE(extension);
+    FakeFileDialogs dialogs;
+    dialogs.Pick(dir.Path() + "axis 3");
+    platform::FileDialog d;
+    d.Flags = platform::OFN_OVERWRITEPROMPT;
+    EXPECT_TRUE(ComDialogs::ShowSaveChecked(owner, d, extension));
+    EXPECT_EQ(d.FileName, dir.Path() + "axis 3" + extension);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].dialog.DefaultExt, std::string(extension).substr(1));
+    EXPECT_TRUE(ui.boxes.empty());
+  }
+
+  FakeFileDialogs dialogs;
+  dialogs.Pick(dir.Path() + "notes.txt");
+  dialogs.Cancel();
+  platform::FileDialog refused;
+  EXPECT_FALSE(ComDialogs::ShowSaveChecked(owner, refused, ".KDF"));
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].title, m->Langs(3030));
+
+  const std::string there = dir.Write("plan.KDF", "old");
+  FakeFileDialogs again;
+  again.Pick(dir.Path() + "plan");
+  again.Pick(there);
+  platform::FileDialog d;
+  d.Flags = platform::OFN_OVERWRITEPROMPT;
+  EXPECT_TRUE(ComDialogs::ShowSaveChecked(owner, d, ".KDF"));
+  ASSERT_EQ(again.shown.size(), 2u);
+  EXPECT_EQ(again.shown[1].dialog.FileName, there);
+  EXPECT_EQ(d.FileName, there);
+}
+
 // A help window that records the pages it was asked to show.
 class RecordingHelp final : public platform::HelpViewer {
  public:

@@ -81,6 +81,7 @@ bool FakePrintService::Output(const std::string& title,
                               const std::vector<platform::RecordedPage>& pages) {
   if (failOutput) {
     failOutput = false;
+    SetFailedFile(failFile);
     return false;
   }
   jobs.push_back({title, pages});

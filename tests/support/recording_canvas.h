@@ -70,8 +70,10 @@ class FakePrintService final : public platform::PrintService {
     int32_t flags;
   };
   std::vector<Choice> choices;
-  // When set, the printer refuses the next finished job.
+  // When set, the printer refuses the next finished job; with a file named,
+  // as a PDF file that could not be written.
   bool failOutput = false;
+  std::string failFile;
   struct Job {
     std::string title;
     std::vector<platform::RecordedPage> pages;

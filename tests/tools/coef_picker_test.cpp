@@ -134,7 +134,9 @@ TEST_F(CoefPickerTest, EmptyOrMissingTablesAreReportedOnceAndRowsOfZeroAreNot) {
     EXPECT_FALSE(picker.FocusFirstRow());
     ASSERT_EQ(ui.boxes.size(), c.box ? 1u : 0u) << (c.content ? c.content : "none");
     if (c.box) {
-      EXPECT_EQ(ui.boxes[0].text, Text(3018));
+      // The box names the table and what is wrong with it.
+      EXPECT_EQ(ui.boxes[0].text, Text(3018) + "\r\n" + folder.Path() + "FRICTBL.DAT\r\n" +
+                                      Text(c.content ? app::kDamagedFileText : 3021));
       EXPECT_EQ(ui.boxes[0].title, Text(1081));
     }
     EXPECT_FALSE(picker.Activate(testing_support::AnOwner()));  // once only
@@ -151,7 +153,9 @@ TEST_F(CoefPickerTest, ADamagedTableIsAReadErrorWithNothingToChoose) {
                 "\"Steel\",0.1,0.2\r\n\"Huge\",0.1,2147483.648\r\n"}});
     Open(friction, true);
     ASSERT_EQ(ui.boxes.size(), 1u) << friction;
-    EXPECT_EQ(ui.boxes[0].text, Text(3018));
+    EXPECT_EQ(ui.boxes[0].text, Text(3018) + "\r\n" + folder.Path() +
+                                    (friction ? "FRICTBL.DAT" : "EFFCTBL.DAT") + "\r\n" +
+                                    Text(app::kDamagedFileText));
     for (const tools::CoefRowView& row : picker.Rows()) EXPECT_FALSE(row.Visible);
     for (int i = 0; i < 2; ++i) {
       if (friction)

@@ -1,6 +1,7 @@
 // The coupling inertia table: the header, the rows of the table grouped by
 // series, the merging of equal cells and the printout.
 #include "tools/coupling_table.h"
+#include "services/lang_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,7 @@ TEST_F(CouplingTableTest, TheHeaderShowsEachGroupTitleAsOneCell) {
   const CouplingGrid& g = Open(nullptr);  // no table: a box, the header and one empty row
   EXPECT_FALSE(loaded);
   ASSERT_EQ(ui.boxes.size(), 1u);
-  EXPECT_EQ(ui.boxes[0].text, Text(3021));
+  EXPECT_EQ(ui.boxes[0].text, Text(3021) + "\r\n" + folder.Path() + "MIKIPULI.TBL");
   ASSERT_EQ(g.Rows(), 4);
   const std::vector<CellSpan> spans = tools::MergedCells(g);
   EXPECT_TRUE(Has(spans, {0, 2, 1, 5}));   // Size and torque
@@ -109,7 +110,8 @@ TEST_F(CouplingTableTest, EmptyAndDamagedTables) {
   const CouplingGrid& g = Open(&cut);
   EXPECT_FALSE(loaded);
   ASSERT_EQ(ui.boxes.size(), 1u);
-  EXPECT_EQ(ui.boxes[0].text, Text(3018));
+  EXPECT_EQ(ui.boxes[0].text,
+            Text(3018) + "\r\n" + folder.Path() + "MIKIPULI.TBL\r\n" + Text(app::kDamagedFileText));
   EXPECT_EQ(g.Rows(), 4);
   EXPECT_EQ(g.Cells[3][1], "A1");
 }

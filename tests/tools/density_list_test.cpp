@@ -1,5 +1,6 @@
 // The material density list: its rows, its keys and its printout.
 #include "tools/density_list.h"
+#include "services/lang_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +104,8 @@ TEST_F(DensityListTest, AnEmptyTableIsReportedOnceAndCannotPrint) {
   list.Activate(reinterpret_cast<platform::WindowRef>(this));
   list.Activate(reinterpret_cast<platform::WindowRef>(this));
   ASSERT_EQ(ui.boxes.size(), 1u);
-  EXPECT_EQ(ui.boxes[0].text, Text(3018));
+  // The box names the table and what is wrong with it.
+  EXPECT_EQ(ui.boxes[0].text, Text(3018) + "\r\n" + folder.Path() + "DENCTBL.DAT\r\n" + Text(3021));
   EXPECT_EQ(ui.boxes[0].title, Text(1061));
   EXPECT_EQ(ui.boxes[0].style & 0xF, platform::MB_OK);
 }

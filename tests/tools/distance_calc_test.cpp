@@ -1,6 +1,7 @@
 // The linear-motor travel calculator: its table, the check of a count, the
 // travel, and what is kept between openings.
 #include "tools/distance_calc.h"
+#include "services/lang_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -174,7 +175,10 @@ TEST_F(DistanceCalcTest, WithoutAUsableTableTheWindowIsInertAndKeepsNothing) {
     Open();
     EXPECT_FALSE(calc.HasModels());
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].text, Text(c.message));
+    // The box names the table and, when it is there, what is wrong with it.
+    EXPECT_EQ(ui.boxes[0].text,
+              Text(c.message) + "\r\n" + folder.Path() + "LENGTH_LM.MDT" +
+                  (c.message == 3018 ? "\r\n" + Text(app::kDamagedFileText) : std::string()));
     EXPECT_EQ(calc.ModelIndex(), -1);
     for (const tools::DistanceRowView& row : calc.Rows()) EXPECT_FALSE(row.Enabled);
     calc.SetCount(0, "5");

@@ -521,7 +521,7 @@ TEST_F(InertiaDialogOwnTables, ShortItemTablesAndMissingLayouts) {
   dialog->CalcList();
   EXPECT_TRUE(view->calcListTexts.empty());
   ASSERT_EQ(ui.boxes.size(), 1u);
-  EXPECT_EQ(ui.boxes[0].text, Text(3021));
+  EXPECT_EQ(ui.boxes[0].text, Text(3021) + "\r\n" + folder.Path() + "INACAL2.PDT");
   EXPECT_EQ(ui.boxes[0].title, Text(3018));
   // An empty layout ends the click silently.
   folder.Write("INACAL2.PDT", "");

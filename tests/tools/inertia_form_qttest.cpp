@@ -18,6 +18,7 @@
 #include "data/setup_env.h"
 #include "platform/qt/qt_print_service.h"
 #include "platform/qt/qt_user_interface.h"
+#include "services/lang_texts.h"
 #include "support/main_form_env.h"
 #include "support/pdf_qt.h"
 #include "support/recording_canvas.h"
@@ -397,7 +398,8 @@ TEST_F(DensityPrint, AnEmptyTableOpensOnceWithItsBoxAndCannotPrint) {
   });
   FormCtrls::ShowDensityListForm(platform::ToRef(&owner));
   ASSERT_EQ(ui.boxes.size(), 1u);
-  EXPECT_EQ(ui.boxes[0].text, m->Langs(3018));
+  EXPECT_EQ(ui.boxes[0].text,
+            m->Langs(3018) + "\r\n" + folder.Path() + "DENCTBL.DAT\r\n" + m->Langs(3021));
 }
 
 }  // namespace

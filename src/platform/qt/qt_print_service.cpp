@@ -1,5 +1,6 @@
 #include "platform/qt/qt_print_service.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QPageLayout>
@@ -79,18 +80,33 @@ bool QtPrintService::PaintToFile(const std::string& title, const std::vector<Rec
   // target's place the one way every file of the program is written, so it
   // gets the same mode as the program's other files (and keeps the mode of a
   // file it replaces) and a failure leaves the old file as it was.
-  QTemporaryFile scratch(QDir::tempPath() + QStringLiteral("/kalve-print-XXXXXX.pdf"));
-  if (!scratch.open()) return false;
-  scratch.close();
-  printer_->setOutputFileName(scratch.fileName());
-  const bool painted = Paint(title, pages);
-  printer_->setOutputFileName(target);
-  if (!painted) return false;
-  QFile document(scratch.fileName());
-  if (!document.open(QIODevice::ReadOnly)) return false;
-  const QByteArray content = document.readAll();
-  if (document.error() != QFileDevice::NoError) return false;
-  return rt::ReplaceFileSafely(target.toStdString(), content.toStdString()) == 0;
+  const QString folder = scratchFolder_.isEmpty() ? QDir::tempPath() : scratchFolder_;
+  QTemporaryFile scratch(folder + QStringLiteral("/kalve-print-XXXXXX.pdf"));
+  bool done = false;
+  if (scratch.open()) {
+    scratch.close();
+    printer_->setOutputFileName(scratch.fileName());
+    const bool painted = Paint(title, pages);
+    printer_->setOutputFileName(target);
+    QFile document(scratch.fileName());
+    if (painted && document.open(QIODevice::ReadOnly)) {
+      const QByteArray content = document.readAll();
+      // The PDF writer does not report a write that failed (a full disk or
+      // temporary folder): only a document that is whole replaces the file.
+      done = document.error() == QFileDevice::NoError && IsWholePdf(content) &&
+             rt::ReplaceFileSafely(target.toStdString(), content.toStdString()) == 0;
+    }
+  }
+  if (!done) SetFailedFile(target.toStdString());
+  return done;
+}
+
+bool IsWholePdf(const QByteArray& content) {
+  if (!content.startsWith("%PDF-")) return false;
+  // A document ends with its cross-reference pointer and the end mark; blank
+  // lines may follow.
+  const QByteArray end = content.right(1024).trimmed();
+  return end.endsWith("%%EOF") && end.contains("startxref");
 }
 
 }  // namespace platform

@@ -2,7 +2,9 @@
 // The program's one printer as a QPrinter: the printer choice is the
 // desktop's print dialog (its CUPS printers and "Print to file (PDF)"), and
 // finished jobs are painted on the printer. A PDF file is painted aside and
-// takes its place, complete, through the program's one file replacement.
+// takes its place, complete, through the program's one file replacement;
+// a painted file that is not a whole PDF never takes it.
+#include <QByteArray>
 #include <QPrinter>
 #include <functional>
 #include <memory>
@@ -28,6 +30,9 @@ class QtPrintService final : public PrintService {
   // empty one restores the print dialog.
   using Chooser = std::function<PrinterChoice(QPrinter& printer, QWidget* owner, int32_t flags)>;
   void SetChooser(Chooser chooser) { chooser_ = std::move(chooser); }
+  // Where a PDF file is painted before it takes its place; empty for the
+  // system's temporary folder.
+  void SetScratchFolder(QString folder) { scratchFolder_ = std::move(folder); }
 
   PrinterChoice ChoosePrinter(WindowRef owner, int32_t flags) override;
   std::string PrinterName() const override;
@@ -43,8 +48,12 @@ class QtPrintService final : public PrintService {
 
   std::unique_ptr<QPrinter> printer_;
   Chooser chooser_;
+  QString scratchFolder_;
   QtPageMetrics metrics_;
 };
+
+// True when `content` is a PDF document written to its end.
+bool IsWholePdf(const QByteArray& content);
 
 // The desktop's print dialog on the printer, owned by `owner`.
 PrinterChoice ShowPrintDialog(QPrinter& printer, QWidget* owner, int32_t flags);

@@ -151,11 +151,24 @@ OwnerCentring::~OwnerCentring() {
   qApp->removeEventFilter(this);
 }
 
+// The window a box is centred over: the owner, or, while the owner is not
+// on the screen (a dialog that is still placed out of sight while it loads),
+// the nearest window below it that is, so that the box opens over the
+// program rather than in a corner of the screen. Null when none is.
+QWidget* OnScreenOwner(QWidget* owner) {
+  for (QWidget* w = owner; w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
+    QScreen* screen = ScreenOf(w);
+    if (w->isVisible() && screen && screen->geometry().intersects(w->frameGeometry())) return w;
+  }
+  return nullptr;
+}
+
 void OwnerCentring::Centre(QWidget* window) const {
   if (!window) return;
-  QScreen* screen = ScreenOf(owner_ ? owner_.data() : window);
+  QWidget* over = OnScreenOwner(owner_.data());
+  QScreen* screen = ScreenOf(over ? over : owner_ ? owner_.data() : window);
   const QRect screenRect = screen ? screen->geometry() : QRect(0, 0, 800, 600);
-  const QRect ownerRect = owner_ ? owner_->frameGeometry() : screenRect;
+  const QRect ownerRect = over ? over->frameGeometry() : screenRect;
   const QRect frame = window->frameGeometry();
   const platform::Point p =
       platform::CentreOnOwner(ToRect(ownerRect), frame.width(), frame.height(), ToRect(screenRect));

@@ -193,7 +193,7 @@ bool CalcSheetWindow::FileOutput(platform::WindowRef owner) {
   const int rc = rt::ReplaceFileSafely(dialog.FileName, ExportText(sheet));
   if (rc != 0) {
     if (QTNMAIN::gPrjManager)
-      QTNMAIN::gPrjManager->ErrorFileMessage(owner, static_cast<int16_t>(rc));
+      QTNMAIN::gPrjManager->ErrorFileMessage(owner, static_cast<int16_t>(rc), dialog.FileName);
     return false;
   }
   mLastFileName = dialog.FileName;

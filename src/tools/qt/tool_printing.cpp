@@ -23,9 +23,7 @@ void PrintToolList(QWidget* owner, QPushButton* button, const std::string& title
     result = platform::JobResult::Failed;
   }
   button->setEnabled(true);
-  if (result != platform::JobResult::Printed)
-    ComDialogs::ShowMessage(platform::ToRef(owner), QTNMAIN::GetMsgText(506),
-                            platform::MB_ICONINFORMATION, QTNMAIN::GetMsgText(435));
+  if (result != platform::JobResult::Printed) QTNMAIN::ShowPrintFailure(platform::ToRef(owner));
 }
 
 }  // namespace tools

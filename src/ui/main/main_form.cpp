@@ -250,11 +250,16 @@ void MainForm::Form_Activate() {
   mUpdating = 0;
 
   if (mDataReady == 0) {
-    // Fixed texts: the language files may be what could not be read.
-    platform::Ui().ShowPlainMessage(
-        "The necessary data for the program was not able to be read.\r"
-        "Could you please prepare all the data files and execute again.    ",
-        platform::MB_OK | platform::MB_ICONEXCLAMATION, "PXTUD6-KALVE402R");
+    // Fixed texts: the language files may be what could not be read. The
+    // file that failed stands on the second line, so that the user knows
+    // which one to prepare; the program then ends as a failed start.
+    std::string text = "The necessary data for the program was not able to be read.\r";
+    const std::string failed = manager_ ? manager_->FailedDataFile() : std::string();
+    if (!failed.empty()) text += failed + "\r";
+    text += "Could you please prepare all the data files and execute again.    ";
+    platform::Ui().ShowPlainMessage(text, platform::MB_OK | platform::MB_ICONEXCLAMATION,
+                                    "PXTUD6-KALVE402R");
+    startFailed_ = true;
     view_.Unload();
     return;
   }

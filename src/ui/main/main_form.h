@@ -176,6 +176,9 @@ class MainForm final : public app::MainWindowPort {
   // --- Window events ---------------------------------------------------------
   void Form_Load();
   void Form_Activate();
+  // True once the first activation has ended the program for data it could
+  // not read: the program then exits with a failure status.
+  bool StartFailed() const { return startFailed_; }
   // True when the closing is cancelled.
   bool Form_QueryUnload();
   void Form_Unload();
@@ -299,6 +302,8 @@ class MainForm final : public app::MainWindowPort {
   // -1 when the file was read into the record of its kind.
   int16_t LoadDataFile(const std::string& path);
   void RefreshAfterLoad();
+  // After an open: the status bar names what the record lost on its way in.
+  void ShowLoadNotes();
   void CheckUnitMenu(int16_t system);
   // Withdraws the series choices that do not offer the hand-chosen output.
   void CheckManualOutPower();
@@ -381,6 +386,10 @@ class MainForm final : public app::MainWindowPort {
   // then abandons the open (OpenAbandoned unwinds to it).
   struct OpenAbandoned {};
   bool opening_ = false;
+  // The first activation found the data incomplete and ended the program.
+  bool startFailed_ = false;
+  // The open under way took a file over (its notes are to be shown).
+  bool loadedNow_ = false;
   void SetStatus(const std::string& text, rt::Colour back);
   // The parameter row that takes a tool's value for quantity `code`: the
   // selected row when it has that code, else the first that has it, which is

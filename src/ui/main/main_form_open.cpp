@@ -178,6 +178,7 @@ void MainForm::OpenDataFile(const std::string& path) {
     UpdateMechView(gMechKind);
     const MechRecord* r = Record();
     UnitSystemCommand(r ? r->UnitSystem : int16_t{0});
+    ShowLoadNotes();
   } catch (const OpenAbandoned&) {
     opening_ = false;
     RestoreOpenBackup(backup);
@@ -194,14 +195,28 @@ void MainForm::OpenDataFile(const std::string& path) {
   opening_ = false;
 }
 
+void MainForm::ShowLoadNotes() {
+  if (!loadedNow_) return;
+  loadedNow_ = false;
+  const FileCtrls::KdfReadNotes& notes = manager_->User().LoadNotes();
+  if (!notes.missingOutput) return;
+  // The record opened without its output: the status bar says which one the
+  // output table lacks, so that the user chooses one knowingly.
+  SetStatus(Text(app::kOutputNotFoundText) + " " + std::to_string(notes.outputCode) + " (" +
+                notes.outputTable + ")",
+            rt::kLightRed);
+}
+
 int16_t MainForm::LoadDataFile(const std::string& path) {
   CUserMaster& user = manager_->User();
+  loadedNow_ = false;
   const int16_t check = user.LoadCheckUserData(view_.Ref(), path);
   if (check == 0) return 0;
   if (check == 1 && QuerySaveChanges(user.PendingMachine()) == 0) return 0;
   int16_t kind = -1;
   bool older = false;
   if (!user.LoadUserData(kind, older)) return 0;
+  loadedNow_ = true;
 
   const std::string description =
       kind >= 0 && kind < 13 ? rt::Trim(QTNMAIN::gMechData[U(kind)].Title) : std::string();

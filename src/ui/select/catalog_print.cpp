@@ -249,9 +249,7 @@ void PrintCatalog(CatalogFormView& view, const controls::GridControlPort& grid) 
     result = platform::JobResult::Failed;
   }
   RestoreControls(view);
-  if (result != platform::JobResult::Printed)
-    ComDialogs::ShowMessage(view.Window(), QTNMAIN::GetMsgText(506), platform::MB_ICONINFORMATION,
-                            QTNMAIN::GetMsgText(435));
+  if (result != platform::JobResult::Printed) QTNMAIN::ShowPrintFailure(view.Window());
 }
 
 }  // namespace uiselect

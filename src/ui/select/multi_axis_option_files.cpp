@@ -93,7 +93,7 @@ void MultiAxisOptionForm::ReadSizingFile() {
   const int16_t code =
       FileCtrls::ReadKdfFile(path, FileCtrls::HasExtension(path, ".QTN") ? 1 : 0, record);
   if (code != 0) {
-    manager_.ErrorFileMessage(Owner(), code);
+    manager_.ErrorFileMessage(Owner(), code, path);
     return;
   }
   ImportSizingData(record, path);
@@ -202,7 +202,7 @@ void MultiAxisOptionForm::OpenOptionFile() {
     return;
   }
   if (code != 0) {
-    manager_.ErrorFileMessage(Owner(), code);
+    manager_.ErrorFileMessage(Owner(), code, path);
     return;
   }
   // Rows the editor could never have stored (no cycle time, a group that is
@@ -258,7 +258,7 @@ bool MultiAxisOptionForm::SaveOptionFile() {
   mOption = AsSaved();
   const int16_t code = FileCtrls::WriteQsoFile(dialog.FileName, mOption);
   if (code != 0) {
-    manager_.ErrorFileMessage(Owner(), code);
+    manager_.ErrorFileMessage(Owner(), code, dialog.FileName);
     return false;
   }
   mFileName = dialog.FileName;

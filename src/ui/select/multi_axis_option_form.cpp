@@ -14,6 +14,7 @@
 #include "services/com_dialogs.h"
 #include "services/file_ctrls.h"
 #include "services/globals.h"
+#include "services/lang_texts.h"
 #include "services/units_master.h"
 
 namespace uiselect {
@@ -228,7 +229,14 @@ bool MultiAxisOptionForm::LoadCatalogData() {
   mOptions.resize(static_cast<std::size_t>(std::max<int16_t>(options, 0)));
   mDrvUnits.resize(static_cast<std::size_t>(std::max<int16_t>(units, 0)));
   if (options < 2 || units < 2) {
-    ComDialogs::ShowMessage(Owner(), Langs(3018), platform::MB_OK, captions.window);
+    // The box names the table that could not be used and what is wrong with it.
+    const bool optionTable = options < 2;
+    ComDialogs::ShowMessage(
+        Owner(),
+        app::DataFileFailureText(
+            folder + (optionTable ? s.optionTable : DrvUnitFile(mOption.SupplySel)),
+            optionTable ? options : units),
+        platform::MB_OK | platform::MB_ICONEXCLAMATION, captions.window);
     return false;
   }
   return true;

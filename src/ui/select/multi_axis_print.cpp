@@ -127,9 +127,7 @@ void MultiAxisOptionForm::PrintResult() {
     result = platform::JobResult::Failed;
   }
   mnuPrintEnabled = true;
-  if (result != platform::JobResult::Printed)
-    ComDialogs::ShowMessage(Owner(), QTNMAIN::GetMsgText(506), platform::MB_ICONINFORMATION,
-                            QTNMAIN::GetMsgText(435));
+  if (result != platform::JobResult::Printed) QTNMAIN::ShowPrintFailure(Owner());
 }
 
 }  // namespace uiselect

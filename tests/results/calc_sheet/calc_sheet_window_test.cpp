@@ -219,14 +219,16 @@ TEST_F(SheetWindow, AFailedWriteIsReportedAndKeepsTheOldFile) {
   w.Load();
   const std::string path = dir.Path() + "old.TXT";
   dir.Write("old.TXT", "the old export");
-  // The file cannot be written beside the old one.
-  std::filesystem::create_directories(path + ".kalve-tmp");
+  // The old file is read-only: it cannot be replaced.
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read |
+                                         std::filesystem::perms::group_read |
+                                         std::filesystem::perms::others_read);
   dialogs.Pick(path);
   EXPECT_FALSE(w.FileOutput(nullptr));
   EXPECT_EQ(ReadFile(path), "the old export");
   EXPECT_EQ(w.LastFileName(), "");
   ASSERT_EQ(ui.boxes.size(), 1u);
-  EXPECT_EQ(ui.boxes[0].text, manager->Langs(3016));
+  EXPECT_EQ(ui.boxes[0].text, manager->Langs(3016) + "\r\n" + path);
   EXPECT_EQ(ui.boxes[0].title, manager->Langs(3008));
   // A folder that does not exist.
   dialogs.Pick(dir.Path() + "no/such/folder/sheet.TXT");

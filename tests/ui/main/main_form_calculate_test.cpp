@@ -3,6 +3,7 @@
 // the failures) and the boxes that present it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -410,3 +411,23 @@ TEST_F(CalculateCommand, AWindingMachineIsCheckedBeforeItsRun) {
 }
 
 }  // namespace
+
+// The data folder gone while the program runs: Calculate cannot read what it
+// needs, and every box it shows names a file that is missing rather than
+// showing an empty title and text.
+TEST(CalculateWithoutData, EveryBoxNamesTheMissingFile) {
+  testing_support::DataCopy data;
+  MainFormEnv env;
+  auto& form = env.Start(data.Path());
+  ASSERT_EQ(form.mDataReady, -1);
+  env.ui.boxes.clear();
+  std::filesystem::remove_all(data.Path());
+  form.cmdRES_Click();
+  ASSERT_FALSE(env.ui.boxes.empty());
+  for (const auto& box : env.ui.boxes) {
+    SCOPED_TRACE(box.text);
+    EXPECT_FALSE(box.title.empty());
+    EXPECT_NE(box.text.find(env.Text(app::kMissingDataFileText) + " " + data.Path()),
+              std::string::npos);
+  }
+}

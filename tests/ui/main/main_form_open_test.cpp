@@ -461,6 +461,50 @@ TEST(MainFormOpen, EveryShippedDefaultRecordSurvivesSavingAndOpeningAgain) {
   }
 }
 
+// Save As completes a name typed without an extension with the one it saves,
+// and the file opens again under that name.
+TEST(MainFormOpen, SaveAsAddsTheExtensionToANameTypedWithoutOne) {
+  MainFormEnv env;
+  auto& form = env.Start();
+  TempDir dir;
+  env.dialogs.Pick(dir.Path() + "press axis");
+  EXPECT_EQ(form.SaveDataFileAs(), -1);
+  const std::string saved = dir.Path() + "press axis.KDF";
+  EXPECT_TRUE(std::filesystem::exists(saved));
+  EXPECT_EQ(env.Manager().User().FileName(0), saved);
+  for (const auto& box : env.ui.boxes) ADD_FAILURE() << box.text;
+  OpenByMenu(env, saved);
+  EXPECT_EQ(env.Manager().User().FileName(0), saved);
+}
+
+// A file whose output code the output table cannot map opens whole with no
+// output chosen, and the status bar says which output was not found.
+TEST(MainFormOpen, AnOutputTheTableLacksOpensTheFileWithNoOutputAndSaysWhich) {
+  MainFormEnv env;
+  env.Start();
+  TempDir dir;
+  const std::string path = Patched(dir, "unknown output.KDF", Shipped("INIDT0.KDF"),
+                                   "\r\n0,0,1,400,0\r\n", "\r\n0,0,2,123,0\r\n");
+  env.ui.boxes.clear();
+  OpenByMenu(env, path);
+  for (const auto& box : env.ui.boxes) ADD_FAILURE() << box.text;
+  ASSERT_EQ(QTNMAIN::gMechKind, 0);
+  EXPECT_EQ(env.Manager().User().FileName(0), path);
+  EXPECT_EQ(env.Current().OutPowerIndex, -1);
+  EXPECT_EQ(env.Current().OutPowerMode, 2);
+  EXPECT_EQ(env.fakes.lstMODE[3].ListIndex(), -1);
+  const std::string& status = env.fakes.lblSTARTUS.text;
+  EXPECT_NE(status.find(env.Text(app::kOutputNotFoundText)), std::string::npos) << status;
+  EXPECT_NE(status.find("123"), std::string::npos) << status;
+  EXPECT_NE(status.find("VOLCOMP.ADT"), std::string::npos) << status;
+  EXPECT_EQ(env.fakes.pnlSTATUS.backColor, rt::kLightRed);
+
+  // The next open of a file whose output the table holds says nothing of it.
+  env.Manager().SetStatusBar("", rt::kSysButtonFace);
+  OpenByMenu(env, Shipped("INIDT0.KDF"));
+  EXPECT_EQ(env.fakes.lblSTARTUS.text.find("123"), std::string::npos);
+}
+
 // Every kind the list offers, saved and opened again in automatic output and
 // at every output of its list (a direct drive's list too): the record comes
 // back field for field, the chosen output included, and the list shows it.

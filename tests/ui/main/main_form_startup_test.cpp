@@ -25,8 +25,8 @@ using testing_support::MainFormEnv;
 
 namespace {
 
-const char* const kFailureText =
-    "The necessary data for the program was not able to be read.\r"
+const std::string kFailureFirst = "The necessary data for the program was not able to be read.\r";
+const std::string kFailureLast =
     "Could you please prepare all the data files and execute again.    ";
 
 }  // namespace
@@ -82,7 +82,9 @@ TEST(MainFormStartup, WorkingFolderBecomesTheDocumentsFolder) {
   std::filesystem::current_path(before);
 }
 
-// Each of the nine counted loads ends the program at the first activation.
+// Each of the nine counted loads ends the program at the first activation;
+// the box names the file that could not be read on its second line, and the
+// program ends as a failed start.
 class MainFormMissingFile : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(MainFormMissingFile, EndsWithTheFixedEnglishBoxAndIsNeverCentred) {
@@ -90,10 +92,19 @@ TEST_P(MainFormMissingFile, EndsWithTheFixedEnglishBoxAndIsNeverCentred) {
   MainFormEnv env;
   auto& form = env.Start(data.Path());
   EXPECT_EQ(form.mDataReady, 0);
+  EXPECT_TRUE(form.StartFailed());
   ASSERT_EQ(env.ui.boxes.size(), 1u);
   const auto& box = env.ui.boxes[0];
   EXPECT_TRUE(box.plain);
-  EXPECT_EQ(box.text, kFailureText);
+  ASSERT_EQ(box.text.rfind(kFailureFirst, 0), 0u) << box.text;
+  ASSERT_GE(box.text.size(), kFailureFirst.size() + kFailureLast.size());
+  EXPECT_EQ(box.text.substr(box.text.size() - kFailureLast.size()), kFailureLast);
+  const std::string file = box.text.substr(
+      kFailureFirst.size(), box.text.size() - kFailureFirst.size() - kFailureLast.size());
+  // Without "MAINFRM.CHR" the data folder falls back to the program's.
+  const std::string expected =
+      std::string(GetParam()) == "MAINFRM.CHR" ? env.Manager().DataPath() : data.Path();
+  EXPECT_EQ(file, expected + GetParam() + "\r");
   EXPECT_EQ(box.style, platform::MB_OK | platform::MB_ICONEXCLAMATION);
   EXPECT_EQ(box.title, "PXTUD6-KALVE402R");
   EXPECT_EQ(env.view.unloads, 1);
@@ -105,6 +116,17 @@ INSTANTIATE_TEST_SUITE_P(NineLoads, MainFormMissingFile,
                          ::testing::Values("MAINFRM.CHR", "SUBFRM.CHR", "ERRMESG.CHR",
                                            "MESGCHR.CHR", "MECHSET.TBL", "UNITCNV.DAT",
                                            "AMPINDX.ADT", "MOTINDX.MDT", "PRISYMOPE.PDT"));
+
+// A data file that is there but damaged is named the same way.
+TEST(MainFormStartup, ADamagedDataFileIsNamedInTheStartUpBox) {
+  DataCopy data;
+  data.dir.Write("MECHSET.TBL", "\"not a table");
+  MainFormEnv env;
+  auto& form = env.Start(data.Path());
+  EXPECT_TRUE(form.StartFailed());
+  ASSERT_EQ(env.ui.boxes.size(), 1u);
+  EXPECT_EQ(env.ui.boxes[0].text, kFailureFirst + data.Path() + "MECHSET.TBL\r" + kFailureLast);
+}
 
 TEST(MainFormStartup, UnitNamesOfTheThirdSystemMissingAreReportedAfterNew) {
   DataCopy data({"UNITCHR2.CHR"});

@@ -124,8 +124,9 @@ TEST_F(MotOptionForm, GearKindChoiceRebuildsTheRatios) {
         const int32_t rotary = Entry(v.L(1), "Rotary-table gear head");
         ASSERT_GT(rotary, 0);
         v.Choose(1, rotary);
-        // By ratio, as every kind lists them: 3/35 is 1/11.67.
-        EXPECT_EQ(v.L(2).lines, (std::vector<std::string>{"1/10", "3/35", "1/20", "1/50"}));
+        // In the order stored records keep their positions in: 3/35 after
+        // 1/20, by its denominator.
+        EXPECT_EQ(v.L(2).lines, (std::vector<std::string>{"1/10", "1/20", "3/35", "1/50"}));
         v.Choose(2, 3);
         v.form->ApplyClick();
       },

@@ -212,6 +212,21 @@ TEST_F(OptionForm, StoringWithoutCatalogDataFails) {
   EXPECT_EQ(view.focus, OptionField::cmbMOTA);
 }
 
+// An option table that cannot be read is named in the box, with what is
+// wrong with it.
+TEST_F(OptionForm, AMissingOptionTableIsNamedInItsBox) {
+  const std::string copy = Copy();
+  std::filesystem::remove(copy + "/QSZC.RDT");
+  Start(copy, 0, "US", false);
+  ui.boxes.clear();
+  MultiAxisOptionForm& f = Open(0);
+  EXPECT_EQ(f.cmbMOTA.ListCount(), 0);
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text,
+            Text(3018) + "\r\n" + manager->DataPath() + "QSZC.RDT\r\n" + Text(3021));
+  EXPECT_EQ(ui.boxes[0].title, f.captions.window);
+}
+
 TEST_F(OptionForm, FewerV5MAxesAskBeforeFilledRowsGo) {
   MultiAxisOptionForm& f = Open(1);
   const std::string motor = f.cmbMOTA.items.front(), unit = f.cmbAMP.items.front();
@@ -545,7 +560,8 @@ TEST_F(OptionForm, AFileOfAnotherLineOrADamagedOneChangesNothing) {
   dialogs.Pick(Path("cut.QSO"));
   f.OpenOptionFile();
   ASSERT_FALSE(ui.boxes.empty());
-  EXPECT_EQ(ui.boxes.back().text, Text(3018));
+  EXPECT_EQ(ui.boxes.back().text,
+            Text(3018) + "\r\n" + Path("cut.QSO") + "\r\n" + Text(app::kDamagedFileText));
   EXPECT_EQ(f.mOption.Motor, before.Motor);
   EXPECT_EQ(f.cmbJIKU.Text(), "  2");
 
