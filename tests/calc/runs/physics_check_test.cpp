@@ -345,8 +345,7 @@ TEST_F(PhysicsCheck, AnInclinedAxisHoldsItsLoadOverAStandstillOfASpeedPattern) {
 // the rms current in % of the rated current is the rms torque in % of the
 // rated torque, on the shipped catalog's motors for the default table, the
 // vertical axis and the inclined carriage (whose currents while holding the
-// load count as their torques do; the effective torque also holds over the
-// settling time, the current over the dwell alone).
+// load count as their torques do, over the settling time and the dwell).
 
 TEST_F(PhysicsCheck, TheRmsCurrentFollowsTheRmsTorque) {
   struct Case {
