@@ -222,7 +222,10 @@ void GetResultIndexMap(int16_t& forceFlag, double direction, ResultIndexMap& map
     map.Const = c;
     map.Stop = s;
   };
-  // R[732] is never written: it stands for a zero torque.
+  // R[732] is never written: it stands for a zero torque. A running torque is
+  // chosen by the flags its kind reads, as the effective torque chooses it; a
+  // flag the kind does not read (the rows keep both, set, whether the pattern
+  // shows them or not) must not take the row's current away.
   switch (QTNMAIN::gMechKind) {
     case 0:
     case 2:
@@ -236,11 +239,13 @@ void GetResultIndexMap(int16_t& forceFlag, double direction, ResultIndexMap& map
         set(200, 210, {170, 178, 171, 179}, {164, 174, 165, 175});
       break;
     case 3:
-      set(80, 90, {9, 732, 732, 732}, {303, 303, 303, 303});
+      // One running torque, whatever the flags.
+      set(80, 90, {9, 9, 9, 9}, {303, 303, 303, 303});
       break;
     case 4:
     case 5:
-      set(80, 90, {172, 732, 173, 732}, {732, 732, 732, 732});
+      // No external force: the workpiece flag alone.
+      set(80, 90, {172, 172, 173, 173}, {732, 732, 732, 732});
       break;
     case 7:
       if (I(100) != 0) {
@@ -249,12 +254,15 @@ void GetResultIndexMap(int16_t& forceFlag, double direction, ResultIndexMap& map
         set(80, 90, {144, 145, 146, 147}, {164, 164, 165, 165});
         forceFlag = direction > 0 ? 1 : 0;
       } else {
-        set(80, 90, {172, 732, 173, 732}, {172, 732, 173, 732});
+        // Level, as kinds 4 and 5: the workpiece flag alone, and nothing held
+        // while a segment stands.
+        set(80, 90, {172, 172, 173, 173}, {732, 732, 732, 732});
       }
       break;
     case 10:
       if (I(41) != 0 && I(153) == 0)
-        set(80, 90, {144, 145, 146, 147}, {732, 340, 732, 340});
+        // The base-torque form: with or without the external torque.
+        set(80, 90, {144, 145, 144, 145}, {732, 340, 732, 340});
       else
         // The separate-torque form, as the row's own load torque takes it.
         set(80, 90, {304, 306, 305, 307}, {732, 340, 732, 340});

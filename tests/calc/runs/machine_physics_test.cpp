@@ -193,6 +193,7 @@ class MachinePhysics : public RunsEnv {
       EXPECT_NEAR(R(35), e.rms, Tol(e.rms));
       EXPECT_NEAR(R(18), e.regen, Tol(e.regen) + e.regenRounding);
       EXPECT_NEAR(R(427), e.meanPower, Tol(e.meanPower) + e.powerRounding / e.cycle);
+      ExpectCurrentOfTheRmsTorque(e);
 
       // The automatic run takes the first motor of the series that carries
       // the machine: on that motor's inertia the physics must agree again,
@@ -211,6 +212,15 @@ class MachinePhysics : public RunsEnv {
   }
 
   static double Tol(double v) { return 2e-3 * std::fabs(v) + 1e-3; }
+  // Below the speed-current limit line the motor's current is its torque over
+  // the torque constant at every instant: the rms current is the current of
+  // the rms torque.
+  static void ExpectCurrentOfTheRmsTorque(const Expected& e) {
+    const double kt = QTNMAIN::gCurMotor.TorqueConst;
+    ASSERT_GT(kt, 0);
+    ASSERT_EQ(MSIZCAL::gCurrentOver, 0);
+    EXPECT_NEAR(R(720), e.rms / kt, Tol(e.rms / kt));
+  }
   // Motor r/min of a load speed in mm/s on a travel of `mmPerRev`.
   static double Rpm(double mmPerS, double mmPerRev) { return mmPerS * 60 / mmPerRev; }
 };
@@ -1003,6 +1013,15 @@ class LinearMachinePhysics : public RunsEnv {
     StartLinear(KALVE_SYSDATA);
   }
   static double Tol(double v) { return 2e-3 * std::fabs(v) + 1e-3; }
+  // Below the speed-current limit line the motor's current is its torque over
+  // the torque constant at every instant: the rms current is the current of
+  // the rms torque.
+  static void ExpectCurrentOfTheRmsTorque(const Expected& e) {
+    const double kt = QTNMAIN::gCurMotor.TorqueConst;
+    ASSERT_GT(kt, 0);
+    ASSERT_EQ(MSIZCAL::gCurrentOver, 0);
+    EXPECT_NEAR(R(720), e.rms / kt, Tol(e.rms / kt));
+  }
 };
 
 TEST_F(LinearMachinePhysics, SpeedPatternWithRampsBetweenSpeedsAndAReversal) {
