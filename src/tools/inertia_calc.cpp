@@ -276,9 +276,9 @@ void InertiaCalc::ClearResult() {
 }
 
 void InertiaCalc::Set() {
-  // A refused entry leaves the rows, and so the result worked out from them,
-  // as they were; only a stored value clears the result.
-  ClearStatusBar();
+  // Every Set clears the shown result before the entry is read, refused or
+  // not; a refusal's message then shows on the cleared status line.
+  ClearResult();
   const int32_t item = lstINADAT.SelectedIndex();
   const int32_t row = item - 1;
   if (item <= 0 || row >= InaItemCount) {
@@ -320,7 +320,6 @@ void InertiaCalc::Set() {
     }
     value = 0;
   }
-  ClearResult();
   InaValues[U(row)] = value;
   lstINADAT.SetSubItem(item, 2, shown);
   view_.FocusInputList();

@@ -274,29 +274,37 @@ TEST_F(InertiaDialog, SetOnTheLastRowGoesBackToTheFirstAndEnterWraps) {
   EXPECT_EQ(view->labels[1], "Height L");
 }
 
-// A refused entry changes no row: the result worked out from them stays, with
-// the refusal's numbered message. A stored value clears it.
-TEST_F(InertiaDialog, ARefusedEntryKeepsTheResultAndAStoredValueClearsIt) {
-  Open(1, 0, {"200", "0", "", "", "10"}, true);
-  dialog->Calculate();
-  ASSERT_TRUE(view->enabled[View::kInputButton]);
-  const std::string shown = view->labels[2];
-  for (const char* refused : {"abc", "-3", "0"}) {
-    Enter(2, refused);
-    EXPECT_FALSE(window.status.empty()) << refused;
-    EXPECT_TRUE(view->enabled[View::kInputButton]) << refused;
-    EXPECT_EQ(view->labels[2], shown) << refused;
+// Every Set clears the shown result before it reads the entry: a refused
+// entry, which changes no row, as much as a stored one. The refusal's numbered
+// message stays in the status line the dialog shows.
+TEST_F(InertiaDialog, EverySetClearsTheShownResultAndARefusalKeepsItsMessage) {
+  struct Case {
+    const char* entry;
+    int32_t message;  // 0: stored
+  };
+  for (const Case c :
+       {Case{"abc", 2002}, Case{"-3", 2003}, Case{"0", 2003}, Case{"", 2002}, Case{"12", 0}}) {
+    SCOPED_TRACE(std::string("\"") + c.entry + "\"");
+    Open(1, 0, {"200", "0", "", "", "10"}, true);
+    dialog->Calculate();
+    ASSERT_TRUE(view->enabled[View::kInputButton]);
+    ASSERT_TRUE(view->enabled[View::kListButton]);
+    ASSERT_NE(view->labels[2], Text(1047));
+    Enter(2, c.entry);
+    EXPECT_EQ(window.status, c.message == 0 ? "" : Text(c.message));
+    if (c.message != 0) {
+      EXPECT_EQ(window.statusBack, rt::kLightRed);
+    }
+    EXPECT_EQ(Value(2), c.message == 0 ? "12.000" : "10.000");
+    EXPECT_FALSE(view->enabled[View::kInputButton]);
+    EXPECT_FALSE(view->enabled[View::kListButton]);
+    EXPECT_EQ(view->labels[2], Text(1047));
+    EXPECT_EQ(dialog->Result().ResultText, "");
+    dialog->CalcList();  // no result: nothing opens
+    EXPECT_TRUE(view->calcListTexts.empty());
+    dialog->Input();  // disabled: nothing happens
+    EXPECT_FALSE(dialog->ResultStatus);
   }
-  Enter(2, "12");
-  EXPECT_EQ(window.status, "");
-  EXPECT_FALSE(view->enabled[View::kInputButton]);
-  EXPECT_FALSE(view->enabled[View::kListButton]);
-  EXPECT_EQ(view->labels[2], Text(1047));
-  EXPECT_EQ(dialog->Result().ResultText, "");
-  dialog->CalcList();  // no result: nothing opens
-  EXPECT_TRUE(view->calcListTexts.empty());
-  dialog->Input();  // disabled: nothing happens
-  EXPECT_FALSE(dialog->ResultStatus);
 }
 
 TEST_F(InertiaDialog, FailedCalculationShowsItsMessageAndKeepsTheButtonsOff) {
