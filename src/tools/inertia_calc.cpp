@@ -327,8 +327,14 @@ void InertiaCalc::Set() {
 }
 
 double InertiaCalc::RowValueSI(int16_t r) const {
-  const double shown = ToNumber(rt::Trim(lstINADAT.SubItem(r + 1, 2)));
-  return QTNMAIN::ConvertUnitNumber(shown, InaItems[U(r)].UnitCode, InaCnvMode, 0, 1);
+  const std::string shown = rt::Trim(lstINADAT.SubItem(r + 1, 2));
+  const std::string& code = InaItems[U(r)].UnitCode;
+  CUnitsMaster* units = Units();
+  if (!units) return QTNMAIN::ConvertUnitNumber(ToNumber(shown), code, InaCnvMode, 0, 1);
+  // The shown value becomes its SI text, which is read back: the formulas
+  // work with the precision of that text, the precision their texts print.
+  std::string unit;
+  return units->StrtoDbl(units->ConvertValueUnits(shown, code, InaCnvMode, unit, 1));
 }
 
 bool InertiaCalc::RunFormula(InertiaCalcResult& result) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -471,6 +472,31 @@ TEST_F(InertiaDialog, CalculationListOpensWithTheTextOfItsLayout) {
             "10)^4)\r"
             "      = 144.501 [" +
                 QTNMAIN::gUnitNames[0][7][0] + "]\r" + std::string(168, '-'));
+}
+
+// Each input is read as its SI text, as the formula text prints it: a solid
+// steel cylinder of 9 x 27 in (228.600 x 685.800 mm, 0.00785 kg/cm³) gives by
+// hand from its printed formula 34.2514 lb·ft², and shows 34.251, in the
+// dialog and in its calculation list (the inputs taken at full precision gave
+// 34.252).
+TEST_F(InertiaDialog, InputsAreReadAsTheirSiTexts) {
+  Open(0, 2);
+  Enter(0, "9");
+  Enter(1, "0");
+  Enter(2, "27");
+  Enter(3, "0.2836");
+  dialog->Calculate();
+  const tools::InertiaCalcResult& result = dialog->Result();
+  ASSERT_EQ(result.FormulaLines[0], "((3.1416 * 0.28360 * 27.000) / 4608) * (9.000^4 - 0.000^4)");
+  const double byHand = 3.1416 * 0.2836 * 27 / 4608 * std::pow(9.0, 4);
+  ASSERT_EQ(rt::Format(byHand, "0.000"), "34.251");
+  EXPECT_NEAR(result.LineValues[0], std::pow(22.86, 4) * 68.58 * 0.00785 * 3.1416 / 32, 1e-9);
+  const std::string unit = QTNMAIN::gUnitNames[2][7][0];
+  EXPECT_EQ(view->labels[2], Text(1047) + "      " + "    34.251 " + unit);
+  dialog->CalcList();
+  ASSERT_EQ(view->calcListTexts.size(), 1u);
+  EXPECT_NE(view->calcListTexts[0].find("= 34.251 [" + unit + "]"), std::string::npos)
+      << view->calcListTexts[0];
 }
 
 // A data folder with the language and unit files but tables of the test's own.
