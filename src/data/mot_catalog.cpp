@@ -92,12 +92,10 @@ int16_t CMotMaster::SetMoterCatalogList(controls::ListPort& list, const std::str
       item = t.SeriesName + " " + suffix;
     } else {
       const bool torqueUp = !t.RpmText.empty() && t.RpmText.back() == 'U';
-      std::string speed = rt::Trim(rt::LeftChars(t.RpmText, 6));
-      // The torque-up marker of the entry is said once, by "UP" behind the
-      // bracket, not glued to the speed.
-      if (torqueUp && !speed.empty() && speed.back() == 'U')
-        speed = rt::TrimRight(speed.substr(0, speed.size() - 1));
-      // A linear series' entries name their own unit ("2 m/s").
+      // The entry's text as the catalog writes it, its torque-up "U" included
+      // ("[3000Ur/min] UP"). A linear series' entries name their own unit
+      // ("2 m/s").
+      const std::string speed = rt::Trim(rt::LeftChars(t.RpmText, 6));
       const std::string unit = catalog::SpeedEntryNamesUnit(speed) ? std::string() : Text(1266);
       item = t.SeriesName + " [" + speed + unit + "] " + suffix;
       if (torqueUp) item += "UP";

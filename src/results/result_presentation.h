@@ -36,8 +36,9 @@ void ClearShownNames();
 //   and keeps their names in gShownMotorName and gShownAmpName; then the rows
 //   of every stage the run reached (gCalcStage). Showing a run again gives
 //   the same panel;
-// - any other text (the unit switch passes "Uchg") writes the headings and
-//   rows again in the record's unit system and leaves the two lines alone.
+// - any other text ("Uchg") writes the headings and rows again in the
+//   record's unit system and leaves the two lines alone; the unit-system
+//   switch does not ask for it, it clears the results.
 // Every call ends with the main window's refresh and the calculate button
 // enabled ("off": the refresh of no result and the button disabled).
 void ShowResults(const std::string& mode);

@@ -276,9 +276,9 @@ void InertiaCalc::ClearResult() {
 }
 
 void InertiaCalc::Set() {
-  // A refused entry leaves the rows, and so the result worked out from them,
-  // as they were; only a stored value clears the result.
-  ClearStatusBar();
+  // Every Set clears the shown result before the entry is read, refused or
+  // not; a refusal's message then shows on the cleared status line.
+  ClearResult();
   const int32_t item = lstINADAT.SelectedIndex();
   const int32_t row = item - 1;
   if (item <= 0 || row >= InaItemCount) {
@@ -320,7 +320,6 @@ void InertiaCalc::Set() {
     }
     value = 0;
   }
-  ClearResult();
   InaValues[U(row)] = value;
   lstINADAT.SetSubItem(item, 2, shown);
   view_.FocusInputList();
@@ -328,8 +327,14 @@ void InertiaCalc::Set() {
 }
 
 double InertiaCalc::RowValueSI(int16_t r) const {
-  const double shown = ToNumber(rt::Trim(lstINADAT.SubItem(r + 1, 2)));
-  return QTNMAIN::ConvertUnitNumber(shown, InaItems[U(r)].UnitCode, InaCnvMode, 0, 1);
+  const std::string shown = rt::Trim(lstINADAT.SubItem(r + 1, 2));
+  const std::string& code = InaItems[U(r)].UnitCode;
+  CUnitsMaster* units = Units();
+  if (!units) return QTNMAIN::ConvertUnitNumber(ToNumber(shown), code, InaCnvMode, 0, 1);
+  // The shown value becomes its SI text, which is read back: the formulas
+  // work with the precision of that text, the precision their texts print.
+  std::string unit;
+  return units->StrtoDbl(units->ConvertValueUnits(shown, code, InaCnvMode, unit, 1));
 }
 
 bool InertiaCalc::RunFormula(InertiaCalcResult& result) {

@@ -134,7 +134,7 @@ class InertiaCalc {
   void SelectRow(int32_t item);
   void Message(int32_t number);
   void ClearResult();
-  // The shown value of input row r in SI, unrounded.
+  // The shown value of input row r read as its SI text.
   double RowValueSI(int16_t r) const;
   int16_t RowOfSlot(int16_t slot) const;
 

@@ -60,16 +60,18 @@ TEST_F(CatalogGrids, SeriesTypesAreListedByNameOrWithTheirSpeed) {
   EXPECT_TRUE(has("RW-ZL [3000r/min] "));
   EXPECT_TRUE(has("RW-ZL [2000r/min] "));
   EXPECT_TRUE(has("RW-ZH [10000r/min] "));
-  // The torque-up entry "3000U": the speed, and "UP" behind the bracket.
+  // The torque-up entry "3000U": its text as the catalog writes it, with the
+  // unit word, and "UP" behind the bracket.
   EXPECT_TRUE(has("RN-YU [3000r/min] "));
-  EXPECT_TRUE(has("RN-YU [3000r/min] UP"));
-  EXPECT_EQ(list.lines[static_cast<std::size_t>(TypeOf("RN-YU", "3000U"))], "RN-YU [3000r/min] UP");
+  EXPECT_EQ(list.lines[static_cast<std::size_t>(TypeOf("RN-YU", "3000"))], "RN-YU [3000r/min] ");
+  EXPECT_EQ(list.lines[static_cast<std::size_t>(TypeOf("RN-YU", "3000U"))],
+            "RN-YU [3000Ur/min] UP");
 
   FakeList suffixed;
   Mot().SetMoterCatalogList(suffixed, "(x)");
   EXPECT_EQ(suffixed.lines[static_cast<std::size_t>(TypeOf("RM-PWV"))], "RM-PWV (x)");
   EXPECT_EQ(suffixed.lines[static_cast<std::size_t>(TypeOf("RN-YU", "3000U"))],
-            "RN-YU [3000r/min] (x)UP");
+            "RN-YU [3000Ur/min] (x)UP");
 }
 
 TEST_F(CatalogGrids, LinearSeriesTypesNameTheirOwnUnit) {

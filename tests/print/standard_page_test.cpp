@@ -205,6 +205,42 @@ TEST_F(StandardPage, WindingMachinesPrintNoGraphAndKeepTheWorkingPattern) {
   EXPECT_TRUE(ui.boxes.empty());
 }
 
+// The page has room for 16 parameter rows and shows no more. Every kind, in
+// every transmission it offers, keeps within them (the largest already use
+// 15), and the page shows each of its rows, the last one included.
+TEST_F(StandardPage, EveryKindsParameterRowsFitThePage) {
+  Calculate(0);
+  int16_t most = 0;
+  for (int16_t kind = 0; kind < 12; ++kind) {
+    Show(kind);
+    QTNMAIN::gMechKind = kind;
+    ASSERT_GT(cupGen.ListCount(), 0) << "kind " << kind;
+    for (int32_t t = 0; t < cupGen.ListCount(); ++t) {
+      SCOPED_TRACE("kind " + std::to_string(kind) + ", transmission " + cupGen.ItemText(t));
+      cupGen.index = t;
+      TakeOver();
+      User().SetMechListView(list);
+      const int16_t count = User().MechListCount();
+      ASSERT_GT(count, 0);
+      EXPECT_LE(count, 16);
+      most = std::max(most, count);
+      RecordingCanvas out;
+      auto page = Fill(out);
+      const auto last = static_cast<std::size_t>(std::min<int16_t>(count, 16) - 1);
+      const std::string name = rt::Trim(User().MechListStatus(0, static_cast<int16_t>(last)));
+      EXPECT_EQ(page->lblName[last]->Caption(), rt::Trim(name.substr(0, name.rfind(' '))));
+      EXPECT_EQ(page->lblData[last]->Caption(),
+                User().MechListStatus(1, static_cast<int16_t>(last)));
+      EXPECT_EQ(page->lblUnit[last]->Caption(),
+                User().MechListStatus(2, static_cast<int16_t>(last)));
+      if (last + 1 < 16) {
+        EXPECT_EQ(page->lblName[last + 1]->Caption(), "");
+      }
+    }
+  }
+  EXPECT_EQ(most, 15);
+}
+
 TEST_F(StandardPage, TheLinearServoMotorShowsTheForceUnitAndLosesItsGearRows) {
   // The linear motor's own catalog is the main window's to load; its
   // results are written as the result display would.

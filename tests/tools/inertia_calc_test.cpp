@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -274,29 +275,37 @@ TEST_F(InertiaDialog, SetOnTheLastRowGoesBackToTheFirstAndEnterWraps) {
   EXPECT_EQ(view->labels[1], "Height L");
 }
 
-// A refused entry changes no row: the result worked out from them stays, with
-// the refusal's numbered message. A stored value clears it.
-TEST_F(InertiaDialog, ARefusedEntryKeepsTheResultAndAStoredValueClearsIt) {
-  Open(1, 0, {"200", "0", "", "", "10"}, true);
-  dialog->Calculate();
-  ASSERT_TRUE(view->enabled[View::kInputButton]);
-  const std::string shown = view->labels[2];
-  for (const char* refused : {"abc", "-3", "0"}) {
-    Enter(2, refused);
-    EXPECT_FALSE(window.status.empty()) << refused;
-    EXPECT_TRUE(view->enabled[View::kInputButton]) << refused;
-    EXPECT_EQ(view->labels[2], shown) << refused;
+// Every Set clears the shown result before it reads the entry: a refused
+// entry, which changes no row, as much as a stored one. The refusal's numbered
+// message stays in the status line the dialog shows.
+TEST_F(InertiaDialog, EverySetClearsTheShownResultAndARefusalKeepsItsMessage) {
+  struct Case {
+    const char* entry;
+    int32_t message;  // 0: stored
+  };
+  for (const Case c :
+       {Case{"abc", 2002}, Case{"-3", 2003}, Case{"0", 2003}, Case{"", 2002}, Case{"12", 0}}) {
+    SCOPED_TRACE(std::string("\"") + c.entry + "\"");
+    Open(1, 0, {"200", "0", "", "", "10"}, true);
+    dialog->Calculate();
+    ASSERT_TRUE(view->enabled[View::kInputButton]);
+    ASSERT_TRUE(view->enabled[View::kListButton]);
+    ASSERT_NE(view->labels[2], Text(1047));
+    Enter(2, c.entry);
+    EXPECT_EQ(window.status, c.message == 0 ? "" : Text(c.message));
+    if (c.message != 0) {
+      EXPECT_EQ(window.statusBack, rt::kLightRed);
+    }
+    EXPECT_EQ(Value(2), c.message == 0 ? "12.000" : "10.000");
+    EXPECT_FALSE(view->enabled[View::kInputButton]);
+    EXPECT_FALSE(view->enabled[View::kListButton]);
+    EXPECT_EQ(view->labels[2], Text(1047));
+    EXPECT_EQ(dialog->Result().ResultText, "");
+    dialog->CalcList();  // no result: nothing opens
+    EXPECT_TRUE(view->calcListTexts.empty());
+    dialog->Input();  // disabled: nothing happens
+    EXPECT_FALSE(dialog->ResultStatus);
   }
-  Enter(2, "12");
-  EXPECT_EQ(window.status, "");
-  EXPECT_FALSE(view->enabled[View::kInputButton]);
-  EXPECT_FALSE(view->enabled[View::kListButton]);
-  EXPECT_EQ(view->labels[2], Text(1047));
-  EXPECT_EQ(dialog->Result().ResultText, "");
-  dialog->CalcList();  // no result: nothing opens
-  EXPECT_TRUE(view->calcListTexts.empty());
-  dialog->Input();  // disabled: nothing happens
-  EXPECT_FALSE(dialog->ResultStatus);
 }
 
 TEST_F(InertiaDialog, FailedCalculationShowsItsMessageAndKeepsTheButtonsOff) {
@@ -463,6 +472,31 @@ TEST_F(InertiaDialog, CalculationListOpensWithTheTextOfItsLayout) {
             "10)^4)\r"
             "      = 144.501 [" +
                 QTNMAIN::gUnitNames[0][7][0] + "]\r" + std::string(168, '-'));
+}
+
+// Each input is read as its SI text, as the formula text prints it: a solid
+// steel cylinder of 9 x 27 in (228.600 x 685.800 mm, 0.00785 kg/cm³) gives by
+// hand from its printed formula 34.2514 lb·ft², and shows 34.251, in the
+// dialog and in its calculation list (the inputs taken at full precision gave
+// 34.252).
+TEST_F(InertiaDialog, InputsAreReadAsTheirSiTexts) {
+  Open(0, 2);
+  Enter(0, "9");
+  Enter(1, "0");
+  Enter(2, "27");
+  Enter(3, "0.2836");
+  dialog->Calculate();
+  const tools::InertiaCalcResult& result = dialog->Result();
+  ASSERT_EQ(result.FormulaLines[0], "((3.1416 * 0.28360 * 27.000) / 4608) * (9.000^4 - 0.000^4)");
+  const double byHand = 3.1416 * 0.2836 * 27 / 4608 * std::pow(9.0, 4);
+  ASSERT_EQ(rt::Format(byHand, "0.000"), "34.251");
+  EXPECT_NEAR(result.LineValues[0], std::pow(22.86, 4) * 68.58 * 0.00785 * 3.1416 / 32, 1e-9);
+  const std::string unit = QTNMAIN::gUnitNames[2][7][0];
+  EXPECT_EQ(view->labels[2], Text(1047) + "      " + "    34.251 " + unit);
+  dialog->CalcList();
+  ASSERT_EQ(view->calcListTexts.size(), 1u);
+  EXPECT_NE(view->calcListTexts[0].find("= 34.251 [" + unit + "]"), std::string::npos)
+      << view->calcListTexts[0];
 }
 
 // A data folder with the language and unit files but tables of the test's own.

@@ -134,7 +134,7 @@ TEST(InertiaFromTheMainWindow, OpenedAndClosedWithoutAChangeTheRecordStaysUnmodi
 }
 
 // A refused entry shows its numbered message in the dialog, which covers the
-// main window's status bar, and keeps the result worked out before.
+// main window's status bar; like every Set it has cleared the result first.
 TEST_F(InertiaWindows, ARefusalShowsItsMessageInTheDialog) {
   InertiaCalcRequest request;
   request.InasyaKind = 0;
@@ -149,6 +149,9 @@ TEST_F(InertiaWindows, ARefusalShowsItsMessageInTheDialog) {
       int message;
     };
     for (const Case c : {Case{"abc", 2002}, Case{"-5", 2003}}) {
+      QTest::mouseClick(f->cmdINACAL, Qt::LeftButton);
+      ASSERT_EQ(f->lblINA[2]->text(), result);
+      ASSERT_TRUE(f->cmdCALLIST->isEnabled());
       ClickRow(f->lstINADAT, 0);
       f->txtIDATSET->setFocus();
       f->txtIDATSET->selectAll();
@@ -156,7 +159,8 @@ TEST_F(InertiaWindows, ARefusalShowsItsMessageInTheDialog) {
       QTest::keyClick(f->txtIDATSET, Qt::Key_Return);
       EXPECT_EQ(f->statusLine->text().toStdString(), manager->Langs(c.message)) << c.typed;
       EXPECT_TRUE(f->statusLine->isVisible());
-      EXPECT_EQ(f->lblINA[2]->text(), result) << c.typed;
+      EXPECT_EQ(f->lblINA[2]->text().toStdString(), manager->Langs(1047)) << c.typed;
+      EXPECT_FALSE(f->cmdCALLIST->isEnabled()) << c.typed;
       // The whole text fits the line.
       const QFontMetrics metrics(f->statusLine->font());
       const QRect needed = metrics.boundingRect(f->statusLine->contentsRect(), Qt::TextWordWrap,

@@ -93,7 +93,7 @@ class ButtonControl final : public controls::ButtonPort {
 
 // A label. Its text keeps the line ends it was given; CR LF breaks the
 // shown lines.
-class LabelControl final : public controls::LabelPort {
+class LabelControl : public controls::LabelPort {
  public:
   explicit LabelControl(QLabel* label) : label_(label) {}
   QLabel* Widget() const { return label_; }

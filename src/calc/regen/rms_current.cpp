@@ -7,6 +7,7 @@
 
 #include "calc/state/formula_utils.h"
 #include "calc/state/pattern_state.h"
+#include "calc/state/row_texts.h"
 #include "calc/state/step_access.h"
 
 namespace MSIZCAL {
@@ -126,6 +127,92 @@ class RmsSum {
   std::array<SlotTexts, 40> texts_;
 };
 
+// The torque the motor holds while a positioning row's axis stands, and for
+// how long, as the effective torque counts it: after a moving row over the
+// settling time and the dwell, on a stop row over its dwell. The current
+// then follows that torque over the same times, so that the rms current and
+// the effective torque agree on what is held. The torques are the rounded
+// ones, as the current of every standstill takes them.
+struct Hold {
+  bool holds = false;
+  double torque = 0;
+  double time = 0;
+};
+
+Hold PositioningHold(int k, const MechRecord& rec) {
+  const auto kk = static_cast<std::size_t>(k);
+  const int kind = QTNMAIN::gMechKind;
+  const int force = rec.PosThrust[kk], mass = rec.PosMass[kk];
+  const bool known = (force == 0 || force == 1) && (mass == 0 || mass == 1);
+  const bool runsOn = rec.PosRunOn[kk] == 1;
+  const bool inclined = kind == 7 && I(100) != 0;
+  const double dwell = I(90 + k), settled = I(90 + k) + R(3);
+  // Kinds 1 and 6 by (force, workpiece): the standstill load torque.
+  static constexpr int kStand[2][2] = {{164, 165}, {174, 175}};
+  auto hold = [](double torque, double time) { return Hold{true, torque, time}; };
+
+  bool moving;
+  if (kind == 1 || kind == 6)
+    moving = X(180 + k) != 0 || X(200 + k) != 0;
+  else if (kind == 10)
+    moving = X(80 + k) != 0 || X(90 + k) != 0;
+  else
+    moving = R(80 + k) != 0;
+
+  if (moving) {
+    switch (kind) {
+      case 0:
+      case 2:
+        // Pushing against the row's external force, it keeps pushing.
+        if (I(2) != 0 && known && force == 1 && !runsOn) return hold(R(303), settled);
+        break;
+      case 3:
+        return hold(R(303), R(320 + k));
+      case 7:
+        if (inclined && (mass == 0 || mass == 1) && QTNMAIN::gPosPattern.gPosDist[kk] != 0 &&
+            !runsOn)
+          return hold(R(mass == 0 ? 164 : 165), settled);
+        break;
+      case 10: {
+        const bool baseForm = I(41) != 0 && I(153) == 0;
+        if (baseForm ? force != 0 : force == 1 && (mass == 0 || mass == 1))
+          return hold(R(340), settled);
+        break;
+      }
+      case 1:
+      case 6:
+        if (known) return hold(R(kStand[force][mass]), settled);
+        break;
+      default:
+        break;
+    }
+    return {};
+  }
+  if (!IsZeroDistance(rec.PosDist[kk])) return {};
+  // A stop row stands for its dwell alone.
+  switch (kind) {
+    case 0:
+    case 2:
+      return hold(known ? R(144 + force + 2 * mass) : 0, dwell);
+    case 4:
+    case 5:
+      return hold(mass == 0 ? R(172) : mass == 1 ? R(173) : 0, dwell);
+    case 7:
+      if (!inclined) return hold(mass == 0 ? R(172) : mass == 1 ? R(173) : 0, dwell);
+      // The effective torque takes the uphill torque for a dwell above 0.
+      if ((mass == 0 || mass == 1) && dwell != 0)
+        return hold(R(144 + (dwell > 0 ? 1 : 0) + 2 * mass), dwell);
+      return hold(0, dwell);
+    case 10:
+      return hold(force != 0 ? R(340) : 0, dwell);
+    case 1:
+    case 6:
+      return hold(known ? R(kStand[force][mass]) : 0, dwell);
+    default:
+      return {};
+  }
+}
+
 }  // namespace
 
 void GetResultIndexMap(int16_t& forceFlag, double direction, ResultIndexMap& map) {
@@ -135,7 +222,10 @@ void GetResultIndexMap(int16_t& forceFlag, double direction, ResultIndexMap& map
     map.Const = c;
     map.Stop = s;
   };
-  // R[732] is never written: it stands for a zero torque.
+  // R[732] is never written: it stands for a zero torque. A running torque is
+  // chosen by the flags its kind reads, as the effective torque chooses it; a
+  // flag the kind does not read (the rows keep both, set, whether the pattern
+  // shows them or not) must not take the row's current away.
   switch (QTNMAIN::gMechKind) {
     case 0:
     case 2:
@@ -149,11 +239,13 @@ void GetResultIndexMap(int16_t& forceFlag, double direction, ResultIndexMap& map
         set(200, 210, {170, 178, 171, 179}, {164, 174, 165, 175});
       break;
     case 3:
-      set(80, 90, {9, 732, 732, 732}, {303, 303, 303, 303});
+      // One running torque, whatever the flags.
+      set(80, 90, {9, 9, 9, 9}, {303, 303, 303, 303});
       break;
     case 4:
     case 5:
-      set(80, 90, {172, 732, 173, 732}, {732, 732, 732, 732});
+      // No external force: the workpiece flag alone.
+      set(80, 90, {172, 172, 173, 173}, {732, 732, 732, 732});
       break;
     case 7:
       if (I(100) != 0) {
@@ -162,12 +254,15 @@ void GetResultIndexMap(int16_t& forceFlag, double direction, ResultIndexMap& map
         set(80, 90, {144, 145, 146, 147}, {164, 164, 165, 165});
         forceFlag = direction > 0 ? 1 : 0;
       } else {
-        set(80, 90, {172, 732, 173, 732}, {172, 732, 173, 732});
+        // Level, as kinds 4 and 5: the workpiece flag alone, and nothing held
+        // while a segment stands.
+        set(80, 90, {172, 172, 173, 173}, {732, 732, 732, 732});
       }
       break;
     case 10:
       if (I(41) != 0 && I(153) == 0)
-        set(80, 90, {144, 145, 146, 147}, {732, 340, 732, 340});
+        // The base-torque form: with or without the external torque.
+        set(80, 90, {144, 145, 144, 145}, {732, 340, 732, 340});
       else
         // The separate-torque form, as the row's own load torque takes it.
         set(80, 90, {304, 306, 305, 307}, {732, 340, 732, 340});
@@ -228,7 +323,8 @@ void CalcRmsCurrent(const MotorRecord& motor) {
       direction = sp.gSpdEnd[kk] != 0 ? sp.gSpdEnd[kk] : sp.gSpdStart[kk];
     }
     GetResultIndexMap(force, direction, map);
-    if (!active) continue;
+    const Hold held = positioning ? PositioningHold(k, rec) : Hold{};
+    if (!active && !held.holds) continue;
     const auto loadCase = static_cast<std::size_t>(LoadCase(force, workpiece));
 
     // The positioning pattern has a slot per phase. A speed segment has one
@@ -252,6 +348,16 @@ void CalcRmsCurrent(const MotorRecord& motor) {
       else
         phases.push_back(ph);
     };
+    auto hold = [&](double torque, double t) {
+      put(3, torque, rt::Div(torque, R(431)) * sqrt3, 0, 0, t);
+    };
+
+    if (!active) {
+      // A stop row: the axis only stands, holding its load.
+      hold(held.torque, held.time);
+      rms.Evaluate(k, slots[3]);
+      continue;
+    }
 
     if (R(map.AccBase + k) != 0) {
       const double start = runOn == 1 ? previous : runOn == 0 ? 0.0 : vStart;
@@ -265,16 +371,14 @@ void CalcRmsCurrent(const MotorRecord& motor) {
       put(2, R(map.DecBase + k), rt::Div(X(map.DecBase + k), R(431)) * sqrt3, vStart,
           positioning ? 0.0 : vEnd, decTime);
     }
-    // The kinds that hold a load over the dwell of a moving row.
-    if (positioning && (kind == 1 || kind == 3 || kind == 6 || kind == 10 ||
-                        (kind == 7 && I(100) != 0) || ((kind == 0 || kind == 2) && force == 1)))
-      direction = 0;
-    if (dwell != 0 && direction == 0) {
-      const double torque = R(map.Stop[loadCase]);
-      put(3, torque, rt::Div(torque, R(431)) * sqrt3, 0, 0, kind == 3 ? R(320 + k) : dwell);
-    } else if (positioning) {
-      // The stop slot shows the dwell even when it carries no current.
-      if (slots[3].time == 0) slots[3].time = dwell;
+    if (positioning) {
+      if (held.holds && held.time != 0)
+        hold(held.torque, held.time);
+      else if (slots[3].time == 0)
+        // The stop slot shows the dwell even when it carries no current.
+        slots[3].time = dwell;
+    } else if (dwell != 0 && direction == 0) {
+      hold(R(map.Stop[loadCase]), kind == 3 ? R(320 + k) : dwell);
     } else if (phases.empty()) {
       Phase idle;
       idle.slot = k;

@@ -149,7 +149,15 @@ TEST_F(RmsCurrent, IndexMapByKind) {
       // On an incline the motor holds the slope component of the load.
       {7, 0, 3, 0, 2, 0, 80, {144, 145, 146, 147}, {164, 164, 165, 165}, 1},
       {7, 0, 3, 0, -2, 1, 80, {144, 145, 146, 147}, {164, 164, 165, 165}, 0},
-      {10, 5, 0, 0, 1, 0, 80, {144, 145, 146, 147}, {732, 340, 732, 340}, 0},
+      // The running torque by the flags the kind reads: none for the roll
+      // feed, the workpiece alone where there is no external force, the force
+      // alone in kind 10's base-torque form.
+      {3, 0, 0, 0, 1, 1, 80, {9, 9, 9, 9}, {303, 303, 303, 303}, 1},
+      {4, 0, 0, 0, 1, 1, 80, {172, 172, 173, 173}, {732, 732, 732, 732}, 1},
+      {5, 0, 0, 0, 1, 0, 80, {172, 172, 173, 173}, {732, 732, 732, 732}, 0},
+      // Level, nothing is held while a segment stands.
+      {7, 0, 0, 0, 2, 1, 80, {172, 172, 173, 173}, {732, 732, 732, 732}, 1},
+      {10, 5, 0, 0, 1, 0, 80, {144, 145, 144, 145}, {732, 340, 732, 340}, 0},
       {10, 0, 0, 5, 1, 0, 80, {304, 306, 305, 307}, {732, 340, 732, 340}, 0},
       // Both torques given: the separate-torque form, never index 0.
       {10, 5, 0, 5, 1, 0, 80, {304, 306, 305, 307}, {732, 340, 732, 340}, 0},

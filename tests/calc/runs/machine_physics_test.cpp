@@ -193,6 +193,7 @@ class MachinePhysics : public RunsEnv {
       EXPECT_NEAR(R(35), e.rms, Tol(e.rms));
       EXPECT_NEAR(R(18), e.regen, Tol(e.regen) + e.regenRounding);
       EXPECT_NEAR(R(427), e.meanPower, Tol(e.meanPower) + e.powerRounding / e.cycle);
+      ExpectCurrentOfTheRmsTorque(e);
 
       // The automatic run takes the first motor of the series that carries
       // the machine: on that motor's inertia the physics must agree again,
@@ -211,6 +212,15 @@ class MachinePhysics : public RunsEnv {
   }
 
   static double Tol(double v) { return 2e-3 * std::fabs(v) + 1e-3; }
+  // Below the speed-current limit line the motor's current is its torque over
+  // the torque constant at every instant: the rms current is the current of
+  // the rms torque.
+  static void ExpectCurrentOfTheRmsTorque(const Expected& e) {
+    const double kt = QTNMAIN::gCurMotor.TorqueConst;
+    ASSERT_GT(kt, 0);
+    ASSERT_EQ(MSIZCAL::gCurrentOver, 0);
+    EXPECT_NEAR(R(720), e.rms / kt, Tol(e.rms / kt));
+  }
   // Motor r/min of a load speed in mm/s on a travel of `mmPerRev`.
   static double Rpm(double mmPerS, double mmPerRev) { return mmPerS * 60 / mmPerRev; }
 };
@@ -382,12 +392,12 @@ TEST_F(MachinePhysics, VerticalScrewWithCounterweightAndBalancingForce) {
 
 // ---------------------------------------------------------------------------
 // Kind 1 on a gear-head motor with a brake: 30 kg hanging on a 10 mm screw
-// (16 x 300 mm) behind the 1/5 gear head of the "RW-ZG" motors, a speed
-// pattern up, hold, down, hold. The load's inertia, torque and energy pass
-// both efficiencies; the gear head's and the brake's own inertia sit at the
-// motor shaft and pass no gear, and the program lumps them with the load
-// through the mechanism's efficiency (a conservative convention, kept here).
-TEST_F(MachinePhysics, GearedVerticalScrewWithBrake) {
+// (16 x 300 mm) behind the 1/5 gear head of the "RW-ZG" motors. The load's
+// inertia, torque and energy pass both efficiencies; the gear head's and the
+// brake's own inertia sit at the motor shaft and pass no gear, and the program
+// lumps them with the load through the mechanism's efficiency (a conservative
+// convention, kept here).
+MechRecord GearedVerticalRecord() {
   MechRecord r = testing_support::Machine(1, "Geared vertical",
                                           {{"30.000", 0},
                                            {"0.000", 0},
@@ -409,6 +419,41 @@ TEST_F(MachinePhysics, GearedVerticalScrewWithBrake) {
   r.BrakeOpt = 1;
   std::string flags = "30405";
   QTNMAIN::ParseGearKindFlags(flags);
+  return r;
+}
+
+constexpr double kGearedVerticalRatio = 0.2;
+
+// The axis on the motor the run took; `jOwn` receives the gear head's and the
+// brake's inertia, kg·m².
+Axis GearedVerticalAxis(double jm, double& jOwn) {
+  const double gear = kGearedVerticalRatio, rm = 0.010 * gear / (2 * kPi);
+  const double screw = SteelCylinder(0.016, 0.3) * gear * gear;
+  const MotorRecord& m = QTNMAIN::gCurMotor;
+  EXPECT_EQ(m.ModelName, "RW-ZG0403");
+  jOwn = (m.GearRates[0].GearInertia + m.BrakeInertia) * 1e-4;
+  EXPECT_GT(m.BrakeInertia, 0);
+  const double eta = 0.9 * m.GearRates[0].GearEfficiency;
+  Axis a;
+  a.jm = jm;
+  a.eta = eta;
+  a.shownTorques = true;
+  const double j = 30 * rm * rm + screw;
+  a.j = [=](bool) { return j; };
+  a.jOwn = jOwn;
+  a.etaOwn = 0.9;
+  const double gravity = 30 * kG * rm, friction = 0.1 * 30 * kG * rm;
+  a.run = [=](int way, bool, bool) {
+    const double t = way > 0 ? gravity + friction : friction - gravity;
+    return t >= 0 ? t / eta : t * eta;
+  };
+  a.hold = [=](bool, bool) { return gravity; };
+  return a;
+}
+
+// A speed pattern up, hold, down, hold.
+TEST_F(MachinePhysics, GearedVerticalScrewWithBrake) {
+  MechRecord r = GearedVerticalRecord();
   SetSegments(r, 1,
               {{"0.000", "50.000", "0.100", false, false},
                {"50.000", "50.000", "0.500", false, false},
@@ -418,31 +463,9 @@ TEST_F(MachinePhysics, GearedVerticalScrewWithBrake) {
                {"-50.000", "-50.000", "0.500", false, false},
                {"-50.000", "0.000", "0.100", false, false},
                {"0.000", "0.000", "0.300", false, false}});
-  const double gear = 0.2, rm = 0.010 * gear / (2 * kPi);
+  const double gear = kGearedVerticalRatio, rm = 0.010 * gear / (2 * kPi);
   const double screw = SteelCylinder(0.016, 0.3) * gear * gear;
   double jOwn = 0;  // gear head and brake, kg·m², from the row the run took
-  auto model = [&](double jm) {
-    const MotorRecord& m = QTNMAIN::gCurMotor;
-    EXPECT_EQ(m.ModelName, "RW-ZG0403");
-    jOwn = (m.GearRates[0].GearInertia + m.BrakeInertia) * 1e-4;
-    EXPECT_GT(m.BrakeInertia, 0);
-    const double eta = 0.9 * m.GearRates[0].GearEfficiency;
-    Axis a;
-    a.jm = jm;
-    a.eta = eta;
-    a.shownTorques = true;
-    const double j = 30 * rm * rm + screw;
-    a.j = [=](bool) { return j; };
-    a.jOwn = jOwn;
-    a.etaOwn = 0.9;
-    const double gravity = 30 * kG * rm, friction = 0.1 * 30 * kG * rm;
-    a.run = [=](int way, bool, bool) {
-      const double t = way > 0 ? gravity + friction : friction - gravity;
-      return t >= 0 ? t / eta : t * eta;
-    };
-    a.hold = [=](bool, bool) { return gravity; };
-    return a;
-  };
   auto motion = [=] {
     const double n = Rpm(50, 10 * gear);
     return std::vector<Stretch>{{0, n, 0.1},  {n, n, 0.5},   {n, 0, 0.1},  {0, 0, 0.4},
@@ -456,13 +479,52 @@ TEST_F(MachinePhysics, GearedVerticalScrewWithBrake) {
     MakeCurrent(r);
     RunManual(0.4);
     ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
-    const Axis axis = model(QTNMAIN::gCurMotor.MotorInertia * 1e-4);
+    const Axis axis = GearedVerticalAxis(QTNMAIN::gCurMotor.MotorInertia * 1e-4, jOwn);
     const Expected e = Physics(axis, motion());
     EXPECT_NEAR(R(142), (jLoad + jOwn) * 1e4, Tol((jLoad + jOwn) * 1e4));
     EXPECT_NEAR(QTNMAIN::MaxResult32(), e.peak, Tol(e.peak));
     EXPECT_NEAR(R(35), e.rms, Tol(e.rms));
     EXPECT_NEAR(R(18), e.regen, Tol(e.regen) + e.regenRounding);
     EXPECT_NEAR(R(427), e.meanPower, Tol(e.meanPower) + e.powerRounding / e.cycle);
+  }
+}
+
+// The same axis in positioning rows: up, a stop row of 1 s, down. Below the
+// speed-current limit line the motor's current is its torque over the torque
+// constant, at every instant of the cycle: while it holds the load after each
+// move (the settling time and the dwell) and over the stop row as much as
+// while it moves. So the rms current is the rms torque over the torque
+// constant, as the current ratio and the load ratio then agree.
+TEST_F(MachinePhysics, GearedVerticalScrewWithBrakeDrawsItsHoldingCurrentAtEveryStandstill) {
+  MechRecord r = GearedVerticalRecord();
+  // 50 mm/s, ramps 0.1 s, 0.3 s constant: 20 mm; 0.55 s with the settling.
+  SetRows(r, 1,
+          {{"20.000", "50.000", "0.100", "0.100", "0.550", "0.300", false, false},
+           {"0.000", "", "", "", "", "1.000", false, false},
+           {"-20.000", "50.000", "0.100", "0.100", "0.550", "0.300", false, false}});
+  auto motion = [=] {
+    const double n = Rpm(50, 10 * kGearedVerticalRatio);
+    return std::vector<Stretch>{{0, n, 0.1},        {n, n, 0.3},  {n, 0, 0.1},
+                                {0, 0, 0.05 + 0.3}, {0, 0, 1.0},  {0, -n, 0.1},
+                                {-n, -n, 0.3},      {-n, 0, 0.1}, {0, 0, 0.05 + 0.3}};
+  };
+  for (int16_t system : {0, 1, 2}) {
+    SCOPED_TRACE("unit system " + std::to_string(system));
+    r.UnitSystem = system;
+    MakeCurrent(r);
+    RunManual(0.4);
+    ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+    ASSERT_EQ(MSIZCAL::gCurrentOver, 0);
+    double jOwn = 0;
+    const Expected e =
+        Physics(GearedVerticalAxis(QTNMAIN::gCurMotor.MotorInertia * 1e-4, jOwn), motion());
+    ASSERT_NEAR(MSIZCAL::gCalcInputs[15], e.cycle, 1e-9);
+    EXPECT_NEAR(R(35), e.rms, Tol(e.rms));
+    // The current of the rms torque, by hand and as the run's rms torque
+    // implies it (0.249 A; leaving out the holding current gives 0.202 A).
+    const double kt = QTNMAIN::gCurMotor.TorqueConst;
+    EXPECT_NEAR(R(720), e.rms / kt, Tol(e.rms / kt));
+    EXPECT_NEAR(R(720), X(35) / kt, Tol(X(35) / kt));
   }
 }
 
@@ -951,6 +1013,15 @@ class LinearMachinePhysics : public RunsEnv {
     StartLinear(KALVE_SYSDATA);
   }
   static double Tol(double v) { return 2e-3 * std::fabs(v) + 1e-3; }
+  // Below the speed-current limit line the motor's current is its torque over
+  // the torque constant at every instant: the rms current is the current of
+  // the rms torque.
+  static void ExpectCurrentOfTheRmsTorque(const Expected& e) {
+    const double kt = QTNMAIN::gCurMotor.TorqueConst;
+    ASSERT_GT(kt, 0);
+    ASSERT_EQ(MSIZCAL::gCurrentOver, 0);
+    EXPECT_NEAR(R(720), e.rms / kt, Tol(e.rms / kt));
+  }
 };
 
 TEST_F(LinearMachinePhysics, SpeedPatternWithRampsBetweenSpeedsAndAReversal) {

@@ -345,8 +345,7 @@ TEST_F(PhysicsCheck, AnInclinedAxisHoldsItsLoadOverAStandstillOfASpeedPattern) {
 // the rms current in % of the rated current is the rms torque in % of the
 // rated torque, on the shipped catalog's motors for the default table, the
 // vertical axis and the inclined carriage (whose currents while holding the
-// load count as their torques do; the effective torque also holds over the
-// settling time, the current over the dwell alone).
+// load count as their torques do, over the settling time and the dwell).
 
 TEST_F(PhysicsCheck, TheRmsCurrentFollowsTheRmsTorque) {
   struct Case {
@@ -362,6 +361,92 @@ TEST_F(PhysicsCheck, TheRmsCurrentFollowsTheRmsTorque) {
     const MotorRecord& m = QTNMAIN::gCurMotor;
     EXPECT_NEAR(R(720), X(35) / m.RatedTorque * m.RatedCurrent, 0.03 * R(720));
     EXPECT_NEAR(R(721), R(14), 0.03 * R(14));
+  }
+}
+
+// Every kind the current check serves, on the shipped catalog's motors: the
+// default machine with a stop row between its moves, and a speed pattern that
+// stands between its moves, each with every pair of row flags (the rows keep
+// both flags whether the kind reads them or not). The current follows the
+// torque that the effective torque counts in every part of the cycle, running,
+// holding and standing, so the rms current is the current of the rms torque.
+TEST_F(PhysicsCheck, TheRmsCurrentIsTheCurrentOfTheRmsTorqueForEveryKindPatternAndFlag) {
+  struct Machine {
+    const char* name;
+    int kind;
+    void (*adapt)(MechRecord&);
+  };
+  const Machine machines[] = {
+      {"table pressing 100 N", 0, [](MechRecord& r) { r.ParamText[2] = "100.000"; }},
+      {"vertical screw", 1, [](MechRecord& r) { r.ParamText[3] = "20.000"; }},
+      {"rack pressing 50 N", 2, [](MechRecord& r) { r.ParamText[2] = "50.000"; }},
+      {"roll feed", 3, [](MechRecord&) {}},
+      {"rotary table", 4, [](MechRecord&) {}},
+      {"conveyor", 5,
+       [](MechRecord& r) {
+         // 300 mm at 400 mm/s: 40 mm in the ramps, 0.65 s at speed.
+         testing_support::OutAndBack(r, "300.000", "-300.000", "400.000", 1, "0.100", "0.900");
+       }},
+      {"vertical belt", 6, [](MechRecord&) {}},
+      {"inclined carriage", 7, [](MechRecord&) {}},
+      {"level carriage", 7, [](MechRecord& r) { r.ParamText[2] = "0.000"; }},
+      {"base torque with an outside torque", 10, [](MechRecord& r) { r.ParamText[2] = "0.300"; }},
+      {"separate torques", 10,
+       [](MechRecord& r) {
+         r.ParamText[1] = "0.200";
+         r.ParamText[2] = "0.300";
+       }},
+  };
+  for (const Machine& m : machines) {
+    for (int pattern = 0; pattern < 2; ++pattern) {
+      for (int flags = 0; flags < 4; ++flags) {
+        SCOPED_TRACE(std::string(m.name) + (pattern == 0 ? ", stop row" : ", speed pattern") +
+                     ", force " + std::to_string(flags & 1) + ", workpiece " +
+                     std::to_string(flags >> 1));
+        MechRecord r = testing_support::DefaultRecord(m.kind);
+        m.adapt(r);
+        if (pattern == 0) {
+          // The second move follows a stop row of 0.8 s.
+          ASSERT_EQ(r.PatternKind, 0);
+          const auto copy = [&](std::size_t to, std::size_t from) {
+            r.PosDist[to] = r.PosDist[from];
+            r.PosSpeed[to] = r.PosSpeed[from];
+            r.PosAccTime[to] = r.PosAccTime[from];
+            r.PosDecTime[to] = r.PosDecTime[from];
+            r.PosTime[to] = r.PosTime[from];
+            r.PosDwell[to] = r.PosDwell[from];
+          };
+          copy(2, 1);
+          testing_support::PosRow(r, 1, "0.000", "", "", "", "0.800");
+          if (r.PosDist[2].empty()) r.PosDist[2] = "0.000", r.PosDwell[2] = "0.300";
+          for (std::size_t k = 0; k < 3; ++k) {
+            r.PosThrust[k] = static_cast<int16_t>(flags & 1);
+            r.PosMass[k] = static_cast<int16_t>(flags >> 1);
+          }
+        } else {
+          testing_support::SpeedSegments(r, 1,
+                                         {{"0.000", "100.000", "0.100"},
+                                          {"100.000", "100.000", "0.400"},
+                                          {"100.000", "0.000", "0.100"},
+                                          {"0.000", "0.000", "0.500"},
+                                          {"0.000", "-100.000", "0.100"},
+                                          {"-100.000", "-100.000", "0.400"},
+                                          {"-100.000", "0.000", "0.100"},
+                                          {"0.000", "0.000", "0.500"}});
+          for (std::size_t k = 0; k < 8; ++k) {
+            r.SpdThrust[k] = static_cast<int16_t>(flags & 1);
+            r.SpdMass[k] = static_cast<int16_t>(flags >> 1);
+          }
+        }
+        MakeCurrent(r);
+        RunManual(0.4);
+        ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+        ASSERT_EQ(MSIZCAL::gCurrentOver, 0);
+        const double kt = QTNMAIN::gCurMotor.TorqueConst;
+        ASSERT_GT(X(35), 0);
+        EXPECT_NEAR(R(720), X(35) / kt, 2e-3 * X(35) / kt + 1e-3);
+      }
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 // The calculation-sheet renderer on small layouts written by each test, with
 // the calculation arrays set by hand.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -242,6 +243,78 @@ TEST_F(CalcSheet, RunOnIntoASlowerRow) {
                    "    Ta_Max =      1.000 [N·m]    (Maximum)", Rule(), " 2.Deceleration",
                    "    Td = y", "    Td_ 2 = d1", "          =     -3.000 [N·m]    (Row 2)",
                    "    Td_Max =      3.000 [N·m]    (Maximum)"}));
+}
+
+// The run-on store across two family lines, by kind, family and direction:
+// row 0 runs on into the slower row 1, whose text the first family defers;
+// the second family, where row 0 has no text, shows it as row 2 only where
+// its number fills in for the kind (the vertical kinds by the sign of row 0's
+// distance, the linear motor by its own families; its family 396 takes the
+// text and value of row 0's own run-on result).
+TEST_F(CalcSheet, RunOnFillInByFamilyKindAndDirection) {
+  struct Case {
+    int kind;
+    int16_t defers, fills;
+    const char* distance;  // of row 0
+    bool shown;
+  };
+  const Case cases[] = {
+      {0, 18, 19, "100.000", true},
+      {0, 18, 30, "-100.000", true},
+      {0, 18, 21, "100.000", false},
+      {0, 18, 23, "-100.000", false},
+      {1, 18, 19, "-100.000", true},
+      {1, 18, 21, "100.000", true},
+      {1, 18, 21, "-100.000", false},
+      {1, 20, 30, "100.000", true},
+      {1, 20, 30, "-100.000", false},
+      {1, 22, 23, "-100.000", true},
+      {1, 22, 23, "100.000", false},
+      {6, 29, 30, "100.000", true},
+      {6, 32, 33, "-100.000", true},
+      {6, 32, 33, "100.000", false},
+      {11, 330, 340, "100.000", true},
+      {11, 350, 360, "100.000", true},
+      {11, 712, 396, "100.000", true},
+      // The linear motor neither defers nor fills in the rotary families.
+      {11, 18, 19, "100.000", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("kind " + std::to_string(c.kind) + ", " + std::to_string(c.defers) + " then " +
+                 std::to_string(c.fills) + ", row 0 " + c.distance);
+    MechRecord& r = Kind(c.kind);
+    r.PosSpeed[0] = "1000.000", r.PosSpeed[1] = "500.000";
+    r.PosDist[0] = c.distance, r.PosDist[1] = c.distance;
+    r.PosRunOn[0] = 1;
+    F(50) = "a0", F(51) = "a1", F(61) = "d1";
+    Rs(80) = 1, Rs(81) = -2, Rs(91) = -3, Rs(10) = 1, Rs(11) = 3;
+    F(713) = "s0", Rs(735) = -4;
+    Layout(L("First", "Ta = x", 10, "&HF006", c.defers, 9, 80, 50) +
+               L("Second", "Td = y", 11, "&HF006", c.fills, 9, 90, 60),
+           c.kind);
+    const Lines lines = List();
+    const auto at = [&](const std::string& line) {
+      return std::find(lines.begin(), lines.end(), line) - lines.begin();
+    };
+    const auto second = at(" 2.Second");
+    if (second >= static_cast<std::ptrdiff_t>(lines.size())) {
+      ADD_FAILURE() << "no second family";
+      continue;
+    }
+    const bool deferred = c.kind == 11 ? c.defers != 18 : true;
+    EXPECT_EQ(at("    Ta_ 2 = a1") < second, !deferred);
+    const bool fromRow0 = c.fills == 396;
+    const auto filled = at(fromRow0 ? "    Td_ 2 = s0" : "    Td_ 2 = a1");
+    const bool found = filled < static_cast<std::ptrdiff_t>(lines.size());
+    EXPECT_EQ(found, c.shown);
+    if (!found || !c.shown) continue;
+    EXPECT_GT(filled, second);
+    const std::string& value = lines[static_cast<std::size_t>(filled + 1)];
+    EXPECT_NE(value.find(fromRow0 ? "-4.000" : "-2.000"), std::string::npos) << value;
+    EXPECT_NE(value.find("(Row 2)"), std::string::npos) << value;
+    // The row's own text follows.
+    EXPECT_EQ(lines[static_cast<std::size_t>(filled + 2)], "    Td_ 2 = d1");
+  }
 }
 
 // Rows of several lines each: only the first split piece of the whole block

@@ -18,6 +18,8 @@
 #include "calc/state/run_results.h"
 #include "data/mech_record.h"
 #include "data/setup_state.h"
+#include "runtime/colour.h"
+#include "runtime/text.h"
 #include "services/lang_texts.h"
 #include "support/active_window_qt.h"
 #include "support/main_window_env_qt.h"
@@ -106,6 +108,39 @@ TEST_F(CalculateWindow, AFailedRunShowsItsWholeMessageInTheStatusBar) {
   EXPECT_LE(needed.width(), box.width());
   EXPECT_GE(w.lblSTARTUS->FittedFont().pointSizeF(), 7);  // still readable
   testing_support::SaveGrab(w, "main_failed_run_long_status");
+}
+
+// A status text that even two lines of a smaller font cannot hold is drawn
+// no smaller than 7 pt, and the label's tooltip holds it whole; so does the
+// tooltip of a short text, and a cleared bar has none.
+TEST_F(CalculateWindow, ALongStatusTextStopsShrinkingAtSevenPointsAndIsWholeInTheTooltip) {
+  uimain::frmMAIN& w = Open();
+  std::string text;
+  for (int i = 1; text.size() < 600; ++i)
+    text += "Clause " + std::to_string(i) + " of a status text longer than the bar. ";
+  QTNMAIN::gPrjManager->SetStatusBar(text, rt::kLightRed);
+  QApplication::processEvents();
+  const QFont fitted = w.lblSTARTUS->FittedFont();
+  EXPECT_EQ(fitted.pointSizeF(), 7);
+  // At 7 pt it still does not fit: the bar shows the lines it holds, whole,
+  // the last one ending in an ellipsis.
+  const QRect box = w.lblSTARTUS->contentsRect();
+  const int flags = static_cast<int>(w.lblSTARTUS->alignment()) | Qt::TextWordWrap;
+  const QFontMetrics metrics(fitted);
+  EXPECT_GT(metrics.boundingRect(box, flags, w.lblSTARTUS->text()).height(), box.height());
+  const QString shown = w.lblSTARTUS->ShownText();
+  EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+  EXPECT_GE(shown.count(QLatin1Char('\n')), 1);
+  EXPECT_LE(metrics.boundingRect(box, flags, shown).height(), box.height());
+  EXPECT_EQ(w.lblSTARTUS->toolTip().toStdString(), rt::Trim(text));
+  testing_support::SaveGrab(w, "main_status_longer_than_the_bar");
+
+  QTNMAIN::gPrjManager->SetStatusBar("Short", rt::kLightRed);
+  EXPECT_EQ(w.lblSTARTUS->toolTip().toStdString(), "Short");
+  EXPECT_EQ(w.lblSTARTUS->FittedFont().pointSizeF(), w.lblSTARTUS->font().pointSizeF());
+  EXPECT_EQ(w.lblSTARTUS->ShownText(), w.lblSTARTUS->text());
+  QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
+  EXPECT_TRUE(w.lblSTARTUS->toolTip().isEmpty());
 }
 
 TEST_F(CalculateWindow, EnterInTheAccelerationMovesToThePatternButton) {

@@ -142,6 +142,10 @@ TEST_F(CatalogWindow, MarkedSeriesShowTheirNotes) {
     EXPECT_EQ(f->gridCAT->verticalHeaderItem(15)->text().toStdString(),
               Text(1402) + " " + Text(1550));
     SaveGrab(f, "catalog_rnyu");
+    // The torque-up type, its entry's text as the catalog writes it.
+    Choose(f, "RN-YU [3000Ur/min] UP");
+    EXPECT_EQ(f->cmbMOTAS->currentText().toStdString(), "RN-YU [3000Ur/min] UP");
+    SaveGrab(f, "catalog_rnyu_torque_up");
     Choose(f, "RW-ZT4 [3000r/min] ");
     EXPECT_FALSE(f->lblStatus->isVisible());
     for (int c = 0; c < f->gridCAT->columnCount(); ++c)

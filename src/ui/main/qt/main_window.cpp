@@ -22,6 +22,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
@@ -36,6 +37,7 @@
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_user_interface.h"
 #include "runtime/fault.h"
+#include "runtime/text.h"
 #include "services/com_dialogs.h"
 #include "services/globals.h"
 #include "services/lang_texts.h"
@@ -118,7 +120,10 @@ QFont StatusLabel::FittedFont() const {
   QFont f = font();
   const QRect box = contentsRect();
   const int flags = static_cast<int>(alignment()) | Qt::TextWordWrap;
-  for (qreal size = f.pointSizeF(); size > 4; size -= 0.5) {
+  // Smaller than this a status text is no longer read at a glance; what it
+  // still cannot hold is in the tooltip.
+  const qreal smallest = std::min<qreal>(kStatusSmallestPoints, f.pointSizeF());
+  for (qreal size = f.pointSizeF(); size >= smallest; size -= 0.5) {
     f.setPointSizeF(size);
     const QRect needed = QFontMetrics(f).boundingRect(box, flags, text());
     if (needed.height() <= box.height() && needed.width() <= box.width()) break;
@@ -126,11 +131,44 @@ QFont StatusLabel::FittedFont() const {
   return f;
 }
 
+void StatusLabelControl::SetText(const std::string& text) {
+  LabelControl::SetText(text);
+  // The whole text, also where the bar cannot show all of it.
+  Widget()->setToolTip(QString::fromStdString(rt::Trim(text)));
+}
+
+QString StatusLabel::ShownText() const {
+  const QFont f = FittedFont();
+  const QFontMetrics metrics(f);
+  const QRect box = contentsRect();
+  const QString all = text();
+  if (metrics.boundingRect(box, static_cast<int>(alignment()) | Qt::TextWordWrap, all).height() <=
+      box.height())
+    return all;
+  // Too long even at the smallest size: the lines that fit, the last one
+  // ending in an ellipsis, rather than a line cut through at the edge.
+  const int fitting = std::max(1, box.height() / std::max(1, metrics.lineSpacing()));
+  QTextLayout layout(all, f);
+  layout.beginLayout();
+  QStringList lines;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(box.width());
+    if (lines.size() + 1 == fitting) {
+      lines << metrics.elidedText(all.mid(line.textStart()).simplified(), Qt::ElideRight,
+                                  box.width());
+      break;
+    }
+    lines << all.mid(line.textStart(), line.textLength()).trimmed();
+  }
+  layout.endLayout();
+  return lines.join(QLatin1Char('\n'));
+}
+
 void StatusLabel::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setFont(FittedFont());
   p.setPen(palette().color(QPalette::WindowText));
-  p.drawText(contentsRect(), static_cast<int>(alignment()) | Qt::TextWordWrap, text());
+  p.drawText(contentsRect(), static_cast<int>(alignment()) | Qt::TextWordWrap, ShownText());
 }
 
 StatusPanel::StatusPanel(QWidget* parent)
@@ -692,7 +730,7 @@ void frmMAIN::BindModel(FormCtrls::Launchers launchers, MainForm::ManagerFactory
     c.cmdUCNV[static_cast<std::size_t>(i)] =
         Adapt<ButtonControl>(cmdUCNV[static_cast<std::size_t>(i)], true, 24);
   c.pnlSTATUS = Adapt<FrameControl>(static_cast<uiqt::ColourFrame*>(pnlSTATUS));
-  c.lblSTARTUS = Adapt<LabelControl>(lblSTARTUS);
+  c.lblSTARTUS = Adapt<StatusLabelControl>(lblSTARTUS);
 
   MainMenus m;
   auto entry = [this](QAction* a) { return Adapt<MenuEntryControl>(a); };

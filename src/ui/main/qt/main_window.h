@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "ui/main/main_form.h"
 #include "app/qt/control_adapters.h"
+#include "ui/main/main_form.h"
 
 class QCheckBox;
 class QComboBox;
@@ -34,14 +34,27 @@ namespace uimain {
 // The status text, always whole: at the size the window set while it fits
 // one line, else word-wrapped over the label's two lines and, for the
 // longest texts, smaller.
+// The smallest size, in points, that a long status text is drawn in.
+inline constexpr qreal kStatusSmallestPoints = 7;
+
 class StatusLabel final : public QLabel {
  public:
   using QLabel::QLabel;
-  // The font the text is drawn in.
+  // The font the text is drawn in: the label's own, made smaller where the
+  // text does not fit, down to kStatusSmallestPoints.
   QFont FittedFont() const;
+  // The text as drawn: whole where it fits, else the lines that fit.
+  QString ShownText() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+};
+
+// The status label's adapter: the label's tooltip is its whole text.
+class StatusLabelControl final : public uiqt::LabelControl {
+ public:
+  using LabelControl::LabelControl;
+  void SetText(const std::string& text) override;
 };
 
 // The status bar's panel: two lines along its top and a box in its fill
