@@ -70,19 +70,25 @@ void MainForm::cmdRES_Click() {
   QTNMAIN::LoadPosPattern();
   QTNMAIN::LoadSpeedPattern();
 
+  // The automatic run disables the button while it works; a fault caught on
+  // the way must not leave it so, or nothing but a change of the setup would
+  // let the user correct the input and calculate again.
+  const bool calculable = c_.cmdRES->Enabled();
+  bool finished = false;
   if (user.MachOutPowerAuto()) {
     r->OutPowerIndex = -1;
-    MSIZCAL::RunCalculation(
+    finished = MSIZCAL::RunCalculation(
         MSIZCAL::RunMode::Automatic, view_.Ref(), [this] { PresentAutomaticRun(); },
         [this] {
           QTNMAIN::ShowResults("off");
           sizingRun_(MSIZCAL::RunMode::Automatic);
         });
   } else {
-    MSIZCAL::RunCalculation(
+    finished = MSIZCAL::RunCalculation(
         MSIZCAL::RunMode::ChosenOutput, view_.Ref(), [this] { PresentChosenOutputRun(); },
         [this] { sizingRun_(MSIZCAL::RunMode::ChosenOutput); });
   }
+  if (!finished && c_.cmdRES->Enabled() != calculable) EnabledCalcButton(calculable);
 }
 
 void MainForm::PresentAutomaticRun() {

@@ -300,7 +300,15 @@ TEST_F(CalculateCommand, AFaultInTheRunEndsInTheTrapWithoutFinishingTheCommand) 
       EXPECT_EQ(MSIZCAL::gCalcDone, 0);
       EXPECT_FALSE(env.ui.busyCursor);
       EXPECT_EQ(env.fakes.lblSTARTUS.text, " ");
+      // The user corrects the input and calculates again.
+      EXPECT_TRUE(env.fakes.cmdRES.enabled);
     }
+    fake = nullptr;
+    env.ui.boxes.clear();
+    form->cmdRES_Click();
+    ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+    ASSERT_FALSE(env.ui.boxes.empty());
+    EXPECT_EQ(env.ui.boxes.back().text, Completion(chosen ? 406 : 401));
   }
 }
 
