@@ -17,6 +17,7 @@
 #include "results/graph_state.h"
 #include "results/judgement_warnings.h"
 #include "results/result_presentation.h"
+#include "runtime/colour.h"
 #include "services/com_dialogs.h"
 #include "services/globals.h"
 #include "services/lang_texts.h"
@@ -98,7 +99,14 @@ void MainForm::PresentAutomaticRun() {
     PresentSuccess(false);
   } else {
     std::string text = QTNMAIN::GetMsgText(404);
-    if (MSIZCAL::gCalcStage >= 1) text += "\n" + QTNMAIN::GetMsgText(405);
+    if (MSIZCAL::gCalcStage >= 1) {
+      text += "\n" + QTNMAIN::GetMsgText(405);
+      // The box sends the user to the status bar for the cause. A run that
+      // ended without a motor reported only that there was none; the check
+      // that turned the motors away is the cause.
+      const std::string cause = QTNMAIN::FailedCheckCause();
+      if (!cause.empty()) SetStatus(cause, rt::QBColor(12));
+    }
     ComDialogs::ShowMessage(view_.Ref(), text, kInfo, QTNMAIN::GetMsgText(403));
     if (gCalcError == 99) {
       c_.cmdPROCS->SetEnabled(false);
