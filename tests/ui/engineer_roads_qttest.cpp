@@ -557,6 +557,46 @@ TEST_F(EngineerRoad, ADriveNoMotorCanDriveIsToldWhy) {
   }
 }
 
+// "Acceleration" ticked and a value typed: the stored pattern's ramps follow
+// the acceleration it was solved with, so Calculate refuses with the pattern
+// hint and keeps the results until the editor has solved the pattern with
+// the value shown; then it calculates with it.
+TEST_F(EngineerRoad, AnAccelerationTypedIsCalculatedOnceThePatternIsSolvedWithIt) {
+  Start();
+  Calculate();
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0] << BoxTexts();
+  const std::vector<std::string> results = ResultTexts();
+  QTest::mouseClick(W().chkICHI, Qt::LeftButton);
+  ASSERT_TRUE(W().chkICHI->isChecked());
+  ASSERT_TRUE(W().txtICHI->isVisible());
+  W().txtICHI->selectAll();
+  QTest::keyClicks(W().txtICHI, QStringLiteral("20000"));
+  Calculate();
+  EXPECT_TRUE(ui.boxes.empty()) << BoxTexts();
+  EXPECT_EQ(W().lblSTARTUS->text().trimmed().toStdString(), Text(3095));
+  EXPECT_EQ(ResultTexts(), results);
+  SaveGrab(W(), "road_acceleration_refused");
+
+  bool shown = false;
+  WhenModalOf<patternqt::frmICHI>([&](patternqt::frmICHI* e) {
+    shown = true;
+    QTest::mouseClick(e->cmdCALC, Qt::LeftButton);
+    QApplication::processEvents();
+    SaveGrab(*e, "road_acceleration_pattern");
+    QTest::mouseClick(e->cmdOK[0], Qt::LeftButton);
+  });
+  QTest::mouseClick(W().cmdICHI, Qt::LeftButton);
+  ASSERT_TRUE(shown);
+  Calculate();
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0] << BoxTexts();
+  ASSERT_FALSE(ui.boxes.empty());
+  EXPECT_EQ(ui.boxes.back().title, Msg(403));
+  std::cerr << Join(results) << Join(ResultTexts());
+  EXPECT_NE(ResultTexts(), results);
+  EXPECT_DOUBLE_EQ(Rec().PosAccelSolved, 20000);
+  SaveGrab(W(), "road_acceleration_solved");
+}
+
 // A wrong number typed in the list: a clear error, the old value kept, and
 // the next right one taken.
 TEST_F(EngineerRoad, AWrongNumberIsRefusedAndNothingIsLost) {

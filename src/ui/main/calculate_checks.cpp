@@ -63,4 +63,15 @@ CalculateInputCheck CheckCalculateInputs(const MechRecord& record, int16_t kind)
   return {};
 }
 
+bool PatternSolvedWithAcceleration(const MechRecord& record, int16_t kind,
+                                   const std::string& shown) {
+  double value = 0;
+  if (!rt::ParseLocaleNumber(rt::Trim(shown), value)) return false;
+  // Kind 4 keeps its acceleration in its own unit whatever the unit system.
+  const double metric = record.UnitSystem == 2 && kind != 4 ? value * 25.4 : value;
+  // Compared at the 0.001 that the pattern button stores.
+  return rt::Format(rt::RoundAt(metric, 3), "0.000") ==
+         rt::Format(QTNMAIN::SolvedAcceleration(record), "0.000");
+}
+
 }  // namespace uimain

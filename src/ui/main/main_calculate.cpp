@@ -63,6 +63,16 @@ void MainForm::cmdRES_Click() {
     return;
   }
 
+  // A pattern whose ramps were solved with another acceleration than the one
+  // shown would give a result that ignores the shown value, and the editor
+  // would give another: the pattern is to be solved with it first. Nothing
+  // of the record or the results changes.
+  if (r->PatternKind == 0 && c_.chkICHI->Value() != 0 &&
+      !PatternSolvedWithAcceleration(*r, gMechKind, c_.txtICHI->Text())) {
+    MarkPattern(true);
+    return;
+  }
+
   CUserMaster& user = manager_->User();
   SetModified();
   UpdateResultValue(0);

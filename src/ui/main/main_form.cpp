@@ -567,6 +567,7 @@ void MainForm::chkICHI_Click() {
   const int16_t on = c_.chkICHI->Value() != 0 ? 1 : 0;
   // The switch is part of the record: a change must reach the save question.
   if (r && r->PosAccuracyOn != on) {
+    QTNMAIN::KeepSolvedAcceleration(*r);
     r->PosAccuracyOn = on;
     SetModified();
   }
@@ -851,7 +852,11 @@ void MainForm::UpdateFormStatus() {
   if (mLoadState == 2) return;
   CheckLoadedValues();
 
-  if (patternMissing && c_.cmdICHI->Enabled()) {
+  MarkPattern(patternMissing && c_.cmdICHI->Enabled());
+}
+
+void MainForm::MarkPattern(bool missing) {
+  if (missing) {
     c_.cmdICHI->SetTextButtonCaption(Text(57), "60007", "60009");
     c_.shpICHI->SetBorderColor(rt::RGB(255, 0, 0));
     SetStatus(Text(3095), rt::QBColor(9));

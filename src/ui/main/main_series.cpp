@@ -120,6 +120,9 @@ bool MainForm::StoreAccuracy(MechRecord& r) {
     return false;
   }
   const std::string stored = AccuracyText(metric);
+  // The stored pattern keeps the acceleration it was solved with until the
+  // editor solves it with this one.
+  QTNMAIN::KeepSolvedAcceleration(r);
   MSIZCAL::gCalcInputs[kInPosAccuracy] = rt::RoundAt(metric, 3);
   // The accuracy is part of the record: a changed one must reach the save
   // question.
