@@ -593,7 +593,9 @@ TEST_F(EngineerRoad, AnAccelerationTypedIsCalculatedOnceThePatternIsSolvedWithIt
   EXPECT_EQ(ui.boxes.back().title, Msg(403));
   std::cerr << Join(results) << Join(ResultTexts());
   EXPECT_NE(ResultTexts(), results);
-  EXPECT_DOUBLE_EQ(Rec().PosAccelSolved, 20000);
+  // 400 mm/s at 20000 mm/s²: ramps of 0.02 s.
+  EXPECT_EQ(Rec().PosAccTime[0], "0.020");
+  EXPECT_EQ(Rec().PosDecTime[0], "0.020");
   SaveGrab(W(), "road_acceleration_solved");
 }
 
