@@ -36,6 +36,7 @@
 #include "tools/gear_calc.h"
 #include "tools/inertia_calc.h"
 #include "tools/tool_state.h"
+#include "ui/main/calculate_checks.h"
 #include "ui/main/main_state.h"
 #include "ui/pattern/pattern_editor_state.h"
 
@@ -506,7 +507,7 @@ void MainForm::ShowAccuracyFromRecord() {
     c_.lblIchi[0]->SetVisible(true);
     c_.lblIchi[1]->SetVisible(true);
     c_.lblIchi[0]->SetText(IchiUnitCaption());
-    c_.txtICHI->SetText(r->PosAccuracy);
+    c_.txtICHI->SetText(ShownAcceleration(*r, gMechKind));
     MSIZCAL::gCalcInputs[kInPosAccuracy] = rt::Val(r->PosAccuracy);
   } else {
     SetCheck(*c_.chkICHI, 0);
@@ -538,7 +539,7 @@ void MainForm::AccuracyAfterModeChange() {
     c_.lblIchi[1]->SetVisible(true);
     c_.txtICHI->SetVisible(true);
     c_.lblIchi[0]->SetText(IchiUnitCaption());
-    c_.txtICHI->SetText(r->PosAccuracy);
+    c_.txtICHI->SetText(ShownAcceleration(*r, gMechKind));
     MSIZCAL::gCalcInputs[kInPosAccuracy] = rt::Val(r->PosAccuracy);
   } else {
     c_.lblIchi[0]->SetVisible(false);
@@ -555,7 +556,7 @@ void MainForm::chkICHI_Click() {
     c_.lblIchi[1]->SetVisible(true);
     c_.lblIchi[0]->SetText(IchiUnitCaption());
     if (r) {
-      c_.txtICHI->SetText(r->PosAccuracy);
+      c_.txtICHI->SetText(ShownAcceleration(*r, gMechKind));
       MSIZCAL::gCalcInputs[kInPosAccuracy] = rt::Val(r->PosAccuracy);
     }
     c_.txtICHI->SetFocus();

@@ -190,6 +190,9 @@ const SolvedCase kSolved[] = {
     {"below_a_thousandth_is_the_same", 0, 0, 1, "   1500.000", -1, " 1500.0004 ", true},
     {"inch_entry_as_the_button_stores_it", 2, 0, 1, "  20000.011", -1, "787.402", true},
     {"inch_entry_of_another", 2, 0, 1, "  20000.011", -1, "787.401", false},
+    // The stored metric value as the box shows it in inches.
+    {"inch_shown_as_stored", 2, 0, 1, "  20000.000", -1, "    787.402", true},
+    {"inch_shown_metric_number", 2, 0, 1, "  20000.000", -1, "  20000.000", false},
     {"kind_4_keeps_its_unit_in_inch", 2, 4, 1, "    100.000", -1, "100", true},
     {"not_a_number", 0, 0, 1, "   1500.000", -1, "fast", false},
     {"empty", 0, 0, 1, "   1500.000", -1, "  ", false},
@@ -289,6 +292,40 @@ TEST_F(SeriesAndPattern, TickingTheAccelerationAfterThePatternWasSolvedAsksForIt
   form->cmdRES_Click();
   EXPECT_TRUE(env.ui.boxes.empty());
   EXPECT_EQ(Status(), " " + env.Text(3095));
+}
+
+// Fault mended: an inch record's box showed the stored metric number under
+// the inch unit, which the pattern button then took as inches (25.4 times
+// the acceleration). It shows the value in inches; the pattern button keeps
+// the stored value while the box still reads as it, and Calculate takes it.
+TEST_F(SeriesAndPattern, AnInchRecordShowsItsAccelerationInInches) {
+  for (auto& rec : QTNMAIN::gMechData) rec.UnitSystem = 2;
+  MechRecord& r = env.Current();
+  r.PosPatternDone = 1;
+  r.PosAccuracyOn = 1;
+  r.PosAccuracy = "  20000.000";
+  form->UpdateFormStatus();
+  env.fakes.chkICHI.value = 1;
+  form->chkICHI_Click();
+  EXPECT_EQ(env.fakes.txtICHI.text, "    787.402");
+  EXPECT_EQ(uimain::ShownAcceleration(r, 4), "  20000.000");  // kind 4 keeps its unit
+  EXPECT_DOUBLE_EQ(MSIZCAL::gCalcInputs[155], 20000);
+  env.ui.boxes.clear();
+  form->cmdRES_Click();
+  ASSERT_FALSE(env.ui.boxes.empty()) << Status();
+  EXPECT_EQ(env.ui.boxes.back().title, Msg(403));
+
+  env.Manager().User().Modify(0);
+  form->cmdICHI_Click();
+  ASSERT_EQ(env.launched.size(), 1u);
+  EXPECT_EQ(r.PosAccuracy, "  20000.000");
+  EXPECT_DOUBLE_EQ(MSIZCAL::gCalcInputs[155], 20000);
+  EXPECT_EQ(env.Manager().User().Modify(), 0);
+  EXPECT_EQ(env.fakes.txtICHI.text, "    787.402");
+  // Another value typed in inches is stored metric.
+  env.fakes.txtICHI.text = "100";
+  form->cmdICHI_Click();
+  EXPECT_EQ(r.PosAccuracy, "   2540.000");
 }
 
 TEST_F(SeriesAndPattern, EnterInTheAccuracyMovesToThePatternButtonWithoutOpeningIt) {
