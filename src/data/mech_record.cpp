@@ -5,6 +5,7 @@
 #include "data/catalogs.h"
 #include "data/mech_set.h"
 #include "data/user_master.h"
+#include "runtime/number_text.h"
 #include "services/globals.h"
 #include "services/units_master.h"
 
@@ -49,6 +50,16 @@ void ResetMechData() {
 MechRecord* CurrentRecord() {
   if (gMechKind < 0 || gMechKind > 12) return nullptr;
   return &gMechData[static_cast<std::size_t>(gMechKind)];
+}
+
+double SolvedAcceleration(const MechRecord& r) {
+  if (r.PosAccelSolved >= 0) return rt::RoundAt(r.PosAccelSolved, 3);
+  // A record read from a file: its pattern was solved with what it stores.
+  return r.PosAccuracyOn == 1 ? rt::RoundAt(rt::Val(r.PosAccuracy), 3) : 0;
+}
+
+void KeepSolvedAcceleration(MechRecord& r) {
+  if (r.PosAccelSolved < 0) r.PosAccelSolved = SolvedAcceleration(r);
 }
 
 }  // namespace QTNMAIN

@@ -47,6 +47,12 @@ struct MechRecord {
   int16_t NoMotor = 0;
   int16_t PosAccuracyOn = 0;
   std::string PosAccuracy = "0";
+  // The acceleration (metric, as element 155 of the calculation inputs holds
+  // it) that the stored positioning pattern's ramps were solved with: 0 when
+  // solved without the acceleration mode, -1 as the stored switch and value
+  // say (a record read from a file). Kept while the program runs; files do
+  // not hold it.
+  double PosAccelSolved = -1;
   // Rows 0-9 are used; element 10 exists and never reaches a file.
   std::array<int16_t, 11> PosRunOn{};
   std::array<std::string, 11> PosDist{};
@@ -101,4 +107,11 @@ extern std::array<MechRecord, 13> gMechData;
 void ResetMechData();
 // The record of the current mechanism kind, or nullptr while none is current.
 MechRecord* CurrentRecord();
+// The acceleration the record's positioning pattern was solved with, rounded
+// to the 0.001 that element 155 of the calculation inputs keeps; 0 when it
+// was solved without the acceleration mode.
+double SolvedAcceleration(const MechRecord& r);
+// Fixes that acceleration in the record before its switch or its stored
+// value changes, which it would otherwise be read from.
+void KeepSolvedAcceleration(MechRecord& r);
 }  // namespace QTNMAIN

@@ -161,6 +161,17 @@ std::string AmplifierLine(const MechRecord& r) {
   return amp;
 }
 
+// A ratio judges the chosen motor. After a run that ended without one, the
+// arrays hold the last candidate examined, a motor the panel names nowhere:
+// its values stay as the load's demand, its ratios are left empty.
+bool MotorNamed() {
+  return MSIZCAL::gCalcError == 0;
+}
+
+std::string MotorRatio(double value, const std::string& mark = "%") {
+  return MotorNamed() ? Ratio(value, mark) : std::string();
+}
+
 // The rows of a winding machine, whatever the stage.
 void WindingRows(MechRecord& r) {
   PutValue(5, r.ResultInertia, R(282), "&H000C");
@@ -169,12 +180,12 @@ void WindingRows(MechRecord& r) {
   FormatResultValue(R(293), "&H0006", text, unit, "SEL", 0);
   Put(9, &r.ResultPeak[0], text);
   Put(10, &r.ResultPeak[1], GetMsgText(1470));
-  Put(11, &r.ResultPeak[2], Ratio(R(297)));
+  Put(11, &r.ResultPeak[2], MotorRatio(R(297)));
   PutValue(13, r.ResultRms, R(294), "&H0006");
-  Put(15, &r.ResultRms[2], Ratio(R(298)));
+  Put(15, &r.ResultRms[2], MotorRatio(R(298)));
   if (gMechKind == 9) {
     PutValue(17, r.ResultRegen, R(295), "&H000C");
-    Put(19, &r.ResultRegen[2], Ratio(R(296)));
+    Put(19, &r.ResultRegen[2], MotorRatio(R(296)));
   } else {
     for (int i = 0; i < 3; ++i) Put(17 + i, &r.ResultRegen[static_cast<std::size_t>(i)], "");
   }
@@ -196,7 +207,7 @@ void StagedRows(MechRecord& r) {
   }
   if (stage >= 2) {
     const double ratio = byTorques ? R(8) : linear ? R(361) : R(workpiece ? 149 : 148);
-    Put(7, &r.ResultInertia[2], Ratio(ratio, GetMsgText(106)));
+    Put(7, &r.ResultInertia[2], MotorRatio(ratio, GetMsgText(106)));
   }
   if (stage >= 3) {
     if (linear)
@@ -209,9 +220,9 @@ void StagedRows(MechRecord& r) {
       PutValue(13, r.ResultRms, R(410), "&HF005");
     else
       PutValue(13, r.ResultRms, R(35), "&H0006");
-    Put(11, &r.ResultPeak[2], Ratio(linear ? R(409) : R(12)));
+    Put(11, &r.ResultPeak[2], MotorRatio(linear ? R(409) : R(12)));
   }
-  if (stage >= 5) Put(15, &r.ResultRms[2], Ratio(linear ? R(422) : R(14)));
+  if (stage >= 5) Put(15, &r.ResultRms[2], MotorRatio(linear ? R(422) : R(14)));
 
   // With the rms-current row shown, the regenerative row moves down one row.
   const bool currentRow = MSIZCAL::gCurrentOver == -1;
@@ -220,14 +231,14 @@ void StagedRows(MechRecord& r) {
     if (currentRow) {
       Put(17, &r.ResultCurrent[0], "");
       Put(18, &r.ResultCurrent[1], "");
-      Put(19, &r.ResultCurrent[2], Ratio(R(721)));
+      Put(19, &r.ResultCurrent[2], MotorRatio(R(721)));
     }
     if (MultiAxisLine())
       PutValue(regenRow, r.ResultRegen, R(67), "&HF40F");
     else
       PutValue(regenRow, r.ResultRegen, R(19), "&H000C");
   }
-  if (stage >= 7) Put(regenRow + 2, &r.ResultRegen[2], Ratio(R(20)));
+  if (stage >= 7) Put(regenRow + 2, &r.ResultRegen[2], MotorRatio(R(20)));
 }
 
 void Clear() {

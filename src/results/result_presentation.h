@@ -34,8 +34,9 @@ void ClearShownNames();
 // - "on" after a run: a successful run (gCalcError 0) first builds the motor
 //   and amplifier lines from the run's results, which it leaves as they are,
 //   and keeps their names in gShownMotorName and gShownAmpName; then the rows
-//   of every stage the run reached (gCalcStage). Showing a run again gives
-//   the same panel;
+//   of every stage the run reached (gCalcStage); after a run that ended
+//   without a motor, the values only: their ratios would judge a candidate
+//   the panel names nowhere. Showing a run again gives the same panel;
 // - any other text ("Uchg") writes the headings and rows again in the
 //   record's unit system and leaves the two lines alone; the unit-system
 //   switch does not ask for it, it clears the results.

@@ -278,7 +278,10 @@ TEST_F(ResultRows, AFailedAutomaticRunShowsTheRowsOfTheStagesItReached) {
   MSIZCAL::gCalcError = 1;
   MSIZCAL::gCalcStage = 3;
   QTNMAIN::ShowResults("on");
-  EXPECT_EQ(Row(5), Value(R(142), "&H0017", rt::Format(R(148), "###0.0") + Msg(106)));
+  // The values are the load's demand; the ratios would judge a motor that the
+  // panel names nowhere.
+  EXPECT_EQ(Row(5), Value(R(142), "&H0017", ""));
+  EXPECT_NE(R(148), 0);
   EXPECT_EQ(Row(9), Value(QTNMAIN::MaxResult32(), "&H0006", "stale"));
   EXPECT_EQ(Row(13), "stale|stale|stale");
   EXPECT_EQ(Row(17), "stale|stale|stale");

@@ -23,6 +23,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <tuple>
 
 #include "app/prj_manager.h"
 #include "app/qt/load_check_form.h"
@@ -523,6 +524,79 @@ TEST_F(EngineerRoad, CancelInThePatternEditorKeepsThePatternAndTheResults) {
   EXPECT_EQ(Rec().PosPatternDone, before.PosPatternDone);
   EXPECT_EQ(ResultTexts(), results);
   EXPECT_TRUE(W().cmdGRAPH->isEnabled());
+}
+
+// A torque-given drive whose base torque no motor of its series can drive:
+// the advice names the check that turned the motors away, the status bar
+// holds the cause the failure box points to, and the panel shows the load's
+// values without the ratios of a motor it names nowhere.
+TEST_F(EngineerRoad, ADriveNoMotorCanDriveIsToldWhy) {
+  Start();
+  ChooseKind(10);
+  ASSERT_EQ(QTNMAIN::gMechKind, 10);
+  const int base = Row("Base torque");
+  for (const auto& [torque, cause, grab] :
+       {std::tuple<const char*, int, const char*>{"12", 942, "road_torque_given_no_motor"},
+        {"5", 954, "road_torque_given_overloaded"}}) {
+    SCOPED_TRACE(torque);
+    TypeValue(base, torque);
+    Calculate();
+    std::cerr << BoxTexts() << Join(ResultTexts());
+    ASSERT_EQ(MSIZCAL::gCalcError, 1) << BoxTexts();
+    ASSERT_EQ(ui.boxes.size(), 2u) << BoxTexts();
+    EXPECT_EQ(ui.boxes[0].text.rfind(Msg(cause) + "\n", 0), 0u) << ui.boxes[0].text;
+    EXPECT_EQ(ui.boxes[1].text, Msg(404) + "\n" + Msg(405));
+    EXPECT_EQ(W().lblSTARTUS->text().trimmed().toStdString(), Msg(cause));
+    EXPECT_TRUE(W().lblRESULT[1]->text().isEmpty());
+    EXPECT_FALSE(W().lblRESULT[5]->text().isEmpty());
+    for (int label : {7, 11, 15, 19})
+      EXPECT_TRUE(W().lblRESULT[static_cast<std::size_t>(label)]->text().isEmpty())
+          << label << " " << W().lblRESULT[static_cast<std::size_t>(label)]->text().toStdString();
+    EXPECT_TRUE(W().cmdRES->isEnabled());
+    SaveGrab(W(), grab);
+  }
+}
+
+// "Acceleration" ticked and a value typed: the stored pattern's ramps follow
+// the acceleration it was solved with, so Calculate refuses with the pattern
+// hint and keeps the results until the editor has solved the pattern with
+// the value shown; then it calculates with it.
+TEST_F(EngineerRoad, AnAccelerationTypedIsCalculatedOnceThePatternIsSolvedWithIt) {
+  Start();
+  Calculate();
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0] << BoxTexts();
+  const std::vector<std::string> results = ResultTexts();
+  QTest::mouseClick(W().chkICHI, Qt::LeftButton);
+  ASSERT_TRUE(W().chkICHI->isChecked());
+  ASSERT_TRUE(W().txtICHI->isVisible());
+  W().txtICHI->selectAll();
+  QTest::keyClicks(W().txtICHI, QStringLiteral("20000"));
+  Calculate();
+  EXPECT_TRUE(ui.boxes.empty()) << BoxTexts();
+  EXPECT_EQ(W().lblSTARTUS->text().trimmed().toStdString(), Text(3095));
+  EXPECT_EQ(ResultTexts(), results);
+  SaveGrab(W(), "road_acceleration_refused");
+
+  bool shown = false;
+  WhenModalOf<patternqt::frmICHI>([&](patternqt::frmICHI* e) {
+    shown = true;
+    QTest::mouseClick(e->cmdCALC, Qt::LeftButton);
+    QApplication::processEvents();
+    SaveGrab(*e, "road_acceleration_pattern");
+    QTest::mouseClick(e->cmdOK[0], Qt::LeftButton);
+  });
+  QTest::mouseClick(W().cmdICHI, Qt::LeftButton);
+  ASSERT_TRUE(shown);
+  Calculate();
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0] << BoxTexts();
+  ASSERT_FALSE(ui.boxes.empty());
+  EXPECT_EQ(ui.boxes.back().title, Msg(403));
+  std::cerr << Join(results) << Join(ResultTexts());
+  EXPECT_NE(ResultTexts(), results);
+  // 400 mm/s at 20000 mm/s²: ramps of 0.02 s.
+  EXPECT_EQ(Rec().PosAccTime[0], "0.020");
+  EXPECT_EQ(Rec().PosDecTime[0], "0.020");
+  SaveGrab(W(), "road_acceleration_solved");
 }
 
 // A wrong number typed in the list: a clear error, the old value kept, and

@@ -136,6 +136,7 @@ void LoadPosPattern() {
     w.gPosRepuFlag[k] = rec->PosThrust[k];
   }
   w.gPosCalcDone = rec->PosPatternDone;
+  w.gPosAccelSolved = SolvedAcceleration(*rec);
 }
 
 void LoadSpeedPattern() {

@@ -77,7 +77,12 @@ void AmpAndRegenPhase(bool automatic, double matched, int16_t primary) {
     }
     amp = &row;
   }
-  if (!amp) return FailRun(kErrNoAmplifier);
+  if (!amp) {
+    // The motor found cannot be named without its amplifier: the automatic
+    // run ends without a motor, for this cause.
+    if (automatic) gFailedCheck = FailedCheck::NoAmplifier;
+    return FailRun(kErrNoAmplifier);
+  }
   gSelAmpName = amp->Model;
 
   const double percent = QTNMAIN::gCurMotor.RegenPercent;

@@ -86,6 +86,11 @@ class AutoRun {
  private:
   enum class Outcome { Rejected, Found, Ended, Stopped };
   Outcome Candidate(int k);
+  // A candidate turned away by `check`.
+  Outcome Reject(FailedCheck check) {
+    rejectedBy_ = check;
+    return Outcome::Rejected;
+  }
 
   const MechRecord& rec_ = Record();
   std::vector<MotorRecord> rows_;
@@ -95,6 +100,8 @@ class AutoRun {
   bool wantedSet_ = false;
   std::string wanted_;
   double matched_ = 0;
+  // The check that turned away the last candidate considered.
+  FailedCheck rejectedBy_ = FailedCheck::None;
 };
 
 void AutoRun::Run() {
@@ -131,6 +138,8 @@ void AutoRun::Run() {
   if (outcome == Outcome::Stopped) FailRun(kErrOutputNotServed);
   if (outcome == Outcome::Rejected) {
     if (gCalcStage == 8) gJudgePower = 1;
+    // Without a candidate considered, every motor was skipped for the options.
+    gFailedCheck = rejectedBy_ != FailedCheck::None ? rejectedBy_ : FailedCheck::NoCandidate;
     FailRun(kErrNoMotorFits);
   }
 }
@@ -217,18 +226,18 @@ AutoRun::Outcome AutoRun::Candidate(int k) {
   CalcLoadTorque();
 
   gWorkpieceLoaded = WorkpieceLoaded(rec_);
-  if (LargestLoadTorque(rec_) > m.MaxTorque) return Outcome::Rejected;
+  if (LargestLoadTorque(rec_) > m.MaxTorque) return Reject(FailedCheck::LoadTorque);
 
   gCalcStage = 2;
   R[27] = m.MotorInertia;
   CalcInertiaRatio();
-  if (JudgedInertiaRatio() > gAllowInertiaRatio) return Outcome::Rejected;
+  if (JudgedInertiaRatio() > gAllowInertiaRatio) return Reject(FailedCheck::InertiaRatio);
 
   gCalcStage = 3;
   if (!AmpServes(m.RatedOutput)) return Outcome::Stopped;
   matched_ = m.RatedOutput;
   double failSpeed = 0;
-  if (CheckPeakTorque(failSpeed) != 0) return Outcome::Rejected;
+  if (CheckPeakTorque(failSpeed) != 0) return Reject(FailedCheck::PeakTorque);
 
   gCalcStage = 4;
   CalcPeakTorqueRatio(m.RatedTorque);
@@ -248,12 +257,12 @@ AutoRun::Outcome AutoRun::Candidate(int k) {
     loadLimit = 90;
   else
     loadLimit = rt::CInt(m.EffLoadLimit);
-  if (rt::Div(m.MaxTorque, m.RatedTorque) * 100 < R[12]) return Outcome::Rejected;
-  if (R[14] > loadLimit) return Outcome::Rejected;
+  if (rt::Div(m.MaxTorque, m.RatedTorque) * 100 < R[12]) return Reject(FailedCheck::PeakTorque);
+  if (R[14] > loadLimit) return Reject(FailedCheck::EffectiveTorque);
   if (m.RatedOutput == 37 && QTNMAIN::gMotSeries.DatFil == "RJXGD" &&
       rt::Div(X[309], limitTorque) * 100 > 75)
-    return Outcome::Rejected;
-  if (R[35] > limitTorque) return Outcome::Rejected;
+    return Reject(FailedCheck::EffectiveTorque);
+  if (R[35] > limitTorque) return Reject(FailedCheck::EffectiveTorque);
 
   gCalcStage = 5;
   bool accepted = true;
@@ -271,6 +280,7 @@ AutoRun::Outcome AutoRun::Candidate(int k) {
                 GetMsgText(964) + "\n" + GetMsgText(965) + "\n",
             platform::MB_OK | platform::MB_ICONEXCLAMATION, Text(2258));
         gCalcError = 1;
+        gFailedCheck = FailedCheck::HoldingTorque;
         return Outcome::Ended;
       }
       accepted = false;
@@ -284,9 +294,10 @@ AutoRun::Outcome AutoRun::Candidate(int k) {
     gCalcStage = 6;
   }
 
-  bool found = accepted;
+  // A candidate over its holding limit still runs the current and power
+  // checks; the holding torque stays the check that turned it away.
+  FailedCheck failed = accepted ? FailedCheck::None : FailedCheck::HoldingTorque;
   if (CurrentAndPowerChecked()) {
-    found = false;
     bool currentPassed = true;
     if (m.CurrentConst != 0) {
       CalcRmsCurrent(m);
@@ -299,13 +310,15 @@ AutoRun::Outcome AutoRun::Candidate(int k) {
       CalcMeanPower();
       const double out =
           CMotMaster::OutputChangeForTorqueUpDDM(m.ModelName, m.RatedOutput, rec_.TorqueUp);
-      found = accepted && out * 1000 >= R[427];
+      if (failed == FailedCheck::None && out * 1000 < R[427]) failed = FailedCheck::MeanPower;
+    } else if (failed == FailedCheck::None) {
+      failed = FailedCheck::RmsCurrent;
     }
   }
-  if (!found) return Outcome::Rejected;
+  if (failed != FailedCheck::None) return Reject(failed);
 
   if (m.ModelName.rfind("RJ-XGD", 0) == 0 && EndsWith(m.ModelName, "2") && rec_.BrakeOpt != 0) {
-    if (m.RatedOutput < 11) return Outcome::Rejected;
+    if (m.RatedOutput < 11) return Reject(FailedCheck::BrakeFamily);
     if (m.RatedOutput > 22) {
       QTNMAIN::ShowErrMsg(kErrBrakeFamilyRange);
       gCalcError = 99;

@@ -7,6 +7,7 @@
 #include "calc/load/travel_speed.h"
 #include "calc/pattern/run_time.h"
 #include "calc/runs/selection_runs.h"
+#include "calc/state/calc_context.h"
 #include "calc/state/calc_errors.h"
 #include "calc/state/pattern_state.h"
 #include "calc/state/step_access.h"
@@ -121,6 +122,8 @@ int16_t SelectLinearMotor(const std::string& motorFile, double& matchedOutput,
   const int16_t n = ReadRows(motorFile, rows);
   if (n <= 0) return Fail(kErrNoMotorRows);
   MotorRecord& m = QTNMAIN::gCurMotor;
+  // The check that turned away the last row considered.
+  FailedCheck rejectedBy = FailedCheck::None;
   for (int16_t k = 0; k < n; ++k) {
     m = rows[static_cast<std::size_t>(k)];
     // The rows rise in output: past the series' largest output no row can be
@@ -134,24 +137,34 @@ int16_t SelectLinearMotor(const std::string& motorFile, double& matchedOutput,
     gCalcStage = 2;
     const int16_t massOk = CalcLinearMassRatio(m);
     gFormulaStep = 2;
-    if (massOk != -1) continue;
+    if (massOk != -1) {
+      rejectedBy = FailedCheck::InertiaRatio;
+      continue;
+    }
     gCalcStage = 3;
     gSelMotorName = m.ModelName;
     gSelOutput = m.RatedOutput;
     if (!OutputListed(m.RatedOutput)) return Fail(kErrOutputNotServed);
     matchedOutput = m.RatedOutput;
     ThrustSteps(m, false);
-    if (!PeakPasses(m)) continue;
+    if (!PeakPasses(m)) {
+      rejectedBy = FailedCheck::PeakTorque;
+      continue;
+    }
     gFormulaStep = 9;
     gCalcStage = 4;
     if (!RunTimes(m)) return Fail(kErrNegativeRunTime);
     gFormulaStep = 10;
     const bool rmsOk = RmsPasses(m);
-    if (!rmsOk) continue;
+    if (!rmsOk) {
+      rejectedBy = FailedCheck::EffectiveTorque;
+      continue;
+    }
     gCalcStage = 5;
     Accept(m, primaryCode);
     return -1;
   }
+  gFailedCheck = rejectedBy != FailedCheck::None ? rejectedBy : FailedCheck::NoCandidate;
   return Fail(kErrNoMotorFits);
 }
 

@@ -20,6 +20,7 @@ int16_t gFormulaStep = 0;
 int16_t gCalcError = 0;
 int16_t gCalcStage = 0;
 std::array<std::string, 7> gCalcMessages{};
+FailedCheck gFailedCheck = FailedCheck::None;
 int16_t gJudgeInertia = 0;
 int16_t gJudgeNG = 0;
 int16_t gJudgeWarn = 0;
@@ -39,6 +40,7 @@ void ClearCalcResults() {
   gCalcRaw.fill(0);
   for (auto& f : gCalcFormulas) f.clear();
   for (auto& m : gCalcMessages) m.clear();
+  gFailedCheck = FailedCheck::None;
   gFormulaStep = 0;
   gCalcResults[59] = 9.8;
   gJudgeInertia = gJudgeNG = gJudgeWarn = gJudgePeakWarn = gJudgeCurrentNG = gJudgePower = 0;
@@ -58,6 +60,7 @@ void ResetCalcContext() {
   gCalcError = 0;
   gCalcStage = 0;
   for (auto& m : gCalcMessages) m.clear();
+  gFailedCheck = FailedCheck::None;
   gJudgeInertia = gJudgeNG = gJudgeWarn = gJudgePeakWarn = gJudgeCurrentNG = gJudgePower = 0;
   gHoldFactorLow = 0;
   gTravelFormula.clear();
@@ -119,8 +122,24 @@ void ShowErrMsg(int16_t n) {
   }
 }
 
-void ShowErrDetail(int16_t n) {
+namespace {
+
+// The three advice lines of a holding torque above its limit, by the
+// amplifier: the multi-axis line, the reduced factor, any other.
+int16_t HoldingAdvice() {
+  const bool v5m =
+      gMechKind >= 0 && gMechKind <= 12 && gMultiAxisV5M[static_cast<std::size_t>(gMechKind)] == -1;
+  if (v5m) return 997;
+  return MSIZCAL::gHoldFactorLow == -1 ? 993 : 963;
+}
+
+// The advice lines of error n by the stage reached; the run's own check
+// goes first when it kept one.
+std::vector<int16_t> AdviceLines(int16_t n, bool& stageNote) {
   using MSIZCAL::gCalcStage;
+  stageNote = false;
+  if (n == 10 && MSIZCAL::gFailedCheck != MSIZCAL::FailedCheck::None)
+    return FailedCheckAdvice(MSIZCAL::gFailedCheck);
   int first = 0, count = 0;
   switch (n) {
     case 6:
@@ -164,17 +183,10 @@ void ShowErrDetail(int16_t n) {
           break;
       }
       break;
-    case 24: {
-      const bool v5m = gMechKind >= 0 && gMechKind <= 12 &&
-                       gMultiAxisV5M[static_cast<std::size_t>(gMechKind)] == -1;
-      if (v5m)
-        first = 97, count = 3;
-      else if (MSIZCAL::gHoldFactorLow == -1)
-        first = 93, count = 3;
-      else
-        first = 63, count = 3;
+    case 24:
+      first = HoldingAdvice() - 900;
+      count = 3;
       break;
-    }
     case 25:
       first = 75;
       count = 4;
@@ -190,14 +202,61 @@ void ShowErrDetail(int16_t n) {
     default:
       break;
   }
-  if (count == 0) return;
-  std::string box;
-  for (int i = 0; i < count; ++i) {
-    const std::string line = GetMsgText(static_cast<int16_t>(900 + first + i));
-    box += line + "\n";
-    MSIZCAL::gCalcMessages[static_cast<std::size_t>(i + 1)] = line;
+  std::vector<int16_t> lines;
+  for (int i = 0; i < count; ++i) lines.push_back(static_cast<int16_t>(900 + first + i));
+  stageNote = count != 0 && gCalcStage == 8;
+  return lines;
+}
+
+}  // namespace
+
+std::vector<int16_t> FailedCheckAdvice(MSIZCAL::FailedCheck check) {
+  using MSIZCAL::FailedCheck;
+  switch (check) {
+    case FailedCheck::None:
+      return {};
+    case FailedCheck::NoCandidate:
+      return {1174, 1175};
+    case FailedCheck::LoadTorque:
+      return {942, 943, 944, 945};
+    case FailedCheck::InertiaRatio:
+      return {946, 947, 948, 949};
+    case FailedCheck::PeakTorque:
+      return {950, 951, 952, 953};
+    case FailedCheck::EffectiveTorque:
+      return {954, 955, 956};
+    case FailedCheck::HoldingTorque: {
+      const int16_t a = HoldingAdvice();
+      return {1176, a, static_cast<int16_t>(a + 1), static_cast<int16_t>(a + 2)};
+    }
+    case FailedCheck::RmsCurrent:
+      return {1177, 1142, 1144, 1145};
+    case FailedCheck::MeanPower:
+      return {1137, 973, 974};
+    case FailedCheck::BrakeFamily:
+      return {1121, 1178};
+    case FailedCheck::NoAmplifier:
+      return {1179, 1180};
   }
-  if (gCalcStage == 8) {
+  return {};
+}
+
+std::string FailedCheckCause() {
+  const std::vector<int16_t> lines = FailedCheckAdvice(MSIZCAL::gFailedCheck);
+  return lines.empty() ? std::string() : GetMsgText(lines.front());
+}
+
+void ShowErrDetail(int16_t n) {
+  bool stageNote = false;
+  const std::vector<int16_t> lines = AdviceLines(n, stageNote);
+  if (lines.empty()) return;
+  std::string box;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string line = GetMsgText(lines[i]);
+    box += line + "\n";
+    MSIZCAL::gCalcMessages[i + 1] = line;
+  }
+  if (stageNote) {
     const std::string a = GetMsgText(973), b = GetMsgText(974);
     box += a;
     MSIZCAL::gCalcMessages[2] = a;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/setup_state.h"
 #include "services/units_master.h"  // Round3
@@ -27,6 +28,25 @@ extern int16_t gCalcError;
 extern int16_t gCalcStage;
 // The last error text of a run (0) and its advice lines (1 to 5).
 extern std::array<std::string, 7> gCalcMessages;
+
+// The check that turned away the last motor an automatic run examined, kept
+// when the run ends without a motor. Several checks share one stage, and a
+// stage alone would name the wrong one: the advice of the run's error and the
+// cause the main window shows follow this check.
+enum class FailedCheck : int16_t {
+  None = 0,
+  NoCandidate,      // no motor usable with the amplifier and options chosen
+  LoadTorque,       // the load torque above the maximum torque
+  InertiaRatio,     // the load inertia (mass) ratio above the allowed ratio
+  PeakTorque,       // the torque-speed curve, or the peak ratio above the motor's
+  EffectiveTorque,  // the load ratio, the continuous or the effective torque
+  HoldingTorque,    // the holding torque above its limit
+  RmsCurrent,       // the rms current above the rated current
+  MeanPower,        // the mean output power above the rated output
+  BrakeFamily,      // a family made with brake only from 11 kW
+  NoAmplifier,      // the amplifier series has no model for the motor found
+};
+extern FailedCheck gFailedCheck;
 
 // Judgement flags.
 extern int16_t gJudgeInertia;
@@ -72,8 +92,16 @@ namespace QTNMAIN {
 void StoreCalcResult(int16_t index, double value);
 
 // Reports calculation error n in the status bar (message 900 + n) and, for
-// some numbers, a box of advice lines.
+// some numbers, a box of advice lines. Error 10 takes the advice of the
+// failed check when the run kept one, else the advice of the stage reached.
 void ShowErrMsg(int16_t n);
 void ShowErrDetail(int16_t n);
+
+// The message numbers of the advice of a failed check, the first of them
+// naming the check; empty for FailedCheck::None.
+std::vector<int16_t> FailedCheckAdvice(MSIZCAL::FailedCheck check);
+// The cause of a run that ended without a motor, as the status bar shows it:
+// the first advice line of gFailedCheck; "" when the run kept no check.
+std::string FailedCheckCause();
 
 }  // namespace QTNMAIN

@@ -12,6 +12,8 @@ struct PosPatternWork {
   int16_t gPosSpeedUnit = 0;
   int16_t gPosGraphUnit = 0;
   int16_t gPosCalcDone = 0;
+  // The acceleration the ramps were solved with (MechRecord::PosAccelSolved).
+  double gPosAccelSolved = -1;
   std::array<int16_t, 11> gPosRowFlag{};
   std::array<int16_t, 11> gPosMassFlag{};
   std::array<int16_t, 11> gPosRepuFlag{};

@@ -6,6 +6,7 @@
 #include "data/mech_record.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
+#include "services/units_master.h"
 
 namespace uimain {
 
@@ -61,6 +62,26 @@ CalculateInputCheck CheckCalculateInputs(const MechRecord& record, int16_t kind)
   if (kind == 10) return CheckSpeedAxis(record);
   if (kind == 8 || kind == 9) return CheckWinding(record);
   return {};
+}
+
+bool AccelerationInInches(const MechRecord& record, int16_t kind) {
+  return record.UnitSystem == 2 && kind != 4;
+}
+
+std::string ShownAcceleration(const MechRecord& record, int16_t kind) {
+  if (!AccelerationInInches(record, kind)) return record.PosAccuracy;
+  std::string text = rt::Format(rt::Val(record.PosAccuracy) / 25.4, "#####0.000");
+  QTNMAIN::RightAlign(11, text);
+  return text;
+}
+
+bool PatternSolvedWithAcceleration(const MechRecord& record, int16_t kind,
+                                   const std::string& shown) {
+  double value = 0;
+  if (!rt::ParseLocaleNumber(rt::Trim(shown), value)) return false;
+  double solved = QTNMAIN::SolvedAcceleration(record);
+  if (AccelerationInInches(record, kind)) solved /= 25.4;
+  return rt::Format(value, "0.000") == rt::Format(solved, "0.000");
 }
 
 }  // namespace uimain

@@ -17,6 +17,7 @@
 #include "results/graph_state.h"
 #include "results/judgement_warnings.h"
 #include "results/result_presentation.h"
+#include "runtime/colour.h"
 #include "services/com_dialogs.h"
 #include "services/globals.h"
 #include "services/lang_texts.h"
@@ -62,6 +63,16 @@ void MainForm::cmdRES_Click() {
     return;
   }
 
+  // A pattern whose ramps were solved with another acceleration than the one
+  // shown would give a result that ignores the shown value, and the editor
+  // would give another: the pattern is to be solved with it first. Nothing
+  // of the record or the results changes.
+  if (r->PatternKind == 0 && c_.chkICHI->Value() != 0 &&
+      !PatternSolvedWithAcceleration(*r, gMechKind, c_.txtICHI->Text())) {
+    MarkPattern(true);
+    return;
+  }
+
   CUserMaster& user = manager_->User();
   SetModified();
   UpdateResultValue(0);
@@ -70,19 +81,25 @@ void MainForm::cmdRES_Click() {
   QTNMAIN::LoadPosPattern();
   QTNMAIN::LoadSpeedPattern();
 
+  // The automatic run disables the button while it works; a fault caught on
+  // the way must not leave it so, or nothing but a change of the setup would
+  // let the user correct the input and calculate again.
+  const bool calculable = c_.cmdRES->Enabled();
+  bool finished = false;
   if (user.MachOutPowerAuto()) {
     r->OutPowerIndex = -1;
-    MSIZCAL::RunCalculation(
+    finished = MSIZCAL::RunCalculation(
         MSIZCAL::RunMode::Automatic, view_.Ref(), [this] { PresentAutomaticRun(); },
         [this] {
           QTNMAIN::ShowResults("off");
           sizingRun_(MSIZCAL::RunMode::Automatic);
         });
   } else {
-    MSIZCAL::RunCalculation(
+    finished = MSIZCAL::RunCalculation(
         MSIZCAL::RunMode::ChosenOutput, view_.Ref(), [this] { PresentChosenOutputRun(); },
         [this] { sizingRun_(MSIZCAL::RunMode::ChosenOutput); });
   }
+  if (!finished && c_.cmdRES->Enabled() != calculable) EnabledCalcButton(calculable);
 }
 
 void MainForm::PresentAutomaticRun() {
@@ -92,7 +109,14 @@ void MainForm::PresentAutomaticRun() {
     PresentSuccess(false);
   } else {
     std::string text = QTNMAIN::GetMsgText(404);
-    if (MSIZCAL::gCalcStage >= 1) text += "\n" + QTNMAIN::GetMsgText(405);
+    if (MSIZCAL::gCalcStage >= 1) {
+      text += "\n" + QTNMAIN::GetMsgText(405);
+      // The box sends the user to the status bar for the cause. A run that
+      // ended without a motor reported only that there was none; the check
+      // that turned the motors away is the cause.
+      const std::string cause = QTNMAIN::FailedCheckCause();
+      if (!cause.empty()) SetStatus(cause, rt::QBColor(12));
+    }
     ComDialogs::ShowMessage(view_.Ref(), text, kInfo, QTNMAIN::GetMsgText(403));
     if (gCalcError == 99) {
       c_.cmdPROCS->SetEnabled(false);

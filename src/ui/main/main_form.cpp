@@ -36,6 +36,7 @@
 #include "tools/gear_calc.h"
 #include "tools/inertia_calc.h"
 #include "tools/tool_state.h"
+#include "ui/main/calculate_checks.h"
 #include "ui/main/main_state.h"
 #include "ui/pattern/pattern_editor_state.h"
 
@@ -511,7 +512,7 @@ void MainForm::ShowAccuracyFromRecord() {
     c_.lblIchi[0]->SetVisible(true);
     c_.lblIchi[1]->SetVisible(true);
     c_.lblIchi[0]->SetText(IchiUnitCaption());
-    c_.txtICHI->SetText(r->PosAccuracy);
+    c_.txtICHI->SetText(ShownAcceleration(*r, gMechKind));
     MSIZCAL::gCalcInputs[kInPosAccuracy] = rt::Val(r->PosAccuracy);
   } else {
     SetCheck(*c_.chkICHI, 0);
@@ -543,7 +544,7 @@ void MainForm::AccuracyAfterModeChange() {
     c_.lblIchi[1]->SetVisible(true);
     c_.txtICHI->SetVisible(true);
     c_.lblIchi[0]->SetText(IchiUnitCaption());
-    c_.txtICHI->SetText(r->PosAccuracy);
+    c_.txtICHI->SetText(ShownAcceleration(*r, gMechKind));
     MSIZCAL::gCalcInputs[kInPosAccuracy] = rt::Val(r->PosAccuracy);
   } else {
     c_.lblIchi[0]->SetVisible(false);
@@ -560,7 +561,7 @@ void MainForm::chkICHI_Click() {
     c_.lblIchi[1]->SetVisible(true);
     c_.lblIchi[0]->SetText(IchiUnitCaption());
     if (r) {
-      c_.txtICHI->SetText(r->PosAccuracy);
+      c_.txtICHI->SetText(ShownAcceleration(*r, gMechKind));
       MSIZCAL::gCalcInputs[kInPosAccuracy] = rt::Val(r->PosAccuracy);
     }
     c_.txtICHI->SetFocus();
@@ -572,6 +573,7 @@ void MainForm::chkICHI_Click() {
   const int16_t on = c_.chkICHI->Value() != 0 ? 1 : 0;
   // The switch is part of the record: a change must reach the save question.
   if (r && r->PosAccuracyOn != on) {
+    QTNMAIN::KeepSolvedAcceleration(*r);
     r->PosAccuracyOn = on;
     SetModified();
   }
@@ -856,7 +858,11 @@ void MainForm::UpdateFormStatus() {
   if (mLoadState == 2) return;
   CheckLoadedValues();
 
-  if (patternMissing && c_.cmdICHI->Enabled()) {
+  MarkPattern(patternMissing && c_.cmdICHI->Enabled());
+}
+
+void MainForm::MarkPattern(bool missing) {
+  if (missing) {
     c_.cmdICHI->SetTextButtonCaption(Text(57), "60007", "60009");
     c_.shpICHI->SetBorderColor(rt::RGB(255, 0, 0));
     SetStatus(Text(3095), rt::QBColor(9));

@@ -419,6 +419,9 @@ class MainForm final : public app::MainWindowPort {
   void KindChange();
   // The pattern button's check of the accuracy entered; false when refused.
   bool StoreAccuracy(MechRecord& r);
+  // The pattern button's mark: red frame, its "enter" picture and the hint
+  // in the status bar while the pattern is `missing`, else the plain button.
+  void MarkPattern(bool missing);
   // What the calculate command shows after each branch's run.
   void PresentAutomaticRun();
   void PresentChosenOutputRun();

@@ -18,6 +18,7 @@
 #include "services/lang_texts.h"
 #include "services/series_exchange.h"
 #include "services/units_master.h"
+#include "ui/main/calculate_checks.h"
 #include "ui/main/main_form.h"
 #include "ui/main/manual_output_check.h"
 #include "ui/pattern/pattern_editor_state.h"
@@ -112,7 +113,13 @@ bool MainForm::StoreAccuracy(MechRecord& r) {
   else if (!rt::ParseLocaleNumber(entered, value))
     error = 2;
   // Kind 4 keeps its accuracy in its own unit whatever the unit system.
-  const double metric = r.UnitSystem == 2 && gMechKind != 4 ? value * 25.4 : value;
+  const bool inches = AccelerationInInches(r, gMechKind);
+  double metric = inches ? value * 25.4 : value;
+  // A value in inches that still reads as the stored one keeps it: taking
+  // it back would only add the rounding of the display to the record.
+  if (error == 0 && inches &&
+      rt::Format(value, "0.000") == rt::Format(rt::Val(r.PosAccuracy) / 25.4, "0.000"))
+    metric = rt::Val(r.PosAccuracy);
   if (error == 0 && !(metric > 0 && metric <= kAccuracyLimit)) error = 205;
   if (error != 0) {
     QTNMAIN::ShowErrMsg(error);
@@ -120,6 +127,9 @@ bool MainForm::StoreAccuracy(MechRecord& r) {
     return false;
   }
   const std::string stored = AccuracyText(metric);
+  // The stored pattern keeps the acceleration it was solved with until the
+  // editor solves it with this one.
+  QTNMAIN::KeepSolvedAcceleration(r);
   MSIZCAL::gCalcInputs[kInPosAccuracy] = rt::RoundAt(metric, 3);
   // The accuracy is part of the record: a changed one must reach the save
   // question.

@@ -250,6 +250,7 @@ void IchiForm::LoadSteps() {
 
   grid_.SetLimits(LimitsFor(system));
   w.gPosCalcDone = rec->PosPatternDone;
+  w.gPosAccelSolved = QTNMAIN::SolvedAcceleration(*rec);
   if (rec->OutPowerMode == 1)
     FileReadAuto(EditorForm::Ichi, mReadError);
   else
@@ -657,6 +658,7 @@ MechRecord IchiForm::StoredRecord(const MechRecord& old) const {
   r.PosGraphUnit =
       static_cast<int16_t>(grid_.GraphShown() == 1 ? state_.graphIndex : state_.speedIndex);
   r.PosPatternDone = Work().gPosCalcDone;
+  r.PosAccelSolved = Work().gPosAccelSolved;
   return r;
 }
 

@@ -437,6 +437,8 @@ void PosSolver::ApplyOutcome(bool failed) {
   grid_.ShowStatus("", rt::kSysButtonFace);
   grid_.SetGraphButtonEnabled(true);
   w.gPosCalcDone = 1;
+  // The ramps now follow this acceleration, or none outside the mode.
+  w.gPosAccelSolved = accel_.AccelModeOn() ? Round3(accel_.Acceleration()) : 0;
   QTNMAIN::gUserSettleTime = 0;
   QTNMAIN::gPatternTime = 0;
   for (int16_t row = 0; row < kPosRows; ++row) {

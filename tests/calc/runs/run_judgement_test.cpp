@@ -202,6 +202,8 @@ TEST_P(AutoHolding, TakesRejectsOrStopsByTheHoldingTorque) {
     EXPECT_EQ(MSIZCAL::gCalcStage, 5);
     EXPECT_EQ(MSIZCAL::gSelMotorName, "");
     EXPECT_EQ(boxes, std::vector<std::string>{LimitBox(c.box)});
+    // The box ends the run: the window's status bar names the check.
+    EXPECT_EQ(MSIZCAL::gFailedCheck, MSIZCAL::FailedCheck::HoldingTorque);
   } else {
     ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
     EXPECT_EQ(MSIZCAL::gCalcStage, v5m ? 6 : 7);
@@ -309,6 +311,8 @@ struct LimitCase {
   int16_t stage;                 // the automatic run's stage at its end
   std::array<int16_t, 6> flags;  // inertia, NG, warn, peak, current, power of row 0
   int16_t judgePower = 0;        // the automatic run's gJudgePower
+  // The check that turned away the last motor when the run takes none.
+  MSIZCAL::FailedCheck check = MSIZCAL::FailedCheck::None;
 };
 
 // Row 0's rated torque for a load ratio of `percent`.
@@ -426,7 +430,8 @@ const LimitCase kLimits[] = {
      -1,
      8,
      {0, 0, 0, 0, 0, 1},
-     1},
+     1,
+     MSIZCAL::FailedCheck::MeanPower},
     {"an_earlier_power_failure_is_not_the_verdict",
      BusyTable,
      kRwZl3Twice,
@@ -434,7 +439,17 @@ const LimitCase kLimits[] = {
      -1,
      4,
      {0, 0, 0, 0, 0, 1},
-     0},
+     0,
+     MSIZCAL::FailedCheck::EffectiveTorque},
+    {"the_last_motor_fails_the_rms_current",
+     LightTable,
+     kRwZl3Once,
+     LowCurrent(true),
+     -1,
+     6,
+     {0, 0, 0, 0, 1, 0},
+     0,
+     MSIZCAL::FailedCheck::RmsCurrent},
     // Inertia ratio and torque-speed curve.
     {"inertia_ratio_over_the_allowed",
      LightTable,
@@ -453,6 +468,15 @@ const LimitCase kLimits[] = {
      1,
      7,
      {0, 1, 0, 1, 0, 0}},
+    {"the_last_motor_over_the_allowed_inertia_ratio",
+     LightTable,
+     kRwZl3Once,
+     [](auto& rows, const Measured&) { rows[0].AllowInertiaRatio = 1; },
+     -1,
+     2,
+     {1, 0, 0, 0, 0, 0},
+     0,
+     MSIZCAL::FailedCheck::InertiaRatio},
 };
 
 class RunLimits : public Judgement, public ::testing::WithParamInterface<LimitCase> {};
@@ -476,9 +500,15 @@ TEST_P(RunLimits, TheAutomaticRunRejectsAndTheManualRunFlags) {
   Boxes();
 
   RunAuto();
+  EXPECT_EQ(MSIZCAL::gFailedCheck, c.check);
   if (c.autoTakes < 0) {
     EXPECT_EQ(MSIZCAL::gCalcError, 1);
     EXPECT_EQ(window.status, Msg(910));
+    // The advice names the check, not the stage: a stage holds several.
+    ASSERT_FALSE(ui.boxes.empty());
+    EXPECT_EQ(
+        ui.boxes.back().text.rfind(Msg(QTNMAIN::FailedCheckAdvice(c.check).front()) + "\n", 0), 0u)
+        << ui.boxes.back().text;
   } else {
     ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
     EXPECT_EQ(MSIZCAL::gSelMotorName, rows[static_cast<std::size_t>(c.autoTakes)].ModelName);
@@ -550,5 +580,27 @@ INSTANTIATE_TEST_SUITE_P(Table, BrakeFamily, ::testing::ValuesIn(kBrake),
                          [](const ::testing::TestParamInfo<BrakeCase>& p) {
                            return std::string(p.param.name);
                          });
+
+// Every motor of the family below 11 kW: the run takes none, and its advice
+// names the family's outputs with brake rather than the stage it reached.
+TEST_F(Judgement, AFamilyWithBrakeOnlyBelow11kwTakesNoMotor) {
+  std::vector<MotorRecord> rows = Shipped("RJXGD1.MDT", {"RJ-XGD11012", "RJ-XGD15012"});
+  rows[0].ModelName = "RJ-XGD07012";
+  rows[0].RatedOutput = 7;
+  rows[1].ModelName = "RJ-XGD08012";
+  rows[1].RatedOutput = 8;
+  Motors("RJXGD1.MDT", rows);
+  Start(folder_);
+  MechRecord r = LightTable();
+  Series(r, kQsV8, 1, kRjXgd, 3);
+  r.BrakeOpt = 1;
+  Current(r, false);
+  RunAuto();
+  EXPECT_EQ(MSIZCAL::gCalcError, 1);
+  EXPECT_EQ(MSIZCAL::gSelMotorName, "");
+  EXPECT_EQ(MSIZCAL::gFailedCheck, MSIZCAL::FailedCheck::BrakeFamily);
+  ASSERT_FALSE(ui.boxes.empty());
+  EXPECT_EQ(ui.boxes.back().text.rfind(Msg(1121) + "\n", 0), 0u) << ui.boxes.back().text;
+}
 
 }  // namespace

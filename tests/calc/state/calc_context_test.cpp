@@ -87,7 +87,7 @@ class CalcErrors : public testing_support::SessionTest {
   void SetUp() override {
     SessionTest::SetUp();
     std::string err;
-    for (int i = 1; i <= 240; ++i) err += std::to_string(i) + ",\"E" + std::to_string(i) + "\"\r\n";
+    for (int i = 1; i <= 280; ++i) err += std::to_string(i) + ",\"E" + std::to_string(i) + "\"\r\n";
     dir.Write("ERRMESG.CHR", err);
     dir.Write("MESGCHR.CHR", "34,\"Advice\"\r\n");
     dir.Write("MAINFRM.CHR", "1,\"Sizing\"\r\n");
@@ -151,6 +151,46 @@ TEST_F(CalcErrors, AdviceBoxesByErrorAndStage) {
   QTNMAIN::ShowErrMsg(24);
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(MSIZCAL::gCalcMessages[1], "E97");
+}
+
+// Error 10 of a run that kept the check turning its last motor away: the
+// advice of that check, at any stage; the stage's own advice only without one.
+TEST_F(CalcErrors, ErrorTenTakesTheAdviceOfTheCheckTheRunKept) {
+  using MSIZCAL::FailedCheck;
+  struct {
+    FailedCheck check;
+    int16_t stage;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {FailedCheck::LoadTorque, 1, {"E42", "E43", "E44", "E45"}},
+      {FailedCheck::NoAmplifier, 8, {"E279", "E280"}},
+      {FailedCheck::HoldingTorque, 8, {"E276", "E63", "E64", "E65"}},
+      {FailedCheck::RmsCurrent, 6, {"E277", "E242", "E244", "E245"}},
+      {FailedCheck::MeanPower, 8, {"E237", "E73", "E74"}},
+      {FailedCheck::EffectiveTorque, 5, {"E54", "E55", "E56"}},
+      {FailedCheck::NoCandidate, 1, {"E274", "E275"}},
+  };
+  MSIZCAL::gCalcError = 1;
+  for (const auto& c : cases) {
+    ui.boxes.clear();
+    MSIZCAL::gCalcMessages.fill("");
+    MSIZCAL::gCalcStage = c.stage;
+    MSIZCAL::gFailedCheck = c.check;
+    QTNMAIN::ShowErrMsg(10);
+    ASSERT_EQ(ui.boxes.size(), 1u) << c.lines[0];
+    std::string box;
+    for (const std::string& line : c.lines) box += line + "\n";
+    EXPECT_EQ(ui.boxes[0].text, box);
+    for (std::size_t i = 0; i < c.lines.size(); ++i)
+      EXPECT_EQ(MSIZCAL::gCalcMessages[i + 1], c.lines[i]) << c.lines[0] << " line " << i;
+    // The run reports that no motor fits; its cause is the check's first line.
+    EXPECT_EQ(window.status, "E10");
+    EXPECT_EQ(QTNMAIN::FailedCheckCause(), c.lines[0]);
+  }
+  // A run that starts again keeps no check.
+  MSIZCAL::ClearCalcResults();
+  EXPECT_EQ(MSIZCAL::gFailedCheck, FailedCheck::None);
+  EXPECT_EQ(QTNMAIN::FailedCheckCause(), "");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <stdexcept>
 
 #include "app/prj_manager.h"
 #include "calc/state/calc_context.h"
@@ -141,6 +142,27 @@ TEST_F(CalculateWindow, ALongStatusTextStopsShrinkingAtSevenPointsAndIsWholeInTh
   EXPECT_EQ(w.lblSTARTUS->ShownText(), w.lblSTARTUS->text());
   QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
   EXPECT_TRUE(w.lblSTARTUS->toolTip().isEmpty());
+}
+
+// A fault caught inside the automatic run ends the command with its box; the
+// button the run disabled takes clicks again, and the next run calculates.
+TEST_F(CalculateWindow, AfterAFaultInTheAutomaticRunTheButtonCalculatesAgain) {
+  uimain::frmMAIN& w = Open();
+  ASSERT_TRUE(w.optAUTO->isChecked());
+  w.Model().SetSizingRun([](MSIZCAL::RunMode) { throw std::out_of_range("row"); });
+  ui.boxes.clear();
+  QTest::mouseClick(w.cmdRES, Qt::LeftButton);
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, QTNMAIN::GetMsgText(452));
+  EXPECT_TRUE(w.cmdRES->isEnabled());
+  testing_support::SaveGrab(w, "calculate_after_fault");
+
+  w.Model().SetSizingRun(nullptr);
+  ui.boxes.clear();
+  QTest::mouseClick(w.cmdRES, Qt::LeftButton);
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+  ASSERT_FALSE(ui.boxes.empty());
+  EXPECT_EQ(ui.boxes.back().text, Completion(401));
 }
 
 TEST_F(CalculateWindow, EnterInTheAccelerationMovesToThePatternButton) {

@@ -301,7 +301,15 @@ TEST_F(CalculateCommand, AFaultInTheRunEndsInTheTrapWithoutFinishingTheCommand) 
       EXPECT_EQ(MSIZCAL::gCalcDone, 0);
       EXPECT_FALSE(env.ui.busyCursor);
       EXPECT_EQ(env.fakes.lblSTARTUS.text, " ");
+      // The user corrects the input and calculates again.
+      EXPECT_TRUE(env.fakes.cmdRES.enabled);
     }
+    fake = nullptr;
+    env.ui.boxes.clear();
+    form->cmdRES_Click();
+    ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+    ASSERT_FALSE(env.ui.boxes.empty());
+    EXPECT_EQ(env.ui.boxes.back().text, Completion(chosen ? 406 : 401));
   }
 }
 
@@ -356,6 +364,49 @@ TEST_F(CalculateCommand, TheFailureBoxPointsToTheCauseItLeavesInTheStatusBar) {
   EXPECT_EQ(Msg(405).find("larger series"), std::string::npos);
   EXPECT_EQ(Msg(405).find("gear head"), std::string::npos);
   EXPECT_NE(Msg(405).find("status bar"), std::string::npos);
+}
+
+// A torque-given drive that no motor of its series can drive: the advice box
+// and the status bar name the check that turned the last motor away, and the
+// panel shows the load's values without the ratios of that unnamed motor.
+TEST_F(CalculateCommand, ARunWithoutAMotorNamesItsCauseAndNoRatioOfAnUnnamedMotor) {
+  env.Choose(0, env.PositionOfKind(10));
+  if (env.fakes.optMAN.value != 0) env.ClickAutomatic();
+  struct {
+    const char* baseTorque;
+    int cause;                // the first line of the check's advice
+    std::vector<int> values;  // value labels the stages reached fill
+  } cases[] = {
+      {"12.000", 942, {5}},        // above every maximum torque
+      {"5.000", 954, {5, 9, 13}},  // above the effective load of every motor
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.baseTorque);
+    MechRecord& r = env.Current();
+    r.PosPatternDone = r.SpdPatternDone = 1;
+    r.ParamText[0] = c.baseTorque;
+    form->UpdateFormStatus();
+    ASSERT_TRUE(env.fakes.cmdRES.enabled);
+    env.ui.boxes.clear();
+    form->cmdRES_Click();
+    ASSERT_EQ(MSIZCAL::gCalcError, 1);
+    ASSERT_EQ(env.ui.boxes.size(), 2u);
+    EXPECT_EQ(env.ui.boxes[0].title, Msg(434));
+    EXPECT_EQ(env.ui.boxes[0].text.rfind(Msg(c.cause) + "\n", 0), 0u) << env.ui.boxes[0].text;
+    EXPECT_EQ(env.ui.boxes[1].text, Msg(404) + "\n" + Msg(405));
+    // The cause the box points to is in the status bar when the box shows.
+    EXPECT_EQ(env.fakes.lblSTARTUS.text, " " + Msg(c.cause));
+    EXPECT_EQ(env.fakes.pnlSTATUS.backColor, rt::kLightRed);
+
+    EXPECT_EQ(env.fakes.lblRESULT[1].text, "");
+    for (int label : c.values)
+      EXPECT_FALSE(env.fakes.lblRESULT[static_cast<std::size_t>(label)].text.empty()) << label;
+    for (int label : {7, 11, 15, 19})
+      EXPECT_EQ(env.fakes.lblRESULT[static_cast<std::size_t>(label)].text, "") << label;
+    for (const auto* row : {&r.ResultInertia, &r.ResultPeak, &r.ResultRms, &r.ResultRegen})
+      EXPECT_EQ((*row)[2], "");
+    EXPECT_TRUE(env.fakes.cmdRES.enabled);
+  }
 }
 
 TEST_F(CalculateCommand, EveryShippedMachineIsSizedAndItsChosenOutputChecked) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "calc/state/calc_context.h"
 #include "data/amp_master.h"
@@ -14,6 +15,7 @@
 #include "services/lang_texts.h"
 #include "services/series_exchange.h"
 #include "support/main_form_env.h"
+#include "ui/main/calculate_checks.h"
 #include "ui/pattern/pattern_editor_state.h"
 
 using testing_support::MainFormEnv;
@@ -26,6 +28,7 @@ class SeriesAndPattern : public ::testing::Test {
     env.launchers.ShowPosPatternForm = [this](platform::WindowRef) {
       env.launched.push_back("positioning");
       QTNMAIN::gRespSelect[static_cast<std::size_t>(QTNMAIN::gMechKind)] = editorLevel;
+      if (editorAccepts && editorSolves) editorSolves();
       return editorAccepts;
     };
     env.launchers.ShowSpeedPatternForm = [this](platform::WindowRef) {
@@ -62,6 +65,8 @@ class SeriesAndPattern : public ::testing::Test {
   uimain::MainForm* form = nullptr;
   int16_t editorLevel = 2;
   bool editorAccepts = false;
+  // What the positioning editor does to the record when it is accepted.
+  std::function<void()> editorSolves;
   std::function<void(SeriesSelection&)> dialog;
   int16_t dialogChanged = 0;
   int16_t dialogAnswer = -1;
@@ -146,6 +151,181 @@ TEST_F(SeriesAndPattern, TickingTheAccuracyMarksTheRecordModifiedAndKeepsTheResu
   env.Manager().User().Modify(0);
   form->chkICHI_Click();
   EXPECT_EQ(env.Manager().User().Modify(), 0);
+}
+
+// --- Calculate and the acceleration shown ----------------------------------------------
+
+struct SolvedCase {
+  const char* name;
+  int16_t unitSystem;
+  int16_t kind;
+  int16_t accuracyOn;    // the stored switch
+  const char* accuracy;  // the stored value (metric)
+  double solved;         // the acceleration the editor solved with; -1 none kept
+  const char* shown;
+  bool calculates;
+};
+
+class AccelerationSolved : public ::testing::TestWithParam<SolvedCase> {};
+
+TEST_P(AccelerationSolved, OnlyTheOneThePatternWasSolvedWithCalculates) {
+  const SolvedCase& c = GetParam();
+  MechRecord r;
+  r.UnitSystem = c.unitSystem;
+  r.PosAccuracyOn = c.accuracyOn;
+  r.PosAccuracy = c.accuracy;
+  r.PosAccelSolved = c.solved;
+  EXPECT_EQ(uimain::PatternSolvedWithAcceleration(r, c.kind, c.shown), c.calculates);
+}
+
+const SolvedCase kSolved[] = {
+    // A record from a file was solved with what it stores.
+    {"as_stored", 0, 0, 1, "   1500.000", -1, "   1500.000", true},
+    {"typed_another", 0, 0, 1, "   1500.000", -1, "20000", false},
+    {"solved_with_the_one_typed", 0, 0, 1, "   1500.000", 20000, "20000", true},
+    {"solved_with_another_than_stored", 0, 0, 1, "  20000.000", 1500, "  20000.000", false},
+    {"solved_without_the_mode", 0, 0, 1, "   1500.000", 0, "1500", false},
+    {"stored_without_the_mode", 0, 0, 0, "   1500.000", -1, "1500", false},
+    {"the_last_thousandth_counts", 0, 0, 1, "   1500.000", -1, "1500.001", false},
+    {"below_a_thousandth_is_the_same", 0, 0, 1, "   1500.000", -1, " 1500.0004 ", true},
+    {"inch_entry_as_the_button_stores_it", 2, 0, 1, "  20000.011", -1, "787.402", true},
+    {"inch_entry_of_another", 2, 0, 1, "  20000.011", -1, "787.401", false},
+    // The stored metric value as the box shows it in inches.
+    {"inch_shown_as_stored", 2, 0, 1, "  20000.000", -1, "    787.402", true},
+    {"inch_shown_metric_number", 2, 0, 1, "  20000.000", -1, "  20000.000", false},
+    {"kind_4_keeps_its_unit_in_inch", 2, 4, 1, "    100.000", -1, "100", true},
+    {"not_a_number", 0, 0, 1, "   1500.000", -1, "fast", false},
+    {"empty", 0, 0, 1, "   1500.000", -1, "  ", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, AccelerationSolved, ::testing::ValuesIn(kSolved),
+                         [](const ::testing::TestParamInfo<SolvedCase>& p) {
+                           return p.param.name;
+                         });
+
+// "Acceleration" ticked and a value typed that the stored pattern was not
+// solved with: Calculate refuses with the pattern hint, and changes nothing,
+// until the editor has solved the pattern with it.
+TEST_F(SeriesAndPattern, CalculateRefusesAnAccelerationThePatternWasNotSolvedWith) {
+  MechRecord& r = env.Current();
+  r.PosPatternDone = 1;
+  form->UpdateFormStatus();
+  ASSERT_TRUE(env.fakes.cmdRES.enabled);
+  form->cmdRES_Click();
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+  const MechRecord calculated = r;
+  std::vector<std::string> shown;
+  for (const auto& label : env.fakes.lblRESULT) shown.push_back(label.text);
+  auto refused = [&](const char* when) {
+    SCOPED_TRACE(when);
+    env.ui.boxes.clear();
+    env.Manager().User().Modify(0);
+    MSIZCAL::gCalcDone = 0;
+    form->cmdRES_Click();
+    EXPECT_TRUE(env.ui.boxes.empty()) << env.ui.boxes.front().text;
+    EXPECT_EQ(MSIZCAL::gCalcDone, 0);
+    EXPECT_EQ(Status(), " " + env.Text(3095));
+    EXPECT_EQ(env.fakes.pnlSTATUS.backColor, rt::QBColor(9));
+    EXPECT_EQ(env.fakes.shpICHI.borderColor, rt::RGB(255, 0, 0));
+    EXPECT_EQ(env.Manager().User().Modify(), 0);
+    EXPECT_EQ(r.ResultMotor, calculated.ResultMotor);
+    EXPECT_EQ(r.ResultPeak, calculated.ResultPeak);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+      EXPECT_EQ(env.fakes.lblRESULT[i].text, shown[i]) << i;
+    EXPECT_TRUE(env.fakes.cmdRES.enabled);
+  };
+
+  TickAccuracy("20000");
+  refused("typed");
+  EXPECT_EQ(r.PosAccuracy, calculated.PosAccuracy);
+  // The pattern button stores the value; the editor cancelled leaves the
+  // pattern as it was solved.
+  editorAccepts = false;
+  form->cmdICHI_Click();
+  ASSERT_EQ(env.launched.size(), 1u);
+  EXPECT_EQ(r.PosAccuracy, "  20000.000");
+  refused("editor cancelled");
+
+  // The editor solves the pattern with it.
+  editorAccepts = true;
+  editorSolves = [] { QTNMAIN::CurrentRecord()->PosAccelSolved = MSIZCAL::gCalcInputs[155]; };
+  form->cmdICHI_Click();
+  env.ui.boxes.clear();
+  form->cmdRES_Click();
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+  ASSERT_FALSE(env.ui.boxes.empty());
+  EXPECT_EQ(env.ui.boxes.back().title, Msg(403));
+
+  // Another value typed is refused again; without the box ticked the ramps
+  // are the pattern's own and it calculates.
+  env.fakes.txtICHI.text = "30000";
+  env.ui.boxes.clear();
+  form->cmdRES_Click();
+  EXPECT_TRUE(env.ui.boxes.empty());
+  env.fakes.chkICHI.value = 0;
+  form->chkICHI_Click();
+  form->cmdRES_Click();
+  ASSERT_FALSE(env.ui.boxes.empty());
+  EXPECT_EQ(env.ui.boxes.back().title, Msg(403));
+  // Ticked again, the box shows the value the pattern was solved with.
+  env.fakes.chkICHI.value = 1;
+  form->chkICHI_Click();
+  EXPECT_EQ(env.fakes.txtICHI.text, "  20000.000");
+  env.ui.boxes.clear();
+  form->cmdRES_Click();
+  ASSERT_FALSE(env.ui.boxes.empty());
+  EXPECT_EQ(env.ui.boxes.back().title, Msg(403));
+}
+
+// A record whose pattern was solved without the acceleration mode: ticking
+// the box does not make its typed ramps follow the value shown.
+TEST_F(SeriesAndPattern, TickingTheAccelerationAfterThePatternWasSolvedAsksForItAgain) {
+  MechRecord& r = env.Current();
+  r.PosPatternDone = 1;
+  r.PosAccuracy = "   1500.000";
+  form->UpdateFormStatus();
+  ASSERT_EQ(r.PosAccuracyOn, 0);
+  env.fakes.chkICHI.value = 1;
+  form->chkICHI_Click();
+  ASSERT_EQ(env.fakes.txtICHI.text, "   1500.000");
+  env.ui.boxes.clear();
+  form->cmdRES_Click();
+  EXPECT_TRUE(env.ui.boxes.empty());
+  EXPECT_EQ(Status(), " " + env.Text(3095));
+}
+
+// Fault mended: an inch record's box showed the stored metric number under
+// the inch unit, which the pattern button then took as inches (25.4 times
+// the acceleration). It shows the value in inches; the pattern button keeps
+// the stored value while the box still reads as it, and Calculate takes it.
+TEST_F(SeriesAndPattern, AnInchRecordShowsItsAccelerationInInches) {
+  for (auto& rec : QTNMAIN::gMechData) rec.UnitSystem = 2;
+  MechRecord& r = env.Current();
+  r.PosPatternDone = 1;
+  r.PosAccuracyOn = 1;
+  r.PosAccuracy = "  20000.000";
+  form->UpdateFormStatus();
+  env.fakes.chkICHI.value = 1;
+  form->chkICHI_Click();
+  EXPECT_EQ(env.fakes.txtICHI.text, "    787.402");
+  EXPECT_EQ(uimain::ShownAcceleration(r, 4), "  20000.000");  // kind 4 keeps its unit
+  EXPECT_DOUBLE_EQ(MSIZCAL::gCalcInputs[155], 20000);
+  env.ui.boxes.clear();
+  form->cmdRES_Click();
+  ASSERT_FALSE(env.ui.boxes.empty()) << Status();
+  EXPECT_EQ(env.ui.boxes.back().title, Msg(403));
+
+  env.Manager().User().Modify(0);
+  form->cmdICHI_Click();
+  ASSERT_EQ(env.launched.size(), 1u);
+  EXPECT_EQ(r.PosAccuracy, "  20000.000");
+  EXPECT_DOUBLE_EQ(MSIZCAL::gCalcInputs[155], 20000);
+  EXPECT_EQ(env.Manager().User().Modify(), 0);
+  EXPECT_EQ(env.fakes.txtICHI.text, "    787.402");
+  // Another value typed in inches is stored metric.
+  env.fakes.txtICHI.text = "100";
+  form->cmdICHI_Click();
+  EXPECT_EQ(r.PosAccuracy, "   2540.000");
 }
 
 TEST_F(SeriesAndPattern, EnterInTheAccuracyMovesToThePatternButtonWithoutOpeningIt) {

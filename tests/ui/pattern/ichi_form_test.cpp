@@ -633,6 +633,38 @@ TEST_F(IchiWindowRules, OkInTheAccelerationModeOfAnInchRecordDividesAMetricSpeed
   EXPECT_NEAR(W().gPosDecTime[0], 0.254, 1e-12);
 }
 
+// The record keeps the acceleration its pattern was solved with: OK after a
+// solve in the acceleration mode stores the one solved with; OK without a
+// solve and Cancel keep what the record had, whatever is entered now.
+TEST_F(IchiWindowRules, TheRecordKeepsTheAccelerationItsPatternWasSolvedWith) {
+  MechRecord& r = Rec();
+  r.PosAccuracyOn = 1;
+  r.PosAccuracy = "   1000.000";
+  MSIZCAL::gCalcInputs[155] = 4000;
+  Open();
+  Edit(PosCol::Dstan, 0, "100");
+  Edit(PosCol::Send, 0, "400");
+  form.CalcClick();
+  ASSERT_EQ(W().gPosCalcDone, 1) << LastStatus();
+  EXPECT_EQ(Text(PosCol::Up, 0), "  0.100");
+  form.OkClick();
+  ASSERT_TRUE(form.Unloaded());
+  EXPECT_DOUBLE_EQ(r.PosAccelSolved, 4000);
+  EXPECT_DOUBLE_EQ(QTNMAIN::SolvedAcceleration(r), 4000);
+
+  MSIZCAL::gCalcInputs[155] = 2000;
+  Open();
+  form.OkClick();  // the ramps still those of 4000
+  EXPECT_DOUBLE_EQ(r.PosAccelSolved, 4000);
+  EXPECT_EQ(r.PosAccTime[0], "0.100");
+  Open();
+  form.CalcClick();
+  ASSERT_EQ(W().gPosCalcDone, 1) << LastStatus();
+  form.CancelClick();
+  EXPECT_DOUBLE_EQ(r.PosAccelSolved, 4000);
+  EXPECT_EQ(r.PosAccTime[0], "0.100");
+}
+
 TEST_F(IchiWindowRules, OkRefusesACellThatIsNotANumber) {
   Open();
   form.CellGotFocus(PosCol::Posi, 2);

@@ -260,6 +260,30 @@ TEST_F(SolverDriver, AccelerationModeTakesTheRampsFromTheAcceleration) {
   EXPECT_DOUBLE_EQ(Time(0), 0.37);  // 100/400 + 0.1 + 0.02
 }
 
+// A solved pattern keeps the acceleration its ramps follow (none outside the
+// mode): the main window calculates only while it shows that one. A run that
+// fails leaves what the last solved pattern kept.
+TEST_F(SolverDriver, APassedRunKeepsTheAccelerationItsRampsFollow) {
+  accel.SetOn(true);
+  MSIZCAL::gCalcInputs[155] = 4000;
+  gPosPattern.gPosAccelSolved = 1500;
+  Type(0, {"100", "0.5", "", "", "", ""});
+  ExpectFailed(solver.Calculate(), 214);
+  EXPECT_DOUBLE_EQ(gPosPattern.gPosAccelSolved, 1500);
+  SetUp();
+  accel.SetOn(true);
+  MSIZCAL::gCalcInputs[155] = 4000;
+  gPosPattern.gPosAccelSolved = 1500;
+  Type(0, {"100", "", "400", "", "", ""});
+  ASSERT_EQ(solver.Calculate(), Outcome::Passed) << window.status;
+  EXPECT_DOUBLE_EQ(gPosPattern.gPosAccelSolved, 4000);
+  SetUp();
+  gPosPattern.gPosAccelSolved = 1500;
+  Type(0, {"100", "0.5", "", "", "", ""});
+  ASSERT_EQ(solver.Calculate(), Outcome::Passed) << window.status;
+  EXPECT_DOUBLE_EQ(gPosPattern.gPosAccelSolved, 0);
+}
+
 TEST_F(SolverDriver, AccelerationModeInAnInchRecordDividesAMetricSpeed) {
   // 10 in/s is 254 mm/s; at 1000 mm/s² that takes 0.254 s, not 0.010 s.
   struct Case {
