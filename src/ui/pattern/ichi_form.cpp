@@ -8,6 +8,7 @@
 #include "calc/state/calc_context.h"
 #include "calc/state/pattern_state.h"
 #include "data/mech_record.h"
+#include "print/pattern_pages.h"
 #include "results/graph_state.h"
 #include "runtime/colour.h"
 #include "runtime/fault.h"
@@ -199,7 +200,7 @@ void IchiForm::LoadSteps() {
   state_.caption = app::Text(1231);
   for (int i = 0; i < 23; ++i) state_.lblICHI[U(i)] = app::Text(1232 + i);
   if (system == 2) state_.lblICHI[8] = app::Text(1465);
-  state_.lblSmCmt = app::Text(1471);
+  state_.lblSmCmt = printing::PositioningFlagNote(kind);
   state_.lblStCmt = app::Text(1526);
   if (kind == 10) {
     state_.lblICHI[18] = app::Text(1455);
