@@ -222,6 +222,62 @@ TEST_F(PrintedResults, TheRotaryTableGraphReadsInDegreesPerMinute) {
   EXPECT_EQ(standard.page->lblHSCAL[0]->Caption(), "20000");
 }
 
+// ---- the pattern pages' notes -------------------------------------------------
+
+// The heads a note explains: "Ticked: A = ...; B = ...".
+std::vector<std::string> NamedHeads(const std::string& note) {
+  std::vector<std::string> heads;
+  std::string rest = note.substr(note.find(':') + 1);
+  for (std::size_t at = 0; at < rest.size();) {
+    const std::size_t end = std::min(rest.find(';', at), rest.size());
+    const std::string part = rest.substr(at, end - at);
+    if (part.find(" = ") != std::string::npos)
+      heads.push_back(rt::Trim(part.substr(0, part.find(" = "))));
+    at = end + 1;
+  }
+  std::sort(heads.begin(), heads.end());
+  return heads;
+}
+
+std::vector<std::string> VisibleHeads(std::initializer_list<const printing::Label*> heads) {
+  std::vector<std::string> shown;
+  for (const printing::Label* h : heads)
+    if (h->visible) shown.push_back(rt::Trim(h->Caption()));
+  std::sort(shown.begin(), shown.end());
+  return shown;
+}
+
+// The notes under a pattern table name only the mark columns it shows, by
+// the heads they carry; the speed pattern, which has no run-on column, has no
+// run-on lines and says what the table shows, as the positioning page does.
+TEST_F(PrintedResults, ThePatternPagesNotesNameOnlyTheirOwnColumns) {
+  for (const int16_t kind : {0, 3, 4, 5, 10}) {
+    SCOPED_TRACE(testing::Message() << "kind " << kind);
+    Calculate(kind);
+    MechRecord& r = Record(kind);
+    r.PosPatternDone = r.SpdPatternDone = 1;
+    if (r.PatternKind == 1) QTNMAIN::LoadSpeedPattern();
+    const auto positioning = Print<printing::frmpriichi>();
+    const auto& ichi = *positioning.page;
+    EXPECT_EQ(NamedHeads(ichi.lblSmCmt->Caption()),
+              VisibleHeads({ichi.lblIchi[3], ichi.lblIchi[15], ichi.lblIchi[16]}))
+        << ichi.lblSmCmt->Caption();
+    EXPECT_EQ(ichi.lblPmCmt->Caption(), app::Text(1527));
+
+    const auto speed = Print<printing::frmprispeed>();
+    const auto& spd = *speed.page;
+    EXPECT_EQ(NamedHeads(spd.lblSmCmt->Caption()), VisibleHeads({spd.lblSpeed[7], spd.lblSpeed[8]}))
+        << spd.lblSmCmt->Caption();
+    const std::vector<Placed> texts = PlacedTexts(speed.Sheet());
+    EXPECT_EQ(Find(texts, app::Text(1527)), nullptr);
+    EXPECT_NE(Find(texts, Msg(1424)), nullptr);
+    for (const Placed& t : texts)
+      EXPECT_EQ(t.text.find(ichi.lblIchi[3]->Caption()), std::string::npos);
+    if (kind == 5) Save(speed.Sheet(), "printed_conveyor_speed_pattern_page");
+    if (kind == 4) Save(positioning.Sheet(), "printed_rotary_table_pattern_page");
+  }
+}
+
 // ---- the parameter rows ----------------------------------------------------
 
 // A row's name ends clear of its symbol, also where the inch system writes a

@@ -293,6 +293,27 @@ TEST_F(StandardPage, LegendAndSettingsFollowTheChoices) {
   }
 }
 
+// The settings block names the gear head as the option dialog and the main
+// window name it, not by its place in the series.
+TEST_F(StandardPage, TheGearHeadIsNamedAsTheDialogsNameIt) {
+  Calculate(0);
+  Record(0).MotorCode = (1 << 8) + 4 + 1;  // "RW-ZG", 3000 r/min
+  Record(0).GearCode = 1;                  // its first gear kind, first ratio
+  ASSERT_TRUE(Show(0));
+  const std::string name = User().SeriesStatus(4);
+  ASSERT_EQ(name, "General-purpose gear head");
+  RecordingCanvas out;
+  auto page = Fill(out);
+  EXPECT_EQ(page->lblpri[7]->Caption(), name + Text(1580));
+  EXPECT_EQ(page->lblpri[17]->Caption(), User().SeriesStatus(5));
+  // Without a gear head the row is the reduction ratio's.
+  Record(0).GearCode = 0;
+  ASSERT_TRUE(Show(0));
+  RecordingCanvas again;
+  page = Fill(again);
+  EXPECT_EQ(page->lblpri[7]->Caption(), QTNMAIN::GetMsgText(1338));
+}
+
 TEST_F(StandardPage, PageNumbersOffLeaveTheLabelEmptyAndTheCounterAlone) {
   Calculate(0);
   QTNMAIN::gPrintPageNumbers = 0;

@@ -3,6 +3,8 @@
 // rows; gPosPattern holds the same rows as numbers.
 #include "ui/pattern/ichi_form.h"
 
+#include <algorithm>
+
 #include "app/prj_manager.h"
 #include "calc/load/calc_inputs.h"
 #include "calc/state/calc_context.h"
@@ -74,6 +76,15 @@ int32_t ComparableState(const std::string& text) {
 }
 
 }  // namespace
+
+std::vector<int> GraphListUnits(const IchiFormState& s) {
+  std::vector<int> units = s.graphUnits;
+  if (s.graphIndex >= 0 && std::find(units.begin(), units.end(), s.graphIndex) == units.end()) {
+    units.push_back(s.graphIndex);
+    std::sort(units.begin(), units.end());
+  }
+  return units;
+}
 
 IchiForm::IchiForm() : graph_(GRAPH::HostKind::PositioningEditor) {
   grid_.SetGraphClearer([this] {
@@ -209,6 +220,9 @@ void IchiForm::LoadSteps() {
   for (int i = 0; i < 4; ++i) state_.respItems.push_back(app::Text(1260 + i));
   if (kind == 4) state_.lblICHI[7] = app::Text(1290);
   for (int32_t n : SpeedUnitItems(kind, system)) state_.unitItems.push_back(app::Text(n));
+  state_.graphUnits.clear();
+  for (int i = 0; i < static_cast<int>(state_.unitItems.size()); ++i)
+    if (kind != 10 || (i == 4) == (rec->ParamUnit[8] == 1)) state_.graphUnits.push_back(i);
   state_.lblICHI[8] =
       app::Text(DistanceUnitText(kind, system, kind == 10 && rec->ParamUnit[8] == 1));
   state_.clear = {1255, "60104", "60106"};
@@ -449,6 +463,8 @@ void IchiForm::CalcClick() {
   }
   PosSolver solver(grid_, *this);
   solver.Calculate();
+  // A pattern that solved is shown at once, as the graph button shows it.
+  if (Work().gPosCalcDone == 1 && grid_.GraphButtonEnabled()) GraphClick();
 }
 
 // --- speed unit, graph unit, graph button ------------------------------------------
