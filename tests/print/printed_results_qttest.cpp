@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -29,6 +28,7 @@
 #include "runtime/text.h"
 #include "support/fake_owner.h"
 #include "support/paper_preview_qt.h"
+#include "support/report_pages_qt.h"
 #include "support/screenshots_qt.h"
 
 namespace {
@@ -463,60 +463,23 @@ TEST_F(PrintedResults, TheReportCountsNoMoreLinesAPageThanItsLimit) {
 // and none starts with a result line alone. Every default machine, A4 and
 // Letter, both layouts.
 TEST_F(PrintedResults, TheReportKeepsAnItemsCaptionWithItsFormula) {
-  const std::regex caption(R"(^[ 0-9][0-9]\.)");
-  int breaksInsideItems = 0, pagesChecked = 0;
+  int inside = 0, reports = 0;
   for (const int16_t kind : {0, 1, 2, 3, 4, 5, 6, 7, 10}) {
     Calculate(kind);
-    for (const QPageSize::PageSizeId size : {QPageSize::A4, QPageSize::Letter})
+    for (const QPageSize::PageSizeId size : {QPageSize::A4, QPageSize::Letter}) {
       for (const std::string language : {"US", "JP"}) {
         SCOPED_TRACE(testing::Message() << "kind " << kind << ", " << language
                                         << (size == QPageSize::A4 ? " on A4" : " on Letter"));
-        const auto pages = Report(language, size);
-        // The sheet's lines of each page of the second section: after its
-        // heading rule, up to the first line left of the caption column; in
-        // blocks split at the empty line between items.
-        std::vector<std::vector<std::vector<Placed>>> sheet;
-        for (const auto& page : pages) {
-          const std::vector<Placed> texts = PlacedTexts(page);
-          std::size_t start = 0;
-          bool second = false;
-          for (std::size_t i = 0; i < texts.size() && i < 16; ++i) {
-            if (texts[i].text == Msg(1371)) second = true;
-            if (second && texts[i].text.rfind("=====", 0) == 0) start = i + 1;
-          }
-          if (!second) continue;
-          std::vector<std::vector<Placed>> blocks;
-          double last = -1;
-          for (std::size_t i = start; i < texts.size(); ++i) {
-            const Placed& t = texts[i];
-            if (t.x < 1050) break;
-            const double h = metrics.TextHeight(t.font, t.text);
-            if (blocks.empty() || (last >= 0 && t.y - last > 1.5 * h)) blocks.emplace_back();
-            if (t.y != last) blocks.back().push_back(t);
-            last = t.y;
-          }
-          sheet.push_back(std::move(blocks));
-        }
-        for (std::size_t p = 0; p + 1 < sheet.size(); ++p) {
-          if (sheet[p].empty() || sheet[p + 1].empty()) continue;
-          ++pagesChecked;
-          const std::vector<Placed>& end = sheet[p].back();
-          const std::vector<Placed>& next = sheet[p + 1].front();
-          // The next page goes on with the item this page ends with.
-          const bool goesOn = next.front().x >= 1390;
-          if (!goesOn) continue;
-          ++breaksInsideItems;
-          SCOPED_TRACE("sheet page " + std::to_string(p + 1) + " ends with \"" + end.back().text +
-                       "\", the next starts with \"" + next.front().text + "\"");
-          if (std::regex_search(end.front().text, caption) && end.front().x < 1390) {
-            EXPECT_GE(end.size(), 3u);
-          }
-          EXPECT_GE(next.size(), 2u);
-        }
+        ++reports;
+        EXPECT_EQ(
+            testing_support::BadSheetBreaks(Report(language, size), metrics, Msg(1371), inside),
+            std::vector<std::string>{});
       }
+    }
   }
-  EXPECT_GT(pagesChecked, 20);
-  std::cerr << breaksInsideItems << " page breaks inside an item\n";
+  EXPECT_EQ(reports, 36);
+  // The rule is at work: many a page break falls inside an item.
+  EXPECT_GT(inside, 5);
 }
 
 }  // namespace

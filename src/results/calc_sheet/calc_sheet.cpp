@@ -183,16 +183,14 @@ SheetOutcome SheetRenderer::Walk(rt::ItemReader& in) {
   CalcSheetLine line;
   SheetOutcome outcome = SheetOutcome::Complete;
   try {
-    while (ReadLine(line)) {
-      const bool goesOn = ProcessLine(line, outcome);
-      FlushItem();
-      if (!goesOn) break;
-    }
+    while (ReadLine(line))
+      if (!ProcessLine(line, outcome)) break;
   } catch (...) {
     // The lines written before a fault stay.
     FlushItem();
     throw;
   }
+  FlushItem();
   return outcome;
 }
 
@@ -245,6 +243,9 @@ bool SheetRenderer::ProcessLine(CalcSheetLine& line, SheetOutcome& outcome) {
   if (LeftOut(line)) return true;
 
   const std::string label = rt::Trim(line.Label);
+  // An item goes to the page with the continuation items ("-") that follow
+  // it, which carry no separator and no caption of their own.
+  if (label != "-") FlushItem();
   if (label != "-" && processed_ != 0) Separator();
   std::string number = rt::Format(lineNumber_, "#0");
   QTNMAIN::RightAlign(2, number);

@@ -33,9 +33,10 @@ class SheetSink {
     std::string text;
   };
   // Printer mode: the lines of one item of the sheet (its separator, caption,
-  // formula, filled-in and result lines), handed over whole so that the page
-  // control can keep the caption with its formula and the result with the
-  // line before it. The default prints them as they come, each after LineChk.
+  // formula, filled-in and result lines, and those of the continuation items
+  // that follow it), handed over whole so that the page control can keep the
+  // caption with its formula and the result with the line before it. The
+  // default prints them as they come, each after LineChk.
   virtual void PrintItem(int16_t& lineCount, const std::vector<Line>& lines) {
     for (const Line& line : lines) {
       LineChk(lineCount);
