@@ -194,7 +194,8 @@ TEST_F(PatternRoad, KindTenInDegreesGuidesAndDrawsInDegreesPerMinute) {
       QTest::mouseClick(e->cmdCALC, Qt::LeftButton);
       QApplication::processEvents();
       EXPECT_EQ(QTNMAIN::gPosPattern.gPosCalcDone, 1);
-      ASSERT_EQ(e->cmbSPGRA->count(), 1);
+      // (The editor closes whatever the checks find.)
+      EXPECT_EQ(e->cmbSPGRA->count(), 1);
       EXPECT_EQ(e->cmbSPGRA->itemText(0).toStdString(), QTNMAIN::gPrjManager->Langs(1268));
       EXPECT_TRUE(e->cmbSPGRA->isEnabled());
       testing_support::SaveGrab(
