@@ -313,6 +313,25 @@ TEST_F(PrintedResults, ParameterNamesNeverTouchTheirSymbols) {
   }
 }
 
+// The gear head is named on the settings block as the option dialog and the
+// main window name it, whole on the paper.
+TEST_F(PrintedResults, TheGearHeadIsNamedOnTheSettingsBlock) {
+  Calculate(0);
+  Record(0).MotorCode = (1 << 8) + 4 + 1;  // "RW-ZG", 3000 r/min
+  Record(0).GearCode = 1;
+  ASSERT_TRUE(Show(0));
+  const auto standard = Print<printing::frmprifrm1>();
+  const std::string caption = User().SeriesStatus(4) + app::Text(1580);
+  EXPECT_EQ(standard.page->lblpri[7]->Caption(), caption);
+  // The caption breaks into the lines of its two-line label.
+  std::string printed;
+  for (const Placed& t : PlacedTexts(standard.Sheet()))
+    if (caption.find(t.text) != std::string::npos && t.x < 720 + 30 + 2475)
+      printed += (printed.empty() ? "" : " ") + t.text;
+  EXPECT_EQ(printed, caption);
+  Save(standard.Sheet(), "printed_gear_head_standard_page");
+}
+
 // ---- the result block --------------------------------------------------------
 
 // The captions of the judged results are printed in one size, the longest
