@@ -40,6 +40,14 @@ constexpr int kRmsCurrent = 720;
 constexpr int kUncountedLines = 6;
 // A text too wide for the page is drawn smaller in steps of a quarter point.
 constexpr double kFitStep = 0.25;
+// The report's own limit of counted lines per page of the second section.
+constexpr int16_t kLineLimit = 63;
+constexpr int16_t kLineLimitJP = 70;
+// An item of the calculation sheet that does not fit on its page keeps its
+// caption with its formula and first filled-in line, and its result with the
+// line before it; a shorter item moves to the next page whole.
+constexpr std::size_t kKeepHead = 3;
+constexpr std::size_t kKeepTail = 2;
 
 ReportWarnings& Warnings() {
   static ReportWarnings warnings = JudgementReportWarnings();
@@ -77,7 +85,47 @@ class ReportSheet final : public calc_sheet::SheetSink {
   void PrintLine(int16_t x, const std::string& text) override { report_.PrintAt(x, text); }
   void PrintBlankLine() override { canvas_.Print(""); }
 
+  // An item that does not fit on this page is broken where its caption keeps
+  // its formula and its result keeps the line before it, or moves to the next
+  // page whole; a page started for it does not open with its separator.
+  void PrintItem(int16_t& lineCount, const std::vector<Line>& lines) override {
+    std::size_t i = 0;
+    bool pageOfItsOwn = false;
+    while (i < lines.size()) {
+      const std::size_t rest = lines.size() - i;
+      const auto left = static_cast<std::size_t>(std::max(report_.LinesLeft(lineCount), 0));
+      if (rest <= left) {
+        Print(lineCount, lines, i, rest);
+        return;
+      }
+      std::size_t take = rest > kKeepTail ? std::min(left, rest - kKeepTail) : 0;
+      if (pageOfItsOwn) {
+        // A page that holds less than the item's rule asks for takes what it holds.
+        if (take == 0) take = std::max<std::size_t>(std::min(left, rest), 1);
+      } else {
+        const std::size_t head = i == 0 ? kKeepHead + (lines[0].blank ? 1 : 0) : 1;
+        if (take < head) take = 0;
+      }
+      Print(lineCount, lines, i, take);
+      i += take;
+      report_.ContinuationPage(lineCount, pageNo_);
+      pageOfItsOwn = true;
+      if (i == 0 && lines[0].blank) i = 1;
+    }
+  }
+
  private:
+  void Print(int16_t& lineCount, const std::vector<Line>& lines, std::size_t first,
+             std::size_t count) {
+    for (std::size_t k = first; k < first + count; ++k) {
+      LineChk(lineCount);
+      if (lines[k].blank)
+        PrintBlankLine();
+      else
+        PrintLine(lines[k].x, lines[k].text);
+    }
+  }
+
   DetailReport& report_;
   platform::PageCanvas& canvas_;
   int16_t& pageNo_;
@@ -382,8 +430,19 @@ int16_t DetailReport::LinesPerPage() {
   const double height = LineHeight();
   canvas_.SetPageFont(font);
   const double lines = height > 0 ? std::floor((canvas_.ScaleHeight() - kTop) / height) : 0;
-  linesPerPage_ = static_cast<int16_t>(std::clamp(lines - kUncountedLines, 1.0, 9999.0));
+  const double limit = language_ == "JP" ? kLineLimitJP : kLineLimit;
+  linesPerPage_ = static_cast<int16_t>(std::clamp(lines - kUncountedLines, 1.0, limit));
   return linesPerPage_;
+}
+
+int DetailReport::LinesLeft(int16_t LineCount) {
+  const double height = LineHeight();
+  const int byCount = LinesPerPage() - LineCount + 1;
+  const int byPlace =
+      height > 0
+          ? static_cast<int>(std::floor((canvas_.ScaleHeight() - canvas_.CurrentY()) / height))
+          : byCount;
+  return std::max(0, std::min(byCount, byPlace));
 }
 
 void DetailReport::LineChk(int16_t& LineCount, int16_t& PageNo) {
@@ -392,6 +451,10 @@ void DetailReport::LineChk(int16_t& LineCount, int16_t& PageNo) {
     ++LineCount;
     return;
   }
+  ContinuationPage(LineCount, PageNo);
+}
+
+void DetailReport::ContinuationPage(int16_t& LineCount, int16_t& PageNo) {
   canvas_.NewPage();
   canvas_.SetCurrentY(kTop);
   if (QTNMAIN::gPrintPageNumbers == 1) {

@@ -47,11 +47,16 @@ class DetailReport {
   void DetailPri(int16_t& PageNo);
   // Counts one line of the second section, or starts a continuation page.
   void LineChk(int16_t& LineCount, int16_t& PageNo);
-  // The line count above which LineChk starts a new page: what the page it
-  // prints on holds in lines of the second section, less the lines a
-  // continuation page prints besides its count, so that LineChk breaks the
-  // page before the page is full.
+  // Starts a continuation page of the second section: its number, the
+  // heading and the count of 4.
+  void ContinuationPage(int16_t& LineCount, int16_t& PageNo);
+  // The line count above which LineChk starts a new page: the report's limit
+  // (63, or 70 for "JP"), or less where the page it prints on holds fewer
+  // lines of the second section (less the lines a continuation page prints
+  // besides its count), so that LineChk breaks the page before it is full.
   int16_t LinesPerPage();
+  // How many more lines LineChk lets onto this page at `LineCount`.
+  int LinesLeft(int16_t LineCount);
   // Prints a text at x, drawn smaller when it would run past the printable
   // width; the line keeps the height of the current font.
   void PrintAt(double x, const std::string& text, bool endLine = true);

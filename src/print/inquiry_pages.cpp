@@ -92,7 +92,7 @@ void frmprifrm2::Build() {
                                1605, 1815, 2010, 2205, 2415, 2610, 2805, 3015};
   for (std::size_t i = 0; i < 16; ++i) {
     const double top = i == 0 ? 0 : i == 1 ? 215 : i == 2 ? 410 : 610 + 200 * (double(i) - 3);
-    lblName[i] = &page_.AddLabel(params.At(30, top, 2445, 220));
+    lblName[i] = &page_.AddLabel(params.At(kParamNameLeft, top, kParamNameWidth, 220));
     lblKigou[i] = &page_.AddLabel(params.At(2370, i == 0 ? 5 : top, 615, 220), Align::Center);
     lblData[i] = &page_.AddLabel(params.At(3000, dataTops[i], 1140, 220), Align::Center);
     lblUnit[i] = &page_.AddLabel(params.At(4155, dataTops[i], 945, 220));

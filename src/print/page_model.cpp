@@ -1,6 +1,7 @@
 #include "print/page_model.h"
 
 #include <algorithm>
+#include <map>
 
 #include "platform/page_text.h"
 #include "runtime/text.h"
@@ -236,19 +237,54 @@ void Page::Draw(platform::PageCanvas& canvas) const {
   for (const PageLine& l : lines_)
     if (l.visible)
       canvas.Line(l.x1 * s, l.y1 * s, l.x2 * s, l.y2 * s, l.colour, {l.width * s, l.dotted});
-  for (const Label& l : labels_)
-    if (l.visible) DrawLabel(canvas, l, s);
+  // The size of each size group: the smallest any of its texts fits in.
+  std::map<int, double> groupPoints;
+  for (const Label& l : labels_) {
+    TextPlace place;
+    if (!l.visible || l.sizeGroup == 0 || l.autoSize_ || l.caption_.empty() ||
+        !PlaceOf(canvas, l, s, place))
+      continue;
+    platform::PageFont font = FontOf(l);
+    font.points *= s;
+    canvas.SetPageFont(font);
+    FitText(canvas, l.caption_, place.r.width - place.insetX - place.rightInset,
+            place.r.height - 2 * place.insetY);
+    const auto [found, fresh] = groupPoints.emplace(l.sizeGroup, canvas.Font().points);
+    if (!fresh) found->second = std::min(found->second, canvas.Font().points);
+  }
+  for (const Label& l : labels_) {
+    if (!l.visible) continue;
+    const auto group = groupPoints.find(l.sizeGroup);
+    DrawLabel(canvas, l, s, group == groupPoints.end() ? 0 : group->second);
+  }
   canvas.SetPageFont(saved);
 }
 
-void Page::DrawLabel(platform::PageCanvas& canvas, const Label& label, double scale) const {
+bool Page::PlaceOf(const platform::PageCanvas& canvas, const Label& label, double scale,
+                   TextPlace& place) const {
+  Rect r{label.rect.x * scale, label.rect.y * scale, label.rect.width * scale,
+         label.rect.height * scale};
+  place.insetX = label.border ? kBorderInsetX * scale : 0;
+  place.insetY = label.border ? kBorderInsetY * scale : 0;
+  // The part of the label that lies on the paper is its place.
+  r.width = std::min(r.width, canvas.ScaleWidth() - r.x);
+  r.height = std::min(r.height, canvas.ScaleHeight() - r.y);
+  // A right-aligned text keeps its distance from the right edge.
+  place.rightInset =
+      label.align == Align::Right ? std::max(place.insetX, kRightInset * scale) : place.insetX;
+  place.r = r;
+  return r.width > 0 && r.height > 0;
+}
+
+void Page::DrawLabel(platform::PageCanvas& canvas, const Label& label, double scale,
+                     double points) const {
   Rect r{label.rect.x * scale, label.rect.y * scale, label.rect.width * scale,
          label.rect.height * scale};
   if (label.border)
     canvas.Box(r.x, r.y, r.x + r.width, r.y + r.height, 0, false, {15 * scale, false});
   if (label.caption_.empty()) return;
   platform::PageFont font = FontOf(label);
-  font.points *= scale;
+  font.points = points > 0 ? points : font.points * scale;
   canvas.SetPageFont(font);
   const double insetX = label.border ? kBorderInsetX * scale : 0;
   const double insetY = label.border ? kBorderInsetY * scale : 0;
@@ -257,14 +293,11 @@ void Page::DrawLabel(platform::PageCanvas& canvas, const Label& label, double sc
     lines = WrapText(label.caption_, 0,
                      [&canvas](const std::string& t) { return canvas.TextWidth(t); });
   } else {
-    // The part of the label that lies on the paper is its place.
-    r.width = std::min(r.width, canvas.ScaleWidth() - r.x);
-    r.height = std::min(r.height, canvas.ScaleHeight() - r.y);
-    if (r.width <= 0 || r.height <= 0) return;
-    // A right-aligned text keeps its distance from the right edge.
-    const double rightInset =
-        label.align == Align::Right ? std::max(insetX, kRightInset * scale) : insetX;
-    lines = FitText(canvas, label.caption_, r.width - insetX - rightInset, r.height - 2 * insetY);
+    TextPlace place;
+    if (!PlaceOf(canvas, label, scale, place)) return;
+    r = place.r;
+    lines =
+        FitText(canvas, label.caption_, r.width - insetX - place.rightInset, r.height - 2 * insetY);
   }
   // An auto-size label fits its text by construction; any other keeps its
   // text inside its rectangle.

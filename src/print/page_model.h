@@ -47,6 +47,9 @@ class Label {
   bool bold = false;
   bool italic = false;
   rt::Colour colour = 0;
+  // Labels of one size group (not 0) are drawn in one size: the size in
+  // which the text that needs the most room fits its label.
+  int sizeGroup = 0;
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string text);
@@ -143,7 +146,17 @@ class Page {
  private:
   // Runs `measure` on the measuring canvas set to the label's font.
   double Measure(const Label& label, const std::function<double()>& measure) const;
-  void DrawLabel(platform::PageCanvas& canvas, const Label& label, double scale) const;
+  // The place a label's text is fitted to, drawn at `scale`: its rectangle on
+  // the paper less the insets. False when none of it lies on the paper.
+  struct TextPlace {
+    Rect r;
+    double insetX = 0, insetY = 0, rightInset = 0;
+  };
+  bool PlaceOf(const platform::PageCanvas& canvas, const Label& label, double scale,
+               TextPlace& place) const;
+  // `points` (when above 0) is the size of the label's size group.
+  void DrawLabel(platform::PageCanvas& canvas, const Label& label, double scale,
+                 double points = 0) const;
 
   platform::PageCanvas& measure_;
   platform::PageFont font_;

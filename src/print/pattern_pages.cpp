@@ -12,6 +12,7 @@
 
 #include "print/print_pages.h"
 #include "results/graph_state.h"
+#include "results/graph_window.h"
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
@@ -113,12 +114,29 @@ std::string PatternSpeedUnitLabel(int16_t kind, int16_t unitSystem, int16_t spee
   }
 }
 
+std::string GraphAxisUnit(int16_t kind, int16_t unitSystem, int16_t speedUnit) {
+  return "[" + Text(results::GraphWindow::MachineSpeedItem(kind, unitSystem, speedUnit).first) +
+         "]";
+}
+
 bool HasWorkpieceColumn(int16_t kind) {
   return kind != 3 && kind != 8 && kind != 9;
 }
 
 bool HasForceColumn(int16_t kind) {
   return kind == 0 || kind == 1 || kind == 2 || kind == 6 || kind == 10 || kind == 11;
+}
+
+std::string PositioningFlagNote(int16_t kind) {
+  if (kind == 10) return Text(1578);
+  if (!HasWorkpieceColumn(kind)) return Text(1577);
+  return Text(HasForceColumn(kind) ? 1471 : 1576);
+}
+
+std::string SpeedFlagNote(int16_t kind) {
+  if (kind == 10) return Text(1479);
+  if (!HasWorkpieceColumn(kind)) return {};
+  return Text(HasForceColumn(kind) ? 1477 : 1478);
 }
 
 void SpeedPatternGraphPoints(std::array<double, 20>& points) {
@@ -296,7 +314,7 @@ void frmpriichi::Build() {
 }
 
 void frmpriichi::Fill() {
-  lblSmCmt->SetCaption(Text(1471));
+  lblSmCmt->SetCaption(PositioningFlagNote(QTNMAIN::gMechKind));
   // The editor's note on its cell colours would not describe the paper.
   lblStCmt->SetCaption(Text(1575));
   lblPmCmt->SetCaption(Text(1527));
@@ -362,7 +380,7 @@ void frmpriichi::Fill() {
     lblIchi[17]->SetCaption(Message(1252));
     lblIchi[18]->SetCaption(Message(1253));
     lblIchi[19]->SetCaption(Message(1254));
-    if (record.UnitSystem != 1 || kind == 4) lblSpGra->SetCaption(speedUnit);
+    lblSpGra->SetCaption(GraphAxisUnit(kind, record.UnitSystem, record.PosSpeedUnit));
     for (std::size_t r = 0; r < 10; ++r) {
       const std::string& speed = record.PosSpeed[r];
       QTNMAIN::gGraphSpeed[r] = rt::Trim(speed).empty() ? 0
@@ -433,10 +451,10 @@ void frmprispeed::Build() {
           f.At(col.cellX, 1575 + kRowStep * static_cast<double>(r), col.cellW, 225), col.align);
   }
 
-  lblSmCmt = &page_.AddLabel(f.At(960, 4100, 8175, 210));
-  lblPmCmt = &page_.AddLabel(f.At(960, 4310, 8175, 210));
-  lblSmCmt->SetFont(8);
-  lblPmCmt->SetFont(8);
+  lblComent = &page_.AddLabel(f.At(960, 4100, 8175, 210));
+  lblSmCmt = &page_.AddLabel(f.At(960, 4310, 8175, 210));
+  lblPmCmt = &page_.AddLabel(f.At(960, 4520, 8175, 210));
+  for (Label* note : {lblComent, lblSmCmt, lblPmCmt}) note->SetFont(8);
 
   PicGra = &page_.AddGraphArea(f.At(2520, 5280, 5385, 2625), 1, 1);
   Shape1 = &page_.AddBox(f.At(2505, 5265, 5415, 2650));
@@ -449,8 +467,9 @@ void frmprispeed::Build() {
 }
 
 void frmprispeed::Fill() {
-  lblSmCmt->SetCaption(Text(1471));
-  lblPmCmt->SetCaption(Text(1527));
+  // The notes name only this table's columns; no segment runs on.
+  lblComent->SetCaption(Message(1424));
+  lblSmCmt->SetCaption(SpeedFlagNote(QTNMAIN::gMechKind));
   lblSpeed[0]->SetCaption(Message(1432));
   lblSpeed[1]->SetCaption(Message(1433));
   lblSpeed[3]->SetCaption(Message(1434));
@@ -485,7 +504,7 @@ void frmprispeed::Fill() {
 
   if (record.SpdPatternDone == 1) {
     lblSpeed[10]->SetCaption(Message(1252));
-    if (record.UnitSystem != 1 || kind == 4) lblSpeed[11]->SetCaption(speedUnit);
+    lblSpeed[11]->SetCaption(GraphAxisUnit(kind, record.UnitSystem, record.SpdSpeedUnit));
     lblSpeed[12]->SetCaption(Message(1440));
     lblSpeed[13]->SetCaption(Message(1441));
     SpeedPatternGraphPoints(QTNMAIN::gGraphSpeed);

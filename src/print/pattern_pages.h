@@ -25,9 +25,20 @@ double InchPatternValue(const std::string& text, int16_t speedUnit);
 // SI and inch systems; empty for the gravitational system.
 std::string PatternSpeedUnitLabel(int16_t kind, int16_t unitSystem, int16_t speedUnit);
 
+// The unit of a pattern graph's speed axis, named as the graph window names
+// it, in every unit system (the gravitational system in its metric units).
+std::string GraphAxisUnit(int16_t kind, int16_t unitSystem, int16_t speedUnit);
+
 // Which mark columns a kind prints.
 bool HasWorkpieceColumn(int16_t kind);
 bool HasForceColumn(int16_t kind);
+
+// The note under a pattern table that explains its mark columns: only the
+// columns the kind shows, by the heads they carry (kind 10: "Load" and
+// "Ext. T"); the speed pattern has no run-on column. Empty for a table
+// without a mark column. The positioning editor shows the same note.
+std::string PositioningFlagNote(int16_t kind);
+std::string SpeedFlagNote(int16_t kind);
 
 // The points of the speed-pattern graph from the speed working record: the
 // end speed of each segment, with a 0 before it where the segment passes
@@ -117,6 +128,9 @@ class frmprispeed final : public PatternPageBase {
  public:
   frmprispeed(platform::PageCanvas& measure, platform::WindowRef owner);
   std::array<Label*, 14> lblSpeed{};  // 0 to 8 and 10 to 13
+  // The notes: the paper's own (what the table shows), the mark columns and
+  // the run-on mark, which no segment of a speed pattern carries (empty).
+  Label* lblComent = nullptr;
   Label* lblSmCmt = nullptr;
   Label* lblPmCmt = nullptr;
   std::array<Label*, 10> lblIni{};

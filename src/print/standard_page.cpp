@@ -63,7 +63,7 @@ void frmprifrm1::Build() {
                                 1605, 1815, 2010, 2205, 2415, 2610, 2805, 3015};
   for (std::size_t i = 0; i < 16; ++i) {
     const double top = paramTops[i];
-    lblName[i] = &page_.AddLabel(params.At(30, top, 2445, 220));
+    lblName[i] = &page_.AddLabel(params.At(kParamNameLeft, top, kParamNameWidth, 220));
     lblKigou[i] = &page_.AddLabel(params.At(2370, top, 615, 220), Align::Center);
     lblData[i] = &page_.AddLabel(params.At(3000, top, 1140, 220), Align::Center);
     lblUnit[i] = &page_.AddLabel(params.At(4155, top, 945, 220));

@@ -10,6 +10,7 @@
 #include "print/print_pages.h"
 #include "print/printer_module.h"
 #include "results/graph_state.h"
+#include "results/graph_window.h"
 #include "results/result_comments.h"
 #include "runtime/colour.h"
 #include "runtime/fault.h"
@@ -27,6 +28,10 @@ namespace {
 using app::Text;
 
 constexpr rt::Colour kRed = rt::RGB(255, 0, 0);
+// The size group of the result grid's captions.
+constexpr int kResultCaptionSize = 1;
+// The graph's speed unit code of the motor speed in r/min.
+constexpr int16_t kMotorSpeedUnit = 5;
 
 std::string Message(int16_t n) {
   return QTNMAIN::GetMsgText(n);
@@ -35,6 +40,24 @@ std::string Message(int16_t n) {
 // A colour text of the record as its number.
 rt::Colour ColourOf(const std::string& text) {
   return static_cast<rt::Colour>(rt::Val(rt::Trim(text)));
+}
+
+// A value cell of the result grid that holds no value: empty, or a number
+// that reads 0 (a "-" that marks a row without a ratio stays).
+bool NotReached(const std::string& text) {
+  const std::string t = rt::Trim(text);
+  if (t.empty()) return true;
+  // The leading number, whatever the decimal separator: 0 when it has no
+  // other digit.
+  bool digit = false;
+  for (const char c : t) {
+    if (c >= '1' && c <= '9') return false;
+    if (c == '0')
+      digit = true;
+    else if (c != '-' && c != '+' && c != '.' && c != ',')
+      break;
+  }
+  return digit;
 }
 
 }  // namespace
@@ -102,6 +125,9 @@ PageBox* BuildResultBlock(Page& page, const Frame& box, ResultLabels& lblResult,
     lblMain[20 + r] = &page.AddLabel(box.At(2910, top, 870, 210));
     lblMain[30 + r] = &page.AddLabel(box.At(3800, top, 1380, 210), Align::Right);
     for (std::size_t c = 0; c < 4; ++c) lblMain[10 * c + r]->SetFont(8);
+    // The captions of the judged results read as one column: one size for
+    // all, the one the longest fits in.
+    lblMain[r]->sizeGroup = kResultCaptionSize;
   }
   return shape;
 }
@@ -159,7 +185,12 @@ void FillSettingsBlock(const SettingsLabels& lblpri) {
     default:
       break;
   }
-  lblpri[7]->SetCaption(Message(gearCaption));
+  // The gear head by the name the option dialog and the main window give it.
+  const std::string gearName = rt::Trim(user.SeriesStatus(4));
+  if ((record.GearCode & 0xFF) != 0 && !gearName.empty())
+    lblpri[7]->SetCaption(gearName + Text(1580));
+  else
+    lblpri[7]->SetCaption(Message(gearCaption));
   lblpri[17]->SetCaption(user.SeriesStatus(5));
   lblpri[8]->SetCaption(Message(static_cast<int16_t>(1341 + record.BrakeOpt)));
   if (kind == 11) {
@@ -211,6 +242,16 @@ void FillResultBlock(const ResultLabels& lblResult, const ResultGrid& lblMain) {
   for (std::size_t c = 0; c < 4; ++c)
     lblMain[10 * c + 4]->SetCaption(currentShown ? user.ResultStatus(static_cast<int16_t>(20 + c))
                                                  : std::string());
+  // A run that failed leaves the values it did not reach empty (or at 0):
+  // the page says "n/a" there, as the report's symbol list does.
+  if (MSIZCAL::ResultsFellShort())
+    for (std::size_t r = 0; r < 5; ++r) {
+      if (rt::Trim(lblMain[r]->Caption()).empty()) continue;
+      for (std::size_t c : {1u, 3u}) {
+        Label& cell = *lblMain[10 * c + r];
+        if (NotReached(cell.Caption())) cell.SetCaption(Message(1227));
+      }
+    }
   // A judged ratio over its limit gets a frame, which shows on a sheet
   // printed without colours.
   lblMain[30]->border = ColourOf(record.ResultInertiaColor) == kRed;
@@ -225,19 +266,14 @@ void FillGraphLegend(const LegendLabels& lblGRA) {
   const int16_t axis = QTNMAIN::gGraphAxisChoice;
   lblGRA[0]->SetCaption(axis == 1 ? Text(1327) : Text(1312));
   lblGRA[1]->MoveLeft(lblGRA[0]->Left() + lblGRA[0]->Width() + 100);
-  const int16_t code =
-      kind == 4 ? 4 : (record.PatternKind == 0 ? record.PosGraphUnit : record.SpdGraphUnit);
-  QTNMAIN::gGraphSpeedUnit = code;
-  std::string unit;
-  if (code >= 0 && code <= 3) {
-    static const int kMetric[4] = {1313, 1314, 1324, 1325};
-    unit = record.UnitSystem != 0 ? "[" + Text(1466 + code) + "]" : Text(kMetric[code]);
-  } else if (code == 4) {
-    unit = Text(1315);
-  } else if (code == 5) {
-    unit = Text(1326);
-  }
-  if (axis == 1) unit = Text(1326);
+  // The speed axis is named as the graph window names it: the pattern's own
+  // speed unit, in which the printed curve is drawn (kind 4 and kind 10 in
+  // their own unit in deg/min), or the motor speed.
+  const int16_t speedUnit = record.PatternKind == 0 ? record.PosSpeedUnit : record.SpdSpeedUnit;
+  const auto [item, speedKind] =
+      results::GraphWindow::MachineSpeedItem(kind, record.UnitSystem, speedUnit);
+  QTNMAIN::gGraphSpeedUnit = axis == 1 ? kMotorSpeedUnit : speedKind;
+  const std::string unit = axis == 1 ? Text(1326) : "[" + Text(item) + "]";
   lblGRA[1]->SetCaption(unit);
   lblGRA[2]->SetCaption(Text(1316));
   lblGRA[3]->SetCaption(QTNMAIN::TorqueAxisCaption(record.UnitSystem));

@@ -32,6 +32,12 @@ void FillSettingsBlock(const SettingsLabels& lblpri);
 // name without a blank before its symbol shows as an empty name with the
 // whole text as the symbol.
 using ParameterLabels = std::array<Label*, 16>;
+// The parameter rows' columns inside their block: the name from x 30 ends a
+// blank short of the symbol column at x 2370, so that a long name never runs
+// into a wide symbol ("WK2O" of the inch system); a longer name is drawn
+// smaller.
+constexpr double kParamNameLeft = 30;
+constexpr double kParamNameWidth = 2300;
 void FillParameterBlock(const ParameterLabels& lblName, const ParameterLabels& lblKigou,
                         const ParameterLabels& lblData, const ParameterLabels& lblUnit);
 

@@ -37,9 +37,10 @@ void SetStatus(const std::string& text, rt::Colour colour) {
   if (CPrjManager* m = QTNMAIN::gPrjManager) m->SetStatusBar(text, colour);
 }
 
-// The machine speed unit of the pattern: its item text and its kind.
-std::pair<int32_t, int16_t> MachineSpeedItem(int16_t mechKind, int16_t unitSystem,
-                                             int16_t speedUnit) {
+}  // namespace
+
+std::pair<int32_t, int16_t> GraphWindow::MachineSpeedItem(int16_t mechKind, int16_t unitSystem,
+                                                          int16_t speedUnit) {
   // The gravitational system keeps metric lengths: only the inch system
   // names inch units.
   const bool inch = unitSystem == 2;
@@ -57,8 +58,6 @@ std::pair<int32_t, int16_t> MachineSpeedItem(int16_t mechKind, int16_t unitSyste
       return {inch ? 1466 : 1264, 0};
   }
 }
-
-}  // namespace
 
 std::vector<double> GraphWindow::OfferedSteps(double patternTime) {
   std::vector<double> steps;
@@ -217,21 +216,22 @@ void GraphWindow::CmbXDiv_Commit() {
       return;
     }
     const double step = QTNMAIN::Round3(typed);
-    QTNMAIN::gGraphUserStep = step;
-    port_.SetStepText(GRAPH::PlainNumber(step));
 
     const std::vector<std::string> items = port_.StepItems();
     double smallest = QTNMAIN::gPatternTime / kMaxDivisions;
     if (!items.empty() && !rt::ParseLocaleNumber(rt::Trim(items.front()), smallest))
       rt::Raise(rt::kTypeMismatch, items.front());
     if (step < smallest || step > kMaxUserStep) {
-      // A refused value draws nothing: the graph and the scroll bar stay as
-      // they are.
+      // A refused value changes nothing: the graph stays, the box shows the
+      // time per division it is drawn with again, and the scroll bar goes on
+      // scrolling that scale.
       SetStatus(app::Text(2155) + " " + rt::Format(smallest, "#####0.000") + app::Text(2269),
                 rt::RGB(255, 0, 0));
-      QTNMAIN::gGraphUserStep = 0;
+      port_.SetStepText(GRAPH::PlainNumber(GRAPH::gGraphStep));
       return;
     }
+    QTNMAIN::gGraphUserStep = step;
+    port_.SetStepText(GRAPH::PlainNumber(step));
     port_.SetScrollValue(0);
     SetScrollRange();
     GRAPH::ClearGraph(port_);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/message_box.h"
@@ -73,6 +74,11 @@ class GraphWindow {
   // own unit) as motor r/min and back. `travel` is the travel per motor
   // revolution in the small unit (the own unit for kind 4), `bigUnit` the
   // small units in a large one. A travel of 0 raises a division by zero.
+  // The machine speed unit of a pattern in `speedUnit` (the record's code):
+  // the text number of its name and its kind as above. The speed axis of
+  // every graph of a result, on screen and on paper, is named by it.
+  static std::pair<int32_t, int16_t> MachineSpeedItem(int16_t mechKind, int16_t unitSystem,
+                                                      int16_t speedUnit);
   static double ToMotorRpm(double v, int16_t speedKind, double travel, double bigUnit);
   static double FromMotorRpm(double n, int16_t speedKind, double travel, double bigUnit);
 

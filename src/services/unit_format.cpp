@@ -1,5 +1,6 @@
 // Quantity codes, the unit names and the conversion of values between the
 // stored unit and the unit shown in the current record's unit system.
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -334,6 +335,19 @@ ValueDisplay ValueDisplayOf(const QuantityCode& c, int system, int choice) {
   return d;
 }
 
+// An inertia in lb·ft² is a small number: below 0.1 it keeps four
+// significant digits, so that a rotor inertia does not print as 0.000 and a
+// ratio of two inertias can be checked by hand.
+std::string SmallInertiaPattern(double shown) {
+  constexpr int kSignificant = 4;
+  constexpr int kMostDecimals = 9;
+  const double size = std::fabs(shown);
+  if (!(size > 0) || size >= 0.1 || !std::isfinite(size)) return "###0.000";
+  const int decimals =
+      std::min(kMostDecimals, kSignificant - 1 - static_cast<int>(std::floor(std::log10(size))));
+  return "###0." + std::string(static_cast<std::size_t>(decimals), '0');
+}
+
 int SelectedSystem(const std::string& selector) {
   return selector == "SI" ? 0 : RecordSystem();
 }
@@ -355,7 +369,7 @@ void ConvertUnitValue(double value, const std::string& code, std::string& text,
 
   const double shown = Apply(value, d.steps, direction);
   if (c.high != 16) {
-    text = rt::Format(shown, d.pattern);
+    text = rt::Format(shown, c.kind == 7 && system == 2 ? SmallInertiaPattern(shown) : d.pattern);
     if ((c.kind == 16 || c.kind == 22) && text == rt::Format(0, d.pattern)) text = "0";
   }
   RightAlign(10, text);

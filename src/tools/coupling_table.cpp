@@ -12,6 +12,7 @@
 #include "runtime/text.h"
 #include "services/globals.h"
 #include "services/lang_texts.h"
+#include "tools/tool_printout.h"
 #include "tools/tool_services.h"
 
 namespace tools {
@@ -190,11 +191,12 @@ std::vector<CellSpan> MergedCells(const CouplingGrid& g) {
   return spans;
 }
 
-bool PrintCouplingGrid(const CouplingGrid& g, const std::string& fontName, int fontSize) {
+bool PrintCouplingGrid(const CouplingGrid& g, const std::string& fontName, int fontSize,
+                       const std::string& title, const std::vector<std::string>& notes) {
   platform::PageCanvas* page = platform::Printer();
   if (!page) return false;
   try {
-    constexpr double kSide = 250, kTopBottom = 800;
+    constexpr double kSide = 250, kTopBottom = 800, kHeadTop = 250;
     // Room left beside a cell's text, and the smallest size a cell's text
     // shrinks to (points).
     constexpr double kCellPad = 20, kSmallestFont = 4;
@@ -223,8 +225,14 @@ bool PrintCouplingGrid(const CouplingGrid& g, const std::string& fontName, int f
       return nullptr;
     };
 
+    // The notes under the grid, in the size of the grid's text.
+    page->SetFont(fontName, gridFont);
+    const double noteLine = page->TextHeight("Hg");
+    const double notesHeight =
+        notes.empty() ? 0 : noteLine * (static_cast<double>(notes.size()) + 0.5);
+
     // The rows of each page: the header, then as many data rows as fit.
-    const double bottom = page->ScaleHeight() - kTopBottom;
+    const double bottom = page->ScaleHeight() - kTopBottom - notesHeight;
     double headerHeight = 0;
     for (int r = 0; r < CouplingGrid::kHeaderRows; ++r)
       headerHeight += h[static_cast<std::size_t>(r)];
@@ -243,6 +251,9 @@ bool PrintCouplingGrid(const CouplingGrid& g, const std::string& fontName, int f
 
     for (std::size_t p = 0; p < pages.size(); ++p) {
       if (p > 0) page->NewPage();
+      page->SetFont(fontName, fontSize);
+      DrawPageHead(*page, title, static_cast<int>(p) + 1, kSide, page->ScaleWidth() - kSide,
+                   kHeadTop);
       // The rows of this page and where each starts.
       std::vector<int> rows = {0, 1, 2};
       for (int r = pages[p].first; r < pages[p].second; ++r) rows.push_back(r);
@@ -297,6 +308,12 @@ bool PrintCouplingGrid(const CouplingGrid& g, const std::string& fontName, int f
           }
         }
       }
+      page->SetFont(fontName, gridFont);
+      double noteY = yy + noteLine / 2;
+      for (const std::string& note : notes) {
+        page->TextAt(kSide, whole(noteY), note);
+        noteY += noteLine;
+      }
     }
     return true;
   } catch (const std::exception&) {
@@ -319,8 +336,11 @@ std::string CouplingTable::Caption() const {
 std::string CouplingTable::Note() const {
   return Text(1533) + "\r" + Text(1534);
 }
+std::vector<std::string> CouplingTable::Notes() const {
+  return {Text(1533), Text(1534)};
+}
 std::string CouplingTable::DocumentName() const {
-  return "KALVE402R   " + Text(1546);
+  return Text(1546);
 }
 
 }  // namespace tools

@@ -59,9 +59,11 @@ std::vector<CellSpan> MergedCells(const CouplingGrid& grid);
 // Draws the grid on the page of the running print job (platform::Printer())
 // in landscape: margins 250 twips left and right and 800 top and bottom, row
 // heights x 0.85, column widths and fonts x 0.7 (narrowed further when the
-// page is narrower), the header on every page. The grid itself is never
-// resized. False when there is no page or it failed.
-bool PrintCouplingGrid(const CouplingGrid& grid, const std::string& fontName, int fontSize);
+// page is narrower), the header on every page. Above the grid every page
+// carries `title`, the date and its number, below it the `notes`. The grid
+// itself is never resized. False when there is no page or it failed.
+bool PrintCouplingGrid(const CouplingGrid& grid, const std::string& fontName, int fontSize,
+                       const std::string& title = {}, const std::vector<std::string>& notes = {});
 
 // The window's rules beyond the grid.
 class CouplingTable {
@@ -74,6 +76,8 @@ class CouplingTable {
   const CouplingGrid& Grid() const { return grid_; }
   std::string Caption() const;
   std::string Note() const;
+  // The notes under the grid, one a line, as the window shows them.
+  std::vector<std::string> Notes() const;
   // The print job's document name.
   std::string DocumentName() const;
 

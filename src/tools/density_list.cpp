@@ -9,6 +9,7 @@
 #include "runtime/text.h"
 #include "services/com_dialogs.h"
 #include "services/globals.h"
+#include "tools/tool_printout.h"
 #include "tools/tool_services.h"
 
 namespace tools {
@@ -79,16 +80,22 @@ bool DensityList::PrintList() {
     const int32_t centre3 = x(m + w1 + w2 + w2 / 2);
     const std::vector<std::string> headers = Headers();
     double y = m;
+    int pageNo = 1;
+    // Every page under the list's title, the date and its number, then the
+    // column heading.
     const auto heading = [&] {
+      y = DrawPageHead(*page, Caption(), pageNo, m, page->ScaleWidth() - m, y);
       manager->PrtDrawText(x(m), x(y), headers[0], 0);
       manager->PrtDrawText(centre2, x(y), headers[1], 3);
       manager->PrtDrawText(centre3, x(y), headers[2], 3);
       y += std::floor(1.5 * h);
     };
     heading();
+    const double firstRow = y;
     for (const DensityEntry& row : mRows) {
-      if (y + h > page->ScaleHeight() && y > m + std::floor(1.5 * h)) {
+      if (y + h > page->ScaleHeight() && y > firstRow) {
         page->NewPage();
+        ++pageNo;
         y = m;
         heading();
       }

@@ -250,13 +250,14 @@ TEST_F(DetailReport, AContinuationPageRepeatsTheHeadingAndNumbersWithoutABlankFr
 
 // The second section's pages hold what the page they print on holds: LineChk
 // starts every page (none is started by the canvas running over its bottom),
-// on A4 and on the shorter Letter alike, and the shorter page counts fewer
-// lines.
+// on A4, on the shorter Letter and on a half sheet alike; a page that holds
+// fewer lines than the report's limit counts fewer.
 TEST_F(DetailReport, LineChkStartsEveryPageBeforeThePageIsFull) {
   Calculate(0);
   QTNMAIN::gPrintPageNumbers = 1;
   std::vector<int16_t> limits;
-  for (const double height : {testing_support::kPageHeight, testing_support::kLetterHeight}) {
+  for (const double height : {testing_support::kPageHeight, testing_support::kLetterHeight,
+                              testing_support::kPageHeight / 2}) {
     SCOPED_TRACE(height);
     out = std::make_unique<RecordingCanvas>(testing_support::kPageWidth, height);
     printing::DetailReport report(*out, "US");
@@ -271,12 +272,14 @@ TEST_F(DetailReport, LineChkStartsEveryPageBeforeThePageIsFull) {
     for (std::size_t p = 1; p < out->Pages().size(); ++p) {
       const auto texts = TextsOf(out->Pages()[p]);
       ASSERT_FALSE(texts.empty());
-      EXPECT_EQ(texts[0].text, "Page. " + std::to_string(p)) << p;
+      // A continuation page writes no blank before a number from 10 on.
+      EXPECT_EQ(texts[0].text, (p < 10 ? "Page. " : "Page.") + std::to_string(p)) << p;
       for (const PlacedText& t : texts)
         EXPECT_LE(t.y + out->metrics.TextHeight(t.font, t.text), height) << t.text;
     }
   }
-  EXPECT_LT(limits[1], limits[0]);
+  EXPECT_LE(limits[1], limits[0]);
+  EXPECT_LT(limits[2], limits[1]);
 }
 
 TEST_F(DetailReport, AStoredRunErrorPrintsTheMessagesAndNoWarnings) {

@@ -126,7 +126,7 @@ TEST_F(StandardPage, AfterSizingTheDefaultBallScrewAxisOneSheetHoldsTheWholeSumm
   EXPECT_EQ(QTNMAIN::gPatternTime, 0);
   EXPECT_EQ(graph.patternKind, 0);
   EXPECT_EQ(graph.page, printing::GraphPage::Standard);
-  EXPECT_EQ(QTNMAIN::gGraphSpeedUnit, Record(0).PosGraphUnit);
+  EXPECT_EQ(QTNMAIN::gGraphSpeedUnit, Record(0).PosSpeedUnit);
   int black = 0, red = 0;
   for (const auto& l : testing_support::LinesOf(sheet)) {
     if (l.place.offsetX != 3000) continue;
@@ -293,7 +293,7 @@ TEST_F(StandardPage, LegendAndSettingsFollowTheChoices) {
     const char* name;
     int16_t axis;
     int16_t unitSystem;
-    int16_t graphUnit;
+    int16_t speedUnit;  // the pattern's, in which the curve is drawn
     bool automatic;
     bool directDrive;
     const char* speedTitle;  // "1312" or "1327"
@@ -304,13 +304,15 @@ TEST_F(StandardPage, LegendAndSettingsFollowTheChoices) {
       {"SI mm/s", 0, 0, 1, true, false, "1312", Text(1314), ""},
       {"inch ft/min", 0, 2, 2, false, false, "1312", "[" + Text(1468) + "]", Text(1335)},
       {"motor speed", 1, 2, 2, false, true, "1327", Text(1326), Text(1530)},
-      {"unknown code", 0, 0, 7, true, false, "1312", "", ""},
+      // The gravitational system keeps metric lengths.
+      {"gravitational m/min", 0, 1, 2, true, false, "1312", Text(1324), ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     QTNMAIN::gGraphAxisChoice = c.axis;
     Record(0).UnitSystem = c.unitSystem;
-    Record(0).PosGraphUnit = c.graphUnit;
+    Record(0).PosSpeedUnit = c.speedUnit;
+    Record(0).PosGraphUnit = c.speedUnit;
     QTNMAIN::gOutPowerAuto = c.automatic ? 1 : 0;
     printWindow.directDrive = c.directDrive;
     RecordingCanvas out;
@@ -319,10 +321,33 @@ TEST_F(StandardPage, LegendAndSettingsFollowTheChoices) {
     EXPECT_EQ(page->lblGRA[1]->Caption(), c.unit);
     EXPECT_EQ(page->lblGRA[1]->Left(), page->lblGRA[0]->Left() + page->lblGRA[0]->Width() + 100);
     // The torque axis names the unit its values are drawn in.
-    EXPECT_EQ(page->lblGRA[3]->Caption(), c.unitSystem != 0 ? "[lbf·ft]" : Text(1317));
+    EXPECT_EQ(page->lblGRA[3]->Caption(), c.unitSystem == 2   ? "[lbf·ft]"
+                                          : c.unitSystem == 1 ? "[kgf·cm]"
+                                                              : Text(1317));
     EXPECT_EQ(page->lblpri[4]->Caption(), c.outputCaption);
-    EXPECT_EQ(QTNMAIN::gGraphSpeedUnit, c.graphUnit);
+    EXPECT_EQ(QTNMAIN::gGraphSpeedUnit, c.axis == 1 ? 5 : c.speedUnit);
   }
+}
+
+// The settings block names the gear head as the option dialog and the main
+// window name it, not by its place in the series.
+TEST_F(StandardPage, TheGearHeadIsNamedAsTheDialogsNameIt) {
+  Calculate(0);
+  Record(0).MotorCode = (1 << 8) + 4 + 1;  // "RW-ZG", 3000 r/min
+  Record(0).GearCode = 1;                  // its first gear kind, first ratio
+  ASSERT_TRUE(Show(0));
+  const std::string name = User().SeriesStatus(4);
+  ASSERT_EQ(name, "General-purpose gear head");
+  RecordingCanvas out;
+  auto page = Fill(out);
+  EXPECT_EQ(page->lblpri[7]->Caption(), name + Text(1580));
+  EXPECT_EQ(page->lblpri[17]->Caption(), User().SeriesStatus(5));
+  // Without a gear head the row is the reduction ratio's.
+  Record(0).GearCode = 0;
+  ASSERT_TRUE(Show(0));
+  RecordingCanvas again;
+  page = Fill(again);
+  EXPECT_EQ(page->lblpri[7]->Caption(), QTNMAIN::GetMsgText(1338));
 }
 
 TEST_F(StandardPage, PageNumbersOffLeaveTheLabelEmptyAndTheCounterAlone) {

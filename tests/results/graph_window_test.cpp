@@ -209,17 +209,21 @@ TEST_F(GraphWindowRules, ATypedTimePerDivisionIsCheckedAgainstTheSteps) {
   QTNMAIN::gPatternTime = 40;
   port.stepItems = Texts(GraphWindow::OfferedSteps(40));
   const std::string refused = app::Text(2155) + " 0.002" + app::Text(2269);
+  // The graph opens with the automatic time per division.
+  const std::string automatic = port.stepText;
+  ASSERT_FALSE(automatic.empty());
+  ASSERT_NE(automatic, "0");
   struct Case {
     const char* typed;
-    const char* shown;
+    std::string shown;
     double step;
     std::string status;
   };
-  const Case cases[] = {{"0.0004", "0", 0, refused},
-                        {"150", "150", 0, refused},
-                        {"100", "100", 100, ""},
-                        {"0.002", "0.002", 0.002, ""},
-                        {"0.0024", "0.002", 0.002, ""}};
+  // A refused value keeps the time per division the graph is drawn with, in
+  // the box too.
+  const Case cases[] = {{"0.0004", automatic, 0, refused}, {"150", automatic, 0, refused},
+                        {"100", "100", 100, ""},           {"0.002", "0.002", 0.002, ""},
+                        {"0.0024", "0.002", 0.002, ""},    {"0.0001", "0.002", 0.002, refused}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     window.status = "untouched";
@@ -261,19 +265,30 @@ TEST_F(GraphWindowRules, AUserStepSpansThePatternAndTheScrollBarWalksThroughIt) 
   EXPECT_EQ(QTNMAIN::gGraphDivCount, 5);
   EXPECT_EQ(port.scrollMax, 0);
   EXPECT_EQ(port.timeLabels[5], "5");
-  // A refused value leaves the view and the scroll bar alone.
+  // A refused value leaves the view and the scroll bar alone: the box shows
+  // the scale drawn, and the bar goes on scrolling it.
   QTNMAIN::gPatternTime = 2.2;
   Type("0.3");
   port.scrollValue = 2;
   graph.HScroll1_Change();
   const auto shown = port.timeLabels;
   const auto drawing = port.list.Items().size();
-  Type("0.0004");
-  EXPECT_EQ(port.scrollValue, 2);
-  EXPECT_EQ(port.timeLabels, shown);
-  EXPECT_EQ(port.list.Items().size(), drawing);
-  graph.HScroll1_Change();  // no user step: the whole pattern is in view
-  EXPECT_EQ(port.timeLabels, shown);
+  for (const char* refused : {"0.0004", "150"}) {
+    SCOPED_TRACE(refused);
+    Type(refused);
+    EXPECT_EQ(port.stepText, "0.3");
+    EXPECT_EQ(QTNMAIN::gGraphUserStep, 0.3);
+    EXPECT_EQ(port.scrollValue, 2);
+    EXPECT_EQ(port.timeLabels, shown);
+    EXPECT_EQ(port.list.Items().size(), drawing);
+  }
+  port.scrollValue = 3;
+  graph.HScroll1_Change();
+  EXPECT_EQ(port.timeLabels,
+            (std::array<std::string, 6>{"0.9", "1.2", "1.5", "1.8", "2.1", "2.4"}));
+  port.scrollValue = 0;
+  graph.HScroll1_Change();
+  EXPECT_EQ(port.timeLabels[5], "1.5");
 }
 
 TEST_F(GraphWindowRules, TheLinearMotorHasOneSpeedItemAndAForceAxis) {

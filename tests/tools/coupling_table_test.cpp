@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "platform/desktop.h"
 #include "platform/print_service.h"
 #include "support/fake_owner.h"
 #include "support/recording_canvas.h"
@@ -131,23 +133,43 @@ TEST_F(CouplingTableTest, ThePrintoutRepeatsTheHeaderOnEveryPageAndLeavesTheGrid
   testing_support::FakePrintService service;
   const platform::JobResult result = platform::Printing().RunJob(
       table.DocumentName(),
-      [&](platform::PageCanvas&) { return tools::PrintCouplingGrid(g, "", 9); },
+      [&](platform::PageCanvas&) {
+        return tools::PrintCouplingGrid(g, "", 9, table.Caption(), table.Notes());
+      },
       platform::PageOrientation::Landscape);
   ASSERT_EQ(result, platform::JobResult::Printed);
   ASSERT_EQ(service.jobs.size(), 1u);
   const auto& pages = service.jobs[0].pages;
   ASSERT_GE(pages.size(), 2u);
-  EXPECT_EQ(service.jobs[0].title, "KALVE402R   " + Text(1546));
-  for (const platform::RecordedPage& page : pages) {
+  // The document is named as the table is, with no program code in it.
+  EXPECT_EQ(service.jobs[0].title, Text(1546));
+  ASSERT_EQ(table.Notes(), (std::vector<std::string>{Text(1533), Text(1534)}));
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    const platform::RecordedPage& page = pages[p];
     EXPECT_EQ(page.orientation, platform::PageOrientation::Landscape);
     const std::vector<testing_support::PlacedText> texts = testing_support::TextsOf(page);
     EXPECT_NE(testing_support::FindText(texts, Text(1485)), nullptr) << testing_support::Dump(page);
+    // Above the grid the title, the date and the page's number, as the other
+    // printouts carry them; below it the table's two notes.
+    const std::string number = "Page. " + std::to_string(p + 1);
+    double gridBottom = 0;
     for (const testing_support::PlacedText& t : texts) {
       EXPECT_GE(t.x, 250) << t.text;
-      EXPECT_GE(t.y, 800) << t.text;
       EXPECT_LE(t.y, testing_support::kPageWidth - 800)
           << t.text;  // landscape: height is the width
+      const bool head = t.text == Text(1481) || t.text == number ||
+                        t.text == platform::DesktopServices().ShortDate();
+      const bool note = t.text == Text(1533) || t.text == Text(1534);
+      if (head) {
+        EXPECT_LT(t.y, 800) << t.text;
+      } else {
+        EXPECT_GE(t.y, 800) << t.text;
+      }
+      if (!head && !note) gridBottom = std::max(gridBottom, t.y);
     }
+    for (const std::string& text : {Text(1481), number, Text(1533), Text(1534)})
+      EXPECT_NE(testing_support::FindText(texts, text), nullptr) << text;
+    EXPECT_GT(testing_support::FindText(texts, Text(1533))->y, gridBottom);
   }
   EXPECT_NE(testing_support::FindText(testing_support::TextsOf(pages.front()), "M0"), nullptr);
   EXPECT_NE(testing_support::FindText(testing_support::TextsOf(pages.back()), "M59"), nullptr);

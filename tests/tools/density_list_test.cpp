@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop.h"
 #include "platform/page_canvas.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
@@ -128,17 +129,33 @@ TEST_F(DensityListTest, PrintedColumnsFitTheirLongestTexts) {
   const auto centred = [](double centre, const std::string& t) {
     return centre - 50.0 * static_cast<double>(rt::CharCount(t));
   };
-  ASSERT_EQ(p.texts.size(), 9u);
-  EXPECT_EQ(p.texts[0].text, Text(1062));
+  // The page's head (title, date, number), then the heading a line below.
+  const std::string date = platform::DesktopServices().ShortDate();
+  const std::size_t head = date.empty() ? 2 : 3;
+  ASSERT_EQ(p.texts.size(), head + 9);
+  EXPECT_EQ(p.texts[0].text, Text(1061));
   EXPECT_EQ(p.texts[0].x, m);
   EXPECT_EQ(p.texts[0].y, m);
-  EXPECT_EQ(p.texts[1].x, centred(m + w1 + w2 / 2, Text(1063)));
-  EXPECT_EQ(p.texts[2].x, centred(m + w1 + w2 + w2 / 2, Text(1064)));
-  EXPECT_EQ(p.texts[3].text, name);
-  EXPECT_EQ(p.texts[3].y, m + std::floor(1.5 * h));
-  EXPECT_EQ(p.texts[4].x, centred(m + w1 + w2 / 2, density));
-  EXPECT_EQ(p.texts[7].text, "2");
-  EXPECT_EQ(p.texts[8].y, std::round(m + std::floor(1.5 * h) + h));
+  EXPECT_EQ(p.texts[1].text, "Page. 1");
+  EXPECT_EQ(p.texts[1].y, m);
+  EXPECT_EQ(p.texts[1].x + 100.0 * 7, 11000 - m);  // at the right margin
+  if (!date.empty()) {
+    EXPECT_EQ(p.texts[2].text, date);
+    EXPECT_EQ(p.texts[2].y, m);
+    EXPECT_LT(p.texts[2].x + 100.0 * static_cast<double>(date.size()), p.texts[1].x);
+  }
+  const double top = m + std::floor(2 * h);
+  const auto& t = [&](std::size_t i) { return p.texts[head + i]; };
+  EXPECT_EQ(t(0).text, Text(1062));
+  EXPECT_EQ(t(0).x, m);
+  EXPECT_EQ(t(0).y, top);
+  EXPECT_EQ(t(1).x, centred(m + w1 + w2 / 2, Text(1063)));
+  EXPECT_EQ(t(2).x, centred(m + w1 + w2 + w2 / 2, Text(1064)));
+  EXPECT_EQ(t(3).text, name);
+  EXPECT_EQ(t(3).y, top + std::floor(1.5 * h));
+  EXPECT_EQ(t(4).x, centred(m + w1 + w2 / 2, density));
+  EXPECT_EQ(t(7).text, "2");
+  EXPECT_EQ(t(8).y, std::round(top + std::floor(1.5 * h) + h));
 }
 
 TEST_F(DensityListTest, ALongListGoesOnOverNewPagesUnderTheHeading) {
@@ -155,9 +172,20 @@ TEST_F(DensityListTest, ALongListGoesOnOverNewPagesUnderTheHeading) {
     std::copy_if(p.texts.begin(), p.texts.end(), std::back_inserter(on),
                  [&](const Printed::Text& t) { return t.page == pg; });
     ASSERT_FALSE(on.empty());
-    EXPECT_EQ(on[0].text, Text(1062)) << "page " << pg;
+    // Each page under the list's title, its number and the heading.
+    EXPECT_EQ(on[0].text, Text(1061)) << "page " << pg;
+    const auto number = std::find_if(on.begin(), on.end(), [&](const Printed::Text& t) {
+      return t.text == "Page. " + std::to_string(pg + 1);
+    });
+    ASSERT_NE(number, on.end()) << "page " << pg;
+    EXPECT_EQ(number->y, on[0].y);
+    const auto heading = std::find_if(on.begin(), on.end(),
+                                      [&](const Printed::Text& t) { return t.text == Text(1062); });
+    ASSERT_NE(heading, on.end()) << "page " << pg;
+    EXPECT_GT(heading->y, on[0].y);
     for (const auto& t : on) EXPECT_LE(t.y + 240, p.ScaleHeight()) << t.text;
-    rows += static_cast<int>(on.size()) / 3 - 1;
+    const std::size_t head = platform::DesktopServices().ShortDate().empty() ? 2 : 3;
+    rows += static_cast<int>((on.size() - head) / 3) - 1;
   }
   EXPECT_EQ(rows, 150);
   EXPECT_EQ(p.texts.back().text, "0.0449");

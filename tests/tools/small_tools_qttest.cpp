@@ -12,18 +12,23 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
+#include "platform/desktop.h"
 #include "platform/page_recording.h"
 #include "platform/qt/qt_page_canvas.h"
 #include "platform/qt/qt_print_service.h"
 #include "platform/qt/qt_user_interface.h"
+#include "support/fake_setup_controls.h"
+#include "support/paper_preview_qt.h"
 #include "support/pdf_qt.h"
 #include "support/recording_canvas.h"
 #include "support/screenshots_qt.h"
 #include "support/when_modal.h"
 #include "tools/coupling_table.h"
+#include "tools/density_list.h"
 #include "tools/qt/coef_picker_form.h"
 #include "tools/qt/coupling_form.h"
 #include "tools/qt/distance_form.h"
@@ -334,7 +339,9 @@ TEST_F(SmallTools, TheCouplingTablePrintsToPdfAndKeepsItsGrid) {
 }
 
 // The shipped coupling table as the printer lays it out with its real font:
-// every text, the header's above all, stands within its cell's rules.
+// every text, the header's above all, stands within its cell's rules; the
+// page's head (title, date, number) above the grid and the table's two
+// notes below it, all on the paper.
 TEST_F(SmallTools, TheShippedCouplingTablePrintsEveryTextWithinItsCell) {
   tools::CouplingTable table;
   ASSERT_TRUE(table.Load(platform::ToRef(&owner)));
@@ -344,7 +351,8 @@ TEST_F(SmallTools, TheShippedCouplingTablePrintsEveryTextWithinItsCell) {
   {
     const platform::PrinterScope printer(&recording);
     ASSERT_TRUE(tools::PrintCouplingGrid(table.Grid(), manager->FontName(),
-                                         std::stoi(manager->FontSize())));
+                                         std::stoi(manager->FontSize()), table.Caption(),
+                                         table.Notes()));
   }
   recording.EndDoc();
   ASSERT_FALSE(recording.Pages().empty());
@@ -356,14 +364,37 @@ TEST_F(SmallTools, TheShippedCouplingTablePrintsEveryTextWithinItsCell) {
     if (const auto* t = std::get_if<platform::rec::Text>(&op)) texts.push_back(*t);
   }
   ASSERT_FALSE(texts.empty());
+  double gridTop = 1e9, gridBottom = 0;
+  for (const platform::rec::Box& b : boxes) {
+    gridTop = std::min(gridTop, b.y1);
+    gridBottom = std::max(gridBottom, b.y2);
+  }
+  const std::vector<std::string> head = {table.Caption(), "Page. 1",
+                                         platform::DesktopServices().ShortDate()};
+  const std::vector<std::string> notes = table.Notes();
+  int headTexts = 0, noteTexts = 0;
   for (const platform::rec::Text& t : texts) {
     const double w = metrics.TextWidth(t.font, t.text), h = metrics.TextHeight(t.font, t.text);
+    EXPECT_LE(t.x + w, 16838 - 720) << t.text;
+    if (std::find(head.begin(), head.end(), t.text) != head.end()) {
+      ++headTexts;
+      EXPECT_LE(t.y + h, gridTop) << t.text;
+      continue;
+    }
+    if (std::find(notes.begin(), notes.end(), t.text) != notes.end()) {
+      ++noteTexts;
+      EXPECT_GE(t.y, gridBottom) << t.text;
+      EXPECT_LE(t.y + h, 11906 - 720) << t.text;
+      continue;
+    }
     bool inside = false;
     for (const platform::rec::Box& b : boxes)
       inside = inside || (t.x >= b.x1 - 0.5 && t.x + w <= b.x2 + 0.5 && t.y >= b.y1 - 0.5 &&
                           t.y + h <= b.y2 + 0.5);
     EXPECT_TRUE(inside) << t.text << " at " << t.x << ", " << t.y << " (" << w << " x " << h << ")";
   }
+  EXPECT_GE(headTexts, 2);
+  EXPECT_EQ(noteTexts, 2);
   QImage sheet(1754, 1240, QImage::Format_RGB32);
   sheet.setDotsPerMeterX(5906);
   sheet.setDotsPerMeterY(5906);
@@ -373,6 +404,36 @@ TEST_F(SmallTools, TheShippedCouplingTablePrintsEveryTextWithinItsCell) {
     platform::Replay({page}, canvas);
   }
   testing_support::SaveImage(sheet, "coupling_table_print_page1");
+}
+
+// The shipped density list on A4 with the printer's metrics: the title, the
+// date and the page number above the columns, everything on the paper.
+TEST_F(SmallTools, TheDensityListPrintsUnderItsTitleDateAndNumber) {
+  testing_support::FakeListView view;
+  tools::DensityList list(view);
+  list.Load();
+  ASSERT_TRUE(list.PrintEnabled());
+  platform::QtPageMetrics metrics;
+  const QSizeF printable = testing_support::PrintableTwips(QPageSize::A4);
+  platform::RecordingCanvas recording(metrics, printable.width(), printable.height());
+  {
+    const platform::PrinterScope printer(&recording);
+    ASSERT_TRUE(list.PrintList());
+  }
+  recording.EndDoc();
+  ASSERT_FALSE(recording.Pages().empty());
+  const auto texts = testing_support::TopDownTexts(recording.Pages().front());
+  ASSERT_GE(texts.size(), 4u);
+  EXPECT_EQ(texts[0], list.Caption());
+  EXPECT_NE(std::find(texts.begin(), texts.begin() + 3, "Page. 1"), texts.begin() + 3);
+  const std::string date = platform::DesktopServices().ShortDate();
+  if (!date.empty()) {
+    EXPECT_NE(std::find(texts.begin(), texts.begin() + 3, date), texts.begin() + 3);
+  }
+  EXPECT_EQ(testing_support::TextsOutOfPlace(recording.Pages(), metrics, printable),
+            std::vector<std::string>{});
+  testing_support::SaveImage(testing_support::PaperSheet(recording.Pages().front(), QPageSize::A4),
+                             "density_list_print_page1");
 }
 
 // The table opens as wide as the screen allows for every column, the

@@ -51,6 +51,10 @@ void ClearCalcResults() {
   gCalcDone = 0;
 }
 
+bool ResultsFellShort() {
+  return gCalcError != 0 || gCalcDone == 0;
+}
+
 void ResetCalcContext() {
   gCalcResults.fill(0);
   gCalcRaw.fill(0);

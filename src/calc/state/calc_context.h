@@ -68,6 +68,11 @@ extern double gMaxLoadTorque;
 
 // Starts every run: clears the arrays and the run state.
 void ClearCalcResults();
+// The results on hand are not those of a run that completed: the last run
+// failed or was aborted, or none has run since the results were cleared. A
+// result such a run left at 0 was never reached; the pages print it as
+// "n/a", not as a value.
+bool ResultsFellShort();
 // Everything above back to the start of the program, without a window.
 void ResetCalcContext();
 

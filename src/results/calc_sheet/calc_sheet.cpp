@@ -24,6 +24,8 @@ constexpr int kRuleWidth = 168;
 constexpr int16_t kCaptionX = 1100;
 constexpr int16_t kFormulaX = 1400;
 constexpr int16_t kContinuationDefault = 1900;
+// The energy the capacitors of the amplifier absorb (Ec).
+constexpr int kCapacitorEnergy = 64;
 
 // The 1-based character position of the first (or, with `nth` 2, the second)
 // occurrence of c; 0 when there is none.
@@ -75,8 +77,14 @@ void SheetRenderer::ListLine(const std::string& text) {
 }
 
 void SheetRenderer::Printed(int16_t x, const std::string& text) {
-  sink_.LineChk(lineCount_);
-  sink_.PrintLine(x, text);
+  item_.push_back({false, x, text});
+}
+
+void SheetRenderer::FlushItem() {
+  if (item_.empty()) return;
+  const std::vector<SheetSink::Line> lines = std::move(item_);
+  item_.clear();
+  sink_.PrintItem(lineCount_, lines);
 }
 
 void SheetRenderer::Caption(const std::string& text) {
@@ -104,8 +112,7 @@ void SheetRenderer::Separator() {
   if (List()) {
     ListLine(std::string(kRuleWidth, '-'));
   } else {
-    sink_.LineChk(lineCount_);
-    sink_.PrintBlankLine();
+    item_.push_back({true, 0, {}});
   }
 }
 
@@ -175,8 +182,15 @@ SheetOutcome SheetRenderer::Walk(rt::ItemReader& in) {
   in_ = &in;
   CalcSheetLine line;
   SheetOutcome outcome = SheetOutcome::Complete;
-  while (ReadLine(line))
-    if (!ProcessLine(line, outcome)) break;
+  try {
+    while (ReadLine(line))
+      if (!ProcessLine(line, outcome)) break;
+  } catch (...) {
+    // The lines written before a fault stay.
+    FlushItem();
+    throw;
+  }
+  FlushItem();
   return outcome;
 }
 
@@ -229,6 +243,9 @@ bool SheetRenderer::ProcessLine(CalcSheetLine& line, SheetOutcome& outcome) {
   if (LeftOut(line)) return true;
 
   const std::string label = rt::Trim(line.Label);
+  // An item goes to the page with the continuation items ("-") that follow
+  // it, which carry no separator and no caption of their own.
+  if (label != "-") FlushItem();
   if (label != "-" && processed_ != 0) Separator();
   std::string number = rt::Format(lineNumber_, "#0");
   QTNMAIN::RightAlign(2, number);
@@ -423,9 +440,14 @@ void SheetRenderer::ResultLineOf(const CalcSheetLine& line) {
     case 256:
       return;
     case 35:
-    case 36:
-      Continuation(equals_, plain + Blanks(4) + "(" + Text(1528) + ")");
+    case 36: {
+      // Where the energy the amplifier absorbs (Ec) outweighs the
+      // regenerated share, the difference is below 0 and the power counts
+      // as 0: the note says so.
+      const bool clamped = R(line.ResultIndex) == 0 && R(kCapacitorEnergy) > 0;
+      Continuation(equals_, plain + Blanks(4) + "(" + Text(clamped ? 1579 : 1528) + ")");
       return;
+    }
     default:
       break;
   }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "data/mech_record.h"
 #include "results/calc_sheet/calc_sheet.h"
@@ -96,6 +97,8 @@ class SheetRenderer {
   void ListLine(const std::string& text);
   void Printed(int16_t x, const std::string& text);
   void Separator();
+  // Printer mode: hands the lines of the item that ends to the sink.
+  void FlushItem();
 
   // Values and texts.
   ValueText Value(int index, const std::string& code) const;
@@ -114,6 +117,8 @@ class SheetRenderer {
   int kind_;
   const FormulaTexts& formulas_;
   rt::ItemReader* in_ = nullptr;
+  // Printer mode: the lines of the item in progress.
+  std::vector<SheetSink::Line> item_;
   int record_ = 0;
 
   int16_t lineNumber_ = 1;

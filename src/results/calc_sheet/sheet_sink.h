@@ -24,6 +24,28 @@ class SheetSink {
   virtual void PrintLine(int16_t x, const std::string& text) = 0;
   // Printer mode: prints an empty line, the current x unchanged.
   virtual void PrintBlankLine() = 0;
+
+  // Printer mode: one line of an item of the sheet, an empty one or a text
+  // at x (twips).
+  struct Line {
+    bool blank = false;
+    int16_t x = 0;
+    std::string text;
+  };
+  // Printer mode: the lines of one item of the sheet (its separator, caption,
+  // formula, filled-in and result lines, and those of the continuation items
+  // that follow it), handed over whole so that the page control can keep the
+  // caption with its formula and the result with the line before it. The
+  // default prints them as they come, each after LineChk.
+  virtual void PrintItem(int16_t& lineCount, const std::vector<Line>& lines) {
+    for (const Line& line : lines) {
+      LineChk(lineCount);
+      if (line.blank)
+        PrintBlankLine();
+      else
+        PrintLine(line.x, line.text);
+    }
+  }
 };
 
 // The sheet as list lines, the way the calculation-sheet window and the text

@@ -146,6 +146,8 @@ void SymbolLister::Results() {
   const std::vector<PrintLayoutRow> rows = Read(file, true, read);
   const int16_t ampFlag =
       rt::At(QTNMAIN::gAmpCompTable, QTNMAIN::FindAmpCompRow(QTNMAIN::gAmpSeries.Id)).Flag;
+  // A run that failed never reached the results it left at 0.
+  const bool fellShort = MSIZCAL::ResultsFellShort();
   for (std::size_t n = 0; n < rows.size(); ++n) {
     Grow();
     const PrintLayoutRow& row = rows[n];
@@ -168,7 +170,7 @@ void SymbolLister::Results() {
       const double result = MSIZCAL::gCalcResults[static_cast<std::size_t>(index)];
       const bool current = index == kRatedCurrent || index == kRmsCurrent ||
                            (index >= kCurrentDataFirst && index < kRatedCurrent);
-      if (result == kNotComputed || (current && ampFlag == 0) ||
+      if (result == kNotComputed || (fellShort && result == 0) || (current && ampFlag == 0) ||
           (current && ampFlag == 1 && MSIZCAL::gCurrentOver == 0))
         value = NotShown();
       else

@@ -236,7 +236,14 @@ std::string frmTRGRA::StepText() const {
 
 void frmTRGRA::SetStepText(const std::string& text) {
   const QSignalBlocker block(CmbXDiv);
-  CmbXDiv->setEditText(platform::ToQ(text));
+  ShowStep(platform::ToQ(text));
+}
+
+void frmTRGRA::ShowStep(const QString& text) {
+  // The list opens at the value shown, where the list holds it.
+  const int item = CmbXDiv->findText(text);
+  if (item >= 0) CmbXDiv->setCurrentIndex(item);
+  CmbXDiv->setEditText(text);
 }
 
 void frmTRGRA::SetLegendColour(rt::Colour colour) {
@@ -284,7 +291,7 @@ void frmTRGRA::SetStepItems(const std::vector<std::string>& items) {
   CmbXDiv->clear();
   for (const std::string& item : items) CmbXDiv->addItem(platform::ToQ(item));
   // Emptying the list leaves the typed text as it was.
-  CmbXDiv->setEditText(text);
+  ShowStep(text);
 }
 
 std::vector<std::string> frmTRGRA::StepItems() const {

@@ -111,6 +111,8 @@ class frmTRGRA : public app::OwnedDialog, public GraphWindowPort {
   };
 
   void Repaint();
+  // The step box shows `text`, its list at the item of that value.
+  void ShowStep(const QString& text);
 
   gfx::DisplayList list_;
   ViewCanvas canvas_;

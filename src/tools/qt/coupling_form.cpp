@@ -256,7 +256,9 @@ void frmMIKI::PrintClicked() {
   cmdCLOSE->setEnabled(false);
   PrintToolList(
       this, cmdPRINT, logic.DocumentName(),
-      [this, &font, size] { return PrintCouplingGrid(logic.Grid(), font, size); },
+      [this, &font, size] {
+        return PrintCouplingGrid(logic.Grid(), font, size, logic.Caption(), logic.Notes());
+      },
       platform::PageOrientation::Landscape);
   cmdCLOSE->setEnabled(true);
 }

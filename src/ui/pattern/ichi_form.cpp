@@ -3,11 +3,14 @@
 // rows; gPosPattern holds the same rows as numbers.
 #include "ui/pattern/ichi_form.h"
 
+#include <algorithm>
+
 #include "app/prj_manager.h"
 #include "calc/load/calc_inputs.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/pattern_state.h"
 #include "data/mech_record.h"
+#include "print/pattern_pages.h"
 #include "results/graph_state.h"
 #include "runtime/colour.h"
 #include "runtime/fault.h"
@@ -73,6 +76,15 @@ int32_t ComparableState(const std::string& text) {
 }
 
 }  // namespace
+
+std::vector<int> GraphListUnits(const IchiFormState& s) {
+  std::vector<int> units = s.graphUnits;
+  if (s.graphIndex >= 0 && std::find(units.begin(), units.end(), s.graphIndex) == units.end()) {
+    units.push_back(s.graphIndex);
+    std::sort(units.begin(), units.end());
+  }
+  return units;
+}
 
 IchiForm::IchiForm() : graph_(GRAPH::HostKind::PositioningEditor) {
   grid_.SetGraphClearer([this] {
@@ -199,7 +211,7 @@ void IchiForm::LoadSteps() {
   state_.caption = app::Text(1231);
   for (int i = 0; i < 23; ++i) state_.lblICHI[U(i)] = app::Text(1232 + i);
   if (system == 2) state_.lblICHI[8] = app::Text(1465);
-  state_.lblSmCmt = app::Text(1471);
+  state_.lblSmCmt = printing::PositioningFlagNote(kind);
   state_.lblStCmt = app::Text(1526);
   if (kind == 10) {
     state_.lblICHI[18] = app::Text(1455);
@@ -208,6 +220,9 @@ void IchiForm::LoadSteps() {
   for (int i = 0; i < 4; ++i) state_.respItems.push_back(app::Text(1260 + i));
   if (kind == 4) state_.lblICHI[7] = app::Text(1290);
   for (int32_t n : SpeedUnitItems(kind, system)) state_.unitItems.push_back(app::Text(n));
+  state_.graphUnits.clear();
+  for (int i = 0; i < static_cast<int>(state_.unitItems.size()); ++i)
+    if (kind != 10 || (i == 4) == (rec->ParamUnit[8] == 1)) state_.graphUnits.push_back(i);
   state_.lblICHI[8] =
       app::Text(DistanceUnitText(kind, system, kind == 10 && rec->ParamUnit[8] == 1));
   state_.clear = {1255, "60104", "60106"};
@@ -449,6 +464,8 @@ void IchiForm::CalcClick() {
   }
   PosSolver solver(grid_, *this);
   solver.Calculate();
+  // A pattern that solved is shown at once, as the graph button shows it.
+  if (Work().gPosCalcDone == 1 && grid_.GraphButtonEnabled()) GraphClick();
 }
 
 // --- speed unit, graph unit, graph button ------------------------------------------

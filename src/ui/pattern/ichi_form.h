@@ -57,6 +57,10 @@ struct IchiFormState {
   std::vector<std::string> unitItems;  // cmbSPTAB and cmbSPGRA
   int speedIndex = -1;                 // cmbSPTAB
   int graphIndex = -1;                 // cmbSPGRA
+  // The units the preview offers (cmbSPGRA), as positions of unitItems: kind
+  // 10 offers the units of its distances only (deg/min in its own unit, the
+  // length units otherwise), every other kind all of them.
+  std::vector<int> graphUnits;
   bool speedListEnabled = true;
   bool respListEnabled = true;
   ButtonFace clear, calc, graph, ok, cancel;
@@ -65,6 +69,10 @@ struct IchiFormState {
   std::array<bool, 4> menuEnabled{true, true, true, false};
   std::array<std::string, kPosRows> rowNumbers;  // lblNO
 };
+
+// The items cmbSPGRA lists, as positions of unitItems: the units the preview
+// offers and, where the graph stands in another, that one too.
+std::vector<int> GraphListUnits(const IchiFormState& s);
 
 // Focus targets beyond the grid that the form asks for.
 enum class IchiFocus { None, Cell, RespList, OkButton, CalcButton };

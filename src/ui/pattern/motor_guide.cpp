@@ -80,7 +80,9 @@ std::string GuideLineText(EditorForm form) {
   const int16_t kind = QTNMAIN::gMechKind;
   double value = motor.RatedSpeed * MSIZCAL::GuideTravelPerRevCur();
   std::string unit = Text(3104);
-  if (kind == 4) {
+  // The rotary table, and kind 10 in its own unit, travel in degrees in
+  // every unit system.
+  if (kind == 4 || (kind == 10 && rec->ParamUnit[8] == 1)) {
     unit = Text(3122);
   } else if (rec->UnitSystem == 2) {
     value /= 25.4;

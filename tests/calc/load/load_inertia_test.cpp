@@ -76,7 +76,8 @@ TEST_F(LoadInertia, TextsFollowTheUnitSystem) {
   EXPECT_EQ(gCalcResults[142], 3.146);  // the values stay metric
   EXPECT_EQ(gCalcFormulas[160], "220.463 * (0.394/(24*3.1416))^2");
   EXPECT_EQ(gCalcFormulas[7], "{(3.1416 * 0.2818 * 19.685)/4608} * (0.787)^4");
-  EXPECT_EQ(gCalcFormulas[10].substr(0, 24), "0.000 + 0.000 + 0.006 + ");
+  // An inertia in lb·ft² below 0.1 keeps four significant digits.
+  EXPECT_EQ(gCalcFormulas[10].substr(0, 27), "0.000 + 0.000 + 0.006011 + ");
 
   ScrewTable(1);
   MSIZCAL::CalcLoadInertia(0, 0);

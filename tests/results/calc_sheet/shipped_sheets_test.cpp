@@ -224,8 +224,11 @@ class ShippedSheets : public testing_support::ShippedSheetEnv {
           expected.push_back(rt::Trim(l.FormulaText + value + " [" + rt::Trim(unit) + "]" +
                                       "    (" + manager->Langs(1375) + ")"));
         else if (f == 35 || f == 36)
+          // A power that the amplifier's own absorption (Ec) took below 0
+          // counts as 0, and says so.
           expected.push_back(ResultLine(l.ResultIndex, l.QuantityCode) + "    (" +
-                             manager->Langs(1528) + ")");
+                             manager->Langs(R(l.ResultIndex) == 0 && R(64) > 0 ? 1579 : 1528) +
+                             ")");
         else if (f == 240)
           expected.push_back("= " + value);
         else if (f == 252)
@@ -466,7 +469,8 @@ TEST_F(ShippedSheets, BallScrewTableLoadInertiaItem) {
       si = item;
     } else {
       EXPECT_NE(item[2], si[2]);
-      EXPECT_EQ(item[3], "         =      0.004 [lb·ft²]");
+      // In lb·ft² the value keeps four significant digits.
+      EXPECT_EQ(item[3], "         =   0.004459 [lb·ft²]");
     }
   }
 }

@@ -4,6 +4,7 @@
 // build/screenshots/.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -214,6 +215,51 @@ TEST_F(GraphForm, ATypedTimePerDivisionIsTakenOrRefusedOnEnterAClickOnTheGraphOr
       ASSERT_TRUE(opened);
     }
   }
+  for (const auto& b : ui.boxes) ADD_FAILURE() << b.text;
+}
+
+// After a refused time per division the window goes on as it was: the box
+// shows the time per division the graph is drawn with, its list opens at that
+// value, and the scroll bar's arrows scroll that scale.
+TEST_F(GraphForm, ARefusedTimePerDivisionKeepsTheScaleTheBoxAndTheScrollBar) {
+  Calculate(0);
+  bool opened = false;
+  OpenGraph(owner, [&](frmTRGRA& w) {
+    opened = true;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const auto type = [&](const char* text) {
+      QTest::mouseClick(w.CmbXDiv->lineEdit(), Qt::LeftButton);
+      QTest::keyClick(w.CmbXDiv, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(w.CmbXDiv, QString::fromLatin1(text));
+      QTest::keyClick(w.CmbXDiv, Qt::Key_Return);
+      QApplication::processEvents();
+    };
+    type("0.2");
+    ASSERT_EQ(QTNMAIN::gGraphUserStep, 0.2);
+    ASSERT_GT(w.HScroll1->maximum(), 1);
+    type("0.0001");
+    EXPECT_FALSE(w.statusLine->text().isEmpty());
+    EXPECT_EQ(w.CmbXDiv->currentText().toStdString(), "0.2");
+    EXPECT_EQ(w.CmbXDiv->itemText(w.CmbXDiv->currentIndex()).toStdString(), "0.2");
+    EXPECT_EQ(QTNMAIN::gGraphUserStep, 0.2);
+    EXPECT_EQ(w.lblWSCAL[1]->text().toStdString(), "0.2");
+    SaveGrab(w, "graph-window-refused-keeps-scale");
+    // The arrow of the scroll bar moves the view a division on.
+    EXPECT_TRUE(w.HScroll1->isEnabled());
+    QTest::mouseClick(w.HScroll1, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(w.HScroll1->width() - 4, w.HScroll1->height() / 2));
+    QApplication::processEvents();
+    EXPECT_EQ(w.HScroll1->value(), 1);
+    EXPECT_EQ(w.lblWSCAL[0]->text().toStdString(), "0.2");
+    EXPECT_EQ(w.lblWSCAL[1]->text().toStdString(), "0.4");
+    SaveGrab(w, "graph-window-scrolled-after-refusal");
+    // The list opens at the value shown.
+    w.CmbXDiv->showPopup();
+    QApplication::processEvents();
+    EXPECT_EQ(w.CmbXDiv->view()->currentIndex().data().toString().toStdString(), "0.2");
+    w.CmbXDiv->hidePopup();
+  });
+  EXPECT_TRUE(opened);
   for (const auto& b : ui.boxes) ADD_FAILURE() << b.text;
 }
 

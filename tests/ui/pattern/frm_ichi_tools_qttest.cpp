@@ -89,7 +89,10 @@ TEST_F(PositioningEditorTools, TheGraphOfASolvedPatternAndAGraphUnitThatSwitches
     Press(w.cmdCALC);
     ASSERT_EQ(QTNMAIN::gPosPattern.gPosCalcDone, 1);
     ASSERT_TRUE(w.cmdGRA->isEnabled());
-    EXPECT_FALSE(w.cmbSPGRA->isEnabled());
+    // The solved pattern is shown at once.
+    EXPECT_FALSE(w.Model().Graph().list.Empty());
+    EXPECT_TRUE(w.cmbSPGRA->isEnabled());
+    testing_support::SaveGrab(w, "pattern_editor_preview_after_calculate");
 
     // The point in the middle of row 0's constant speed, in PicGra's pixels.
     auto curvePixelIsBlack = [&] {

@@ -544,6 +544,42 @@ TEST_F(IchiWindowRules, CalculateSolvesAndOkStoresTheRowsWithTheirStates) {
   EXPECT_EQ(QTNMAIN::gUserSettleTime, 0);
 }
 
+// A pattern that solves is shown at once: Calculate draws the preview as the
+// graph button does; a pattern that does not solve leaves it empty.
+TEST_F(IchiWindowRules, CalculateDrawsThePreviewOfAPatternThatSolves) {
+  Open();
+  Row(0, "100", "0.65", "0.5");
+  Row(1, "-100", "0.65");
+  form.CalcClick();
+  ASSERT_EQ(W().gPosCalcDone, 1) << LastStatus();
+  EXPECT_EQ(grid().GraphShown(), 1);
+  EXPECT_FALSE(form.Graph().list.Items().empty());
+  EXPECT_FALSE(form.Graph().timeLabels[5].empty());
+  EXPECT_TRUE(grid().GraphUnitListEnabled());
+  EXPECT_EQ(form.State().graphIndex, form.State().speedIndex);
+
+  Row(1, "-100", "0.01");  // too short for its ramps
+  form.CalcClick();
+  EXPECT_EQ(W().gPosCalcDone, 0);
+  EXPECT_EQ(grid().GraphShown(), 0);
+  EXPECT_TRUE(form.Graph().list.Items().empty());
+}
+
+// The note under the table names the mark columns the kind shows, by their
+// heads.
+TEST_F(IchiWindowRules, TheNoteNamesOnlyTheMarkColumnsShown) {
+  struct Case {
+    int16_t kind;
+    int32_t note;
+  };
+  for (const Case c : {Case{0, 1471}, Case{4, 1576}, Case{3, 1577}, Case{10, 1578}}) {
+    SCOPED_TRACE(c.kind);
+    Record(c.kind, 0);
+    Open();
+    EXPECT_EQ(form.State().lblSmCmt, app::Text(c.note));
+  }
+}
+
 TEST_F(IchiWindowRules, CancelAfterEditsLeavesTheRecord) {
   Rec().PosDist[0] = "50.000";
   const MechRecord before = Rec();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <vector>
 
 #include "results/graph/graph.h"
 #include "results/graph_state.h"
@@ -125,6 +126,33 @@ TEST_F(IchiUnits, TheDistanceLabelFollowsTheOwnUnitOfKindTen) {
   form.SpeedUnitChangedByUser(1);
   EXPECT_EQ(form.State().lblICHI[8], app::Text(1465));
   EXPECT_EQ(Trimmed(PosCol::Dstan, 0), "1.000");
+}
+
+// The preview offers the units of the machine's travel: kind 10 in its own
+// unit draws in deg/min only, in a length unit in the length units only; the
+// unit it stands in stays offered.
+TEST_F(IchiUnits, ThePreviewOffersTheUnitsOfTheTravel) {
+  struct Case {
+    const char* what;
+    int16_t kind, system, unit, paramUnit;
+    std::vector<int> offered;
+  };
+  const Case cases[] = {
+      {"kind 10 in degrees, SI", 10, 0, 4, 1, {4}},
+      {"kind 10 in degrees, inch", 10, 2, 4, 1, {4}},
+      {"kind 10 in mm", 10, 0, 0, 0, {0, 1, 2, 3}},
+      {"kind 10 in inch", 10, 2, 1, 0, {0, 1, 2, 3}},
+      {"kind 0", 0, 2, 0, 0, {0, 1, 2, 3}},
+      {"kind 10 in degrees with a stored length unit", 10, 0, 1, 1, {1, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Record(c.kind, c.system).ParamUnit[8] = c.paramUnit;
+    OpenDone(c.kind, c.system, c.unit, "200.000");
+    EXPECT_EQ(editors::GraphListUnits(form.State()), c.offered);
+    for (const int unit : c.offered)
+      EXPECT_LT(static_cast<std::size_t>(unit), form.State().unitItems.size());
+  }
 }
 
 TEST_F(IchiUnits, ThePatternMarkedDoneOpensWithItsGraphInTheTablesUnit) {

@@ -109,9 +109,16 @@ TEST_F(MotorGuide, GuideLine) {
     int16_t kind, system;
     EditorForm form;
     std::string line;
+    bool degrees = false;  // kind 10 in its own unit
   };
   const std::string lead = manager->Langs(3103);
   const std::vector<Case> cases = {
+      // Kind 10 travels 10 deg or 10 mm a revolution.
+      {"kind 10 in degrees, SI", 10, 0, EditorForm::Ichi, lead + "30000.000" + manager->Langs(3122),
+       true},
+      {"kind 10 in degrees, inch", 10, 2, EditorForm::Ichi,
+       lead + "30000.000" + manager->Langs(3122), true},
+      {"kind 10 in mm, inch", 10, 2, EditorForm::Ichi, lead + "1181.102" + manager->Langs(3109)},
       {"SI", 0, 0, EditorForm::Ichi, lead + "30000.000" + manager->Langs(3104)},
       {"inch kind 2", 2, 2, EditorForm::Ichi, lead + "1181.102" + manager->Langs(3109)},
       {"inch kind 4", 4, 2, EditorForm::Ichi, lead + "30000.000" + manager->Langs(3122)},
@@ -122,7 +129,8 @@ TEST_F(MotorGuide, GuideLine) {
        manager->Langs(3093) + lead + "30000.000" + manager->Langs(3104)},
   };
   for (const Case& c : cases) {
-    Record(c.kind, c.system);
+    Record(c.kind, c.system).ParamUnit[8] = c.degrees ? 1 : 0;
+    MSIZCAL::gCalcInputs[44] = 10;
     // P = 10 mm per revolution (kind 2 a diameter, kind 4 a share of 360).
     MSIZCAL::gCalcInputs[3] = c.kind == 4 ? 10.0 / 360 : 1;
     MSIZCAL::gCalcInputs[7] = 10;

@@ -12,6 +12,8 @@
 #include <array>
 #include <regex>
 
+#include "app/prj_manager.h"
+#include "app/qt/status_line.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/pattern_state.h"
 #include "calc/state/run_results.h"
@@ -156,6 +158,53 @@ TEST_F(PatternRoad, APatternSwitchedToAnotherSpeedUnitSizesTheSame) {
     EXPECT_NEAR(now, before[i], 0.01 * std::max(1.0, before[i])) << "result row " << ratios[i];
   }
   testing_support::SaveGrab(w, "pattern_road_sized_m_per_min");
+}
+
+// Kind 10 in its own unit travels in degrees: in SI and in inch the editor's
+// guide line gives the feed speed at the motor's rated speed in deg/min, and
+// the preview offers deg/min alone.
+TEST_F(PatternRoad, KindTenInDegreesGuidesAndDrawsInDegreesPerMinute) {
+  uimain::frmMAIN& w = OpenWithEditor();
+  QComboBox* kinds = w.lstMODE[0];
+  for (int i = 0; i < kinds->count(); ++i)
+    if (kinds->itemData(i).toInt() == 10) {
+      kinds->setCurrentIndex(i);
+      emit kinds->activated(i);
+    }
+  QApplication::processEvents();
+  ASSERT_EQ(QTNMAIN::gMechKind, 10);
+  MechRecord& r = QTNMAIN::gMechData[10];
+  r.ParamUnit[8] = 1;
+  r.PosSpeedUnit = r.PosGraphUnit = 4;
+  const std::string degrees = QTNMAIN::gPrjManager->Langs(3122);
+  for (const bool inch : {false, true}) {
+    SCOPED_TRACE(inch ? "inch" : "SI");
+    if (inch) {
+      w.mnuSIInch[2]->trigger();
+      QApplication::processEvents();
+      ASSERT_EQ(r.UnitSystem, 2);
+    }
+    bool shown = false;
+    testing_support::WhenModalOf<patternqt::frmICHI>([&](patternqt::frmICHI* e) {
+      shown = true;
+      QApplication::processEvents();
+      const std::string guide = e->statusLine->text().toStdString();
+      EXPECT_NE(guide.find(QTNMAIN::gPrjManager->Langs(3103)), std::string::npos) << guide;
+      EXPECT_EQ(guide.substr(guide.size() - degrees.size()), degrees) << guide;
+      QTest::mouseClick(e->cmdCALC, Qt::LeftButton);
+      QApplication::processEvents();
+      EXPECT_EQ(QTNMAIN::gPosPattern.gPosCalcDone, 1);
+      // (The editor closes whatever the checks find.)
+      EXPECT_EQ(e->cmbSPGRA->count(), 1);
+      EXPECT_EQ(e->cmbSPGRA->itemText(0).toStdString(), QTNMAIN::gPrjManager->Langs(1268));
+      EXPECT_TRUE(e->cmbSPGRA->isEnabled());
+      testing_support::SaveGrab(
+          *e, inch ? "pattern_road_kind10_degrees_inch" : "pattern_road_kind10_degrees_si");
+      QTest::mouseClick(e->cmdOK[1], Qt::LeftButton);
+    });
+    w.cmdICHI->click();
+    EXPECT_TRUE(shown);
+  }
 }
 
 }  // namespace

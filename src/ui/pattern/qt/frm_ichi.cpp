@@ -180,8 +180,11 @@ void frmICHI::Build() {
   cmbRESP->installEventFilter(this);
   connect(cmbSPTAB, qOverload<int>(&QComboBox::activated), this,
           [this](int i) { model_.SpeedUnitChangedByUser(i); });
-  connect(cmbSPGRA, qOverload<int>(&QComboBox::activated), this,
-          [this](int i) { model_.GraphUnitChangedByUser(i); });
+  connect(cmbSPGRA, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+    const std::vector<int> units = editors::GraphListUnits(model_.State());
+    if (i >= 0 && i < static_cast<int>(units.size()))
+      model_.GraphUnitChangedByUser(units[static_cast<std::size_t>(i)]);
+  });
   cmbSPTAB->installEventFilter(this);
   cmbSPGRA->installEventFilter(this);
   connect(cmdCLR, &QPushButton::clicked, this, [this] { model_.ClearClick(); });
@@ -276,7 +279,14 @@ void frmICHI::FormChanged() {
   lblts->setText(Q(s.lblts));
   FillList(cmbRESP, s.respItems, s.respIndex);
   FillList(cmbSPTAB, s.unitItems, s.speedIndex);
-  FillList(cmbSPGRA, s.unitItems, s.graphIndex);
+  // The preview lists the units it offers.
+  std::vector<std::string> graphItems;
+  int graphAt = -1;
+  for (const int unit : editors::GraphListUnits(s)) {
+    if (unit == s.graphIndex) graphAt = static_cast<int>(graphItems.size());
+    graphItems.push_back(s.unitItems.at(static_cast<std::size_t>(unit)));
+  }
+  FillList(cmbSPGRA, graphItems, graphAt);
   cmbRESP->setEnabled(s.respListEnabled);
   cmbSPTAB->setEnabled(s.speedListEnabled);
   cmdCLR->setEnabled(s.clearEnabled);
