@@ -16,6 +16,12 @@
 #include "ui/qt/form_ctrls.h"
 #include "ui/session.h"
 
+#ifdef KALVE_START_PROBE
+// The start benchmark's build of the program (bench/): the splash is skipped,
+// and the process tells when its window is shown and ends.
+#include "start_probe.h"
+#endif
+
 int main(int argc, char** argv) {
   app::GuardedApplication application(argc, argv);
   // Every module's state at its start, and the core's own services installed
@@ -41,7 +47,14 @@ int main(int argc, char** argv) {
   rt::SetDecimalSeparator(point.isEmpty() ? '.' : point.at(0).toLatin1());
   printing::InstallPrintGraph();
   // Every window opens the others through the one table of the real windows.
+#ifdef KALVE_START_PROBE
+  FormCtrls::Launchers launchers = FormCtrls::WindowLaunchers(0);
+  launchers.ShowSplash = [] {};
+  launchers.CloseSplash = [] {};
+  FormCtrls::InstallLaunchers(launchers);
+#else
   FormCtrls::InstallLaunchers(FormCtrls::WindowLaunchers());
+#endif
 
   int rc = 0;
   {
@@ -49,6 +62,9 @@ int main(int argc, char** argv) {
     // table; its first activation ends the program when one is missing.
     uimain::frmMAIN window(FormCtrls::Launch());
     window.show();
+#ifdef KALVE_START_PROBE
+    start_probe::TellWhenShown(window);
+#endif
     rc = application.exec();
     // A start that could not read its data is a failure to whoever started
     // the program.

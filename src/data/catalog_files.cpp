@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "data/catalogs.h"
@@ -15,12 +16,12 @@ namespace {
 // The rows of the data files read while a project's catalogs are installed,
 // with the bytes they were read from. The automatic run asks for the same
 // series files for every candidate and every run; a file whose bytes are the
-// ones read before gives back the rows parsed then, and a changed file is
-// read anew.
+// ones read before gives back the rows parsed then, shared and not copied, and
+// a changed file is read anew.
 template <typename Row>
 struct ParsedFile {
-  std::string content;
-  std::vector<Row> rows;
+  std::shared_ptr<const std::string> content;
+  std::shared_ptr<const std::vector<Row>> rows;
 };
 
 template <typename Row>
@@ -36,48 +37,69 @@ std::map<std::pair<std::string, int>, ParsedFile<Row>>& ParsedFiles() {
 
 // Reads whole records until the end of the file. Any item that fails, also a
 // file that ends inside a record, discards everything read. `variant` tells
-// apart the ways one file can be read (the linear motor's layout).
+// apart the ways one file can be read (the linear motor's layout). The rows
+// go to the caller's own array (`own`) or are shared with the store
+// (`shared`); after a failure either holds one empty row.
 template <typename Row, typename ReadRow>
-int16_t ReadRecords(const std::string& path, std::vector<Row>& rows, ReadRow readRow,
-                    int variant = 0) {
-  rows.assign(1, Row{});
-  if (rt::Trim(path).empty()) return -1;
-  std::string content;
-  int opened = rt::ReadWholeFile(path, content);
-  if (opened == -2) return -2;
-  if (opened != 0) return -3;
+int16_t ReadRecords(const std::string& path, std::vector<Row>* own,
+                    std::shared_ptr<const std::vector<Row>>* shared, ReadRow readRow, int variant) {
+  const auto give = [own, shared](std::shared_ptr<const std::vector<Row>> rows) {
+    if (own) *own = *rows;
+    if (shared) *shared = std::move(rows);
+  };
+  const auto fail = [&give](int16_t code) {
+    static const auto none = std::make_shared<const std::vector<Row>>(1);
+    give(none);
+    return code;
+  };
+  if (rt::Trim(path).empty()) return fail(-1);
+  // Without catalogs nothing is kept, and the bytes are the reader's own.
   const bool keep = catalog::MotIndex() != nullptr;
+  std::shared_ptr<const std::string> content;
+  std::string bytes;
+  int opened = keep ? rt::ReadWholeFile(path, content) : rt::ReadWholeFile(path, bytes);
+  if (opened == -2) return fail(-2);
+  if (opened != 0) return fail(-3);
   const std::pair<std::string, int> key(path, variant);
   if (keep) {
     auto& files = ParsedFiles<Row>();
     const auto it = files.find(key);
-    if (it != files.end() && it->second.content == content) {
-      rows = it->second.rows;
-      return static_cast<int16_t>(rows.size() - 1);
+    // The very bytes kept from an earlier run need no comparing.
+    if (it != files.end() && (it->second.content == content || *it->second.content == *content)) {
+      it->second.content = content;
+      give(it->second.rows);
+      return static_cast<int16_t>(it->second.rows->size() - 1);
     }
   }
-  std::string kept = keep ? content : std::string();
-  rt::ItemReader in(std::move(content));
+  rt::ItemReader in(keep ? *content : std::move(bytes));
   // The array grows geometrically, so that reading stays linear in the size
   // of the file.
   std::vector<Row> read;
   while (!in.AtEnd()) {
     read.emplace_back();
-    if (!readRow(in, read.back()) || read.size() > 32766) {
-      rows.assign(1, Row{});
-      return -4;
-    }
+    if (!readRow(in, read.back()) || read.size() > 32766) return fail(-4);
   }
   read.emplace_back();
-  rows = std::move(read);
+  const auto count = static_cast<int16_t>(read.size() - 1);
+  if (!keep && own) {
+    *own = std::move(read);
+    return count;
+  }
+  auto rows = std::make_shared<const std::vector<Row>>(std::move(read));
   if (keep) {
     auto& files = ParsedFiles<Row>();
     // The catalog has a few dozen data files; a bound keeps a long session of
     // other folders from growing the store without end.
     if (files.size() >= 256) files.clear();
-    files[key] = ParsedFile<Row>{std::move(kept), rows};
+    files[key] = ParsedFile<Row>{std::move(content), rows};
   }
-  return static_cast<int16_t>(rows.size() - 1);
+  give(std::move(rows));
+  return count;
+}
+
+template <typename Row, typename ReadRow>
+int16_t ReadRecords(const std::string& path, std::vector<Row>& rows, ReadRow readRow) {
+  return ReadRecords<Row>(path, &rows, nullptr, readRow, 0);
 }
 
 template <std::size_t N>
@@ -235,48 +257,62 @@ bool MotDataFileHasEffLoadLimit(const std::string& path) {
   return name == "RMZWV6.MDT" || name == "RMZWV5.MDT" || name == "RMPWV6.MDT";
 }
 
-int16_t ReadMotDataFile(const std::string& path, std::vector<MotorRecord>& rows, int16_t mechKind) {
+namespace {
+
+// The reader of one row of a motor data file in the layout of the mechanism
+// kind and of the file.
+auto MotorRowReader(const std::string& path, int16_t mechKind) {
   const bool linear = mechKind == 11;
   const bool effLimit = MotDataFileHasEffLoadLimit(path);
-  return ReadRecords(
-      path, rows,
-      [linear, effLimit](rt::ItemReader& in, MotorRecord& r) {
-        if (!in.ReadI16(r.CoolingNo) || !in.ReadI16(r.PrimaryCode) || !in.ReadString(r.ModelName) ||
-            !in.ReadDouble(r.RatedOutput) || !in.ReadDouble(r.RatedCurrent) ||
-            !in.ReadDouble(r.Spare1))
-          return false;
-        if (!linear && !in.ReadDouble(r.CurrentConst)) return false;
-        r.EffLoadLimit = 100.0;
-        if (effLimit && !in.ReadDouble(r.EffLoadLimit)) return false;
-        if (!in.ReadI16(r.RatedSpeed) || !in.ReadI16(r.MaxSpeed) || !in.ReadDouble(r.RatedTorque) ||
-            !in.ReadDouble(r.MaxTorque) || !in.ReadDouble(r.Spare2) ||
-            !in.ReadDouble(r.TorqueAtMax) || !in.ReadI16(r.KneeSpeed) ||
-            !in.ReadI16(r.BreakSpeed1) || !in.ReadDouble(r.BreakTorque1) ||
-            !in.ReadI16(r.BreakSpeed2) || !in.ReadDouble(r.BreakTorque2) || !in.ReadI16(r.Spare3) ||
-            !in.ReadI16(r.Spare4) || !in.ReadDouble(r.Spare5) || !in.ReadI16(r.Spare6) ||
-            !in.ReadDouble(r.Spare7))
-          return false;
-        if (!linear &&
-            (!in.ReadI32(r.LimitSpeedAtMaxCurrent) || !in.ReadI32(r.LimitSpeedAtZeroCurrent) ||
-             !in.ReadDouble(r.ExcessCurrentGain) || !in.ReadDouble(r.TorqueConst)))
-          return false;
-        if (!in.ReadDouble(r.Spare12) || !in.ReadDouble(r.MotorInertia) ||
-            !in.ReadI16(r.AllowInertiaRatio) || !in.ReadI32(r.AttractTerm) ||
-            !in.ReadDouble(r.BrakeInertia) || !in.ReadString(r.GearKindText))
-          return false;
-        for (int g = 0; g < catalog::kGearRatesRead; ++g) {
-          GearRateEntry& e = r.GearRates[static_cast<std::size_t>(g)];
-          if (!in.ReadString(e.RateText) || !in.ReadDouble(e.GearInertia) ||
-              !in.ReadDouble(e.AllowInertiaRatio) || !in.ReadDouble(e.GearEfficiency) ||
-              !in.ReadI16(e.MaxRpm) || !in.ReadString(e.Note))
-            return false;
-        }
-        return in.ReadDouble(r.RegenPercent) && ReadStrings(in, r.CatalogText, 9) &&
-               in.ReadDouble(r.CatalogValue1) && in.ReadDouble(r.CatalogValue2) &&
-               in.ReadI16(r.CatalogValue3) && in.ReadDouble(r.CatalogValue4) &&
-               ReadDoubles(in, r.BrakeAvail, 2);
-      },
-      linear ? 1 : 0);
+  return [linear, effLimit](rt::ItemReader& in, MotorRecord& r) {
+    if (!in.ReadI16(r.CoolingNo) || !in.ReadI16(r.PrimaryCode) || !in.ReadString(r.ModelName) ||
+        !in.ReadDouble(r.RatedOutput) || !in.ReadDouble(r.RatedCurrent) || !in.ReadDouble(r.Spare1))
+      return false;
+    if (!linear && !in.ReadDouble(r.CurrentConst)) return false;
+    r.EffLoadLimit = 100.0;
+    if (effLimit && !in.ReadDouble(r.EffLoadLimit)) return false;
+    if (!in.ReadI16(r.RatedSpeed) || !in.ReadI16(r.MaxSpeed) || !in.ReadDouble(r.RatedTorque) ||
+        !in.ReadDouble(r.MaxTorque) || !in.ReadDouble(r.Spare2) || !in.ReadDouble(r.TorqueAtMax) ||
+        !in.ReadI16(r.KneeSpeed) || !in.ReadI16(r.BreakSpeed1) || !in.ReadDouble(r.BreakTorque1) ||
+        !in.ReadI16(r.BreakSpeed2) || !in.ReadDouble(r.BreakTorque2) || !in.ReadI16(r.Spare3) ||
+        !in.ReadI16(r.Spare4) || !in.ReadDouble(r.Spare5) || !in.ReadI16(r.Spare6) ||
+        !in.ReadDouble(r.Spare7))
+      return false;
+    if (!linear &&
+        (!in.ReadI32(r.LimitSpeedAtMaxCurrent) || !in.ReadI32(r.LimitSpeedAtZeroCurrent) ||
+         !in.ReadDouble(r.ExcessCurrentGain) || !in.ReadDouble(r.TorqueConst)))
+      return false;
+    if (!in.ReadDouble(r.Spare12) || !in.ReadDouble(r.MotorInertia) ||
+        !in.ReadI16(r.AllowInertiaRatio) || !in.ReadI32(r.AttractTerm) ||
+        !in.ReadDouble(r.BrakeInertia) || !in.ReadString(r.GearKindText))
+      return false;
+    for (int g = 0; g < catalog::kGearRatesRead; ++g) {
+      GearRateEntry& e = r.GearRates[static_cast<std::size_t>(g)];
+      if (!in.ReadString(e.RateText) || !in.ReadDouble(e.GearInertia) ||
+          !in.ReadDouble(e.AllowInertiaRatio) || !in.ReadDouble(e.GearEfficiency) ||
+          !in.ReadI16(e.MaxRpm) || !in.ReadString(e.Note))
+        return false;
+    }
+    return in.ReadDouble(r.RegenPercent) && ReadStrings(in, r.CatalogText, 9) &&
+           in.ReadDouble(r.CatalogValue1) && in.ReadDouble(r.CatalogValue2) &&
+           in.ReadI16(r.CatalogValue3) && in.ReadDouble(r.CatalogValue4) &&
+           ReadDoubles(in, r.BrakeAvail, 2);
+  };
+}
+
+}  // namespace
+
+int16_t ReadMotDataFile(const std::string& path, std::vector<MotorRecord>& rows, int16_t mechKind) {
+  return ReadRecords<MotorRecord>(path, &rows, nullptr, MotorRowReader(path, mechKind),
+                                  mechKind == 11 ? 1 : 0);
+}
+
+int16_t ReadMotDataFile(const std::string& path, SharedRows<MotorRecord>& rows, int16_t mechKind) {
+  std::shared_ptr<const std::vector<MotorRecord>> shared;
+  const int16_t count = ReadRecords<MotorRecord>(
+      path, nullptr, &shared, MotorRowReader(path, mechKind), mechKind == 11 ? 1 : 0);
+  rows = SharedRows<MotorRecord>(std::move(shared));
+  return count;
 }
 
 int16_t ReadMigrationTable(const std::string& path, std::vector<MigrationRow>& rows) {

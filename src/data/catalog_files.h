@@ -29,6 +29,8 @@ int16_t ReadMotIndexFile(const std::string& path, std::vector<MotSeriesRecord>& 
 // Motor data file; the layout follows the mechanism kind the rows are read
 // for (11, the linear motors, has its own) and the file name.
 int16_t ReadMotDataFile(const std::string& path, std::vector<MotorRecord>& rows, int16_t mechKind);
+// The same rows shared with the store of files read while the catalogs stand.
+int16_t ReadMotDataFile(const std::string& path, SharedRows<MotorRecord>& rows, int16_t mechKind);
 // Code migration table of old user files.
 int16_t ReadMigrationTable(const std::string& path, std::vector<MigrationRow>& rows);
 

@@ -3,8 +3,12 @@
 // longer than the items read for them, so a list scanned up to an empty or
 // zero element always ends inside the array.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 // One amplifier series of the amplifier index.
 struct AmpSeriesRecord {
@@ -148,3 +152,30 @@ inline constexpr int kMotIndexItems = 54;
 inline constexpr int kMotIndexItemsLinear = 57;
 inline constexpr int kGearRatesRead = 30;
 }  // namespace catalog
+
+// The rows read from one data file, the last one empty, which are never
+// changed once read: every holder of the same file's rows shares one copy, so
+// that a series loaded again, as the automatic run does for each candidate,
+// takes them without copying a record.
+template <typename Row>
+class SharedRows {
+ public:
+  SharedRows() : rows_(NoRows()) {}
+  explicit SharedRows(std::shared_ptr<const std::vector<Row>> rows) : rows_(std::move(rows)) {}
+
+  const std::vector<Row>& Rows() const { return *rows_; }
+  operator const std::vector<Row>&() const { return *rows_; }
+  const Row& operator[](std::size_t i) const { return (*rows_)[i]; }
+  std::size_t size() const { return rows_->size(); }
+  bool empty() const { return rows_->empty(); }
+  typename std::vector<Row>::const_iterator begin() const { return rows_->begin(); }
+  typename std::vector<Row>::const_iterator end() const { return rows_->end(); }
+
+ private:
+  static const std::shared_ptr<const std::vector<Row>>& NoRows() {
+    static const auto none = std::make_shared<const std::vector<Row>>();
+    return none;
+  }
+
+  std::shared_ptr<const std::vector<Row>> rows_;
+};

@@ -202,7 +202,9 @@ bool CMotMaster::LoadSeriesData(std::string ampText, int16_t p) {
   }
   mVariants.resize(static_cast<std::size_t>(VariantCount) + 1);
   mVariants.back() = MotorVariant{};
-  mVariants.back().Models.assign(1, MotorRecord{});
+  static const SharedRows<MotorRecord> oneEmptyRow(
+      std::make_shared<const std::vector<MotorRecord>>(1, MotorRecord{}));
+  mVariants.back().Models = oneEmptyRow;
   return VariantCount > 0;
 }
 

@@ -23,8 +23,8 @@ class TextBoxPort;
 
 // One loaded rated-speed variant of the selected series.
 struct MotorVariant {
-  int16_t RpmEntry = 0;             // index into the series' RpmEntries
-  std::vector<MotorRecord> Models;  // rows of its data file, the last one empty
+  int16_t RpmEntry = 0;            // index into the series' RpmEntries
+  SharedRows<MotorRecord> Models;  // rows of its data file, the last one empty
 };
 
 // One row of the output-power table. The lists hold upper-case items, each

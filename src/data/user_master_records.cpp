@@ -7,6 +7,7 @@
 #include "data/user_master.h"
 #include "runtime/index.h"
 #include "runtime/number_text.h"
+#include "runtime/read_once.h"
 #include "runtime/text.h"
 #include "services/globals.h"
 #include "services/lang_texts.h"
@@ -143,6 +144,9 @@ bool CUserMaster::NewUserData(platform::WindowRef ownerForm, const std::string& 
     QTNMAIN::gMechData[U(m)].MechKind = m;
   }
   bool shown = false;
+  // Every default file looks into the same code tables: they are read from
+  // the disk once for all of them.
+  rt::ReadOnceScope readOnce;
   for (int16_t m = 0; m < mCount; ++m) {
     // Each default file is read into a record of its own, so that a short
     // file never takes over fields of the file read before it.

@@ -1,16 +1,21 @@
 #include "runtime/files.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <system_error>
 #include <unordered_map>
 
+#include "runtime/read_once_state.h"
 #include "runtime/text.h"
 
 namespace fs = std::filesystem;
 
 namespace rt {
 
-std::string ResolvePath(const std::string& path) {
+namespace {
+
+std::string ResolveOnDisk(const std::string& path) {
   std::error_code ec;
   if (path.empty() || fs::exists(path, ec)) return path;
   // The calculation asks for the same few names in another case on every
@@ -38,15 +43,43 @@ std::string ResolvePath(const std::string& path) {
   return path;
 }
 
+}  // namespace
+
+std::string ResolvePath(const std::string& path) {
+  detail::ReadOnceState* run = detail::ReadOnce();
+  if (!run) return ResolveOnDisk(path);
+  if (const auto it = run->resolved.find(path); it != run->resolved.end()) return it->second;
+  return run->resolved.emplace(path, ResolveOnDisk(path)).first->second;
+}
+
 bool FileExists(const std::string& path) {
   if (path.empty()) return false;
+  detail::ReadOnceState* run = detail::ReadOnce();
+  if (run)
+    if (const auto it = run->regular.find(path); it != run->regular.end()) return it->second;
   std::error_code ec;
-  return fs::is_regular_file(ResolvePath(path), ec);
+  const bool regular = fs::is_regular_file(ResolvePath(path), ec);
+  if (run) run->regular.emplace(path, regular);
+  return regular;
 }
 
 bool DirectoryExists(const std::string& path) {
   std::error_code ec;
   return !path.empty() && fs::is_directory(path, ec);
+}
+
+bool StampOfFile(const std::string& path, FileStamp& stamp) {
+  struct stat st {};
+  if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  const auto ns = [](const timespec& t) {
+    return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+  };
+  stamp.size = static_cast<std::uintmax_t>(st.st_size);
+  stamp.modifiedNs = ns(st.st_mtim);
+  stamp.changedNs = ns(st.st_ctim);
+  stamp.device = static_cast<std::uintmax_t>(st.st_dev);
+  stamp.inode = static_cast<std::uintmax_t>(st.st_ino);
+  return true;
 }
 
 bool IsPlainFileName(std::string_view name) {

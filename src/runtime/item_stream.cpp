@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "runtime/files.h"
 #include "runtime/number_text.h"
 #include "runtime/read_once.h"
+#include "runtime/read_once_state.h"
 #include "runtime/text.h"
 
 namespace rt {
@@ -167,7 +169,47 @@ ItemWriter& ItemWriter::EndLine() {
 
 namespace {
 
-std::map<std::string, std::string>* gReadOnceFiles = nullptr;
+using Bytes = std::shared_ptr<const std::string>;
+
+detail::ReadOnceState* gReadOnce = nullptr;
+
+// The files read in runs, kept from one run to the next with the stamp each
+// had when it was read: a later run takes the bytes from here while the stamp
+// is the same, and reads the file anew once it differs.
+struct KeptFile {
+  FileStamp stamp;
+  Bytes content;
+};
+
+std::map<std::string, KeptFile>& KeptBetweenRuns() {
+  static std::map<std::string, KeptFile> files;
+  return files;
+}
+
+// A file's times are stamped from a clock that moves in steps (a few
+// milliseconds on most disks, two seconds on some), so a file rewritten in the
+// step in which it was read, to the same size, would keep its stamp. Only a
+// file whose last change lies further back than the coarsest step when it is
+// read is kept by its stamp; a newer one is read from the disk by every run
+// until it is that old.
+constexpr std::int64_t kSettledNs = 2'000'000'000;
+
+bool Settled(const FileStamp& stamp) {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  const std::int64_t nowNs = static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+  return nowNs - std::max(stamp.modifiedNs, stamp.changedNs) > kSettledNs;
+}
+
+// The bytes kept for a file, unless the file is larger than `limit` (-4).
+int TakeKept(const Bytes& kept, Bytes& content, std::uintmax_t limit) {
+  if (kept->size() > limit) {
+    content = std::make_shared<const std::string>();
+    return -4;
+  }
+  content = kept;
+  return 0;
+}
 
 std::function<void(const std::string&)>& ReadObserver() {
   static std::function<void(const std::string&)> observer;
@@ -178,30 +220,83 @@ int ReadFromDisk(const std::string& path, std::string& content, std::uintmax_t l
 
 }  // namespace
 
-ReadOnceScope::ReadOnceScope() : outermost_(gReadOnceFiles == nullptr) {
-  if (outermost_) gReadOnceFiles = &files_;
+namespace detail {
+
+ReadOnceState* ReadOnce() {
+  return gReadOnce;
+}
+
+}  // namespace detail
+
+ReadOnceScope::ReadOnceScope() {
+  if (gReadOnce) return;
+  state_ = std::make_unique<detail::ReadOnceState>();
+  gReadOnce = state_.get();
 }
 
 ReadOnceScope::~ReadOnceScope() {
-  if (outermost_) gReadOnceFiles = nullptr;
+  if (state_) gReadOnce = nullptr;
+}
+
+void ForgetEarlierRuns() {
+  KeptBetweenRuns().clear();
 }
 
 void SetFileReadObserver(std::function<void(const std::string& path)> observer) {
   ReadObserver() = std::move(observer);
 }
 
-int ReadWholeFile(const std::string& path, std::string& content, std::uintmax_t limit) {
-  if (!gReadOnceFiles) return ReadFromDisk(path, content, limit);
-  if (const auto kept = gReadOnceFiles->find(path); kept != gReadOnceFiles->end()) {
-    if (kept->second.size() > limit) {
-      content.clear();
-      return -4;
+namespace {
+
+// ReadWholeFile while a ReadOnceScope lives.
+int ReadInRun(const std::string& path, Bytes& content, std::uintmax_t limit) {
+  auto& files = gReadOnce->files;
+  if (const auto kept = files.find(path); kept != files.end())
+    return TakeKept(kept->second, content, limit);
+  // A file that a run before this one read, and whose stamp is still the one
+  // it had then, has the bytes read then.
+  const std::string real = ResolvePath(path);
+  FileStamp stamp;
+  const bool stamped = StampOfFile(real, stamp);
+  auto& between = KeptBetweenRuns();
+  if (const auto kept = between.find(real); kept != between.end()) {
+    if (stamped && kept->second.stamp == stamp) {
+      files.emplace(path, kept->second.content);
+      return TakeKept(kept->second.content, content, limit);
     }
-    content = kept->second;
-    return 0;
+    between.erase(kept);
   }
-  const int rc = ReadFromDisk(path, content, limit);
-  if (rc == 0) gReadOnceFiles->emplace(path, content);
+  const bool settled = stamped && Settled(stamp);
+  std::string read;
+  const int rc = ReadFromDisk(path, read, limit);
+  content = std::make_shared<const std::string>(std::move(read));
+  if (rc != 0) return rc;
+  files.emplace(path, content);
+  if (settled) {
+    // The runs look at a few dozen files; a bound keeps a long session of
+    // other folders from growing the store without end.
+    if (between.size() >= 256) between.clear();
+    between[real] = KeptFile{stamp, content};
+  }
+  return 0;
+}
+
+}  // namespace
+
+int ReadWholeFile(const std::string& path, std::string& content, std::uintmax_t limit) {
+  if (!gReadOnce) return ReadFromDisk(path, content, limit);
+  Bytes bytes;
+  const int rc = ReadInRun(path, bytes, limit);
+  content = *bytes;
+  return rc;
+}
+
+int ReadWholeFile(const std::string& path, std::shared_ptr<const std::string>& content,
+                  std::uintmax_t limit) {
+  if (gReadOnce) return ReadInRun(path, content, limit);
+  std::string read;
+  const int rc = ReadFromDisk(path, read, limit);
+  content = std::make_shared<const std::string>(std::move(read));
   return rc;
 }
 

@@ -3,6 +3,7 @@
 // ends, strings in double quotes. A reader that runs out of items reports a
 // read error, so a truncated file never passes as a short one.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -73,6 +74,12 @@ inline constexpr std::uintmax_t kUserFileLimit = 16u * 1024u * 1024u;
 // open (also a pipe, device or socket of that name), -4 the file
 // is larger than `limit` bytes (told before anything is read).
 int ReadWholeFile(const std::string& path, std::string& content,
+                  std::uintmax_t limit = kNoSizeLimit);
+// The same bytes, shared with what a ReadOnceScope keeps (runtime/read_once.h):
+// a file that is unchanged from one run to the next comes back as the very
+// same bytes, which a reader that keeps what it made of them can tell at once.
+// After a failure they are empty.
+int ReadWholeFile(const std::string& path, std::shared_ptr<const std::string>& content,
                   std::uintmax_t limit = kNoSizeLimit);
 // Opens a data file as an item stream, with the result codes every table
 // reader shares: 0 opened, -1 the path is empty (blanks ignored), -2 no such

@@ -27,13 +27,16 @@ Decimal ToDecimal(double value) {
   Decimal d;
   if (value == 0 || !std::isfinite(value)) return d;
   d.negative = value < 0;
+  // The correctly rounded digits, as printf's "%.14e" gives them (the
+  // conversion runs for every number a calculation writes down).
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-  std::string s(buf);
-  auto e = s.find('e');
-  std::string mant = s.substr(0, e);
-  int exp10 = std::atoi(s.c_str() + e + 1);
-  for (char c : mant)
+  const auto written =
+      std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+  const std::string_view s(buf, static_cast<std::size_t>(written.ptr - buf));
+  const std::size_t e = s.find('e');
+  int exp10 = 0;
+  std::from_chars(s.data() + e + (s[e + 1] == '+' ? 2 : 1), s.data() + s.size(), exp10);
+  for (char c : s.substr(0, e))
     if (c >= '0' && c <= '9') d.digits += c;
   while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
   d.exponent = exp10 + 1;

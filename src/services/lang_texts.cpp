@@ -1,6 +1,7 @@
 #include "services/lang_texts.h"
 
 #include <map>
+#include <memory>
 
 #include "runtime/files.h"
 #include "runtime/item_stream.h"
@@ -156,7 +157,7 @@ std::string GetMsgText(int16_t n) {
   const char* file = nullptr;
   int16_t entry = 0;
   if (!MessageSource(n, file, entry)) return {};
-  std::string content;
+  std::shared_ptr<const std::string> content;
   if (rt::ReadWholeFile(gDataDir + file, content) != 0) {
     // The data folder has gone (or the file with it) while the program runs:
     // a box of this message names the file instead of showing nothing.
@@ -166,14 +167,16 @@ std::string GetMsgText(int16_t n) {
   // A message file is read again for each message, several times a run; the
   // entries of bytes already read are taken from what was found in them then.
   struct MessageFile {
-    std::string content;
+    std::shared_ptr<const std::string> content;
     std::map<int16_t, std::string> entries;  // the first of each number
   };
   static std::map<std::string, MessageFile> read;
   MessageFile& known = read[gDataDir + file];
+  if (known.content && known.content != content && *known.content == *content)
+    known.content = content;
   if (known.content != content || known.entries.empty()) {
     known = MessageFile{content, {}};
-    rt::ItemReader in(std::move(content));
+    rt::ItemReader in(*content);
     while (!in.AtEnd()) {
       int16_t number = 0;
       std::string item;

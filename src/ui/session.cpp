@@ -28,6 +28,7 @@
 #include "results/graph_state.h"
 #include "results/result_presentation.h"
 #include "runtime/number_text.h"
+#include "runtime/read_once.h"
 #include "services/globals.h"
 #include "services/lang_texts.h"
 #include "services/main_window_port.h"
@@ -42,6 +43,7 @@
 void ResetSession() {
   // runtime
   rt::ResetNumberText();
+  rt::ForgetEarlierRuns();
   // app
   QTNMAIN::ResetMainGlobals();
   QTNMAIN::gPrjManager = nullptr;

@@ -8,6 +8,7 @@
 #include "data/catalogs.h"
 #include "data/mot_master.h"
 #include "runtime/files.h"
+#include "runtime/read_once.h"
 #include "services/globals.h"
 #include "support/temp_dir.h"
 
@@ -85,6 +86,28 @@ TEST(CatalogFiles, AFileRewrittenWhileTheCatalogsStandIsReadAnew) {
   dir.Write("Upper.ADT", one + two);
   EXPECT_EQ(rt::ResolvePath(dir.Path() + "upper.adt"), dir.Path() + "Upper.ADT");
   EXPECT_EQ(FileCtrls::ReadAmpDataFile(rt::ResolvePath(dir.Path() + "upper.adt"), rows), 2);
+  catalog::InstallMasters({});
+}
+
+// A motor file's rows are shared by every load of its series while its bytes
+// are unchanged; a file rewritten to the same size gives its new rows, also to
+// a run.
+TEST(CatalogFiles, MotorRowsAreSharedUntilTheFileChanges) {
+  TempDir dir;
+  CMotMaster master;
+  catalog::InstallMasters({&master, nullptr, nullptr});
+  const std::string path = dir.Write("M.MDT", MotorRow("M-10", 0.1, 0.32));
+  SharedRows<MotorRecord> first, again;
+  ASSERT_EQ(FileCtrls::ReadMotDataFile(path, first, 0), 1);
+  ASSERT_EQ(FileCtrls::ReadMotDataFile(path, again, 0), 1);
+  EXPECT_EQ(&first.Rows(), &again.Rows());
+  dir.Write("M.MDT", MotorRow("M-20", 0.1, 0.32));
+  {
+    rt::ReadOnceScope run;
+    ASSERT_EQ(FileCtrls::ReadMotDataFile(path, again, 0), 1);
+  }
+  EXPECT_EQ(again[0].ModelName, "M-20");
+  EXPECT_EQ(first[0].ModelName, "M-10");
   catalog::InstallMasters({});
 }
 

@@ -31,27 +31,33 @@ PrinterChoice ShowPrintDialog(QPrinter& printer, QWidget* owner, int32_t flags) 
   return dialog.exec() == QDialog::Accepted ? PrinterChoice::Confirmed : PrinterChoice::Cancelled;
 }
 
-QtPrintService::QtPrintService() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-  // The margins most printers can print within; the page layouts of the
-  // program leave their own margins inside them.
-  printer_->setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
-}
+QtPrintService::QtPrintService() = default;
 
 QtPrintService::~QtPrintService() = default;
 
+QPrinter& QtPrintService::Device() const {
+  if (!printer_) {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // The margins most printers can print within; the page layouts of the
+    // program leave their own margins inside them.
+    printer_->setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+  }
+  return *printer_;
+}
+
 PrinterChoice QtPrintService::ChoosePrinter(WindowRef owner, int32_t flags) {
   QWidget* widget = ToWidget(owner);
-  return chooser_ ? chooser_(*printer_, widget, flags) : ShowPrintDialog(*printer_, widget, flags);
+  return chooser_ ? chooser_(Device(), widget, flags) : ShowPrintDialog(Device(), widget, flags);
 }
 
 std::string QtPrintService::PrinterName() const {
-  if (printer_->outputFormat() == QPrinter::PdfFormat)
-    return printer_->outputFileName().toStdString();
-  return printer_->printerName().toStdString();
+  const QPrinter& printer = Device();
+  if (printer.outputFormat() == QPrinter::PdfFormat) return printer.outputFileName().toStdString();
+  return printer.printerName().toStdString();
 }
 
 void QtPrintService::PageSize(double& width, double& height) {
-  QPageLayout layout = printer_->pageLayout();
+  QPageLayout layout = Device().pageLayout();
   layout.setOrientation(QPageLayout::Portrait);
   const QRectF paint = layout.paintRect(QPageLayout::Point);
   width = paint.width() * 20;
@@ -60,22 +66,25 @@ void QtPrintService::PageSize(double& width, double& height) {
 
 bool QtPrintService::Output(const std::string& title, const std::vector<RecordedPage>& pages) {
   if (pages.empty()) return true;
-  if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty())
+  const QPrinter& printer = Device();
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
     return PaintToFile(title, pages);
   return Paint(title, pages);
 }
 
 bool QtPrintService::Paint(const std::string& title, const std::vector<RecordedPage>& pages) {
-  printer_->setDocName(ToQ(title));
-  printer_->setPageOrientation(ToQt(pages.front().orientation));
-  QtPageCanvas canvas(printer_.get());
+  QPrinter& printer = Device();
+  printer.setDocName(ToQ(title));
+  printer.setPageOrientation(ToQt(pages.front().orientation));
+  QtPageCanvas canvas(&printer);
   if (!canvas.IsActive()) return false;
   Replay(pages, canvas);
-  return printer_->printerState() != QPrinter::Error;
+  return printer.printerState() != QPrinter::Error;
 }
 
 bool QtPrintService::PaintToFile(const std::string& title, const std::vector<RecordedPage>& pages) {
-  const QString target = printer_->outputFileName();
+  QPrinter& printer = Device();
+  const QString target = printer.outputFileName();
   // The printer paints a scratch file; the finished document then takes the
   // target's place the one way every file of the program is written, so it
   // gets the same mode as the program's other files (and keeps the mode of a
@@ -85,9 +94,9 @@ bool QtPrintService::PaintToFile(const std::string& title, const std::vector<Rec
   bool done = false;
   if (scratch.open()) {
     scratch.close();
-    printer_->setOutputFileName(scratch.fileName());
+    printer.setOutputFileName(scratch.fileName());
     const bool painted = Paint(title, pages);
-    printer_->setOutputFileName(target);
+    printer.setOutputFileName(target);
     QFile document(scratch.fileName());
     if (painted && document.open(QIODevice::ReadOnly)) {
       const QByteArray content = document.readAll();

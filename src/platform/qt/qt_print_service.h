@@ -4,6 +4,8 @@
 // finished jobs are painted on the printer. A PDF file is painted aside and
 // takes its place, complete, through the program's one file replacement;
 // a painted file that is not a whole PDF never takes it.
+// The printer is set up when it is first asked for: setting one up loads the
+// desktop's print system, which a start that prints nothing does not need.
 #include <QByteArray>
 #include <QPrinter>
 #include <functional>
@@ -24,7 +26,7 @@ class QtPrintService final : public PrintService {
   QtPrintService& operator=(const QtPrintService&) = delete;
 
   // The shared printer, for printouts that need more than the page canvas.
-  QPrinter& Device() { return *printer_; }
+  QPrinter& Device() const;
 
   // What stands in for the dialog (tests answer it without a screen); an
   // empty one restores the print dialog.
@@ -46,7 +48,7 @@ class QtPrintService final : public PrintService {
   bool Paint(const std::string& title, const std::vector<RecordedPage>& pages);
   bool PaintToFile(const std::string& title, const std::vector<RecordedPage>& pages);
 
-  std::unique_ptr<QPrinter> printer_;
+  mutable std::unique_ptr<QPrinter> printer_;
   Chooser chooser_;
   QString scratchFolder_;
   QtPageMetrics metrics_;

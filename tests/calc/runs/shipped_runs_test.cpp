@@ -23,7 +23,7 @@ class ShippedRuns : public RunsEnv {
 
 // The automatic run looks at the mechanism table, the motor file and the
 // option files for every candidate; it reads each file from the disk once,
-// and the next run reads them again.
+// and the next run, while the files are as they were, reads none of them.
 TEST_F(ShippedRuns, AnAutomaticRunReadsEachFileOnce) {
   MechRecord r = FileCtrls::NewMechRecord();
   ASSERT_EQ(FileCtrls::ReadKdfFile(std::string(KALVE_SYSDATA) + "/INIDT0.KDF", 0, r), 0);
@@ -53,7 +53,7 @@ TEST_F(ShippedRuns, AnAutomaticRunReadsEachFileOnce) {
     if (path.find("RWZM") != std::string::npos) motorFile = path;
   }
   EXPECT_TRUE(table);
-  EXPECT_EQ(reads, first);
+  EXPECT_TRUE(reads.empty());
   std::vector<MotorRecord> rows;
   ASSERT_GT(FileCtrls::ReadMotDataFile(motorFile, rows, 0), 1) << motorFile;
   EXPECT_NE(MSIZCAL::gSelMotorName, rows[0].ModelName) << "one candidate only";
