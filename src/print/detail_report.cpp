@@ -5,12 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/prj_manager.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/run_results.h"
 #include "calc/winding/winding_steps.h"
+#include "data/catalogs.h"
 #include "data/mech_record.h"
 #include "data/setup_state.h"
+#include "data/user_master.h"
 #include "platform/print_service.h"
 #include "print/print_pages.h"
 #include "print/print_state.h"
@@ -21,6 +22,7 @@
 #include "runtime/text.h"
 #include "services/globals.h"
 #include "services/lang_texts.h"
+#include "services/project.h"
 #include "services/units_master.h"
 
 namespace printing {
@@ -61,7 +63,7 @@ std::string Message(int n) {
 }
 
 std::string Language() {
-  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Language() : std::string();
+  return app::Project() ? app::Project()->Language() : std::string();
 }
 
 void Warn(const std::function<void(const std::string&)>& warning) {
@@ -167,7 +169,7 @@ DetailReport::DetailReport(platform::PageCanvas& canvas) : DetailReport(canvas, 
 
 DetailReport::DetailReport(platform::PageCanvas& canvas, std::string language)
     : canvas_(canvas), language_(std::move(language)), layout_(ReportLayoutFor(language_)) {
-  if (QTNMAIN::gPrjManager) title_ = QTNMAIN::gPrjManager->User().PriTitle();
+  if (const CUserMaster* user = catalog::User()) title_ = user->PriTitle();
 }
 
 void DetailReport::SetUp() {
@@ -235,7 +237,7 @@ void DetailReport::Row(const std::string& symbol, const std::string& meaning,
 }
 
 void DetailReport::DetailPri(int16_t& PageNo) {
-  if (!QTNMAIN::gPrjManager) rt::Raise(91, "no project manager");
+  if (!app::Project()) rt::Raise(91, "no project manager");
   if (!QTNMAIN::CurrentRecord()) rt::Raise(91, "no current record");
   firstSectionPage_ = &PageNo;
   lineOpen_ = false;

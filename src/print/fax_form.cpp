@@ -1,6 +1,5 @@
 #include "print/fax_form.h"
 
-#include "app/prj_manager.h"
 #include "calc/state/calc_context.h"
 #include "data/mech_record.h"
 #include "runtime/colour.h"
@@ -8,6 +7,7 @@
 #include "services/file_ctrls.h"
 #include "services/globals.h"
 #include "services/lang_texts.h"
+#include "services/project.h"
 
 namespace printing {
 namespace {
@@ -92,7 +92,7 @@ int16_t FaxForm::DataChk(const std::string& InData, int16_t LineNo) {
     return 1;
   }
   if (mErrorLineNo == LineNo) {
-    if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
+    app::SetStatusBar("", rt::kSysButtonFace);
     mnuSub2Enabled = true;
   }
   return 0;
@@ -132,7 +132,7 @@ void FaxForm::OpenAddFile() {
   if (!ComDialogs::ShowOpenChecked(self_, comDialog, ".ADD")) return;
   const int16_t rc = loadADDFile();
   if (rc != 0) {
-    if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->ErrorFileMessage(self_, rc, comDialog.FileName);
+    app::ErrorFileMessage(self_, rc, comDialog.FileName);
     return;
   }
   DataToControls();
@@ -149,7 +149,7 @@ bool FaxForm::SaveAddFile() {
   for (int16_t n = 1; n <= kFaxFieldCount; ++n) FaxField(sheet, n) = txt[Index(n)];
   const int16_t rc = writeADDFile();
   if (rc != 0) {
-    if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->ErrorFileMessage(self_, rc, comDialog.FileName);
+    app::ErrorFileMessage(self_, rc, comDialog.FileName);
     return false;
   }
   mFileName = comDialog.FileName;

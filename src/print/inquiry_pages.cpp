@@ -3,9 +3,9 @@
 #include <string>
 #include <tuple>
 
-#include "app/prj_manager.h"
 #include "calc/state/pattern_state.h"
 #include "data/mech_record.h"
+#include "data/user_master.h"
 #include "platform/desktop.h"
 #include "print/summary_blocks.h"
 #include "services/globals.h"

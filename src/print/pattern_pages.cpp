@@ -2,9 +2,9 @@
 
 #include <tuple>
 
-#include "app/prj_manager.h"
 #include "calc/state/pattern_state.h"
 #include "data/mech_record.h"
+#include "data/user_master.h"
 #include "print/summary_blocks.h"
 #include "services/globals.h"
 #include "services/lang_texts.h"

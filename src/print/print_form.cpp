@@ -3,7 +3,6 @@
 #include <exception>
 #include <memory>
 
-#include "app/prj_manager.h"
 #include "calc/load/calc_inputs.h"
 #include "calc/pattern/run_time.h"
 #include "calc/state/calc_context.h"
@@ -19,12 +18,13 @@
 #include "services/com_dialogs.h"
 #include "services/globals.h"
 #include "services/lang_texts.h"
+#include "services/project.h"
 
 namespace printing {
 namespace {
 
 void ClearStatusAndPointer() {
-  if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
+  app::SetStatusBar("", rt::kSysButtonFace);
   platform::Ui().SetBusyCursor(false);
 }
 
@@ -120,7 +120,7 @@ void PrintForm::cmdOK_Click() {
 void PrintForm::RunPrintJob(int16_t InputsOnly) {
   if (processEvents) processEvents();
   QTNMAIN::gPrintPageNumbers = chkPAGE != 0 ? 1 : 0;
-  if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
+  app::SetStatusBar("", rt::kSysButtonFace);
   QTNMAIN::gPrintPageNo = 1;
   platform::Ui().SetBusyCursor(true);
 

@@ -5,7 +5,9 @@
 #include <exception>
 
 #include "app/prj_manager.h"
+#include "data/catalogs.h"
 #include "data/mech_record.h"
+#include "data/user_master.h"
 #include "platform/message_box.h"
 #include "print/detail_report.h"
 #include "print/inquiry_pages.h"
@@ -19,6 +21,7 @@
 #include "services/com_dialogs.h"
 #include "services/globals.h"
 #include "services/lang_texts.h"
+#include "services/project.h"
 
 namespace printing {
 namespace {
@@ -75,8 +78,9 @@ ReportPrinter& Report() {
 }  // namespace
 
 CUserMaster& PageUser() {
-  if (!QTNMAIN::gPrjManager) rt::Raise(91, "no project manager");
-  return QTNMAIN::gPrjManager->User();
+  CUserMaster* user = catalog::User();
+  if (!user) rt::Raise(91, "no project manager");
+  return *user;
 }
 
 const MechRecord& PageRecord() {
@@ -142,7 +146,7 @@ void TakePageNumber(Label& lblPageNo) {
 }
 
 void ReportFillFault(platform::WindowRef owner) {
-  if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
+  app::SetStatusBar("", rt::kSysButtonFace);
   platform::Ui().SetBusyCursor(false);
   ComDialogs::ShowMessage(owner, QTNMAIN::GetMsgText(452), platform::MB_ICONINFORMATION,
                           QTNMAIN::GetMsgText(435));

@@ -2,13 +2,13 @@
 
 #include <exception>
 
-#include "app/prj_manager.h"
 #include "platform/print_service.h"
 #include "print/printer_module.h"
 #include "runtime/files.h"
 #include "services/com_dialogs.h"
 #include "services/globals.h"
 #include "services/lang_texts.h"
+#include "services/project.h"
 
 namespace QTNMAIN {
 
@@ -18,7 +18,7 @@ bool SelectPrinter(platform::WindowRef form) {
     if (Print::gOsKind != 0) return Print::ShowPrintDlg(form, 64) != 0;
     return Print::ShowPrinterDialog(64, form) != -1;
   } catch (const std::exception&) {
-    if (gPrjManager) gPrjManager->ErrorMessage(form, 3106, gPrjManager->Langs(1));
+    app::ErrorMessage(form, 3106, app::Text(1));
     return false;
   }
 }

@@ -1,6 +1,7 @@
 #include "print/printer_module.h"
 
-#include "app/prj_manager.h"
+#include "data/catalogs.h"
+#include "data/user_master.h"
 #include "platform/print_service.h"
 #include "print/page_model.h"
 #include "print/print_state.h"
@@ -81,9 +82,9 @@ void SetResultLabels(const std::string& ampText, const ResultLabels& page, int16
   std::string model;
   std::string rest;
   SplitAmpResult(ampText, model, rest);
-  CPrjManager* manager = QTNMAIN::gPrjManager;
-  if (!manager) rt::Raise(91, "no project manager");
-  CUserMaster& user = manager->User();
+  CUserMaster* records = catalog::User();
+  if (!records) rt::Raise(91, "no project manager");
+  CUserMaster& user = *records;
   printing::Label& caption1 = *page[1];
   printing::Label& caption2 = *page[2];
   caption1.SetCaption(user.ResultStatus(2));

@@ -3,12 +3,12 @@
 #include <string>
 #include <tuple>
 
-#include "app/prj_manager.h"
 #include "calc/load/calc_inputs.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/pattern_state.h"
 #include "data/mech_record.h"
 #include "data/setup_state.h"
+#include "data/user_master.h"
 #include "print/summary_blocks.h"
 #include "services/file_ctrls.h"
 #include "services/globals.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "app/prj_manager.h"
 #include "calc/state/calc_context.h"
 #include "data/mech_record.h"
 #include "data/setup_state.h"
+#include "data/user_master.h"
 #include "print/print_pages.h"
 #include "print/printer_module.h"
 #include "results/graph_state.h"

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/prj_manager.h"
 #include "calc/state/calc_context.h"
+#include "data/catalogs.h"
 #include "data/mech_record.h"
+#include "data/user_master.h"
 #include "platform/message_box.h"
 #include "results/result_presentation.h"
 #include "runtime/codes.h"
@@ -31,7 +32,7 @@ int16_t MotorSeriesId(const MechRecord& r) {
 }
 
 bool OutputChosenAutomatically() {
-  return gPrjManager && gPrjManager->User().MachOutPowerAuto();
+  return catalog::User() && catalog::User()->MachOutPowerAuto();
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/prj_manager.h"
 #include "calc/load/calc_inputs.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/pattern_state.h"
@@ -15,6 +14,7 @@
 #include "services/com_dialogs.h"
 #include "services/globals.h"
 #include "services/lang_texts.h"
+#include "services/project.h"
 #include "services/units_master.h"
 
 namespace results {
@@ -34,7 +34,7 @@ const MechRecord& Record() {
 }
 
 void SetStatus(const std::string& text, rt::Colour colour) {
-  if (CPrjManager* m = QTNMAIN::gPrjManager) m->SetStatusBar(text, colour);
+  app::SetStatusBar(text, colour);
 }
 
 }  // namespace

@@ -6,10 +6,11 @@
 #include <functional>
 #include <vector>
 
-#include "app/prj_manager.h"
 #include "calc/state/calc_context.h"
 #include "calc/winding/winding_steps.h"
+#include "data/catalogs.h"
 #include "data/mech_record.h"
+#include "data/user_master.h"
 #include "platform/message_box.h"
 #include "platform/page_canvas.h"
 #include "services/globals.h"
@@ -144,7 +145,7 @@ void ShowTorqueRatioWarning(const std::string& mode) {
 
 void ShowLoadWarning(const std::string& mode) {
   const auto texts = [] {
-    const bool automatic = gPrjManager && gPrjManager->User().MachOutPowerAuto();
+    const bool automatic = catalog::User() && catalog::User()->MachOutPowerAuto();
     Warning w{GetMsgText(971), {}};
     if (const int16_t first = LoadWarningFirstLine(automatic, MSIZCAL::gJudgeWarn); first != 0)
       w.lines.push_back(GetMsgText(first));

@@ -3,9 +3,9 @@
 #include <cctype>
 #include <vector>
 
-#include "app/prj_manager.h"
 #include "calc/state/run_results.h"
 #include "data/catalog_globals.h"
+#include "data/catalogs.h"
 #include "data/mot_master.h"
 #include "platform/clipboard.h"
 #include "platform/xml_document.h"
@@ -45,9 +45,9 @@ std::string Remove(const std::string& s, const std::string& what) {
 // The current record's motor series as the catalog index holds it; False
 // when the record names none the index knows.
 bool SelectedMotorSeries(const SeriesSelection& sel) {
-  CPrjManager* m = gPrjManager;
-  if (!m || sel.MotId < 0) return false;
-  const CMotMaster& mot = m->MotIndex();
+  const CMotMaster* index = catalog::MotIndex();
+  if (!index || sel.MotId < 0) return false;
+  const CMotMaster& mot = *index;
   for (int16_t i = 0; i < mot.count(); ++i) {
     mot.GetMotIndxData(i);
     if (gMotIndexRec.Id == sel.MotId) return true;

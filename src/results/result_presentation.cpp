@@ -10,8 +10,10 @@
 #include "calc/state/calc_context.h"
 #include "calc/state/run_results.h"
 #include "data/catalog_globals.h"
+#include "data/catalogs.h"
 #include "data/mech_record.h"
 #include "data/setup_state.h"
+#include "data/user_master.h"
 #include "platform/message_box.h"
 #include "runtime/codes.h"
 #include "runtime/number_text.h"
@@ -50,7 +52,7 @@ using rt::ReplaceAll;
 using Row = std::array<std::string, 3>;
 
 std::string StatusText(int16_t i) {
-  return gPrjManager ? gPrjManager->User().ResultStatus(i) : std::string();
+  return catalog::User() ? catalog::User()->ResultStatus(i) : std::string();
 }
 
 double R(int index) {
@@ -129,7 +131,7 @@ std::string MotorLine(const MechRecord& r) {
   if (gMechKind != 11) return name + output;
   // The cooling word of a linear motor stands before the model, a blank
   // between them.
-  std::string cooling = gPrjManager ? gPrjManager->User().SeriesStatus(7) : std::string();
+  std::string cooling = catalog::User() ? catalog::User()->SeriesStatus(7) : std::string();
   if (!cooling.empty() && cooling.back() != ' ') cooling += ' ';
   return cooling + name + output;
 }

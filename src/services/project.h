@@ -41,7 +41,11 @@ class ProjectPort {
 ProjectPort* Project();
 void InstallProject(ProjectPort* project);
 
-// The status bar of the running project manager; nothing without one.
+// The status bar and the numbered message boxes of the running project
+// manager; nothing without one.
 void SetStatusBar(const std::string& text, rt::Colour back);
+void ErrorMessage(platform::WindowRef ownerForm, int32_t ErrCode, const std::string& Title);
+void ErrorFileMessage(platform::WindowRef ownerForm, int16_t ErrCode);
+void ErrorFileMessage(platform::WindowRef ownerForm, int16_t ErrCode, const std::string& FileName);
 
 }  // namespace app

@@ -5,13 +5,13 @@
 #include <exception>
 #include <functional>
 
-#include "app/prj_manager.h"
 #include "platform/page_canvas.h"
 #include "runtime/item_stream.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
 #include "services/globals.h"
 #include "services/lang_texts.h"
+#include "services/project.h"
 #include "tools/tool_printout.h"
 #include "tools/tool_services.h"
 
@@ -322,11 +322,9 @@ bool PrintCouplingGrid(const CouplingGrid& g, const std::string& fontName, int f
 }
 
 bool CouplingTable::Load(platform::WindowRef window) {
-  CPrjManager* m = QTNMAIN::gPrjManager;
-  grid_ = NewCouplingGrid(m && m->Language() == "JP");
+  grid_ = NewCouplingGrid(app::Project() && app::Project()->Language() == "JP");
   const int rc = LoadCouplingTable(DataPath() + "MIKIPULI.TBL", grid_);
-  if (rc != 0 && m)
-    m->ErrorFileMessage(window, static_cast<int16_t>(rc), DataPath() + "MIKIPULI.TBL");
+  if (rc != 0) app::ErrorFileMessage(window, static_cast<int16_t>(rc), DataPath() + "MIKIPULI.TBL");
   return rc == 0;
 }
 

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "app/prj_manager.h"
 #include "runtime/colour.h"
 #include "runtime/item_stream.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
 #include "services/globals.h"
+#include "services/lang_texts.h"
+#include "services/project.h"
 #include "tools/tool_services.h"
 #include "tools/tool_state.h"
 
@@ -68,8 +69,7 @@ int ReadLinearLengthTable(const std::string& path, std::vector<LinearLengthEntry
 }
 
 void DistanceCalc::Status(const std::string& text, bool error) {
-  if (QTNMAIN::gPrjManager)
-    QTNMAIN::gPrjManager->SetStatusBar(text, error ? rt::kLightRed : rt::kSysButtonFace);
+  app::SetStatusBar(text, error ? rt::kLightRed : rt::kSysButtonFace);
 }
 
 void DistanceCalc::Load(platform::WindowRef window) {
@@ -80,9 +80,7 @@ void DistanceCalc::Load(platform::WindowRef window) {
   rows_ = {};
   const int n = ReadLinearLengthTable(DataPath() + "LENGTH_LM.MDT", table_);
   if (n < 0) {
-    if (QTNMAIN::gPrjManager)
-      QTNMAIN::gPrjManager->ErrorFileMessage(window_, static_cast<int16_t>(n),
-                                             DataPath() + "LENGTH_LM.MDT");
+    app::ErrorFileMessage(window_, static_cast<int16_t>(n), DataPath() + "LENGTH_LM.MDT");
     return;  // no models: the window only closes
   }
   SelectModel(0);
@@ -141,16 +139,15 @@ bool DistanceCalc::Calculate() {
 bool DistanceCalc::Validate(int row) {
   if (row < 0 || row > 3) return true;
   const int code = DataChk(row, rows_[static_cast<std::size_t>(row)].Count);
-  CPrjManager* m = QTNMAIN::gPrjManager;
   switch (code) {
     case 0:
     case 1:
       Status("", false);
-      if (!Calculate() && m) m->ErrorMessage(window_, 2235, "");
+      if (!Calculate()) app::ErrorMessage(window_, 2235, "");
       return true;
     case 2:
     case 3:
-      if (m) m->ErrorMessage(window_, code == 2 ? 2002 : 2236, "");
+      app::ErrorMessage(window_, code == 2 ? 2002 : 2236, "");
       return false;
     default:
       Status(Text(2022) + (code == 4 ? " ( 0 > )" : " ( > 999 )"), true);

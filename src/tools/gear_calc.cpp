@@ -1,10 +1,11 @@
 #include "tools/gear_calc.h"
 
-#include "app/prj_manager.h"
 #include "runtime/colour.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
 #include "services/globals.h"
+#include "services/lang_texts.h"
+#include "services/project.h"
 #include "services/units_master.h"
 #include "tools/tool_services.h"
 
@@ -14,7 +15,7 @@ namespace {
 constexpr std::size_t kMaxLength = 4;
 
 CUnitsMaster* Units() {
-  return QTNMAIN::gPrjManager ? &QTNMAIN::gPrjManager->Units() : nullptr;
+  return app::Project() ? &app::Project()->Units() : nullptr;
 }
 
 // Above 0 as the program reads numbers (a "." before a digit is the decimal
@@ -100,11 +101,11 @@ void GearCalc::EntryChanged(int entry, const std::string& text) {
 }
 
 void GearCalc::Message(int number) {
-  if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->ErrorMessage(window_, number, "");
+  app::ErrorMessage(window_, number, "");
 }
 
 void GearCalc::ClearStatus() {
-  if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
+  app::SetStatusBar("", rt::kSysButtonFace);
 }
 
 bool GearCalc::CheckEntry(int entry) {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/prj_manager.h"
 #include "runtime/index.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
 #include "services/file_ctrls.h"
 #include "services/globals.h"
 #include "services/lang_texts.h"
+#include "services/project.h"
 #include "services/units_master.h"
 #include "tools/inertia_calc_list.h"
 #include "tools/tool_services.h"
@@ -25,7 +25,7 @@ namespace tools {
 namespace {
 
 CUnitsMaster* Units() {
-  return QTNMAIN::gPrjManager ? &QTNMAIN::gPrjManager->Units() : nullptr;
+  return app::Project() ? &app::Project()->Units() : nullptr;
 }
 
 double ToNumber(const std::string& text) {
@@ -35,7 +35,7 @@ double ToNumber(const std::string& text) {
 }
 
 void ClearStatusBar() {
-  if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
+  app::SetStatusBar("", rt::kSysButtonFace);
 }
 
 bool ValidKind(int16_t kind) {
@@ -264,7 +264,7 @@ void InertiaCalc::DensityDoubleClicked() {
 }
 
 void InertiaCalc::Message(int32_t number) {
-  if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->ErrorMessage(view_.Window(), number, "");
+  app::ErrorMessage(view_.Window(), number, "");
 }
 
 void InertiaCalc::ClearResult() {
@@ -391,8 +391,7 @@ void InertiaCalc::CalcList() {
   std::vector<CalcLayoutRow> layout;
   const int16_t n = FileCtrls::ReadInertiaCalcLayout(DataPath() + InaResult.PdtName, layout);
   if (n < 0) {
-    if (QTNMAIN::gPrjManager)
-      QTNMAIN::gPrjManager->ErrorFileMessage(view_.Window(), n, DataPath() + InaResult.PdtName);
+    app::ErrorFileMessage(view_.Window(), n, DataPath() + InaResult.PdtName);
     return;
   }
   if (n == 0) return;

@@ -1,10 +1,10 @@
 #include "tools/inertia_calc_list.h"
 
-#include "app/prj_manager.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
 #include "services/globals.h"
 #include "services/lang_texts.h"
+#include "services/project.h"
 #include "services/units_master.h"
 #include "tools/tool_services.h"
 
@@ -21,7 +21,7 @@ std::string BuildInertiaCalcText(const InertiaCalcResult& result,
                                  const std::string& cnvMode) {
   const int last = static_cast<int>(result.LineValues.size()) - 1;
   const bool withFormulas = !result.FormulaLines.empty() && !result.FormulaLines[0].empty();
-  CUnitsMaster* units = QTNMAIN::gPrjManager ? &QTNMAIN::gPrjManager->Units() : nullptr;
+  CUnitsMaster* units = app::Project() ? &app::Project()->Units() : nullptr;
   std::string out;
   for (std::size_t i = 0; i < layout.size(); ++i) {
     const CalcLayoutRow& row = layout[i];

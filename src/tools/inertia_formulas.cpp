@@ -3,11 +3,11 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "app/prj_manager.h"
 #include "calc/state/calc_context.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
 #include "services/globals.h"
+#include "services/project.h"
 #include "services/units_master.h"
 
 namespace tools {
@@ -270,8 +270,8 @@ std::string FormatUnitValue(double value, const std::string& code) {
 std::string FormatDensity(double value) {
   double v = 0;
   const std::string text = FormatUnitValue(value, "&HF00B");
-  if (QTNMAIN::gPrjManager)
-    v = QTNMAIN::gPrjManager->Units().StrtoDbl(text);
+  if (app::ProjectPort* project = app::Project())
+    v = project->Units().StrtoDbl(text);
   else if (!rt::ParseLocaleNumber(text, v))
     v = 0;
   return rt::Format(v, "0.00000");

@@ -1,12 +1,12 @@
 #include "tools/tool_services.h"
 
-#include "app/prj_manager.h"
 #include "services/globals.h"
+#include "services/project.h"
 
 namespace tools {
 
 std::string DataPath() {
-  return QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->DataPath() : QTNMAIN::gDataDir;
+  return app::Project() ? app::Project()->DataPath() : QTNMAIN::gDataDir;
 }
 
 }  // namespace tools

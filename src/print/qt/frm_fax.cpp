@@ -13,6 +13,7 @@
 #include "platform/qt/qt_user_interface.h"
 #include "runtime/colour.h"
 #include "services/globals.h"
+#include "services/lang_texts.h"
 
 namespace printing {
 namespace {
@@ -142,14 +143,14 @@ frmFAX::frmFAX(QWidget* parent) : OwnedDialog(parent), logic(platform::ToRef(thi
   if (CPrjManager* m = QTNMAIN::gPrjManager) {
     app::SetFormFont(*m, this, false);
     for (std::size_t i = 0; i < lblFAX.size(); ++i)
-      lblFAX[i]->setText(platform::ToQ(m->Langs(static_cast<int32_t>(1022 + i))));
+      lblFAX[i]->setText(platform::ToQ(app::Text(static_cast<int32_t>(1022 + i))));
     app::SetButtonCaption(*m, cmdOK, 1036, kPictureOk, "");
     app::SetButtonCaption(*m, cmdQUIT, 1037, kPictureCancel, "");
-    mnuMAIN->setTitle(platform::ToQ(m->Langs(1122)));
-    mnuSub1->setText(platform::ToQ(m->Langs(1125)));
-    mnuSub2->setText(platform::ToQ(m->Langs(1126)));
-    mnuSub3->setText(platform::ToQ(m->Langs(1128)));
-    Label1->setText(platform::ToQ(m->Langs(1039)));
+    mnuMAIN->setTitle(platform::ToQ(app::Text(1122)));
+    mnuSub1->setText(platform::ToQ(app::Text(1125)));
+    mnuSub2->setText(platform::ToQ(app::Text(1126)));
+    mnuSub3->setText(platform::ToQ(app::Text(1128)));
+    Label1->setText(platform::ToQ(app::Text(1039)));
   }
 
   // The inner area ends 10 pixels right of the comment boxes and at the

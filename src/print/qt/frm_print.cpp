@@ -8,6 +8,7 @@
 #include "platform/qt/qt_user_interface.h"
 #include "print/print_form.h"
 #include "services/globals.h"
+#include "services/lang_texts.h"
 #include "services/launchers.h"
 
 namespace printing {
@@ -72,10 +73,10 @@ frmPRINT::frmPRINT(QWidget* parent)
 
   if (CPrjManager* m = QTNMAIN::gPrjManager) {
     app::SetFormFont(*m, this, false);
-    setWindowTitle(platform::ToQ(m->Langs(1011)));
+    setWindowTitle(platform::ToQ(app::Text(1011)));
     for (std::size_t i = 0; i < chkPRISEL.size(); ++i)
-      chkPRISEL[i]->setText(platform::ToQ(m->Langs(static_cast<int32_t>(1012 + i))));
-    chkPAGE->setText(platform::ToQ(m->Langs(1016)));
+      chkPRISEL[i]->setText(platform::ToQ(app::Text(static_cast<int32_t>(1012 + i))));
+    chkPAGE->setText(platform::ToQ(app::Text(1016)));
     app::SetButtonCaption(*m, cmdFAX, 1017, kPictureFax, kPictureFaxDisabled);
     app::SetButtonCaption(*m, cmdOK, 1018, kPicturePrint, "");
     app::SetButtonCaption(*m, cmdQUIT, 1019, kPictureQuit, "");

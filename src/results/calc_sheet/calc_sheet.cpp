@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "app/prj_manager.h"
 #include "calc/state/calc_context.h"
 #include "data/catalog_globals.h"
 #include "data/code_tables.h"

@@ -2,10 +2,11 @@
 
 #include <exception>
 
-#include "app/prj_manager.h"
 #include "calc/state/calc_context.h"
+#include "data/catalogs.h"
 #include "data/mech_record.h"
 #include "data/setup_state.h"
+#include "data/user_master.h"
 #include "results/calc_sheet/calc_sheet.h"
 #include "results/calc_sheet/sheet_export.h"
 #include "runtime/colour.h"
@@ -15,6 +16,7 @@
 #include "services/com_dialogs.h"
 #include "services/globals.h"
 #include "services/lang_texts.h"
+#include "services/project.h"
 
 namespace calc_sheet {
 namespace {
@@ -128,7 +130,7 @@ void CalcSheetWindow::Load() {
     LoadSteps();
   } catch (const std::exception&) {
     // What the Load reached stays on show; the window says that it stopped.
-    if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
+    app::SetStatusBar("", rt::kSysButtonFace);
     platform::Ui().SetBusyCursor(false);
     failureText_ = QTNMAIN::GetMsgText(507);
     failureTitle_ = QTNMAIN::GetMsgText(435);
@@ -138,13 +140,13 @@ void CalcSheetWindow::Load() {
 
 void CalcSheetWindow::LoadSteps() {
   const int kind = QTNMAIN::gMechKind;
-  automatic_ = QTNMAIN::gPrjManager && QTNMAIN::gPrjManager->User().MachOutPowerAuto();
+  automatic_ = catalog::User() && catalog::User()->MachOutPowerAuto();
   const std::array<int32_t, 4> cautions = CautionNumbers(kind, automatic_);
   for (std::size_t k = 0; k < 4; ++k)
     cautions_[k] = cautions[k] != 0 ? rt::Trim(Text(cautions[k])) : std::string();
 
   lines_.clear();
-  const std::string language = QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->Language() : "";
+  const std::string language = app::Project() ? app::Project()->Language() : "";
   for (int32_t n : HeaderNumbers(kind, OnMultiAxisLine(kind), language)) lines_.push_back(Text(n));
 
   mMarkShown = 0;
@@ -184,7 +186,7 @@ bool CalcSheetWindow::FileOutput(platform::WindowRef owner) {
   if (!ComDialogs::ShowSaveChecked(owner, dialog, ".TXT")) return false;
 
   SheetExport sheet;
-  sheet.title = QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->User().PriTitle() : std::string();
+  sheet.title = catalog::User() ? catalog::User()->PriTitle() : std::string();
   sheet.grid = &grid_;
   sheet.cautions = cautions_;
   sheet.lines = lines_;
@@ -192,8 +194,7 @@ bool CalcSheetWindow::FileOutput(platform::WindowRef owner) {
   // half written.
   const int rc = rt::ReplaceFileSafely(dialog.FileName, ExportText(sheet));
   if (rc != 0) {
-    if (QTNMAIN::gPrjManager)
-      QTNMAIN::gPrjManager->ErrorFileMessage(owner, static_cast<int16_t>(rc), dialog.FileName);
+    app::ErrorFileMessage(owner, static_cast<int16_t>(rc), dialog.FileName);
     return false;
   }
   mLastFileName = dialog.FileName;

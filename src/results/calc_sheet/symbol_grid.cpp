@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/prj_manager.h"
 #include "calc/state/calc_context.h"
 #include "data/catalog_globals.h"
 #include "data/code_tables.h"

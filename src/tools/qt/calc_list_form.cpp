@@ -9,6 +9,7 @@
 #include "platform/qt/qt_user_interface.h"
 #include "runtime/text.h"
 #include "services/globals.h"
+#include "services/lang_texts.h"
 #include "tools/inertia_calc_list.h"
 
 namespace tools {
@@ -61,8 +62,8 @@ void frmINACAL::InitForm() {
   lstCAL->clear();
   for (const std::string& line : InertiaCalcViewLines("")) lstCAL->addItem(platform::ToQ(line));
   if (!m) return;
-  setWindowTitle(platform::ToQ(m->Langs(1051)));
-  lblCAL->setText(platform::ToQ(m->Langs(1052)));
+  setWindowTitle(platform::ToQ(app::Text(1051)));
+  lblCAL->setText(platform::ToQ(app::Text(1052)));
   app::SetButtonCaption(*m, cmdQUIT, 1053, "60048", "");
 }
 

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "app/prj_manager.h"
 #include "calc/load/calc_inputs.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/pattern_state.h"

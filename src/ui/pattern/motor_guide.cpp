@@ -3,19 +3,21 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/prj_manager.h"
 #include "calc/load/travel_speed.h"
 #include "calc/runs/series_check.h"
 #include "data/catalog_files.h"
 #include "data/catalog_globals.h"
 #include "data/catalog_names.h"
+#include "data/catalogs.h"
 #include "data/mech_record.h"
+#include "data/mot_master.h"
 #include "data/setup_state.h"
 #include "runtime/colour.h"
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
 #include "services/globals.h"
 #include "services/lang_texts.h"
+#include "services/project.h"
 #include "ui/pattern/editor_messages.h"
 
 namespace editors {
@@ -41,8 +43,8 @@ void LoadMotor(EditorForm form, bool lastRow, std::string& readError) {
       ShowEditorError(13);
       return;
     }
-    if (!QTNMAIN::gPrjManager) return;
-    CMotMaster& index = QTNMAIN::gPrjManager->MotIndex();
+    if (!catalog::MotIndex()) return;
+    CMotMaster& index = *catalog::MotIndex();
     bool found = false;
     for (int16_t n = 0; n < index.count() && !found; ++n) {
       index.GetMotIndxData(n);
@@ -95,8 +97,8 @@ std::string GuideLineText(EditorForm form) {
 
 void GuideMesSet(EditorForm form) {
   const std::string line = GuideLineText(form);
-  if (line.empty() || !QTNMAIN::gPrjManager) return;
-  QTNMAIN::gPrjManager->SetStatusBar(line, rt::RGB(0, 0, 255));
+  if (line.empty()) return;
+  app::SetStatusBar(line, rt::RGB(0, 0, 255));
 }
 
 void FileReadAuto(EditorForm form, std::string& readError) {

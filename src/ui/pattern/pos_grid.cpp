@@ -1,8 +1,8 @@
 #include "ui/pattern/pos_grid.h"
 
-#include "app/prj_manager.h"
 #include "runtime/fault.h"
 #include "services/globals.h"
+#include "services/project.h"
 #include "ui/pattern/editor_messages.h"
 
 namespace editors {
@@ -95,7 +95,7 @@ void PosGrid::RequestClearGraph() {
 }
 
 void PosGrid::ShowStatus(const std::string& text, rt::Colour back) {
-  if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar(text, back);
+  app::SetStatusBar(text, back);
   GridRequest r;
   r.kind = GridRequest::Kind::Status;
   r.text = text;

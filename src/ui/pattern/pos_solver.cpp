@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "app/prj_manager.h"
 #include "calc/load/travel_speed.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/pattern_state.h"

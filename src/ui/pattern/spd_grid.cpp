@@ -1,7 +1,7 @@
 #include "ui/pattern/spd_grid.h"
 
-#include "app/prj_manager.h"
 #include "services/globals.h"
+#include "services/project.h"
 #include "ui/pattern/editor_messages.h"
 
 namespace editors {
@@ -80,7 +80,7 @@ void SpdGrid::RequestClearGraph() {
 }
 
 void SpdGrid::ShowStatus(const std::string& text, rt::Colour back) {
-  if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar(text, back);
+  app::SetStatusBar(text, back);
   Push({SpdRequest::Kind::Status, {}, text, back});
 }
 

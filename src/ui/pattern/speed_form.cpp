@@ -4,7 +4,6 @@
 #include "ui/pattern/speed_form.h"
 #include "ui/pattern/speed_form_detail.h"
 
-#include "app/prj_manager.h"
 #include "calc/load/calc_inputs.h"
 #include "calc/load/speed_split.h"
 #include "calc/state/calc_context.h"

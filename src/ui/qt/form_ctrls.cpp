@@ -6,7 +6,6 @@
 #include <QScreen>
 #include <memory>
 
-#include "app/prj_manager.h"
 #include "app/qt/load_check_form.h"
 #include "app/qt/splash_form.h"
 #include "app/qt/title_form.h"
@@ -23,6 +22,7 @@
 #include "services/com_dialogs.h"
 #include "services/globals.h"
 #include "services/lang_texts.h"
+#include "services/project.h"
 #include "tools/qt/calc_list_form.h"
 #include "tools/qt/coef_picker_form.h"
 #include "tools/qt/coupling_form.h"
@@ -45,7 +45,7 @@ namespace {
 std::unique_ptr<app::frmINITS> g_splash;
 
 void ClearStatusBar() {
-  if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetStatusBar("", rt::kSysButtonFace);
+  app::SetStatusBar("", rt::kSysButtonFace);
 }
 
 // Loads a pattern editor, shows it modally over `owner` and returns what its

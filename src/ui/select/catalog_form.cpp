@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
-#include "app/prj_manager.h"
+#include "data/amp_master.h"
+#include "data/catalogs.h"
+#include "data/mot_master.h"
 #include "runtime/colour.h"
 #include "runtime/text.h"
 #include "services/globals.h"
 #include "services/lang_texts.h"
+#include "services/project.h"
 
 namespace uiselect {
 namespace {
@@ -21,10 +24,6 @@ constexpr int32_t kGearWidth = 1600;
 constexpr int32_t kModelWidth = 1800;
 constexpr int32_t kNarrowModelWidth = 1650;
 constexpr int32_t kLinearAmpRowHeight = 620;
-
-CPrjManager* Manager() {
-  return QTNMAIN::gPrjManager;
-}
 
 bool LinearKind() {
   return QTNMAIN::gMechKind == 11;
@@ -72,8 +71,9 @@ void CatalogForm::InitControls() {
   gridCAT.Clear();
   mCatalogMarks = {Text(1413), Text(1414), Text(1415)};
 
-  const int16_t types =
-      Manager() ? Manager()->MotIndex().SetMoterCatalogList(view_.SeriesList(), "") : int16_t{0};
+  const int16_t types = catalog::MotIndex()
+                            ? catalog::MotIndex()->SetMoterCatalogList(view_.SeriesList(), "")
+                            : int16_t{0};
   const bool any = types > 0;
   view_.SetSeriesListUsable(any);
   gridCAT.SetEnabled(any);
@@ -89,11 +89,11 @@ void CatalogForm::Activate() {
   mFirstActivate = false;
   view_.CentreOnOwner();
   if (LinearKind()) view_.SetViewEnabled(CatalogFormView::kGearView, false);
-  if (Manager()) Manager()->SetStatusBar(Text(3112), rt::RGB(0, 0, 255));
+  app::SetStatusBar(Text(3112), rt::RGB(0, 0, 255));
 }
 
 void CatalogForm::Unload() {
-  if (Manager()) Manager()->SetStatusBar("", rt::kSysButtonFace);
+  app::SetStatusBar("", rt::kSysButtonFace);
 }
 
 void CatalogForm::SeriesClicked() {
@@ -121,7 +121,7 @@ void CatalogForm::BuildView() {
 }
 
 void CatalogForm::BuildGearView() {
-  CMotMaster& mot = Manager()->MotIndex();
+  CMotMaster& mot = *catalog::MotIndex();
   view_.SetNoteVisible(false);
   view_.SetSeriesListUsable(false);
   // The window is named after the catalog it shows.
@@ -159,7 +159,7 @@ void CatalogForm::BuildGearView() {
 }
 
 void CatalogForm::BuildMotorView() {
-  CMotMaster& mot = Manager()->MotIndex();
+  CMotMaster& mot = *catalog::MotIndex();
   view_.SetSeriesListUsable(true);
   view_.SetCaption(Text(1391));
   view_.SetTitle(Text(1391));
@@ -220,7 +220,7 @@ void CatalogForm::BuildMotorView() {
 
 void CatalogForm::SetCatalogRowTitles(std::array<std::string, 27>& titles,
                                       const std::string& seriesName, std::string& vrName) {
-  const CAmpMaster& amp = Manager()->AmpIndex();
+  const CAmpMaster& amp = *catalog::AmpIndex();
   const std::string driving = amp.MotSerchAmp(seriesName);
   std::string A = driving;
   vrName = amp.GetVRSeriesName();

@@ -14,6 +14,7 @@
 #include "services/com_dialogs.h"
 #include "services/globals.h"
 #include "services/lang_texts.h"
+#include "services/project.h"
 
 namespace uiselect {
 namespace {
@@ -212,7 +213,7 @@ CatalogPrintView ReadPrintView(const CatalogFormView& view) {
   CatalogPrintView v;
   v.gearView = view.SelectedView() == CatalogFormView::kGearView;
   v.linear = QTNMAIN::gMechKind == 11;
-  v.japanese = QTNMAIN::gPrjManager && QTNMAIN::gPrjManager->Language() == "JP";
+  v.japanese = app::Project() && app::Project()->Language() == "JP";
   v.title = view.Title();
   v.seriesItem = view.SeriesText(view.SeriesIndex());
   v.note = view.Note();

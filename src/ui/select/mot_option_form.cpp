@@ -4,13 +4,13 @@
 #include <exception>
 #include <vector>
 
-#include "app/prj_manager.h"
 #include "calc/state/calc_context.h"
 #include "data/amp_master.h"
 #include "data/catalog_files.h"
 #include "data/catalog_globals.h"
 #include "data/catalog_links.h"
 #include "data/catalog_names.h"
+#include "data/catalogs.h"
 #include "data/mech_record.h"
 #include "data/mot_master.h"
 #include "data/motor_options.h"
@@ -20,6 +20,7 @@
 #include "services/com_dialogs.h"
 #include "services/globals.h"
 #include "services/lang_texts.h"
+#include "services/project.h"
 #include "services/units_master.h"
 #include "ui/select/motor_option_fields.h"
 
@@ -43,11 +44,13 @@ int16_t BrakeOutputError(int16_t rpmVariant, double output) {
 
 namespace {
 
-CPrjManager& Manager() {
-  return *QTNMAIN::gPrjManager;
+// The catalogs of the running project manager; the dialog opens only while
+// there is one.
+CAmpMaster& Amp() {
+  return *catalog::AmpIndex();
 }
 CMotMaster& Mot() {
-  return Manager().MotIndex();
+  return *catalog::MotIndex();
 }
 
 bool LinearIndexLoaded() {
@@ -86,12 +89,10 @@ int16_t MotOptionForm::SelectMotIndex() {
 }
 
 void MotOptionForm::Preset(const SeriesSelection& s) {
-  CPrjManager& pm = Manager();
   MotOutPower = s.OutPower;
-  SelectAmpIndex = pm.AmpIndex().GetAmpIdToDsp(s.AmpId);
-  const int16_t motPos = pm.MotIndex().GetMotIdToDsp(s.MotId);
-  if (FormCtrls::gOptionDialogPositions.SelectMotIndex != motPos)
-    pm.MotIndex().ClearLastMotOption();
+  SelectAmpIndex = Amp().GetAmpIdToDsp(s.AmpId);
+  const int16_t motPos = Mot().GetMotIdToDsp(s.MotId);
+  if (FormCtrls::gOptionDialogPositions.SelectMotIndex != motPos) Mot().ClearLastMotOption();
   FormCtrls::gOptionDialogPositions.SelectMotIndex = motPos;
   OptionsFrom(s, *this);
 }
@@ -155,7 +156,7 @@ void MotOptionForm::InitControls() {
 
 std::string MotOptionForm::AmpSeriesName() {
   if (SelectAmpIndex < 0) return std::string();
-  Manager().AmpIndex().GetAmpIndxData(SelectAmpIndex);
+  Amp().GetAmpIndxData(SelectAmpIndex);
   QTNMAIN::gAmpSeries = QTNMAIN::gAmpIndexRec;
   return QTNMAIN::gAmpSeries.SeriesName;
 }
@@ -481,7 +482,8 @@ void MotOptionForm::ApplyClick() {
     if (!code.empty()) {
       code = rt::Trim(code.substr(0, code.find('(')));
       const std::size_t slash = code.find('/');
-      if (slash != std::string::npos && Manager().Units().StrtoDbl(code.substr(0, slash)) != 1 &&
+      if (slash != std::string::npos &&
+          app::Project()->Units().StrtoDbl(code.substr(0, slash)) != 1 &&
           ComDialogs::ShowMessage(
               view_.Window(), app::Text(3096),
               platform::MB_YESNO | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2,
@@ -530,7 +532,7 @@ void MotOptionForm::CancelClick() {
 void MotOptionForm::Unloaded() {
   if (unloaded_) return;
   unloaded_ = true;
-  if (resultStauts != 0 || QTNMAIN::gPrjManager == nullptr) return;
+  if (resultStauts != 0 || catalog::MotIndex() == nullptr) return;
   try {
     Mot().GetMotSeriesNameRpmD(SelectMotIndex(), QTNMAIN::gSelRpmIndexSaved, std::string());
   } catch (const std::exception&) {

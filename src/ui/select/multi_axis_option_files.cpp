@@ -2,7 +2,6 @@
 // option files and the save question.
 #include <cmath>
 
-#include "app/prj_manager.h"
 #include "data/kdf_file.h"
 #include "platform/file_dialogs.h"
 #include "runtime/colour.h"
@@ -12,6 +11,7 @@
 #include "services/com_dialogs.h"
 #include "services/comfjpn.h"
 #include "services/file_ctrls.h"
+#include "services/project.h"
 #include "services/units_master.h"
 #include "ui/select/multi_axis_option_form.h"
 
@@ -93,7 +93,7 @@ void MultiAxisOptionForm::ReadSizingFile() {
   const int16_t code =
       FileCtrls::ReadKdfFile(path, FileCtrls::HasExtension(path, ".QTN") ? 1 : 0, record);
   if (code != 0) {
-    manager_.ErrorFileMessage(Owner(), code, path);
+    project_.ErrorFileMessage(Owner(), code, path);
     return;
   }
   ImportSizingData(record, path);
@@ -118,19 +118,19 @@ void MultiAxisOptionForm::ImportSizingData(const MechRecord& record, const std::
   else
     unit = cmbAMP.items[static_cast<std::size_t>(unitPos)];
   if (!fits) {
-    manager_.ErrorMessage(Owner(), mImportErrNo, Langs(1121));
+    project_.ErrorMessage(Owner(), mImportErrNo, Langs(1121));
     return;
   }
 
-  CUnitsMaster& units = manager_.Units();
+  CUnitsMaster& units = project_.Units();
   const double energy = Stored(units.StrtoDbl(record.ResultRegen[0]), "##0.000");
   if (energy > 999.999 || energy < 0) {
-    manager_.ErrorMessage(Owner(), 2108, Langs(1121));
+    project_.ErrorMessage(Owner(), 2108, Langs(1121));
     return;
   }
   const double peak = Stored(units.StrtoDbl(FileCtrls::CutAt(record.ResultPeak[2], "%")), "##0.0");
   if (peak > 400 || peak < 0) {
-    manager_.ErrorMessage(Owner(), 2111, Langs(1121));
+    project_.ErrorMessage(Owner(), 2111, Langs(1121));
     return;
   }
 
@@ -144,7 +144,7 @@ void MultiAxisOptionForm::ImportSizingData(const MechRecord& record, const std::
         if (t.empty() || d.empty()) continue;
         double time = 0, dwell = 0;
         if (!RecordNumber(t, time) || !RecordNumber(d, dwell)) {
-          manager_.ErrorMessage(Owner(), 2109, Langs(1121));
+          project_.ErrorMessage(Owner(), 2109, Langs(1121));
           return;
         }
         cycle += time + dwell;
@@ -153,7 +153,7 @@ void MultiAxisOptionForm::ImportSizingData(const MechRecord& record, const std::
         if (t.empty()) continue;
         double time = 0;
         if (!RecordNumber(t, time)) {
-          manager_.ErrorMessage(Owner(), 2109, Langs(1121));
+          project_.ErrorMessage(Owner(), 2109, Langs(1121));
           return;
         }
         cycle += time;
@@ -164,12 +164,12 @@ void MultiAxisOptionForm::ImportSizingData(const MechRecord& record, const std::
   }
   cycle = Stored(cycle, "##0.000");
   if (!(cycle <= 999.999)) {
-    manager_.ErrorMessage(Owner(), 2109, Langs(1121));
+    project_.ErrorMessage(Owner(), 2109, Langs(1121));
     return;
   }
   // A row without a cycle time would divide the unit's cycle by zero.
   if (cycle <= 0) {
-    manager_.ErrorMessage(Owner(), 2104, Langs(1121));
+    project_.ErrorMessage(Owner(), 2104, Langs(1121));
     return;
   }
 
@@ -198,11 +198,11 @@ void MultiAxisOptionForm::OpenOptionFile() {
   HeldSelections held;
   const int16_t code = FileCtrls::ReadQsoFile(path, read, &held);
   if (code == -12) {
-    manager_.ErrorMessage(Owner(), 2251, Langs(1121));
+    project_.ErrorMessage(Owner(), 2251, Langs(1121));
     return;
   }
   if (code != 0) {
-    manager_.ErrorFileMessage(Owner(), code, path);
+    project_.ErrorFileMessage(Owner(), code, path);
     return;
   }
   // Rows the editor could never have stored (no cycle time, a group that is
@@ -258,7 +258,7 @@ bool MultiAxisOptionForm::SaveOptionFile() {
   mOption = AsSaved();
   const int16_t code = FileCtrls::WriteQsoFile(dialog.FileName, mOption);
   if (code != 0) {
-    manager_.ErrorFileMessage(Owner(), code, dialog.FileName);
+    project_.ErrorFileMessage(Owner(), code, dialog.FileName);
     return false;
   }
   mFileName = dialog.FileName;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/prj_manager.h"
 #include "data/amp_master.h"
 #include "data/catalog_files.h"
+#include "data/catalogs.h"
 #include "data/kdf_file.h"
 #include "platform/file_dialogs.h"
 #include "runtime/colour.h"
@@ -15,6 +15,7 @@
 #include "services/file_ctrls.h"
 #include "services/globals.h"
 #include "services/lang_texts.h"
+#include "services/project.h"
 #include "services/units_master.h"
 
 namespace uiselect {
@@ -100,15 +101,15 @@ int32_t ComboModel::ListIndexOf(const std::string& text) const {
 
 // ----------------------------------------------------------------- set-up
 
-MultiAxisOptionForm::MultiAxisOptionForm(CPrjManager& manager, MultiAxisOptionView& view)
-    : manager_(manager), view_(view) {}
+MultiAxisOptionForm::MultiAxisOptionForm(app::ProjectPort& project, MultiAxisOptionView& view)
+    : project_(project), view_(view) {}
 
 std::string MultiAxisOptionForm::Langs(int32_t n) const {
-  return manager_.Langs(n);
+  return project_.Langs(n);
 }
 
 void MultiAxisOptionForm::StatusText(const std::string& text) {
-  manager_.SetStatusBar(text, text.empty() ? rt::kSysButtonFace : rt::kLightRed);
+  project_.SetStatusBar(text, text.empty() ? rt::kSysButtonFace : rt::kLightRed);
 }
 
 void MultiAxisOptionForm::Load() {
@@ -212,8 +213,8 @@ std::string MultiAxisOptionForm::DrvUnitFile(int16_t supplySel) const {
 
 // Step 9 of the set-up; false when the lists must stay empty.
 bool MultiAxisOptionForm::LoadCatalogData() {
-  CAmpMaster& amps = manager_.AmpIndex();
-  const std::string folder = manager_.DataPath();
+  CAmpMaster& amps = *catalog::AmpIndex();
+  const std::string folder = project_.DataPath();
   const LineSetup s = SetupOf(line_, dc_);
   if (line_ == AxisLine::V5M) {
     if (!amps.InitQSV5M()) return false;
@@ -243,7 +244,7 @@ bool MultiAxisOptionForm::LoadCatalogData() {
 }
 
 void MultiAxisOptionForm::FillLists() {
-  CAmpMaster& amps = manager_.AmpIndex();
+  CAmpMaster& amps = *catalog::AmpIndex();
   cmbMOTA.Clear();
   cmbAMP.Clear();
   if (amps.SetQSV5MMotorList(cmbMOTA) > 0 && cmbMOTA.ListCount() > 0) cmbMOTA.SetListIndex(0);
@@ -257,7 +258,7 @@ void MultiAxisOptionForm::Activate() {
   ResetEditFields();
   cmbJIKU_Click(cmbJIKU.ListIndex());
   view_.CentreOnOwner();
-  manager_.SetStatusBar(Langs(dc_ ? 2262 : 2107), rt::QBColor(9));
+  project_.SetStatusBar(Langs(dc_ ? 2262 : 2107), rt::QBColor(9));
   if (dc_) cmbPwrSp_Click(setSelectItem(mOption.SupplySel));
   // The new window's empty table is what closing without a change keeps.
   KeepAsSaved();
@@ -459,13 +460,13 @@ bool MultiAxisOptionForm::CheckNumberInput(OptionField field, int32_t errNo, dou
   *text = rt::Trim(*text);
   int32_t shown = 0;
   if (rt::IsNumeric(*text)) {
-    value = manager_.Units().StrtoDbl(*text);
+    value = project_.Units().StrtoDbl(*text);
     if (std::isfinite(value) && min <= value && value <= max) return true;
     shown = errNo;
   } else {
     shown = 2002;
   }
-  manager_.ErrorMessage(Owner(), shown, Langs(1121));
+  project_.ErrorMessage(Owner(), shown, Langs(1121));
   view_.SetFocus(field);
   return false;
 }
@@ -512,10 +513,10 @@ void MultiAxisOptionForm::cmdINDAT_Click() {
   // The list leaves out motors that no unit serves: the line's motor entry
   // is the item's data, not its position.
   const bool fits = cmbAMP.ListIndex() >= 0 && motor >= 0 &&
-                    manager_.AmpIndex().IsQSV5MMotDrvUnit(
+                    catalog::AmpIndex()->IsQSV5MMotDrvUnit(
                         static_cast<int16_t>(cmbMOTA.ItemData(motor)), cmbAMP.Text());
   if (!fits) {
-    manager_.ErrorMessage(Owner(), line_ == AxisLine::V5M ? 2106 : 2252, Langs(1121));
+    project_.ErrorMessage(Owner(), line_ == AxisLine::V5M ? 2106 : 2252, Langs(1121));
     view_.SetFocus(OptionField::cmbMOTA);
     return;
   }
@@ -603,10 +604,10 @@ void MultiAxisOptionForm::ChangeSupplyVoltage(const std::string& fileName, int16
   }
   for (int16_t i = 0; i < kRows; ++i) EmptyRow(i);
   RefreshAxisTable();
-  manager_.AmpIndex().InitMultiAxisAmp(rt::Trim(cmbJIKU.Text()), supplySel);
+  catalog::AmpIndex()->InitMultiAxisAmp(rt::Trim(cmbJIKU.Text()), supplySel);
   SetEditorDefaults();
   FillLists();
-  const int16_t units = FileCtrls::ReadAmpDataFile(manager_.DataPath() + fileName, mDrvUnits);
+  const int16_t units = FileCtrls::ReadAmpDataFile(project_.DataPath() + fileName, mDrvUnits);
   mDrvUnits.resize(static_cast<std::size_t>(std::max<int16_t>(units, 0)));
   mLastDrvUnit = static_cast<int16_t>(units - 1);
 }
@@ -622,7 +623,7 @@ std::string MultiAxisOptionForm::RowName(int16_t row) const {
 void MultiAxisOptionForm::ShowRowError(int32_t textNo, int16_t row, const std::string& motor) {
   std::string text = Langs(textNo);
   if (row >= 0) text += " (" + RowName(row) + (motor.empty() ? "" : ": " + motor) + ")";
-  manager_.SetStatusBar(text, rt::kLightRed);
+  project_.SetStatusBar(text, rt::kLightRed);
 }
 
 void MultiAxisOptionForm::cmdKAICAL_Click() {
@@ -644,14 +645,14 @@ void MultiAxisOptionForm::cmdKAICAL_Click() {
   in.dcModel = dc_;
   in.supplySel = mOption.SupplySel;
   in.limitVolt = mLimitVolt;
-  in.supplyVoltage = manager_.Units().StrtoDbl(mOption.SupplyVoltage);
+  in.supplyVoltage = project_.Units().StrtoDbl(mOption.SupplyVoltage);
   in.lastRow = mLastRow;
   for (int16_t i = 0; i < kRows; ++i) in.rows[static_cast<std::size_t>(i)] = RowOf(i);
   // The line's file holds its rotary units; the linear units that the
   // multi-axis data adds are looked up there too, so that a linear axis
   // counts with its own unit's capacitance.
   in.drvUnits = mDrvUnits;
-  const CAmpMaster& amps = manager_.AmpIndex();
+  const CAmpMaster& amps = *catalog::AmpIndex();
   for (int16_t u = 0; u < amps.QsDrvUnitCount(); ++u) {
     const CombRecord& unit = amps.QsDrvUnits()[static_cast<std::size_t>(u)];
     const bool listed = std::any_of(in.drvUnits.begin(), in.drvUnits.end(),
@@ -659,7 +660,7 @@ void MultiAxisOptionForm::cmdKAICAL_Click() {
     if (!listed && line_ != AxisLine::V5M) in.drvUnits.push_back(unit);
   }
   in.options = mOptions;
-  const std::string folder = manager_.DataPath();
+  const std::string folder = project_.DataPath();
   const MotorSource motors = [&folder](const MotorFile& file, std::vector<MotorRecord>& rows) {
     // A file is read in its own layout; one without a kind of its own in the
     // current machine's.
@@ -676,10 +677,10 @@ void MultiAxisOptionForm::cmdKAICAL_Click() {
       ComDialogs::ShowMessage(Owner(), Langs(3117), platform::MB_OK, Langs(3037));
       return;
     case RegenStop::NoRows:
-      manager_.ErrorMessage(Owner(), 2004, Langs(1121));
+      project_.ErrorMessage(Owner(), 2004, Langs(1121));
       return;
     case RegenStop::FileError:
-      manager_.ErrorFileMessage(Owner(), r.fileCode);
+      project_.ErrorFileMessage(Owner(), r.fileCode);
       return;
     default:
       ShowRowError(RegenStopText(r.stop), r.row,
@@ -743,7 +744,7 @@ bool MultiAxisOptionForm::QueryUnload() {
 }
 
 void MultiAxisOptionForm::Unload(bool visible) {
-  if (visible) manager_.AmpIndex().ClearQSV5M();
+  if (visible) catalog::AmpIndex()->ClearQSV5M();
 }
 
 }  // namespace uiselect

@@ -17,7 +17,9 @@
 #include "platform/message_box.h"
 #include "ui/select/multi_axis_regen.h"
 
-class CPrjManager;
+namespace app {
+class ProjectPort;
+}
 
 namespace uiselect {
 
@@ -94,7 +96,7 @@ struct OptionButton {
 
 class MultiAxisOptionForm {
  public:
-  MultiAxisOptionForm(CPrjManager& manager, MultiAxisOptionView& view);
+  MultiAxisOptionForm(app::ProjectPort& project, MultiAxisOptionView& view);
 
   // The load handler: reset and set-up for gOptionToolMode/gOptionToolIndex.
   void Load();
@@ -217,7 +219,7 @@ class MultiAxisOptionForm {
   std::string DrvUnitFile(int16_t supplySel) const;
   platform::WindowRef Owner() { return view_.Window(); }
 
-  CPrjManager& manager_;
+  app::ProjectPort& project_;
   MultiAxisOptionView& view_;
   AxisLine line_ = AxisLine::V5M;
   bool dc_ = false;

@@ -116,7 +116,7 @@ void MultiAxisOptionForm::PrintResult() {
   view_.LetPendingPaint();
   platform::JobResult result = platform::JobResult::Failed;
   try {
-    manager_.SetPrinterFont(false);
+    if (QTNMAIN::gPrjManager) QTNMAIN::gPrjManager->SetPrinterFont(false);
     result = platform::Printing().RunJob(captions.window, [this](platform::PageCanvas& canvas) {
       printing::Page page(canvas);
       FillOptionPage(page, *this);

@@ -2,10 +2,10 @@
 
 #include <exception>
 
-#include "app/prj_manager.h"
 #include "data/amp_master.h"
 #include "data/catalog_globals.h"
 #include "data/catalog_links.h"
+#include "data/catalogs.h"
 #include "data/mech_record.h"
 #include "data/mot_master.h"
 #include "data/motor_options.h"
@@ -13,13 +13,19 @@
 #include "services/com_dialogs.h"
 #include "services/globals.h"
 #include "services/lang_texts.h"
+#include "services/project.h"
 #include "ui/select/motor_option_fields.h"
 
 namespace uiselect {
 namespace {
 
-CPrjManager& Manager() {
-  return *QTNMAIN::gPrjManager;
+// The catalogs of the running project manager; the dialog opens only while
+// there is one.
+CAmpMaster& Amp() {
+  return *catalog::AmpIndex();
+}
+CMotMaster& Mot() {
+  return *catalog::MotIndex();
 }
 
 }  // namespace
@@ -92,9 +98,8 @@ void SeriesSelectForm::InitControls() {
 }
 
 void SeriesSelectForm::InitSelectList() {
-  CPrjManager& pm = Manager();
-  CAmpMaster& amp = pm.AmpIndex();
-  CMotMaster& mot = pm.MotIndex();
+  CAmpMaster& amp = Amp();
+  CMotMaster& mot = Mot();
   const bool motor = MotorSelectMode != 0;
   QTNMAIN::gSelectable.assign(static_cast<std::size_t>(motor ? mot.count() : amp.count()), false);
   if (motor)
@@ -110,9 +115,8 @@ void SeriesSelectForm::InitSelectList() {
 }
 
 void SeriesSelectForm::ShowPage() {
-  CPrjManager& pm = Manager();
-  CAmpMaster& amp = pm.AmpIndex();
-  CMotMaster& mot = pm.MotIndex();
+  CAmpMaster& amp = Amp();
+  CMotMaster& mot = Mot();
   const bool motor = MotorSelectMode != 0;
   const int16_t a = QTNMAIN::IdToDisplayIndex(initialSelection_);
   view_.SetPageLabel(std::to_string(pageTop_) + " / " + std::to_string(seriesCount_));
@@ -181,7 +185,7 @@ void SeriesSelectForm::ImageClick(int k) {
     else
       ChooseAmp(static_cast<int16_t>(p));
   } catch (const std::exception&) {
-    Manager().SetStatusBar("", rt::kSysButtonFace);
+    app::SetStatusBar("", rt::kSysButtonFace);
     platform::Ui().SetBusyCursor(false);
     ComDialogs::ShowMessage(view_.Window(), QTNMAIN::GetMsgText(507),
                             platform::MB_OK | platform::MB_ICONINFORMATION,
@@ -197,7 +201,7 @@ void SeriesSelectForm::SetRecordTorqueUp(int16_t value) {
 }
 
 void SeriesSelectForm::ChooseMotor(int16_t p, int k) {
-  CMotMaster& mot = Manager().MotIndex();
+  CMotMaster& mot = Mot();
   mot.ListIndex(p);
   int16_t id = mot.ListIndex();
   // Another series starts without torque-up data; the series' files are then
@@ -229,7 +233,7 @@ void SeriesSelectForm::ChooseMotor(int16_t p, int k) {
 }
 
 void SeriesSelectForm::ChooseAmp(int16_t p) {
-  CAmpMaster& amp = Manager().AmpIndex();
+  CAmpMaster& amp = Amp();
   amp.ListIndex(p);
   const int16_t id = amp.ListIndex();
   if (id < 0) {
@@ -273,8 +277,8 @@ void SeriesSelectForm::Unloaded() {
   if (resultStauts == 0 && keptTorqueUp_) {
     if (MechRecord* r = QTNMAIN::CurrentRecord()) r->TorqueUp = *keptTorqueUp_;
   }
-  if (CPrjManager* pm = QTNMAIN::gPrjManager) {
-    CMotMaster& mot = pm->MotIndex();
+  if (CMotMaster* index = catalog::MotIndex()) {
+    CMotMaster& mot = *index;
     for (int16_t i = 0; i < 5; ++i)
       mot.LastMotOption(i, QTNMAIN::gLastMotOptionSave[static_cast<std::size_t>(i)]);
   }

@@ -12,6 +12,7 @@
 #include "app/prj_manager.h"
 #include "app/qt/prj_widgets.h"
 #include "services/globals.h"
+#include "services/project.h"
 
 namespace patternqt {
 
@@ -116,7 +117,7 @@ void frmPATERN::Activated() {
   if (!model_.Activate()) return;
   if (ownerForm) app::ShowMoveWindow(ownerForm, this, 0);
   const std::string path =
-      QTNMAIN::gPrjManager ? QTNMAIN::gPrjManager->DataPath() + "PATTERN.BMP" : std::string();
+      app::Project() ? app::Project()->DataPath() + "PATTERN.BMP" : std::string();
   QPixmap picture;
   if (!path.empty() && picture.load(Q(path))) pnlVIEW->setPixmap(picture);
   TakeFocus();

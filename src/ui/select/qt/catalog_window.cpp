@@ -12,6 +12,7 @@
 #include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
 #include "services/globals.h"
+#include "services/project.h"
 #include "ui/select/catalog_print.h"
 
 namespace uiselect {
@@ -105,7 +106,7 @@ frmCATL::frmCATL(QWidget* parent)
   cmbMOTAS->setGeometry(336, 3, 200, 24);
   cmdPRINT->setGeometry(544, 1, kButtonWidth, kButtonHeight);
   cmdCLOSE->setGeometry(650, 1, kButtonWidth, kButtonHeight);
-  lblStatus->move(QTNMAIN::gPrjManager && QTNMAIN::gPrjManager->Language() == "US" ? 4 : 10, 0);
+  lblStatus->move(app::Project() && app::Project()->Language() == "US" ? 4 : 10, 0);
 
   connect(cmbMOTAS, &QComboBox::activated, this, [this] { logic.SeriesClicked(); });
   for (QRadioButton* b : optVIEWMODE)

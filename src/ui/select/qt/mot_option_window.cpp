@@ -6,6 +6,7 @@
 #include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
 #include "services/globals.h"
+#include "services/lang_texts.h"
 
 namespace uiselect {
 namespace {
@@ -93,7 +94,7 @@ void frmMTOPTION::SetButtonCaption(Button button, int32_t textNo, const std::str
   if (!QTNMAIN::gPrjManager) return;
   // The caption stays beside the picture: the two buttons read as words.
   app::SetButtonCaption(*QTNMAIN::gPrjManager, b, textNo, picture, "");
-  if (!b->icon().isNull()) b->setText(platform::ToQ(QTNMAIN::gPrjManager->Langs(textNo)));
+  if (!b->icon().isNull()) b->setText(platform::ToQ(app::Text(textNo)));
 }
 
 controls::ComboPort& frmMTOPTION::List(int n) {

@@ -13,6 +13,7 @@
 #include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
 #include "services/globals.h"
+#include "services/project.h"
 
 namespace uiselect {
 namespace {
@@ -74,7 +75,7 @@ void SetEdit(QLineEdit* edit, const std::string& text) {
 
 }  // namespace
 
-frmV5MOP::frmV5MOP(QWidget* parent) : OwnedDialog(parent), logic(*QTNMAIN::gPrjManager, *this) {
+frmV5MOP::frmV5MOP(QWidget* parent) : OwnedDialog(parent), logic(*app::Project(), *this) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::CustomizeWindowHint);
   setObjectName(QStringLiteral("frmV5MOP"));
