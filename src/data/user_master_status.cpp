@@ -11,6 +11,7 @@
 #include "data/mech_record.h"
 #include "data/mot_master.h"
 #include "data/motor_options.h"
+#include "data/series_selection_current.h"
 #include "data/setup_state.h"
 #include "data/user_master.h"
 #include "runtime/codes.h"
@@ -20,7 +21,6 @@
 #include "services/globals.h"
 #include "services/lang_texts.h"
 #include "services/main_window_port.h"
-#include "services/series_exchange.h"
 
 namespace {
 

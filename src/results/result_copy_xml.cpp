@@ -7,13 +7,13 @@
 #include "data/catalog_globals.h"
 #include "data/catalogs.h"
 #include "data/mot_master.h"
+#include "data/series_selection_current.h"
 #include "platform/clipboard.h"
 #include "platform/xml_document.h"
 #include "runtime/text.h"
 #include "services/com_dialogs.h"
 #include "services/globals.h"
 #include "services/lang_texts.h"
-#include "services/series_exchange.h"
 
 namespace QTNMAIN {
 

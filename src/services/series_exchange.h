@@ -65,20 +65,3 @@ int16_t FindComboItem(const std::vector<std::string>& items, int16_t comboIndex,
                       const std::string& text);
 
 }  // namespace FormCtrls
-
-namespace FormCtrls {
-
-// The display positions last handed to the motor option dialog by
-// GetSeriesSelection; the dialog reads them when it loads.
-extern OptionDialogPositions gOptionDialogPositions;
-void ResetOptionDialogPositions();
-
-// Fills the selection from the current machine record with the project
-// manager's catalogs; False, with the selection untouched, while no mechanism
-// kind is current.
-bool GetSeriesSelection(double OutPower, SeriesSelection& selection);
-// Writes a confirmed selection into the current machine record and hands its
-// output back; False, changing nothing, while no mechanism kind is current.
-bool SetSeriesSelection(SeriesSelection& selection, double& OutPower);
-
-}  // namespace FormCtrls

@@ -14,6 +14,7 @@
 #include "data/mech_record.h"
 #include "data/mot_master.h"
 #include "data/motor_options.h"
+#include "data/series_selection_current.h"
 #include "data/setup_state.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"

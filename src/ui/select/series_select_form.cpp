@@ -9,6 +9,7 @@
 #include "data/mech_record.h"
 #include "data/mot_master.h"
 #include "data/motor_options.h"
+#include "data/series_selection_current.h"
 #include "runtime/text.h"
 #include "services/com_dialogs.h"
 #include "services/globals.h"

@@ -7,6 +7,7 @@
 
 #include "data/catalog_files.h"
 #include "data/catalog_names.h"
+#include "data/series_selection_current.h"
 #include "select_env.h"
 #include "services/lang_texts.h"
 #include "support/fake_grid.h"

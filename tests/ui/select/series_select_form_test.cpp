@@ -9,6 +9,7 @@
 
 #include "data/catalog_globals.h"
 #include "data/catalog_links.h"
+#include "data/series_selection_current.h"
 #include "select_env.h"
 #include "services/lang_texts.h"
 #include "ui/select/series_select_form.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/mech_record.h"
-#include "services/series_exchange.h"
+#include "data/series_selection_current.h"
 #include "support/units_env.h"
 
 namespace {

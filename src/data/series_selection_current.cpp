@@ -1,9 +1,12 @@
 // The series choice of the current machine record, as the status texts, the
 // gear-ratio check and the selection dialogs take it.
-#include "app/prj_manager.h"
+#include "data/series_selection_current.h"
+
+#include "data/amp_master.h"
+#include "data/catalogs.h"
 #include "data/mech_record.h"
+#include "data/mot_master.h"
 #include "services/globals.h"
-#include "services/series_exchange.h"
 
 namespace FormCtrls {
 
@@ -41,13 +44,14 @@ bool GetSeriesSelection(double OutPower, SeriesSelection& selection) {
   MechRecord* r = SelectableRecord();
   if (!r) return false;
   SeriesLookups lookups;
-  if (CPrjManager* pm = QTNMAIN::gPrjManager) {
-    CAmpMaster& amp = pm->AmpIndex();
-    CMotMaster& mot = pm->MotIndex();
-    lookups.ChkAmpIdIn = [&amp](int16_t id) { return amp.ChkAmpIdIn(id); };
-    lookups.GetAmpIdToDsp = [&amp](int16_t id) { return amp.GetAmpIdToDsp(id); };
-    lookups.ChkMotIdIn = [&mot](int16_t id) { return mot.ChkMotIdIn(id); };
-    lookups.GetMotIdToDsp = [&mot](int16_t id) { return mot.GetMotIdToDsp(id); };
+  // The project manager's catalogs, as it installs them when it is built.
+  if (CAmpMaster* amp = catalog::AmpIndex()) {
+    lookups.ChkAmpIdIn = [amp](int16_t id) { return amp->ChkAmpIdIn(id); };
+    lookups.GetAmpIdToDsp = [amp](int16_t id) { return amp->GetAmpIdToDsp(id); };
+  }
+  if (CMotMaster* mot = catalog::MotIndex()) {
+    lookups.ChkMotIdIn = [mot](int16_t id) { return mot->ChkMotIdIn(id); };
+    lookups.GetMotIdToDsp = [mot](int16_t id) { return mot->GetMotIdToDsp(id); };
   }
   SelectionFromRecord(CodesOf(*r), OutPower, selection, lookups, gOptionDialogPositions);
   return true;
