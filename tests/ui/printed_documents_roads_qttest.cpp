@@ -23,7 +23,7 @@
 #include "print/page_graph.h"
 #include "print/qt/frm_print.h"
 #include "runtime/text.h"
-#include "support/main_window_env_qt.h"
+#include "support/main_window_road_qt.h"
 #include "support/paper_preview_qt.h"
 #include "support/report_pages_qt.h"
 #include "support/screenshots_qt.h"
@@ -56,60 +56,8 @@ std::vector<std::string> PageWith(const std::vector<std::vector<std::string>>& p
   return {};
 }
 
-class PrintedDocuments : public testing_support::MainWindowTest {
+class PrintedDocuments : public testing_support::MainWindowRoad {
  protected:
-  // As the program starts: the graph module draws the printed graphs.
-  frmMAIN& Start() {
-    printing::InstallPrintGraph();
-    window = std::make_unique<frmMAIN>(FormCtrls::WindowLaunchers(0),
-                                       testing_support::ManagerOn(KALVE_SYSDATA));
-    window->show();
-    window->Activate();
-    EXPECT_TRUE(testing_support::ShowActive(window.get()));
-    return *window;
-  }
-  frmMAIN& W() { return *window; }
-  MechRecord& Rec() { return QTNMAIN::gMechData[static_cast<std::size_t>(QTNMAIN::gMechKind)]; }
-  std::string Text(int n) { return QTNMAIN::gPrjManager->Langs(n); }
-  std::string Msg(int n) { return QTNMAIN::GetMsgText(static_cast<int16_t>(n)); }
-
-  void ChooseKind(int kind) {
-    QComboBox* kinds = W().lstMODE[0];
-    for (int i = 0; i < kinds->count(); ++i)
-      if (kinds->itemData(i).toInt() == kind) {
-        kinds->setCurrentIndex(i);
-        emit kinds->activated(i);
-        QApplication::processEvents();
-        return;
-      }
-    ADD_FAILURE() << "kind " << kind << " not offered";
-  }
-  int Row(const char* caption) {
-    for (int i = 0; i < W().lstDAT->topLevelItemCount(); ++i)
-      if (W().lstDAT->topLevelItem(i)->text(0).contains(QString::fromUtf8(caption),
-                                                        Qt::CaseInsensitive))
-        return i;
-    return -1;
-  }
-  // The user clicks a row, types the value and presses Enter.
-  void TypeValue(int row, const std::string& text) {
-    ASSERT_GE(row, 0);
-    QTreeWidgetItem* item = W().lstDAT->topLevelItem(row);
-    W().lstDAT->scrollToItem(item);
-    QTest::mouseClick(W().lstDAT->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      W().lstDAT->visualItemRect(item).center());
-    QApplication::processEvents();
-    QTest::keyClick(W().lstDAT, text[0]);
-    QApplication::processEvents();
-    QTest::keyClicks(W().txtDATSET, QString::fromStdString(text.substr(1)));
-    QTest::keyClick(W().txtDATSET, Qt::Key_Return);
-    QApplication::processEvents();
-  }
-  void Calculate() {
-    ASSERT_TRUE(W().cmdRES->isEnabled());
-    QTest::mouseClick(W().cmdRES, Qt::LeftButton);
-    QApplication::processEvents();
-  }
   // File > Print with every document ticked; the sheets checked (none
   // blank, nothing in the outer quarter inch, every text whole in its place)
   // and saved.
@@ -128,19 +76,7 @@ class PrintedDocuments : public testing_support::MainWindowTest {
     W().mnuPRIMENU->trigger();
     QApplication::processEvents();
     ASSERT_TRUE(shown);
-    QDir shots(QStringLiteral(KALVE_SCREENSHOTS));
-    const std::string stem = "road_print_" + name;
-    for (const QString& old : shots.entryList({QString::fromStdString(stem) + "_page_*.png"}))
-      shots.remove(old);
-    const auto sheets = preview.Sheets();
-    const int quarterInch = testing_support::kSheetDpi / 4;
-    for (std::size_t i = 0; i < sheets.size(); ++i) {
-      testing_support::SaveImage(sheets[i], stem + "_page_" + std::to_string(i + 1));
-      EXPECT_GT(testing_support::DarkPixels(sheets[i]), 0) << "page " << i + 1 << " is blank";
-      EXPECT_EQ(testing_support::DarkPixels(sheets[i], quarterInch), 0)
-          << "page " << i + 1 << " prints in the outer quarter inch";
-    }
-    EXPECT_EQ(preview.OutOfPlace(), std::vector<std::string>{});
+    testing_support::CheckSheets(preview, "road_print_" + name);
   }
 };
 
