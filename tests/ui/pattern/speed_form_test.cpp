@@ -18,7 +18,20 @@ using testing_support::SpeedEnv;
 
 // --- the cells ------------------------------------------------------------------------
 
-class SpeedCells : public SpeedEnv {};
+class SpeedCells : public SpeedEnv {
+ protected:
+  // A checked two-row pattern, its preview drawn.
+  void LoadCheckedPattern() {
+    MechRecord& r = Rec();
+    r.SpdStart[0] = "0.000";
+    r.SpdEnd[0] = r.SpdStart[1] = "100.000";
+    r.SpdEnd[1] = "0.000";
+    r.SpdTime[0] = r.SpdTime[1] = "1.000";
+    r.SpdPatternDone = 1;
+    form.Load();
+    form.Activate();
+  }
+};
 
 struct CellCase {
   const char* name;
@@ -152,14 +165,7 @@ TEST_F(SpeedCells, EnteringACellSelectsTheWidthOfItsUnit) {
 }
 
 TEST_F(SpeedCells, TypingAndDeleteClearTheGraphAndTheCheckedMark) {
-  MechRecord& r = Rec();
-  r.SpdStart[0] = "0.000";
-  r.SpdEnd[0] = r.SpdStart[1] = "100.000";
-  r.SpdEnd[1] = "0.000";
-  r.SpdTime[0] = r.SpdTime[1] = "1.000";
-  r.SpdPatternDone = 1;
-  form.Load();
-  form.Activate();
+  LoadCheckedPattern();
   EXPECT_TRUE(grid().GraphUnitListEnabled());
   EXPECT_FALSE(form.Graph().list.Empty());
   int ch = '5';
@@ -182,14 +188,7 @@ TEST_F(SpeedCells, TypingAndDeleteClearTheGraphAndTheCheckedMark) {
 // A text changed without a key (the middle button's paste, a drop) is an
 // edit as a typed one: the preview goes and the table is no longer checked.
 TEST_F(SpeedCells, AChangeWithoutAKeyClearsTheGraphAndTheCheckedMark) {
-  MechRecord& r = Rec();
-  r.SpdStart[0] = "0.000";
-  r.SpdEnd[0] = r.SpdStart[1] = "100.000";
-  r.SpdEnd[1] = "0.000";
-  r.SpdTime[0] = r.SpdTime[1] = "1.000";
-  r.SpdPatternDone = 1;
-  form.Load();
-  form.Activate();
+  LoadCheckedPattern();
   ASSERT_TRUE(grid().GraphUnitListEnabled());
   ASSERT_FALSE(form.Graph().list.Empty());
   ASSERT_EQ(W().gSpdCheckDone, 1);
