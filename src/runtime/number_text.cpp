@@ -277,32 +277,55 @@ double RoundAt(double value, int digits) {
 }
 
 namespace {
+// A number is an optional sign, digits with at most one decimal separator
+// (at least one digit in all) and an optional exponent with digits; blanks
+// around it are allowed. The catalog files hold tens of thousands of them, so
+// a text with "." is converted where it stands; the value is the correctly
+// rounded one either way.
 bool ParseWith(std::string_view text, char sep, double& value) {
   std::size_t b = 0, e = text.size();
   while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
   while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
-  std::string s;
+  const auto isDigit = [&text](std::size_t i) { return text[i] >= '0' && text[i] <= '9'; };
   std::size_t i = b;
-  if (i < e && (text[i] == '+' || text[i] == '-')) s += text[i++];
+  const bool plus = i < e && text[i] == '+';
+  if (i < e && (text[i] == '+' || text[i] == '-')) ++i;
   int digits = 0;
-  while (i < e && text[i] >= '0' && text[i] <= '9') s += text[i++], ++digits;
-  if (i < e && text[i] == sep) {
-    s += '.';
+  while (i < e && isDigit(i)) ++i, ++digits;
+  const std::size_t point = i;
+  const bool hasPoint = i < e && text[i] == sep;
+  if (hasPoint) {
     ++i;
-    while (i < e && text[i] >= '0' && text[i] <= '9') s += text[i++], ++digits;
+    while (i < e && isDigit(i)) ++i, ++digits;
   }
   if (digits == 0) return false;
   if (i < e && (text[i] == 'e' || text[i] == 'E')) {
-    s += 'e';
     ++i;
-    if (i < e && (text[i] == '+' || text[i] == '-')) s += text[i++];
+    if (i < e && (text[i] == '+' || text[i] == '-')) ++i;
     int ed = 0;
-    while (i < e && text[i] >= '0' && text[i] <= '9') s += text[i++], ++ed;
+    while (i < e && isDigit(i)) ++i, ++ed;
     if (ed == 0) return false;
   }
   if (i != e) return false;
+  // The text as the C library reads it: "." for the separator.
+  std::string_view number = text.substr(b, e - b);
+  std::string copy;
+  if (hasPoint && sep != '.') {
+    copy.assign(number);
+    copy[point - b] = '.';
+    number = copy;
+  }
+  double v = 0;
+  const char* last = number.data() + number.size();
+  const auto [end, ec] = std::from_chars(number.data() + (plus ? 1 : 0), last, v);
+  if (ec == std::errc() && end == last) {
+    value = v;
+    return true;
+  }
+  // Out of range: too large is no number, too small is the nearest value the
+  // C library gives (0 or a subnormal).
   errno = 0;
-  double v = std::strtod(s.c_str(), nullptr);
+  v = std::strtod(std::string(number).c_str(), nullptr);
   if (errno == ERANGE && std::isinf(v)) return false;
   value = v;
   return true;

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <string>
 
 #include "runtime/fault.h"
 
@@ -154,6 +157,56 @@ TEST(FileNumbers, UseThePointWhateverTheLocale) {
   EXPECT_DOUBLE_EQ(v, 0);
   EXPECT_FALSE(rt::ParseFileNumber("1,5", v));
   EXPECT_FALSE(rt::ParseFileNumber("abc", v));
+}
+
+// A number of a data file is the double the C library reads from it, to the
+// last bit: halfway cases, long digit strings, the edges of the range, signs
+// and separators at either end. Every shape in both the file's and a user's
+// own separator.
+TEST(FileNumbers, AreTheCLibrarysReadingToTheLastBit) {
+  const char* texts[] = {"0",
+                         "-0",
+                         "+7",
+                         "-7",
+                         "5.",
+                         ".5",
+                         "-.5",
+                         "+.25",
+                         "007.500",
+                         "1e3",
+                         "1E+3",
+                         "-2.5e-3",
+                         "0.1",
+                         "0.3",
+                         "2.2250738585072014e-308",
+                         "2.2250738585072011e-308",
+                         "4.9e-324",
+                         "2e-324",
+                         "1e-400",
+                         "1.7976931348623157e308",
+                         "9007199254740993",
+                         "9007199254740992.5",
+                         "1.00000000000000011102230246251565404236316680908203125",
+                         "123456789012345678901234567890",
+                         "0.000000000000000000000000000001234",
+                         "  42.125\t",
+                         "3.14159265358979323846264338327950288"};
+  for (const char* text : texts) {
+    const double expected = std::strtod(text, nullptr);
+    double v = -99;
+    EXPECT_TRUE(rt::ParseFileNumber(text, v)) << text;
+    EXPECT_EQ(std::memcmp(&v, &expected, sizeof v), 0) << text << " read as " << v;
+    std::string local = text;
+    if (const auto point = local.find('.'); point != std::string::npos) local[point] = ',';
+    SeparatorGuard guard(',');
+    v = -99;
+    EXPECT_TRUE(rt::ParseLocaleNumber(local, v)) << local;
+    EXPECT_EQ(std::memcmp(&v, &expected, sizeof v), 0) << local << " read as " << v;
+  }
+  double v = 0;
+  for (const char* text : {"1e400", "-1e400", "1.8e308", "+-1", "1e", "e5", ".", "-", "1.2.3",
+                           "0x10", "inf", "nan", "1 2", "1e5.5", "++1"})
+    EXPECT_FALSE(rt::ParseFileNumber(text, v)) << text;
 }
 
 TEST(Val, TakesTheLeadingNumber) {
