@@ -98,19 +98,6 @@ int TypedChar(const QKeyEvent& key) {
   return ch == keys::kCharEnter || (ch >= 0x20 && ch < 0x7F) ? ch : 0;
 }
 
-// A setting list whose drop-down is wider than the box, so that its longer
-// entries show whole. The drop-down is built when it first opens rather than
-// with the window, which shows none.
-class SettingList final : public QComboBox {
- public:
-  using QComboBox::QComboBox;
-
-  void showPopup() override {
-    view()->setMinimumWidth(220);
-    QComboBox::showPopup();
-  }
-};
-
 // The client area paints the two lines across its top.
 class ClientArea final : public QWidget {
  public:
@@ -302,7 +289,7 @@ void frmMAIN::BuildPanels() {
 void frmMAIN::BuildSetupPanel() {
   QWidget* panel = pnlFRAME[1];
   for (int i = 0; i < 4; ++i) {
-    auto* box = new SettingList(panel);
+    auto* box = new QComboBox(panel);
     box->setObjectName(Indexed("lstMODE", i));
     box->installEventFilter(this);
     lstMODE[static_cast<std::size_t>(i)] = box;
@@ -311,6 +298,7 @@ void frmMAIN::BuildSetupPanel() {
   lstMODE[1]->setGeometry(8, 36, 192, 24);
   lstMODE[2]->setGeometry(204, 36, 143, 24);
   lstMODE[3]->setGeometry(194, 64, 76, 24);
+  for (QComboBox* box : lstMODE) box->view()->setMinimumWidth(220);
 
   optAUTO = new QRadioButton(panel);
   optAUTO->setObjectName(QStringLiteral("optAUTO"));
