@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "start_platform.h"
+
 namespace {
 
 // A ratio of the times of two benchmarks, or one that a benchmark measures
@@ -21,13 +23,14 @@ struct Ratio {
   const char* label;
   const char* numerator;
   const char* denominator;  // null: the numerator's own counters
+  bool started;             // processes started on the start benchmark's platform
 };
 
 const Ratio kRatios[] = {
     {"start ratio (program / bare window, process start to window shown)",
-     "BM_StartProgramAgainstBareWindow", nullptr},
+     "BM_StartProgramAgainstBareWindow", nullptr, true},
     {"run-to-load ratio (automatic run / catalog load)", "BM_AutoSelectionLargestSeries",
-     "BM_LoadCatalog"},
+     "BM_LoadCatalog", false},
 };
 
 class RatioReporter final : public benchmark::ConsoleReporter {
@@ -68,7 +71,9 @@ class RatioReporter final : public benchmark::ConsoleReporter {
         bottom = Find(counters_, counterMedians_, name + "/bare_ms") / 1e3;
       }
       if (ratio <= 0 || top <= 0 || bottom <= 0) continue;
-      std::printf("%s: %.3f (%.3f ms / %.3f ms)\n", r.label, ratio, top * 1e3, bottom * 1e3);
+      const std::string where = r.started ? " on " + start_platform::Name() : "";
+      std::printf("%s%s: %.3f (%.3f ms / %.3f ms)\n", r.label, where.c_str(), ratio, top * 1e3,
+                  bottom * 1e3);
     }
     std::fflush(stdout);
   }

@@ -1,7 +1,8 @@
 // From process start to the main window shown: the program (its window
 // through its first activation on the shipped data folder, the splash
 // skipped) and a bare Qt main window, each started as a process of its own
-// for every iteration. The ratio of the two is printed at the end of the run.
+// for every iteration, on the X display scripts/bench starts (start_platform.h).
+// The ratio of the two is printed at the end of the run.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "start_platform.h"
 #include "start_probe.h"
 
 extern char** environ;
@@ -37,8 +39,18 @@ double StartToShown(benchmark::State& state, const char* program) {
   posix_spawn_file_actions_addchdir_np(&actions, KALVE_SYSDATA);
   // Recent files of the user would change the menus from one machine to the next.
   std::vector<std::string> env{"KALVE_USER_SETTINGS=/nonexistent/kalve-start-bench.ini"};
-  for (char** e = environ; *e; ++e)
-    if (std::string(*e).rfind("KALVE_USER_SETTINGS=", 0) != 0) env.emplace_back(*e);
+  std::vector<std::string> replaced{"KALVE_USER_SETTINGS="};
+  if (const std::string display = start_platform::Display(); !display.empty()) {
+    env.push_back("DISPLAY=" + display);
+    env.emplace_back("QT_QPA_PLATFORM=xcb");
+    replaced.insert(replaced.end(), {"DISPLAY=", "QT_QPA_PLATFORM="});
+  }
+  for (char** e = environ; *e; ++e) {
+    const std::string entry(*e);
+    if (std::none_of(replaced.begin(), replaced.end(),
+                     [&entry](const std::string& name) { return entry.rfind(name, 0) == 0; }))
+      env.push_back(entry);
+  }
   std::vector<char*> envp;
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);

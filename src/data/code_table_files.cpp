@@ -1,11 +1,26 @@
 #include "data/code_table_files.h"
 
+#include <map>
+#include <memory>
+#include <utility>
+
 #include "data/mech_record.h"
 #include "runtime/item_stream.h"
 #include "services/globals.h"
 
 namespace QTNMAIN {
 namespace {
+
+// A table as read from the bytes it was read from. A new machine asks for the
+// same three tables for each of its default records, which a read-once scope
+// hands over as the very same bytes; bytes read before give back the rows
+// parsed then.
+template <std::size_t N>
+struct ParsedTable {
+  std::shared_ptr<const std::string> content;
+  std::array<CompRow, N> table;
+  int16_t count = 0;
+};
 
 // Reads rows of `items` fields (a name and 2 to 4 numbers) into a table that
 // starts empty. On any failure the table is left empty, so that no code is
@@ -21,11 +36,20 @@ bool ReadTable(const std::string& dataDir, const std::string& name, int items,
     errorText += why + ": " + dataDir + name + "\n";
     return false;
   };
-  std::string content;
+  std::shared_ptr<const std::string> content;
   const int rc = rt::ReadWholeFile(dataDir + name, content);
   if (rc == -2) return fail("File not found");
   if (rc != 0) return fail("Cannot open the file");
-  rt::ItemReader in(std::move(content));
+  static std::map<std::pair<std::string, int>, ParsedTable<N>> parsed;
+  const std::pair<std::string, int> key(dataDir + name, items);
+  if (const auto it = parsed.find(key);
+      it != parsed.end() && (it->second.content == content || *it->second.content == *content)) {
+    it->second.content = content;
+    table = it->second.table;
+    count = it->second.count;
+    return true;
+  }
+  rt::ItemReader in(*content);
   std::size_t i = 0;
   while (!in.AtEnd()) {
     if (i >= N) return fail("Too many rows");
@@ -37,6 +61,10 @@ bool ReadTable(const std::string& dataDir, const std::string& name, int items,
     table[i++] = std::move(row);
   }
   count = static_cast<int16_t>(i);
+  // A few tables in a few folders; a bound keeps a long session of other
+  // folders from growing the store without end.
+  if (parsed.size() >= 32) parsed.clear();
+  parsed[key] = ParsedTable<N>{std::move(content), table, count};
   return true;
 }
 

@@ -96,7 +96,8 @@ bool CMotMaster::loadIndex(const std::string& DataPath, int16_t DD_flg) {
 
 bool CMotMaster::BuildOutPowerTable(int16_t ddFlag) {
   bool ok = true;
-  std::vector<MotorRecord> work;
+  // Each file's rows are looked at where the catalog keeps them, not copied.
+  SharedRows<MotorRecord> work;
   mOutPowerRows.clear();
   mCatalogTypes.clear();
   OutPowerCount = 0;

@@ -40,8 +40,8 @@ bool ItemReader::AtEnd() {
   return true;
 }
 
-bool ItemReader::Next(std::string& item) {
-  item.clear();
+bool ItemReader::NextView(std::string_view& item) {
+  item = {};
   // Blank lines between items are not items.
   for (;;) {
     SkipBlanks();
@@ -54,16 +54,17 @@ bool ItemReader::Next(std::string& item) {
     break;
   }
   if (AtEnd()) return false;
+  const std::string_view all(content_);
   if (content_[pos_] == '"') {
     ++pos_;
     std::size_t close = content_.find('"', pos_);
     if (close == std::string::npos) {  // an open quote runs to the end of the line
       std::size_t eol = content_.find_first_of("\r\n", pos_);
       if (eol == std::string::npos) eol = content_.size();
-      item = content_.substr(pos_, eol - pos_);
+      item = all.substr(pos_, eol - pos_);
       pos_ = eol;
     } else {
-      item = content_.substr(pos_, close - pos_);
+      item = all.substr(pos_, close - pos_);
       pos_ = close + 1;
     }
     // Anything between the closing quote and the separator is dropped.
@@ -71,11 +72,13 @@ bool ItemReader::Next(std::string& item) {
            content_[pos_] != '\n')
       ++pos_;
   } else {
-    std::size_t end = content_.find_first_of(",\r\n", pos_);
-    if (end == std::string::npos) end = content_.size();
-    item = content_.substr(pos_, end - pos_);
+    std::size_t end = pos_;
+    while (end < content_.size() && content_[end] != ',' && content_[end] != '\r' &&
+           content_[end] != '\n')
+      ++end;
+    item = all.substr(pos_, end - pos_);
     pos_ = end;
-    while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.pop_back();
+    while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.remove_suffix(1);
   }
   // Consume the separator: a comma (with a line end right after it) or a line end.
   if (pos_ < content_.size() && content_[pos_] == ',') {
@@ -90,9 +93,17 @@ bool ItemReader::Next(std::string& item) {
   return true;
 }
 
+bool ItemReader::Next(std::string& item) {
+  std::string_view view;
+  const bool read = NextView(view);
+  item.assign(view);
+  return read;
+}
+
 bool ItemReader::ReadDouble(double& value) {
-  std::string item;
-  if (!Next(item)) return false;
+  // A number is read where it stands in the content, without a copy.
+  std::string_view item;
+  if (!NextView(item)) return false;
   return ParseFileNumber(item, value);
 }
 

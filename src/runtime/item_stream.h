@@ -32,6 +32,9 @@ class ItemReader {
 
  private:
   void SkipBlanks();
+  // The next item as Next gives it, as a view of the content that lasts
+  // until the reader changes.
+  bool NextView(std::string_view& item);
   std::string content_;
   std::size_t pos_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -277,32 +278,81 @@ double RoundAt(double value, int digits) {
 }
 
 namespace {
+// A number is an optional sign, digits with at most one decimal separator
+// (at least one digit in all) and an optional exponent with digits; blanks
+// around it are allowed. The catalog files hold tens of thousands of them, so
+// the common ones are converted without a copy: up to 15 digits with a power
+// of ten up to 22 each way are an exact integer and an exact power, whose one
+// IEEE multiplication or division is the correctly rounded value; any other
+// goes to std::from_chars. Either way the value is the one the C library reads.
 bool ParseWith(std::string_view text, char sep, double& value) {
+  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   std::size_t b = 0, e = text.size();
   while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
   while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
-  std::string s;
+  const auto isDigit = [&text](std::size_t i) { return text[i] >= '0' && text[i] <= '9'; };
   std::size_t i = b;
-  if (i < e && (text[i] == '+' || text[i] == '-')) s += text[i++];
-  int digits = 0;
-  while (i < e && text[i] >= '0' && text[i] <= '9') s += text[i++], ++digits;
-  if (i < e && text[i] == sep) {
-    s += '.';
+  const bool plus = i < e && text[i] == '+';
+  const bool minus = i < e && text[i] == '-';
+  if (plus || minus) ++i;
+  int digits = 0, fraction = 0;
+  std::uint64_t mantissa = 0;
+  const auto take = [&](std::size_t at) {
+    if (++digits <= 15) mantissa = mantissa * 10 + static_cast<unsigned>(text[at] - '0');
+  };
+  while (i < e && isDigit(i)) take(i++);
+  const std::size_t point = i;
+  const bool hasPoint = i < e && text[i] == sep;
+  if (hasPoint) {
     ++i;
-    while (i < e && text[i] >= '0' && text[i] <= '9') s += text[i++], ++digits;
+    while (i < e && isDigit(i)) take(i++), ++fraction;
   }
   if (digits == 0) return false;
+  int exponent = 0;
+  bool smallExponent = true;
   if (i < e && (text[i] == 'e' || text[i] == 'E')) {
-    s += 'e';
     ++i;
-    if (i < e && (text[i] == '+' || text[i] == '-')) s += text[i++];
+    const bool negative = i < e && text[i] == '-';
+    if (i < e && (text[i] == '+' || text[i] == '-')) ++i;
     int ed = 0;
-    while (i < e && text[i] >= '0' && text[i] <= '9') s += text[i++], ++ed;
+    for (; i < e && isDigit(i); ++i, ++ed) {
+      if (exponent < 1000)
+        exponent = exponent * 10 + (text[i] - '0');
+      else
+        smallExponent = false;
+    }
     if (ed == 0) return false;
+    if (negative) exponent = -exponent;
   }
   if (i != e) return false;
+  const int power = exponent - fraction;
+  if (digits <= 15 && smallExponent && power >= -22 && power <= 22) {
+    const auto m = static_cast<double>(mantissa);
+    const double v = power < 0 ? m / kPowersOfTen[-power] : m * kPowersOfTen[power];
+    value = minus ? -v : v;
+    return true;
+  }
+  // The text as the C library reads it: "." for the separator.
+  std::string_view number = text.substr(b, e - b);
+  std::string copy;
+  if (hasPoint && sep != '.') {
+    copy.assign(number);
+    copy[point - b] = '.';
+    number = copy;
+  }
+  double v = 0;
+  const char* last = number.data() + number.size();
+  const auto [end, ec] = std::from_chars(number.data() + (plus ? 1 : 0), last, v);
+  if (ec == std::errc() && end == last) {
+    value = v;
+    return true;
+  }
+  // Out of range: too large is no number, too small is the nearest value the
+  // C library gives (0 or a subnormal).
   errno = 0;
-  double v = std::strtod(s.c_str(), nullptr);
+  v = std::strtod(std::string(number).c_str(), nullptr);
   if (errno == ERANGE && std::isinf(v)) return false;
   value = v;
   return true;

@@ -40,6 +40,28 @@ TEST(CodeTableFiles, ShippedTablesRead) {
   EXPECT_EQ(set.VolCount, 4);
 }
 
+// The rows parsed from a table are given again only for the same bytes: a
+// table rewritten with other rows of the very same length reads as written.
+TEST(CodeTableFiles, ATableRewrittenOnTheDiskReadsAsWritten) {
+  testing_support::TempDir dir;
+  dir.Write("VOLCOMP.ADT", Rows(3, 4));
+  dir.Write("AMPCOMP.ADT", Rows(3, 5));
+  dir.Write("MOTCOMP.MDT", Rows(3, 3));
+  CodeTableSet set;
+  std::string error;
+  ASSERT_TRUE(QTNMAIN::ReadCodeTables(dir.Path(), 0, 0, set, error)) << error;
+  EXPECT_EQ(set.Amp[1].Name, "row1");
+  EXPECT_EQ(set.Amp[1].MemCode, 1);
+  std::string other = Rows(3, 5);
+  other.replace(other.find("\"row1\",1"), 8, "\"ROW1\",7");
+  dir.Write("AMPCOMP.ADT", other);
+  ASSERT_TRUE(QTNMAIN::ReadCodeTables(dir.Path(), 0, 0, set, error)) << error;
+  EXPECT_EQ(set.Amp[1].Name, "ROW1");
+  EXPECT_EQ(set.Amp[1].MemCode, 7);
+  EXPECT_EQ(set.Vol[2].Name, "row2");
+  EXPECT_EQ(set.AmpCount, 3);
+}
+
 TEST(CodeTableFiles, FullTablesReadAndOneRowMoreFails) {
   testing_support::TempDir dir;
   dir.Write("VOLCOMP.ADT", Rows(51, 4));

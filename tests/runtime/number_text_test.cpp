@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "runtime/fault.h"
 
@@ -154,6 +160,54 @@ TEST(FileNumbers, UseThePointWhateverTheLocale) {
   EXPECT_DOUBLE_EQ(v, 0);
   EXPECT_FALSE(rt::ParseFileNumber("1,5", v));
   EXPECT_FALSE(rt::ParseFileNumber("abc", v));
+}
+
+// A number of a data file is the double the C library reads from it, to the
+// last bit: halfway cases, long digit strings, the edges of the range, signs
+// and separators at either end. Every shape in both the file's and a user's
+// own separator.
+TEST(FileNumbers, AreTheCLibrarysReadingToTheLastBit) {
+  // Signs and separators at either end, halfway cases, long digit strings,
+  // the edges of the range, and the powers where an exact conversion ends.
+  std::vector<std::string> texts = {"  42.125\t", "1." + std::string(52, '0') + "11"};
+  std::istringstream shapes(
+      "0 -0 +7 -7 5. .5 -.5 +.25 007.500 1e3 1E+3 -2.5e-3 0.1 0.3 2.2250738585072014e-308 "
+      "2.2250738585072011e-308 4.9e-324 2e-324 1e-400 1.7976931348623157e308 9007199254740993 "
+      "9007199254740992.5 123456789012345678901234567890 0.000000000000000000000000000001234 "
+      "3.14159265358979323846264338327950288 123456789012345 1234567890123456 0.123456789012345 "
+      "1e22 1e23 9.99999999999999e22 5e-22 5e-23 123.456e-20 1e0001 7.5E+0 -0.0e5 0.000");
+  for (std::string shape; shapes >> shape;) texts.push_back(shape);
+  for (const std::string& text : texts) {
+    const double expected = std::strtod(text.c_str(), nullptr);
+    double v = -99;
+    EXPECT_TRUE(rt::ParseFileNumber(text, v)) << text;
+    EXPECT_EQ(std::memcmp(&v, &expected, sizeof v), 0) << text << " read as " << v;
+    std::string local = text;
+    if (const auto point = local.find('.'); point != std::string::npos) local[point] = ',';
+    SeparatorGuard guard(',');
+    v = -99;
+    EXPECT_TRUE(rt::ParseLocaleNumber(local, v)) << local;
+    EXPECT_EQ(std::memcmp(&v, &expected, sizeof v), 0) << local << " read as " << v;
+  }
+  // Texts of every length and power in the shape the data files write them.
+  std::mt19937 random(20240611);
+  for (int n = 0; n < 20000; ++n) {
+    std::string text = random() % 4 == 0 ? "-" : "";
+    const int whole = static_cast<int>(random() % 10), part = static_cast<int>(random() % 12);
+    for (int d = 0; d < whole; ++d) text += static_cast<char>('0' + random() % 10);
+    if (part > 0 || whole == 0) text += '.';
+    for (int d = 0; d < part || (whole == 0 && d == 0); ++d)
+      text += static_cast<char>('0' + random() % 10);
+    if (random() % 3 == 0) text += "e" + std::to_string(static_cast<int>(random() % 61) - 30);
+    const double expected = std::strtod(text.c_str(), nullptr);
+    double v = -99;
+    ASSERT_TRUE(rt::ParseFileNumber(text, v)) << text;
+    ASSERT_EQ(std::memcmp(&v, &expected, sizeof v), 0) << text << " read as " << v;
+  }
+  double v = 0;
+  for (const char* text : {"1e400", "-1e400", "1.8e308", "+-1", "1e", "e5", ".", "-", "1.2.3",
+                           "0x10", "inf", "nan", "1 2", "1e5.5", "++1"})
+    EXPECT_FALSE(rt::ParseFileNumber(text, v)) << text;
 }
 
 TEST(Val, TakesTheLeadingNumber) {

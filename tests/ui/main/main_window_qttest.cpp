@@ -134,6 +134,23 @@ TEST_F(MainWindow, OpensCentredOnTheDefaultMachine) {
   SaveGrab(w, "main_default");
 }
 
+// The setting lists drop down wider than their boxes, so that the longer
+// entries show whole: the narrow output list as well.
+TEST_F(MainWindow, TheSettingListsDropDownWiderThanTheirBoxes) {
+  frmMAIN& w = Open();
+  w.optMAN->click();
+  for (QComboBox* box : w.lstMODE) {
+    if (!box->isEnabled() || !box->isVisible() || box->count() == 0) continue;
+    SCOPED_TRACE(box->objectName().toStdString());
+    box->showPopup();
+    QWidget* popup = box->view()->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    EXPECT_GE(popup->width(), 220);
+    if (box == w.lstMODE[3]) SaveGrab(*popup, "main_output_list_open");
+    box->hidePopup();
+  }
+}
+
 TEST_F(MainWindow, ChoosingTheVerticalBallScrewShowsItsParametersAndPicture) {
   frmMAIN& w = Open();
   const QImage before = w.pnlIMGVIEW->pixmap().toImage();

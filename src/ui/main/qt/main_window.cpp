@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
+#include <set>
 
 #include "app/prj_manager.h"
 #include "app/qt/event_guard.h"
@@ -1065,7 +1066,9 @@ void frmMAIN::FitParameterColumns() {
   // The style's margin on each side of a cell's text, and a little air.
   const int pad =
       2 * (lstDAT->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lstDAT) + 1) + 4;
-  int name = 0, symbol = 0, unit = 0;
+  // Each text is measured once: the kinds share many names, symbols and units,
+  // and measuring a text shapes it anew every time.
+  std::set<QString> names, symbols, units;
   for (int index = 0; index < QTNMAIN::kMechSetRows; ++index) {
     // The winding machines are never offered in the list.
     const int kind = index / QTNMAIN::kMechRowsPerKind;
@@ -1075,23 +1078,27 @@ void frmMAIN::FitParameterColumns() {
             .trimmed();
     const int blank = static_cast<int>(caption.lastIndexOf(QLatin1Char(' ')));
     if (blank < 0) continue;
-    name = std::max(name, metrics.horizontalAdvance(caption.left(blank).trimmed()));
+    names.insert(caption.left(blank).trimmed());
     const QString shown = caption.mid(blank + 1).section(QLatin1Char(':'), 0, 0).trimmed();
-    symbol = std::max(symbol, metrics.horizontalAdvance(shown));
+    symbols.insert(shown);
     // An inertia's "J" reads "WK2" in inch units and "GD2" in gravitational
     // ones: the column holds those symbols whole too.
     for (const char* word : {"WK2", "GD2"})
-      symbol = std::max(symbol, metrics.horizontalAdvance(
-                                    QString(shown).replace(QLatin1Char('J'), QLatin1String(word))));
+      symbols.insert(QString(shown).replace(QLatin1Char('J'), QLatin1String(word)));
   }
-  for (const auto& system : QTNMAIN::gUnitNames)
-    for (const auto& quantity : system)
-      for (const std::string& u : quantity)
-        unit = std::max(unit, metrics.horizontalAdvance(QString::fromStdString(u)));
-  for (const auto& system : QTNMAIN::gSubUnitNames)
-    for (const auto& quantity : system)
-      for (const std::string& u : quantity)
-        unit = std::max(unit, metrics.horizontalAdvance(QString::fromStdString(u)));
+  const auto addUnits = [&units](const auto& table) {
+    for (const auto& system : table)
+      for (const auto& quantity : system)
+        for (const std::string& u : quantity) units.insert(QString::fromStdString(u));
+  };
+  addUnits(QTNMAIN::gUnitNames);
+  addUnits(QTNMAIN::gSubUnitNames);
+  const auto widest = [&metrics](const std::set<QString>& texts) {
+    int most = 0;
+    for (const QString& text : texts) most = std::max(most, metrics.horizontalAdvance(text));
+    return most;
+  };
+  const int name = widest(names), symbol = widest(symbols), unit = widest(units);
   const int frame = 2 * lstDAT->frameWidth();
   const int inner = lstDAT->width() - frame - lstDAT->verticalScrollBar()->sizeHint().width();
   const int value = metrics.horizontalAdvance(QStringLiteral("99999.999")) + pad;
