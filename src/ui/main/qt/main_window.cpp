@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -47,6 +48,31 @@
 namespace uimain {
 
 namespace {
+
+// The warning sign beside the result's note, drawn here: the style's sign
+// comes from the desktop's icon theme, whose whole index is read on first use
+// and would cost the start about as much as loading the fonts.
+QPixmap WarningSign(int size, qreal ratio) {
+  QPixmap sign(QSize(size, size) * ratio);
+  sign.setDevicePixelRatio(ratio);
+  sign.fill(Qt::transparent);
+  QPainter painter(&sign);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const qreal s = size;
+  QPainterPath triangle;
+  triangle.moveTo(s / 2, s * 0.06);
+  triangle.lineTo(s * 0.97, s * 0.92);
+  triangle.lineTo(s * 0.03, s * 0.92);
+  triangle.closeSubpath();
+  painter.setPen(QPen(QColor(40, 40, 40), s / 14, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setBrush(QColor(250, 204, 21));
+  painter.drawPath(triangle);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(20, 20, 20));
+  painter.drawRoundedRect(QRectF(s * 0.455, s * 0.33, s * 0.09, s * 0.34), s * 0.04, s * 0.04);
+  painter.drawEllipse(QPointF(s / 2, s * 0.78), s * 0.055, s * 0.055);
+  return sign;
+}
 
 // The window's places are given in twips; 15 twips are one pixel.
 constexpr int Px(int twips) {
@@ -496,7 +522,7 @@ void frmMAIN::BuildResultPanel() {
   linHR[2] = MakeRule(panel, QStringLiteral("linHR(2)"), Px(3210), panel->width());
   pnlEXCL =
       MakeLabel(panel, QStringLiteral("pnlEXCL"), QRect(Px(75), Px(2580), 36, 36), Qt::AlignCenter);
-  pnlEXCL->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(28, 28));
+  pnlEXCL->setPixmap(WarningSign(28, devicePixelRatio()));
   lblWARN = MakeLabel(panel, QStringLiteral("lblWARN"), QRect(Px(720), Px(2580), Px(5595), Px(690)),
                       Qt::AlignLeft | Qt::AlignTop);
   lblWARN->setWordWrap(true);
