@@ -84,24 +84,29 @@ std::string ReplaceNoCase(std::string_view s, std::string_view what, std::string
   return out;
 }
 
+namespace {
+// The length in bytes of the character that starts at `i`: a whole UTF-8
+// sequence, or one byte where the bytes are no such sequence.
+std::size_t CharLength(std::string_view s, std::size_t i) {
+  auto c = static_cast<unsigned char>(s[i]);
+  std::size_t len = 1;
+  if (c >= 0xF0 && c < 0xF8)
+    len = 4;
+  else if (c >= 0xE0)
+    len = 3;
+  else if (c >= 0xC0)
+    len = 2;
+  if (c >= 0xF8 || i + len > s.size()) len = 1;
+  for (std::size_t k = 1; k < len; ++k)
+    if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
+  return len;
+}
+}  // namespace
+
 std::vector<std::string_view> Characters(std::string_view s) {
   std::vector<std::string_view> out;
-  std::size_t i = 0;
-  while (i < s.size()) {
-    auto c = static_cast<unsigned char>(s[i]);
-    std::size_t len = 1;
-    if (c >= 0xF0 && c < 0xF8)
-      len = 4;
-    else if (c >= 0xE0)
-      len = 3;
-    else if (c >= 0xC0)
-      len = 2;
-    if (c >= 0xF8 || i + len > s.size()) len = 1;
-    for (std::size_t k = 1; k < len; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
-        len = 1;
-        break;
-      }
+  for (std::size_t i = 0; i < s.size();) {
+    const std::size_t len = CharLength(s, i);
     out.push_back(s.substr(i, len));
     i += len;
   }
@@ -109,7 +114,10 @@ std::vector<std::string_view> Characters(std::string_view s) {
 }
 
 std::size_t CharCount(std::string_view s) {
-  return Characters(s).size();
+  // Every result line of a run is aligned by its count: no list is built.
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < s.size(); ++n) i += CharLength(s, i);
+  return n;
 }
 
 std::string LeftChars(std::string_view s, std::size_t n) {

@@ -28,6 +28,28 @@ TEST(ByteLength, CountsWideCharactersAsTwo) {
   EXPECT_EQ(rt::MidChars("abcdef", 2, 2), "bc");
 }
 
+// The count aligns every result line of a run; it must split a text exactly
+// as the characters of MidChars do, broken sequences included.
+TEST(CharacterCount, SplitsAsTheCharactersDo) {
+  const struct {
+    std::string text;
+    std::size_t count;
+  } cases[] = {
+      {"", 0},
+      {"kg\xC2\xB7m\xC2\xB2", 5},   // two-byte middle dot and square
+      {"\xF0\x9F\x94\xA7x", 2},     // four-byte character
+      {"\xE3\x83", 2},              // a sequence cut at the end
+      {"\xE3\x41\x42", 3},          // a lead byte without its followers
+      {"\x80\xBF", 2},              // stray continuation bytes
+      {"\xF8\x80\x80\x80\x80", 5},  // no UTF-8 lead byte
+      {"a\xC2", 2},                 // a two-byte lead at the very end
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(rt::CharCount(c.text), c.count) << c.text;
+    EXPECT_EQ(rt::CharCount(c.text), rt::Characters(c.text).size()) << c.text;
+  }
+}
+
 TEST(CaseInsensitive, ReplacesEveryOccurrenceAsWritten) {
   EXPECT_EQ(rt::ReplaceNoCase("Motor and MOTOR and motorway", "motor", "linear motor"),
             "linear motor and linear motor and linear motorway");
