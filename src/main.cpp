@@ -6,6 +6,7 @@
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_file_dialogs.h"
+#include "platform/qt/qt_font_warmup.h"
 #include "platform/qt/qt_help_viewer.h"
 #include "platform/qt/qt_print_service.h"
 #include "platform/qt/qt_settings_store.h"
@@ -23,6 +24,9 @@
 #endif
 
 int main(int argc, char** argv) {
+  // The font configuration is read while the application connects to the
+  // display and the services are installed.
+  platform::FontWarmup fonts;
   app::GuardedApplication application(argc, argv);
   // Every module's state at its start, and the core's own services installed
   // (among them the detailed report's judgement warnings).
@@ -60,6 +64,7 @@ int main(int argc, char** argv) {
   {
     // The window's Load event creates the project manager and loads every
     // table; its first activation ends the program when one is missing.
+    fonts.Wait();
     uimain::frmMAIN window(FormCtrls::Launch());
     window.show();
 #ifdef KALVE_START_PROBE
