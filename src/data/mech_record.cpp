@@ -55,7 +55,7 @@ MechRecord* CurrentRecord() {
 double SolvedAcceleration(const MechRecord& r) {
   if (r.PosAccelSolved >= 0) return rt::RoundAt(r.PosAccelSolved, 3);
   // A record read from a file: its pattern was solved with what it stores.
-  return r.PosAccuracyOn == 1 ? rt::RoundAt(rt::Val(r.PosAccuracy), 3) : 0;
+  return r.PosAccuracyOn == 1 ? rt::RoundAt(rt::LocaleVal(r.PosAccuracy), 3) : 0;
 }
 
 void KeepSolvedAcceleration(MechRecord& r) {

@@ -1,7 +1,6 @@
 #include "platform/xml_document.h"
 
 #include <pugixml.hpp>
-#include <sstream>
 
 namespace platform {
 
@@ -83,10 +82,19 @@ std::string XmlDocument::Text(const std::string& xpath) const {
   return hit.node().value();
 }
 
+namespace {
+struct StringWriter : pugi::xml_writer {
+  std::string text;
+  void write(const void* data, size_t size) override {
+    text.append(static_cast<const char*>(data), size);
+  }
+};
+}  // namespace
+
 std::string XmlDocument::Xml() const {
-  std::ostringstream out;
+  StringWriter out;
   impl_->doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
-  return out.str();
+  return out.text;
 }
 
 }  // namespace platform

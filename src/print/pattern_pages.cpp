@@ -30,16 +30,18 @@ std::string Message(int n) {
   return QTNMAIN::GetMsgText(static_cast<int16_t>(n));
 }
 
-// A number text of the record ("." as decimal point); a text that is no
-// number stops the fill.
+// A number text of the record, which keeps the user's decimal separator; a
+// text that is no number stops the fill.
 double NumberOf(const std::string& text) {
   double value = 0;
-  if (!rt::ParseFileNumber(rt::Trim(text), value)) rt::Raise(13, "not a number: " + text);
+  if (!rt::ParseLocaleNumber(rt::Trim(text), value)) rt::Raise(13, "not a number: " + text);
   return value;
 }
 
+// A cell's colour, a whole number as the file keeps it.
 bool IsSolverValue(const std::string& colour) {
-  return !rt::Trim(colour).empty() && NumberOf(colour) == kSolverColour;
+  double value = 0;
+  return rt::ParseFileNumber(rt::Trim(colour), value) && value == kSolverColour;
 }
 
 // A cell: the value text and one blank, which keeps right-aligned numbers

@@ -1,12 +1,9 @@
 #include "runtime/number_text.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 #include "runtime/fault.h"
@@ -273,8 +270,10 @@ double RoundAt(double value, int digits) {
   digits = std::clamp(digits, 0, 340);
   std::string ip, fp;
   RoundDecimal(d, digits, ip, fp);
-  std::string s = (d.negative ? "-" : "") + (ip.empty() ? std::string("0") : ip) + "." + fp + "0";
-  return std::strtod(s.c_str(), nullptr);
+  const std::string s = (ip.empty() ? std::string("0") : ip) + "." + fp + "0";
+  double v = 0;
+  std::from_chars(s.data(), s.data() + s.size(), v);
+  return d.negative ? -v : v;
 }
 
 namespace {
@@ -298,11 +297,14 @@ bool ParseWith(std::string_view text, char sep, double& value) {
   const bool minus = i < e && text[i] == '-';
   if (plus || minus) ++i;
   int digits = 0, fraction = 0;
+  int firstSignificant = 0;  // the count of digits up to the first that is not 0
   std::uint64_t mantissa = 0;
   const auto take = [&](std::size_t at) {
     if (++digits <= 15) mantissa = mantissa * 10 + static_cast<unsigned>(text[at] - '0');
+    if (firstSignificant == 0 && text[at] != '0') firstSignificant = digits;
   };
   while (i < e && isDigit(i)) take(i++);
+  const int intDigits = digits;
   const std::size_t point = i;
   const bool hasPoint = i < e && text[i] == sep;
   if (hasPoint) {
@@ -318,10 +320,9 @@ bool ParseWith(std::string_view text, char sep, double& value) {
     if (i < e && (text[i] == '+' || text[i] == '-')) ++i;
     int ed = 0;
     for (; i < e && isDigit(i); ++i, ++ed) {
-      if (exponent < 1000)
-        exponent = exponent * 10 + (text[i] - '0');
-      else
-        smallExponent = false;
+      // Beyond any double either way; kept only to tell large from small.
+      if (exponent < 100000000) exponent = exponent * 10 + (text[i] - '0');
+      if (exponent >= 1000) smallExponent = false;
     }
     if (ed == 0) return false;
     if (negative) exponent = -exponent;
@@ -349,12 +350,12 @@ bool ParseWith(std::string_view text, char sep, double& value) {
     value = v;
     return true;
   }
-  // Out of range: too large is no number, too small is the nearest value the
-  // C library gives (0 or a subnormal).
-  errno = 0;
-  v = std::strtod(std::string(number).c_str(), nullptr);
-  if (errno == ERANGE && std::isinf(v)) return false;
-  value = v;
+  // Out of range: too large is no number, too small is zero (a subnormal is in
+  // range and read above). The first significant digit's power of ten tells
+  // which of the two it is.
+  if (ec != std::errc::result_out_of_range || end != last) return false;
+  if (firstSignificant != 0 && intDigits - firstSignificant + exponent >= 0) return false;
+  value = minus ? -0.0 : 0.0;
   return true;
 }
 }  // namespace
@@ -407,17 +408,21 @@ bool ParseCode16(std::string_view text, uint16_t& code) {
   return true;
 }
 
-double Val(std::string_view text) {
+namespace {
+// The leading number of a text with `sep` as its decimal point, as Val reads it.
+double LeadingNumber(std::string_view text, char sep) {
   std::string s;
   for (char c : text)
     if (c != ' ' && c != '\t' && c != '\n' && c != '\r') s += c;
   std::size_t i = 0;
   std::string num;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) num += s[i++];
+  const bool negative = i < s.size() && s[i] == '-';
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
   bool any = false;
   while (i < s.size() && s[i] >= '0' && s[i] <= '9') num += s[i++], any = true;
-  if (i < s.size() && s[i] == '.') {
-    num += s[i++];
+  if (i < s.size() && s[i] == sep) {
+    num += '.';
+    ++i;
     while (i < s.size() && s[i] >= '0' && s[i] <= '9') num += s[i++], any = true;
   }
   if (!any) return 0.0;
@@ -429,15 +434,29 @@ double Val(std::string_view text) {
     while (j < s.size() && s[j] >= '0' && s[j] <= '9') ex += s[j++], ed = true;
     if (ed) num += ex;
   }
-  return std::strtod(num.c_str(), nullptr);
+  double v = 0;
+  if (!ParseWith(num, '.', v)) v = std::numeric_limits<double>::infinity();
+  return negative ? -v : v;
+}
+}  // namespace
+
+double Val(std::string_view text) {
+  return LeadingNumber(text, '.');
+}
+
+double LocaleVal(std::string_view text) {
+  return LeadingNumber(text, g_decimal_separator);
 }
 
 std::string NumberText(double value, char sep) {
   if (sep == 0) sep = g_decimal_separator;
   if (value == 0) return "0";
+  // As printf's "%.15G" writes it, but never in the C library's locale.
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.15G", value);
-  std::string s(buf);
+  const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+  std::string s(buf, written.ptr);
+  for (char& c : s)
+    if (c == 'e') c = 'E';
   // Drop trailing zeros of the mantissa.
   auto e = s.find('E');
   std::string mant = s.substr(0, e), ex = e == std::string::npos ? "" : s.substr(e);

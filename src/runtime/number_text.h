@@ -52,6 +52,8 @@ bool ParseCode16(std::string_view text, uint16_t& code);
 // The leading number of a text with "." as the decimal point, blanks ignored;
 // 0 when the text does not start with one.
 double Val(std::string_view text);
+// The same with the user's decimal separator, for the texts records keep.
+double LocaleVal(std::string_view text);
 
 // The plain text of a value: up to 15 significant digits, no trailing zeros,
 // with the given decimal separator (the user's when 0).

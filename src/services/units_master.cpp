@@ -3,8 +3,8 @@
 #include "services/units_master.h"
 #include "services/winding_units.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "runtime/item_stream.h"
 #include "runtime/number_text.h"
@@ -37,8 +37,9 @@ std::string PlainText(double value) {
   // 15 significant digits, rounded, written out without an exponent.
   const int decimals = 14 - static_cast<int>(std::floor(std::log10(a)));
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals < 0 ? 0 : decimals, value);
-  std::string s(buf);
+  const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed,
+                                     decimals < 0 ? 0 : decimals);
+  std::string s(buf, written.ptr);
   if (s.find('.') != std::string::npos) {
     while (!s.empty() && s.back() == '0') s.pop_back();
     if (!s.empty() && s.back() == '.') s.pop_back();

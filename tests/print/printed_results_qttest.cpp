@@ -456,13 +456,15 @@ TEST_F(PrintedResults, InchInertiasCanBeCheckedByHand) {
 // ---- the detailed report's pages ----------------------------------------------
 
 // The report's lines per page: the report's own limit of 63 (70 for "JP"),
-// or less where the paper holds fewer.
+// or less where the paper holds fewer. What a paper holds depends on the
+// printer font the machine has; A3 holds more than either limit in any.
 TEST_F(PrintedResults, TheReportCountsNoMoreLinesAPageThanItsLimit) {
   Calculate(0);
-  for (const QPageSize::PageSizeId size : {QPageSize::A4, QPageSize::Letter}) {
+  int limited = 0;
+  for (const QPageSize::PageSizeId size : {QPageSize::A4, QPageSize::Letter, QPageSize::A3}) {
     const QSizeF printable = testing_support::PrintableTwips(size);
     for (const std::string language : {"US", "JP"}) {
-      SCOPED_TRACE(language + (size == QPageSize::A4 ? " on A4" : " on Letter"));
+      SCOPED_TRACE(language + " on " + QPageSize::name(size).toStdString());
       platform::RecordingCanvas canvas(metrics, printable.width(), printable.height());
       printing::DetailReport report(canvas, language);
       canvas.SetFont(printing::PrintFont(true).name, 9);
@@ -470,10 +472,14 @@ TEST_F(PrintedResults, TheReportCountsNoMoreLinesAPageThanItsLimit) {
       // What the paper holds less the lines a continuation page prints
       // besides its count.
       const int fits = static_cast<int>(std::floor((printable.height() - 2) / line)) - 6;
-      ASSERT_GT(fits, 63) << "the paper holds fewer lines than the limit";
-      EXPECT_EQ(report.LinesPerPage(), std::min(fits, language == "JP" ? 70 : 63));
+      ASSERT_GT(fits, 20) << "a line of the printer font is " << line << " twips high";
+      const int limit = language == "JP" ? 70 : 63;
+      if (fits > limit) ++limited;
+      EXPECT_EQ(report.LinesPerPage(), std::min(fits, limit));
     }
   }
+  // The limit itself is at work on some paper.
+  EXPECT_GE(limited, 2);
 }
 
 // The second section of the report breaks its pages where an item's caption

@@ -5,6 +5,7 @@
 #include "data/mech_set.h"
 #include "runtime/item_stream.h"
 #include "services/units_master.h"
+#include "support/comma_locale.h"
 #include "support/fake_owner.h"
 #include "support/temp_dir.h"
 #include "support/units_env.h"
@@ -81,21 +82,47 @@ TEST_P(ConverterCases, ConvertsAndWritesTheResult) {
   EXPECT_EQ(result, c.result);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Panel, ConverterCases,
-    ::testing::Values(CnvCase{2, "1", 3, 0, 0, "25.4"},             // in to mm
-                      CnvCase{2, "1", 4, 3, 0, "12"},               // ft to in
-                      CnvCase{2, "100", 0, 2, 0, "0.1"},            // mm to m
-                      CnvCase{2, "1.00", 4, 3, 0, "12.00"},         // decimals of the typed text
-                      CnvCase{2, "2.50", 3, 0, 0, "63.5"},          // the result's own decimals
-                      CnvCase{3, "0.001", 0, 1, 2249, "0.000..."},  // g to kg: too small
-                      CnvCase{3, "1.5", 1, 0, 0, "1500.0"},
-                      CnvCase{0, "1", 0, 1, 0, "10000"},  // kg·m² to kg·cm²
-                      CnvCase{2, "0", 0, 1, 2003, ""}, CnvCase{2, "-1", 0, 1, 2003, ""},
-                      CnvCase{2, "1/2", 0, 1, 2002, ""}, CnvCase{2, "x", 0, 1, 2002, ""},
-                      CnvCase{2, "1", 0, 6, 2004, ""}, CnvCase{2, "1", -1, 0, 2004, ""},
-                      CnvCase{2, "1", 5, 0, 0, "0"},  // a unit the calculator has not
-                      CnvCase{2, "1E308", 4, 0, 2446, "*.***"}));
+const CnvCase kCnvCases[] = {
+    {2, "1", 3, 0, 0, "25.4"},             // in to mm
+    {2, "1", 4, 3, 0, "12"},               // ft to in
+    {2, "100", 0, 2, 0, "0.1"},            // mm to m
+    {2, "1", 4, 0, 0, "304.8"},            // ft to mm
+    {2, "1.00", 4, 3, 0, "12.00"},         // decimals of the typed text
+    {2, "2.50", 3, 0, 0, "63.5"},          // the result's own decimals
+    {3, "0.001", 0, 1, 2249, "0.000..."},  // g to kg: too small
+    {3, "1.5", 1, 0, 0, "1500.0"},
+    {0, "1", 0, 1, 0, "10000"},  // kg·m² to kg·cm²
+    {2, "0", 0, 1, 2003, ""},
+    {2, "-1", 0, 1, 2003, ""},
+    {2, "1/2", 0, 1, 2002, ""},
+    {2, "x", 0, 1, 2002, ""},
+    {2, "1", 0, 6, 2004, ""},
+    {2, "1", -1, 0, 2004, ""},
+    {2, "1", 5, 0, 0, "0"},  // a unit the calculator has not
+    {2, "1E308", 4, 0, 2446, "*.***"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Panel, ConverterCases, ::testing::ValuesIn(kCnvCases));
+
+// On a desktop that writes a decimal comma the same, with commas.
+TEST_F(Converter, EveryCaseAlikeOnACommaDesktop) {
+  testing_support::CommaLocale comma;
+  KALVE_REQUIRE_COMMA_LOCALE(comma);
+  rt::SetDecimalSeparator(',');
+  // A point before a digit is the decimal point.
+  const auto withComma = [](std::string text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+      if (text[i] == '.' && text[i + 1] >= '0' && text[i + 1] <= '9') text[i] = ',';
+    return text;
+  };
+  for (const CnvCase& c : kCnvCases) {
+    SCOPED_TRACE(c.typed);
+    int16_t result = -1;
+    EXPECT_EQ(Run(c.kind, withComma(c.typed), c.from, c.to, result), withComma(c.text));
+    EXPECT_EQ(result, c.result);
+  }
+  rt::ResetNumberText();
+}
 
 TEST_F(Converter, ACodeThatIsNoSixteenBitCodeIsADamagedTable) {
   // A code too large for any integer, one beyond 16 bits, and no number at

@@ -32,7 +32,7 @@ namespace testing_support {
 // printable width. The sheets are saved as <name>_page_<n> (the first `save`
 // of them; all when 0), older sheets of that name removed first.
 inline void CheckSheets(PaperPreview& preview, const std::string& name, std::size_t save = 0) {
-  QDir shots(QStringLiteral(KALVE_SCREENSHOTS));
+  QDir shots(ScreenshotDir());
   for (const QString& old : shots.entryList({QString::fromStdString(name) + "_page_*.png"}))
     shots.remove(old);
   const auto sheets = preview.Sheets();

@@ -8,10 +8,17 @@
 
 namespace testing_support {
 
+// Where grabs go: build/screenshots/, or the folder of a run of its own (the
+// window tests on a comma desktop keep theirs apart).
+inline QString ScreenshotDir() {
+  const QByteArray own = qgetenv("KALVE_SCREENSHOT_DIR");
+  return own.isEmpty() ? QStringLiteral(KALVE_SCREENSHOTS) : QString::fromLocal8Bit(own);
+}
+
 // Saves a picture that a test drew (a printed page, say) the same way.
 inline bool SaveImage(const QImage& image, const std::string& name) {
-  QDir().mkpath(QStringLiteral(KALVE_SCREENSHOTS));
-  return image.save(QStringLiteral(KALVE_SCREENSHOTS "/") + QString::fromStdString(name) +
+  QDir().mkpath(ScreenshotDir());
+  return image.save(ScreenshotDir() + QStringLiteral("/") + QString::fromStdString(name) +
                     QStringLiteral(".png"));
 }
 

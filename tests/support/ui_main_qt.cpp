@@ -1,11 +1,42 @@
 // Test entry for window tests: one application object for the whole run.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
 #include "app/qt/event_guard.h"
 #include "platform/qt/qt_user_interface.h"
 #include "ui/qt/form_ctrls.h"
 
+namespace {
+
+// "--desktop-locale=NAME" runs the tests as on a desktop of that locale: the
+// application takes it from the environment as the program does, and the
+// grabs of the run go to a folder of their own.
+void TakeDesktopLocale(int& argc, char** argv) {
+  static const char kFlag[] = "--desktop-locale=";
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], kFlag, sizeof kFlag - 1) != 0) continue;
+    const std::string name = argv[i] + sizeof kFlag - 1;
+#ifdef KALVE_COMMA_LOCALE_DIR
+    setenv("LOCPATH", KALVE_COMMA_LOCALE_DIR, 1);
+#endif
+    setenv("LC_ALL", name.c_str(), 1);
+    setenv("LANG", name.c_str(), 1);
+    setenv("LANGUAGE", name.substr(0, name.find('_')).c_str(), 1);
+    setenv("KALVE_DESKTOP_LOCALE", name.c_str(), 1);
+    setenv("KALVE_SCREENSHOT_DIR", (std::string(KALVE_SCREENSHOTS) + "/" + name).c_str(), 1);
+    for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+    argv[--argc] = nullptr;
+    return;
+  }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  TakeDesktopLocale(argc, argv);
   qputenv("QT_QPA_PLATFORM",
           qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   // The program's own application object, with its guard at the event boundary.

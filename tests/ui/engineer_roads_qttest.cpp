@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <clocale>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -39,6 +40,8 @@
 #include "print/qt/frm_print.h"
 #include "results/qt/calc_sheet_form.h"
 #include "results/qt/graph_form.h"
+#include "runtime/number_text.h"
+#include "support/comma_locale.h"
 #include "support/main_window_road_qt.h"
 #include "support/paper_preview_qt.h"
 #include "support/pdf_qt.h"
@@ -327,7 +330,7 @@ TEST_F(EngineerRoad, RackAndPinionThroughInchAndBack) {
   ASSERT_EQ(Rec().UnitSystem, 2) << BoxTexts();
   std::cerr << Rows();
   EXPECT_EQ(RowUnit(mass), "lb");
-  EXPECT_NEAR(std::stod(RowValue(mass)), 45 / 0.45359237, 0.01);
+  EXPECT_NEAR(rt::Val(RowValue(mass)), 45 / 0.45359237, 0.01);
   EXPECT_FALSE(W().cmdGRAPH->isEnabled());
   Calculate();
   ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0] << BoxTexts();
@@ -518,6 +521,190 @@ TEST_F(EngineerRoad, AnAccelerationTypedIsCalculatedOnceThePatternIsSolvedWithIt
   EXPECT_EQ(Rec().PosDecTime[0], "0.020");
   SaveGrab(W(), "road_acceleration_solved");
 }
+
+// What an engineer sees and keeps of one session, with "." for the decimal
+// separator wherever the desktop showed its own.
+struct DesktopSession {
+  std::vector<std::string> rows, results, graph, sheet, pages;
+  std::string file;      // the saved bytes
+  std::string reopened;  // the rows after opening the other desktop's file
+};
+
+std::vector<std::string> WithPoints(std::vector<std::string> texts, char sep) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  for (std::string& t : texts)
+    for (std::size_t i = 1; i + 1 < t.size(); ++i)
+      if (t[i] == sep && digit(t[i - 1]) && digit(t[i + 1])) t[i] = '.';
+  return texts;
+}
+
+void ExpectSameTexts(const std::vector<std::string>& comma, const std::vector<std::string>& point,
+                     const char* what) {
+  SCOPED_TRACE(what);
+  ASSERT_EQ(comma.size(), point.size());
+  EXPECT_FALSE(point.empty());
+  for (std::size_t i = 0; i < point.size(); ++i) EXPECT_EQ(comma[i], point[i]) << i;
+}
+
+// The C library in the locale "C" for the time of a session.
+class CLocale {
+ public:
+  CLocale() : previous_(std::setlocale(LC_ALL, nullptr)) { std::setlocale(LC_ALL, "C"); }
+  ~CLocale() { std::setlocale(LC_ALL, previous_.c_str()); }
+
+ private:
+  std::string previous_;
+};
+
+class CommaDesktop : public EngineerRoad {
+ protected:
+  void TearDown() override {
+    EngineerRoad::TearDown();
+    rt::ResetNumberText();
+  }
+  std::vector<std::string> ListRows() {
+    std::vector<std::string> r;
+    for (int i = 0; i < W().lstDAT->topLevelItemCount(); ++i) r.push_back(RowValue(i));
+    return r;
+  }
+  // As the program starts: the decimal separator is the desktop's.
+  void StartOn(char sep) {
+    rt::SetDecimalSeparator(sep);
+    Start();
+  }
+  // The default ball screw with a decimal mass and a decimal acceleration,
+  // its pattern solved with it and a decimal dwell typed into the editor.
+  void AccelerationTyped(char sep) {
+    const std::string d(1, sep);
+    TypeValue(Row("mass"), "120" + d + "5");
+    EXPECT_EQ(Rec().ParamText[0], "120" + d + "5") << BoxTexts();
+    QTest::mouseClick(W().chkICHI, Qt::LeftButton);
+    W().txtICHI->selectAll();
+    QTest::keyClicks(W().txtICHI, QString::fromStdString("1500" + d + "5"));
+    Calculate();
+    EXPECT_EQ(W().lblSTARTUS->text().trimmed().toStdString(), Text(3095));
+    bool shown = false;
+    WhenModalOf<patternqt::frmICHI>([&](patternqt::frmICHI* e) {
+      shown = true;
+      QLineEdit* dwell = e->cells[0][static_cast<std::size_t>(editors::PosCol::Dwell)];
+      QTest::mouseClick(dwell, Qt::LeftButton);
+      dwell->selectAll();
+      QTest::keyClicks(dwell, QString::fromStdString("0" + d + "45"));
+      QTest::mouseClick(e->cmdCALC, Qt::LeftButton);
+      QApplication::processEvents();
+      QTest::mouseClick(e->cmdOK[0], Qt::LeftButton);
+    });
+    QTest::mouseClick(W().cmdICHI, Qt::LeftButton);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Rec().PosDwell[0], "0" + d + "450");
+  }
+  // The first row of the kind's list a little above its default, typed.
+  void FirstRowTyped() {
+    double v = 0;
+    ASSERT_TRUE(rt::ParseLocaleNumber(Rec().ParamText[0], v)) << Rec().ParamText[0];
+    TypeValue(0, rt::Format(v + 0.25, "0.00"));
+  }
+  // Sized, read in every window, printed and saved; then the file of the
+  // other desktop opened.
+  DesktopSession Size(char sep, const std::string& name, const std::string& file,
+                      const std::string& other) {
+    DesktopSession s;
+    Calculate();
+    EXPECT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0] << BoxTexts();
+    EXPECT_NE(W().lblSTARTUS->text().trimmed().toStdString(), Text(3095)) << BoxTexts();
+    SaveGrab(W(), name);
+    s.rows = WithPoints(ListRows(), sep);
+    s.results = WithPoints(ResultTexts(), sep);
+    if (W().cmdGRAPH->isEnabled()) s.graph = WithPoints(GraphLabels(name + "_graph"), sep);
+    s.sheet = WithPoints(FormulaList(name + "_formulas"), sep);
+    {
+      PaperPreview preview;
+      Print({1, 2, 3});
+      CheckSheets(preview, name, 2);
+      for (const auto& page : preview.pages)
+        for (const std::string& t : testing_support::TopDownTexts(page)) s.pages.push_back(t);
+      s.pages = WithPoints(s.pages, sep);
+    }
+    SaveAs(file);
+    s.file = FileText(file);
+    if (!other.empty()) {
+      OpenFile(other);
+      s.reopened = Join(WithPoints(ListRows(), sep));
+    }
+    window.reset();
+    ResetSession();
+    testing_support::ProgramStartState();
+    return s;
+  }
+  static void ExpectSame(const DesktopSession& comma, const DesktopSession& point) {
+    ASSERT_FALSE(point.file.empty());
+    EXPECT_EQ(comma.file, point.file);
+    ExpectSameTexts(comma.rows, point.rows, "rows");
+    ExpectSameTexts(comma.results, point.results, "results");
+    ExpectSameTexts(comma.graph, point.graph, "graph");
+    ExpectSameTexts(comma.sheet, point.sheet, "sheet");
+    ExpectSameTexts(comma.pages, point.pages, "pages");
+    // The point desktop's file on the comma desktop.
+    EXPECT_EQ(comma.reopened, Join(point.rows));
+  }
+};
+
+// A desktop whose locale writes a decimal comma: the engineer types and
+// reads commas everywhere, and the files are those of a desktop that writes
+// a point, byte for byte, each opening on the other with the same numbers.
+TEST_F(CommaDesktop, AnAccelerationTypedWithACommaIsSolvedCalculatedAndSavedAsWithAPoint) {
+  testing_support::TempDir dir;
+  const std::string pointFile = dir.Path() + "point.KDF", commaFile = dir.Path() + "comma.KDF";
+  DesktopSession point;
+  {
+    CLocale c;
+    StartOn('.');
+    AccelerationTyped('.');
+    point = Size('.', "road_point_desktop", pointFile, "");
+  }
+  testing_support::CommaLocale comma;
+  KALVE_REQUIRE_COMMA_LOCALE(comma);
+  StartOn(',');
+  AccelerationTyped(',');
+  const DesktopSession onComma = Size(',', "road_comma_desktop", commaFile, pointFile);
+  EXPECT_NE(point.file.find("\"120.5\""), std::string::npos);
+  EXPECT_NE(point.file.find("1500.500\""), std::string::npos);
+  ExpectSame(onComma, point);
+  {
+    CLocale c;
+    StartOn('.');
+    const DesktopSession again =
+        Size('.', "road_point_desktop_again", dir.Path() + "again.KDF", commaFile);
+    EXPECT_EQ(again.reopened, Join(point.rows));
+  }
+}
+
+// Every kind the program offers, sized on both desktops alike.
+class CommaDesktopKinds : public CommaDesktop, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CommaDesktopKinds, EveryKindIsSizedShownPrintedAndSavedAsOnAPointDesktop) {
+  const int kind = GetParam();
+  testing_support::TempDir dir;
+  const std::string pointFile = dir.Path() + "point.KDF", commaFile = dir.Path() + "comma.KDF";
+  const std::string name = "road_comma_kind_" + std::to_string(kind);
+  DesktopSession point;
+  {
+    CLocale c;
+    StartOn('.');
+    ChooseKind(kind);
+    FirstRowTyped();
+    point = Size('.', name + "_point", pointFile, "");
+  }
+  testing_support::CommaLocale comma;
+  KALVE_REQUIRE_COMMA_LOCALE(comma);
+  StartOn(',');
+  ChooseKind(kind);
+  FirstRowTyped();
+  ExpectSame(Size(',', name, commaFile, pointFile), point);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CommaDesktopKinds,
+                         ::testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 10, 11));
 
 // A wrong number typed in the list: a clear error, the old value kept, and
 // the next right one taken.

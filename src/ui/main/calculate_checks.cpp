@@ -70,7 +70,7 @@ bool AccelerationInInches(const MechRecord& record, int16_t kind) {
 
 std::string ShownAcceleration(const MechRecord& record, int16_t kind) {
   if (!AccelerationInInches(record, kind)) return record.PosAccuracy;
-  std::string text = rt::Format(rt::Val(record.PosAccuracy) / 25.4, "#####0.000");
+  std::string text = rt::Format(rt::LocaleVal(record.PosAccuracy) / 25.4, "#####0.000");
   QTNMAIN::RightAlign(11, text);
   return text;
 }

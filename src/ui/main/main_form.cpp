@@ -513,7 +513,7 @@ void MainForm::ShowAccuracyFromRecord() {
     c_.lblIchi[1]->SetVisible(true);
     c_.lblIchi[0]->SetText(IchiUnitCaption());
     c_.txtICHI->SetText(ShownAcceleration(*r, gMechKind));
-    MSIZCAL::gCalcInputs[kInPosAccuracy] = rt::Val(r->PosAccuracy);
+    MSIZCAL::gCalcInputs[kInPosAccuracy] = rt::LocaleVal(r->PosAccuracy);
   } else {
     SetCheck(*c_.chkICHI, 0);
     c_.txtICHI->SetVisible(false);
@@ -545,7 +545,7 @@ void MainForm::AccuracyAfterModeChange() {
     c_.txtICHI->SetVisible(true);
     c_.lblIchi[0]->SetText(IchiUnitCaption());
     c_.txtICHI->SetText(ShownAcceleration(*r, gMechKind));
-    MSIZCAL::gCalcInputs[kInPosAccuracy] = rt::Val(r->PosAccuracy);
+    MSIZCAL::gCalcInputs[kInPosAccuracy] = rt::LocaleVal(r->PosAccuracy);
   } else {
     c_.lblIchi[0]->SetVisible(false);
     c_.lblIchi[1]->SetVisible(false);
@@ -562,7 +562,7 @@ void MainForm::chkICHI_Click() {
     c_.lblIchi[0]->SetText(IchiUnitCaption());
     if (r) {
       c_.txtICHI->SetText(ShownAcceleration(*r, gMechKind));
-      MSIZCAL::gCalcInputs[kInPosAccuracy] = rt::Val(r->PosAccuracy);
+      MSIZCAL::gCalcInputs[kInPosAccuracy] = rt::LocaleVal(r->PosAccuracy);
     }
     c_.txtICHI->SetFocus();
   } else {

@@ -168,7 +168,7 @@ bool MainForm::txtDATSET_KeyPress(int key) {
   if (gMechKind == 10) {
     // The base torque and the workpiece torque exclude each other.
     const MechRecord* r = Record();
-    const auto other = [r](std::size_t k) { return r ? rt::Val(r->ParamText[k]) : 0.0; };
+    const auto other = [r](std::size_t k) { return r ? rt::LocaleVal(r->ParamText[k]) : 0.0; };
     if (value != 0 && ((row == 0 && other(1) != 0) || (row == 1 && other(0) != 0))) {
       EntryError(2162);
       return true;

@@ -118,8 +118,8 @@ bool MainForm::StoreAccuracy(MechRecord& r) {
   // A value in inches that still reads as the stored one keeps it: taking
   // it back would only add the rounding of the display to the record.
   if (error == 0 && inches &&
-      rt::Format(value, "0.000") == rt::Format(rt::Val(r.PosAccuracy) / 25.4, "0.000"))
-    metric = rt::Val(r.PosAccuracy);
+      rt::Format(value, "0.000") == rt::Format(rt::LocaleVal(r.PosAccuracy) / 25.4, "0.000"))
+    metric = rt::LocaleVal(r.PosAccuracy);
   if (error == 0 && !(metric > 0 && metric <= kAccuracyLimit)) error = 205;
   if (error != 0) {
     QTNMAIN::ShowErrMsg(error);

@@ -51,11 +51,11 @@ double Stored(double value, const char* pattern) {
   return back;
 }
 
-// A number of the record (metric, "." as decimal point); false when the
-// text is not one.
+// A number of the record (metric, with the user's decimal separator as the
+// file reader leaves it); false when the text is not one.
 bool RecordNumber(const std::string& text, double& value) {
   value = 0;
-  return rt::ParseFileNumber(rt::Trim(text), value) && std::isfinite(value);
+  return rt::ParseLocaleNumber(rt::Trim(text), value) && std::isfinite(value);
 }
 
 // The parameter row that holds the cycle time of an older file's kind.

@@ -18,6 +18,7 @@
 
 #include "data/mot_master.h"
 #include "data/setup_env.h"
+#include "support/screenshots_qt.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ using uiqt::TextControl;
 using uiqt::ToggleControl;
 
 void SaveGrab(QWidget& w, const char* name) {
-  QDir().mkpath(QStringLiteral(KALVE_SCREENSHOTS));
-  w.grab().save(QStringLiteral(KALVE_SCREENSHOTS "/") + QLatin1String(name) + ".png");
+  testing_support::SaveGrab(w, name);
 }
 
 TEST(ComboBoxControl, FillsAndReadsWithoutFiringTheWindowsHandlers) {

@@ -19,6 +19,7 @@
 #include "calc/state/run_results.h"
 #include "data/mech_record.h"
 #include "platform/qt/qt_user_interface.h"
+#include "runtime/number_text.h"
 #include "services/lang_texts.h"
 #include "support/main_window_env_qt.h"
 #include "support/screenshots_qt.h"
@@ -98,7 +99,7 @@ TEST_F(PatternRoad, APatternEnteredInTheEditorIsSizedByTheMainWindow) {
 double FirstNumber(const std::string& text) {
   std::smatch m;
   static const std::regex number("-?[0-9]+(\\.[0-9]+)?");
-  return std::regex_search(text, m, number) ? std::stod(m.str()) : -1;
+  return std::regex_search(text, m, number) ? rt::Val(m.str()) : -1;
 }
 
 // The same pattern sized once with its speeds in mm/s and once after the
