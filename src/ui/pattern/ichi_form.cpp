@@ -701,15 +701,28 @@ void IchiForm::OkClick() {
   if (loadFailed_) return;
   MechRecord* rec = Rec();
   if (!rec) return;
-  // A cell still holding a rejected entry would reach the record as text
-  // that no calculation can read.
+  // A cell still holding a refused entry must not reach the record: a text
+  // that no calculation can read, or a value that its cell refused.
   for (int k = 0; k < kPosRows; ++k) {
     for (int c = 0; c < kPosCols; ++c) {
-      const std::string t = rt::Trim(grid_.CellText(static_cast<PosCol>(c), k));
-      if (!t.empty() && !rt::IsNumeric(t)) {
-        ShowError(2);
-        grid_.RequestFocus(FocusTarget::Cell(static_cast<PosCol>(c), k));
+      const auto col = static_cast<PosCol>(c);
+      const auto r16 = static_cast<int16_t>(k);
+      const std::string t = rt::Trim(grid_.CellText(col, k));
+      if (t.empty()) continue;
+      double v = 0;
+      int16_t error = 0;
+      if (!rt::ParseLocaleNumber(t, v)) {
+        error = 2;
+      } else if (HeldToRange(grid_, col, r16, AccelModeOn())) {
+        const CellRange range =
+            PosCellRange(col, grid_.Limits(), state_.speedIndex, ValueOf(PosCol::Dstan, r16));
+        if (!range.Holds(v)) error = range.error;
+      }
+      if (error != 0) {
+        ShowError(error);
+        grid_.RequestFocus(FocusTarget::Cell(col, k));
         grid_.SetErrFocusLock(1);
+        ErrFlag(col) = true;
         return;
       }
     }
@@ -894,12 +907,12 @@ void IchiForm::CellLostFocus(PosCol col, int row, bool toCancel) {
     }
     double v = 0;
     if (!rt::ParseLocaleNumber(text, v)) return Fail(col, row, 2);
-    auto within = [&](double lo, double hi) { return v >= lo && v <= hi; };
+    const CellRange range =
+        PosCellRange(col, grid_.Limits(), state_.speedIndex, ValueOf(PosCol::Dstan, r16));
     switch (col) {
       case PosCol::Dstan: {
-        const PosEditorLimits& l = grid_.Limits();
         if (v != 0 || grid_.Cell(PosCol::Posi, row).backColour == kColorNotUsed) {
-          if (!within(l.distMin, l.distMax)) return Fail(col, row, 112);
+          if (!range.Holds(v)) return Fail(col, row, range.error);
           Accept(col, row, v, "####0.000", 11);
           grid_.SetCellBack(col, row, kColorEntered);
           if (QTNMAIN::gMechKind == 10) grid_.SetBoxEnabled(PosBox::Mass, row, true);
@@ -912,23 +925,12 @@ void IchiForm::CellLostFocus(PosCol col, int row, bool toCancel) {
         break;
       }
       case PosCol::Posi:
-        if (!within(0.001, 999.999)) return Fail(col, row, 113);
-        Accept(col, row, v, "##0.000", 7);
-        break;
       case PosCol::Up:
-        if (!within(0.001, 999.999)) return Fail(col, row, 116);
-        Accept(col, row, v, "##0.000", 7);
-        break;
       case PosCol::Down:
-        if (!within(0.001, 999.999)) return Fail(col, row, 117);
+      case PosCol::Dwell:
+        if (!range.Holds(v)) return Fail(col, row, range.error);
         Accept(col, row, v, "##0.000", 7);
         break;
-      case PosCol::Dwell: {
-        const bool stop = Work().gPosDist[U(row)] == 0;
-        if (!within(stop ? 0.001 : 0, 999.999)) return Fail(col, row, stop ? 255 : 118);
-        Accept(col, row, v, "##0.000", 7);
-        break;
-      }
       case PosCol::Send:
         break;
     }
@@ -938,15 +940,8 @@ void IchiForm::CellLostFocus(PosCol col, int row, bool toCancel) {
 }
 
 bool IchiForm::SendSpdChk(int row, int code) {
-  double limit = 0;
-  int16_t error = 114;
-  if (QTNMAIN::gMechKind == 4 || code == 4) {
-    limit = kOwnUnitSpeedMax;
-    error = 224;
-  } else if (code >= 0 && code < 4) {
-    limit = grid_.Limits().speedMax[U(code)];
-    error = SpeedUnits()[U(code)].error;
-  }
+  const CellRange range = PosCellRange(PosCol::Send, grid_.Limits(), code,
+                                       ValueOf(PosCol::Dstan, static_cast<int16_t>(row)));
   const std::string text = rt::Trim(grid_.CellText(PosCol::Send, row));
   if (text.empty()) {
     Work().gPosSpeed[U(row)] = 0;
@@ -957,8 +952,8 @@ bool IchiForm::SendSpdChk(int row, int code) {
     Fail(PosCol::Send, row, 2);
     return false;
   }
-  if (v < 0.001 || v > limit) {
-    Fail(PosCol::Send, row, error);
+  if (!range.Holds(v)) {
+    Fail(PosCol::Send, row, range.error);
     return false;
   }
   Accept(PosCol::Send, row, v, "####0.000", 7);
