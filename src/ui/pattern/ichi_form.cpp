@@ -20,6 +20,7 @@
 #include "services/globals.h"
 #include "services/lang_texts.h"
 #include "services/units_master.h"
+#include "ui/pattern/cell_drop.h"
 #include "ui/pattern/editor_messages.h"
 #include "ui/pattern/motor_guide.h"
 #include "ui/pattern/pattern_editor_state.h"
@@ -44,6 +45,11 @@ bool IsSolvable(PosCol col) {
 
 std::string ZeroText() {
   return rt::Format(0, "0.000");
+}
+
+// The characters a cell takes while the user types into it.
+int TypingLength(PosCol col) {
+  return col == PosCol::Dstan || col == PosCol::Send ? 11 : 7;
 }
 
 // A record text as a cell shows it: trimmed, with the user's decimal
@@ -785,10 +791,21 @@ void IchiForm::CellTextEdited(PosCol col, int row, const std::string& text) {
   grid_.SetCellText(col, row, text);
 }
 
+bool IchiForm::CellTakesDrop(PosCol col, int row, const std::string& text) const {
+  if (loadFailed_ || !grid_.Cell(col, row).enabled) return false;
+  return DroppedEntry(text, TypingLength(col)).has_value();
+}
+
+bool IchiForm::CellDrop(PosCol col, int row, const std::string& text) {
+  if (!CellTakesDrop(col, row, text)) return false;
+  CellTextEdited(col, row, *DroppedEntry(text, TypingLength(col)));
+  return true;
+}
+
 void IchiForm::CellGotFocus(PosCol col, int row) {
   mCurRow = static_cast<int16_t>(row);
   grid_.SetCellText(col, row, rt::Trim(grid_.CellText(col, row)));
-  grid_.SetCellMaxLength(col, row, col == PosCol::Dstan || col == PosCol::Send ? 11 : 7);
+  grid_.SetCellMaxLength(col, row, TypingLength(col));
 }
 
 void IchiForm::CellKeyDown(PosCol col, int row, int key) {

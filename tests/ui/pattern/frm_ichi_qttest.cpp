@@ -252,6 +252,32 @@ TEST_F(PositioningEditor, ARefusedRampTimeIsNeitherSolvedWithNorStored) {
   }
 }
 
+// A text dragged from another program onto a cell the user has not entered
+// (its value padded to the cell's width) replaces the value; one the cell
+// could not take by typing is refused, and the source is told so.
+TEST_F(PositioningEditor, ADroppedNumberReplacesTheValueOrIsRefused) {
+  Open([&](frmICHI& w) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QLineEdit* time = Cell(w, PosCol::Posi, 0);
+    ASSERT_NE(QApplication::focusWidget(), time);
+    ASSERT_EQ(time->text(), QStringLiteral("  0.650"));
+    EXPECT_TRUE(testing_support::DropText(time, QStringLiteral("0.8")));
+    EXPECT_EQ(time->text(), QStringLiteral("0.8"));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), time);
+    testing_support::SaveGrab(w, "pattern_editor_number_dropped");
+
+    QLineEdit* dwell = Cell(w, PosCol::Dwell, 0);
+    const QString shown = dwell->text();
+    EXPECT_FALSE(testing_support::DropText(dwell, QStringLiteral("0.5 s, then 0.25 s")));
+    EXPECT_FALSE(testing_support::DropText(dwell, QStringLiteral("1\n2")));
+    EXPECT_EQ(dwell->text(), shown);
+    Press(w.cmdOK[0]);
+  });
+  EXPECT_EQ(Rec().PosTime[0], "0.800");
+  EXPECT_EQ(Rec().PosDwell[0], "0.500");
+}
+
 // "." is a key of its own, not Delete: typed after a refusal it leaves the
 // refusal in the status line and the lock on, so that leaving the cell again
 // shows the refusal and lets the focus go where the user put it.

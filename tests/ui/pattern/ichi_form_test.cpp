@@ -394,6 +394,46 @@ TEST_F(IchiCells, AChangeWithoutAKeyIsAnEditAsATypedOneIs) {
   EXPECT_EQ(Rec().PosPatternDone, 0);
 }
 
+// A text dropped on a cell that the user has not entered (its text padded to
+// the cell's width) replaces the value, as an edit; a text the cell could not
+// be given by typing, or a locked cell, refuses the drop and nothing changes.
+TEST_F(IchiCells, ADroppedNumberReplacesTheValueOrTheDropIsRefused) {
+  Open();
+  Edit(PosCol::Dstan, 0, "100");
+  Edit(PosCol::Posi, 0, "0.65");
+  form.CalcClick();
+  ASSERT_EQ(W().gPosCalcDone, 1) << LastStatus();
+  ASSERT_EQ(Text(PosCol::Posi, 0), "  0.650");
+
+  EXPECT_TRUE(form.CellTakesDrop(PosCol::Posi, 0, "0.8\r\n"));
+  EXPECT_TRUE(form.CellDrop(PosCol::Posi, 0, "0.8\r\n"));
+  EXPECT_EQ(Text(PosCol::Posi, 0), "0.8");
+  EXPECT_EQ(W().gPosCalcDone, 0);
+  EXPECT_EQ(grid().Cell(PosCol::Posi, 0).backColour, kColorEntered);
+  form.CellGotFocus(PosCol::Posi, 0);
+  form.CellLostFocus(PosCol::Posi, 0, false);
+  EXPECT_DOUBLE_EQ(Value(PosCol::Posi, 0), 0.8);
+
+  // A computed speed dropped over becomes the user's.
+  ASSERT_EQ(grid().Cell(PosCol::Send, 0).backColour, kColorComputed);
+  EXPECT_TRUE(form.CellDrop(PosCol::Send, 0, "1234567.890"));
+  EXPECT_EQ(Text(PosCol::Send, 0), "1234567.890");
+  EXPECT_EQ(W().gPosSpeedColor[0], kColorEntered);
+
+  const std::string dwell = Text(PosCol::Dwell, 0);
+  for (const char* refused : {"12345678", "1\n2", ""}) {
+    SCOPED_TRACE(refused);
+    EXPECT_FALSE(form.CellTakesDrop(PosCol::Dwell, 0, refused));
+    EXPECT_FALSE(form.CellDrop(PosCol::Dwell, 0, refused));
+    EXPECT_EQ(Text(PosCol::Dwell, 0), dwell);
+  }
+  // A stop row's locked cells take no drop.
+  Edit(PosCol::Dstan, 1, "0");
+  ASSERT_FALSE(grid().Cell(PosCol::Posi, 1).enabled);
+  EXPECT_FALSE(form.CellDrop(PosCol::Posi, 1, "1"));
+  EXPECT_EQ(Text(PosCol::Posi, 1), "");
+}
+
 TEST_F(IchiCells, AChangeWithoutAKeyGivesAStopRowBackAndEndsTheLockOfATime) {
   Open();
   Edit(PosCol::Dstan, 3, "50");
