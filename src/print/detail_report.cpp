@@ -47,7 +47,8 @@ constexpr int16_t kLineLimit = 63;
 constexpr int16_t kLineLimitJP = 70;
 // An item of the calculation sheet that does not fit on its page keeps its
 // caption with its formula and first filled-in line, and its result with the
-// line before it; a shorter item moves to the next page whole.
+// line before it; a shorter item moves to the next page whole. Inside an
+// item, no break falls within the lines the sheet keeps together.
 constexpr std::size_t kKeepHead = 3;
 constexpr std::size_t kKeepTail = 2;
 
@@ -88,8 +89,9 @@ class ReportSheet final : public calc_sheet::SheetSink {
   void PrintBlankLine() override { canvas_.Print(""); }
 
   // An item that does not fit on this page is broken where its caption keeps
-  // its formula and its result keeps the line before it, or moves to the next
-  // page whole; a page started for it does not open with its separator.
+  // its formula and its results keep the lines they are worked out on, or
+  // moves to the next page whole; a page started for it does not open with
+  // its separator. Only a block longer than a whole page is broken inside.
   void PrintItem(int16_t& lineCount, const std::vector<Line>& lines) override {
     std::size_t i = 0;
     bool pageOfItsOwn = false;
@@ -101,6 +103,10 @@ class ReportSheet final : public calc_sheet::SheetSink {
         return;
       }
       std::size_t take = rest > kKeepTail ? std::min(left, rest - kKeepTail) : 0;
+      // A block the sheet keeps together (a formula worked out to its
+      // result, a row's filled-in line with its result) goes on the next
+      // page whole.
+      while (take > 0 && lines[i + take - 1].keepWithNext) --take;
       if (pageOfItsOwn) {
         // A page that holds less than the item's rule asks for takes what it holds.
         if (take == 0) take = std::max<std::size_t>(std::min(left, rest), 1);

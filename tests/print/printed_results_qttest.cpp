@@ -4,7 +4,7 @@
 // captions in one size, a failed run's values that were never reached, the
 // inch inertias that can be checked by hand, and the detailed report's pages
 // broken where an item's caption keeps its formula and a result keeps the
-// line before it.
+// lines it is worked out on.
 #include <gtest/gtest.h>
 
 #include <QPageSize>
@@ -483,10 +483,10 @@ TEST_F(PrintedResults, TheReportCountsNoMoreLinesAPageThanItsLimit) {
 }
 
 // The second section of the report breaks its pages where an item's caption
-// keeps its formula and first filled-in line, and a result keeps the line
-// before it: no page ends with a caption whose formula is on the next page,
-// and none starts with a result line alone. Every default machine, A4 and
-// Letter, both layouts.
+// keeps its formula and first filled-in line, and a result keeps the lines it
+// is worked out on: no page ends with a caption whose formula is on the next
+// page, and none starts with a result line alone or with a working line
+// apart from its formula. Every default machine, A4 and Letter, both layouts.
 TEST_F(PrintedResults, TheReportKeepsAnItemsCaptionWithItsFormula) {
   int inside = 0, reports = 0;
   for (const int16_t kind : {0, 1, 2, 3, 4, 5, 6, 7, 10}) {
@@ -503,8 +503,47 @@ TEST_F(PrintedResults, TheReportKeepsAnItemsCaptionWithItsFormula) {
     }
   }
   EXPECT_EQ(reports, 36);
-  // The rule is at work: many a page break falls inside an item.
-  EXPECT_GT(inside, 5);
+  // The rule is at work: page breaks fall inside items (fewer than once,
+  // now that a formula worked out to its result goes to the next page whole).
+  EXPECT_GE(inside, 5);
+}
+
+// A row's filled-in line and its result are read as one: no page break falls
+// between them, nor inside a formula worked out to its result. Kind 10 with
+// its travel in degrees, in inches, once opened a page with a row's result
+// ("= 1.833 [lbf·ft]    (Row 2)") whose filled-in line ended the page before.
+TEST_F(PrintedResults, TheReportKeepsAResultWithItsFilledInLine) {
+  Calculate(10);
+  MechRecord& r = Record(10);
+  r.ParamUnit[8] = 1;
+  r.PosSpeedUnit = r.PosGraphUnit = 4;
+  r.UnitSystem = 2;
+  QTNMAIN::gPosPattern = PosPatternWork{};
+  QTNMAIN::LoadPosPattern();
+  ASSERT_TRUE(
+      MSIZCAL::RunCalculation(MSIZCAL::RunMode::Automatic, nullptr, [this] { Present(10); }));
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+  ASSERT_TRUE(User().UpdateResultStatus(1));
+  int inside = 0;
+  for (const QPageSize::PageSizeId size : {QPageSize::A4, QPageSize::Letter}) {
+    for (const std::string language : {"US", "JP"}) {
+      SCOPED_TRACE(language + (size == QPageSize::A4 ? " on A4" : " on Letter"));
+      const std::vector<platform::RecordedPage> pages = Report(language, size);
+      EXPECT_EQ(testing_support::BadSheetBreaks(pages, metrics, Msg(1371), inside),
+                std::vector<std::string>{});
+      if (size == QPageSize::A4 && language == "US") {
+        // A look at both sides of each break inside an item.
+        const auto sheet = testing_support::SheetBlocks(pages, metrics, Msg(1371));
+        const std::size_t first = pages.size() - sheet.size();
+        for (std::size_t p = 1; p < sheet.size(); ++p) {
+          if (sheet[p].empty() || sheet[p].front().front().x < 1390) continue;
+          for (const std::size_t at : {first + p - 1, first + p})
+            Save(pages[at], "printed_kind10_degrees_inch_report_page" + std::to_string(at + 1));
+        }
+      }
+    }
+  }
+  EXPECT_GT(inside, 0);
 }
 
 }  // namespace

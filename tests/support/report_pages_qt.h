@@ -57,8 +57,10 @@ inline std::vector<std::vector<std::vector<SheetLine>>> SheetBlocks(
 }
 
 // The breaks that leave an item's caption without its formula and first
-// filled-in line at the foot of a page, or a line of an item alone at the
-// head of the next; `inside` counts the breaks that fall inside an item.
+// filled-in line at the foot of a page, a line of an item alone at the head
+// of the next, or a working line ("= ...", a filled-in line or a result)
+// at the head of a page apart from the line it goes on from; `inside`
+// counts the breaks that fall inside an item.
 inline std::vector<std::string> BadSheetBreaks(const std::vector<platform::RecordedPage>& pages,
                                                platform::PageMetrics& metrics,
                                                const std::string& sheetHeading, int& inside) {
@@ -79,6 +81,9 @@ inline std::vector<std::string> BadSheetBreaks(const std::vector<platform::Recor
     if (std::regex_search(end.front().text, caption) && end.front().x < 1390 && end.size() < 3)
       bad.push_back(where + ": a caption without its formula");
     if (next.size() < 2) bad.push_back(where + ": a line alone");
+    const std::size_t first = next.front().text.find_first_not_of(' ');
+    if (first != std::string::npos && next.front().text[first] == '=')
+      bad.push_back(where + ": a working line parted from the line above it");
   }
   return bad;
 }

@@ -86,6 +86,10 @@ void SheetRenderer::FlushItem() {
   sink_.PrintItem(lineCount_, lines);
 }
 
+void SheetRenderer::KeepTogether(std::size_t from) {
+  for (std::size_t i = from; i + 1 < item_.size(); ++i) item_[i].keepWithNext = true;
+}
+
 void SheetRenderer::Caption(const std::string& text) {
   if (List())
     ListLine(text);
@@ -271,6 +275,7 @@ bool SheetRenderer::ProcessLine(CalcSheetLine& line, SheetOutcome& outcome) {
   }
   if (!rt::Trim(line.Label).empty()) Caption(number + line.Label);
 
+  formulaAt_ = item_.size();
   if (!CaptionOnly(line)) {
     if (rec_.PatternKind == 1 && line.FormulaNo == 4) {
       // A speed pattern has no settling time.
@@ -285,6 +290,8 @@ bool SheetRenderer::ProcessLine(CalcSheetLine& line, SheetOutcome& outcome) {
       else
         SingleItem(line);
     }
+    // A formula does not end a page that its working goes on from.
+    if (item_.size() > formulaAt_ + 1) item_[formulaAt_].keepWithNext = true;
   }
   EndOfLine(line);
   return true;
@@ -317,6 +324,8 @@ void SheetRenderer::SingleItem(const CalcSheetLine& line) {
   if (line.FormulaNo == kNoFormula || line.FormulaNo == kCaptionOnly) return;
   if (!F(line.FormulaNo).empty()) FilledInLines(line);
   ResultLineOf(line);
+  // The formula, its filled-in lines and its result are read as one.
+  KeepTogether(formulaAt_);
 }
 
 void SheetRenderer::FilledInLines(const CalcSheetLine& line) {

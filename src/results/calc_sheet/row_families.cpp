@@ -60,6 +60,7 @@ void SheetRenderer::MultiLineFormula(CalcSheetLine& line) {
       if (!F(line.FormulaBase + k).empty()) Continuation(column, "  " + F(line.FormulaBase + k));
   }
   ResultLineOf(line);
+  KeepTogether(formulaAt_);
 }
 
 // B. Row texts that hold several lines each, split at carriage returns.
@@ -71,6 +72,7 @@ void SheetRenderer::RowsSplitAtReturns(const CalcSheetLine& line) {
     if (!text.empty()) FilledInPieces(column, text, first);
   }
   ResultLineOf(line);
+  KeepTogether(formulaAt_);
 }
 
 // A row line in the formula column and its result line below its "=".
@@ -82,9 +84,12 @@ void SheetRenderer::RowLine(const std::string& text, const std::string& resultTa
     FindEqual(written);
     ListLine(Blanks(equals_) + ResultLine(v) + resultTail);
   } else {
+    const std::size_t start = item_.size();
     Printed(1400, text);
     FindEqual(text);
     Continuation(equals_, ResultLine(v) + resultTail);
+    // A row's result stays under its filled-in line.
+    KeepTogether(start);
   }
 }
 

@@ -99,6 +99,8 @@ class SheetRenderer {
   void Separator();
   // Printer mode: hands the lines of the item that ends to the sink.
   void FlushItem();
+  // Printer mode: the lines of the item from `from` on stay on one page.
+  void KeepTogether(std::size_t from);
 
   // Values and texts.
   ValueText Value(int index, const std::string& code) const;
@@ -119,6 +121,9 @@ class SheetRenderer {
   rt::ItemReader* in_ = nullptr;
   // Printer mode: the lines of the item in progress.
   std::vector<SheetSink::Line> item_;
+  // Where the lines of the layout line in progress begin in item_ (after its
+  // caption): its formula, or what stands in its place.
+  std::size_t formulaAt_ = 0;
   int record_ = 0;
 
   int16_t lineNumber_ = 1;

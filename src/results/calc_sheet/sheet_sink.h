@@ -27,16 +27,20 @@ class SheetSink {
 
   // Printer mode: one line of an item of the sheet, an empty one or a text
   // at x (twips).
+  // `keepWithNext`: a page break must not fall between this line and the
+  // next (a formula with its filled-in and result lines, a row's filled-in
+  // line with its result).
   struct Line {
     bool blank = false;
     int16_t x = 0;
     std::string text;
+    bool keepWithNext = false;
   };
   // Printer mode: the lines of one item of the sheet (its separator, caption,
   // formula, filled-in and result lines, and those of the continuation items
   // that follow it), handed over whole so that the page control can keep the
-  // caption with its formula and the result with the line before it. The
-  // default prints them as they come, each after LineChk.
+  // caption with its formula and each result with the lines it is worked out
+  // on. The default prints them as they come, each after LineChk.
   virtual void PrintItem(int16_t& lineCount, const std::vector<Line>& lines) {
     for (const Line& line : lines) {
       LineChk(lineCount);

@@ -45,6 +45,24 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place,
   return l;
 }
 
+// A scroll bar that shows when it has the keyboard, framed in the colour
+// that frames a box with the focus: the style draws no focus on a scroll
+// bar, which Tab now reaches.
+class FocusScrollBar final : public QScrollBar {
+ public:
+  using QScrollBar::QScrollBar;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QScrollBar::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter p(this);
+    p.setPen(QPen(palette().color(QPalette::Highlight), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+};
+
 }  // namespace
 
 LegendLine::LegendLine(QWidget* parent, rt::Colour colour, int width)
@@ -140,11 +158,15 @@ frmTRGRA::frmTRGRA(QWidget* parent)
   cmdQUIT->setAutoDefault(false);
   cmdQUIT->setGeometry(Twips(2850, 3825, 1500, 345));
 
-  HScroll1 = new QScrollBar(Qt::Horizontal, this);
+  HScroll1 = new FocusScrollBar(Qt::Horizontal, this);
   HScroll1->setObjectName(QStringLiteral("HScroll1"));
   HScroll1->setGeometry(Twips(4800, 3900, 1500, 255));
   HScroll1->setRange(0, 50);
   HScroll1->setEnabled(false);
+  // The keyboard reaches the bar too: Tab stops on it between the Close
+  // button and the step box, and the arrow keys move it a division.
+  HScroll1->setFocusPolicy(Qt::StrongFocus);
+  HScroll1->installEventFilter(this);
 
   CmbXDiv = new QComboBox(this);
   CmbXDiv->setObjectName(QStringLiteral("CmbXDiv"));
@@ -186,6 +208,23 @@ void frmTRGRA::Activated() {
 }
 
 bool frmTRGRA::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == HScroll1 && event->type() == QEvent::KeyPress) {
+    // A scroll bar of Qt takes Left for on and Right for back (its controls
+    // are inverted for the vertical bar's sake): the time axis goes on to
+    // the right and down, back to the left and up.
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Right:
+      case Qt::Key_Down:
+        HScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        return true;
+      case Qt::Key_Left:
+      case Qt::Key_Up:
+        HScroll1->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        return true;
+      default:
+        break;
+    }
+  }
   if (watched == CmbXDiv) {
     switch (event->type()) {
       case QEvent::KeyPress: {

@@ -20,6 +20,7 @@
 #include "services/globals.h"
 #include "services/lang_texts.h"
 #include "services/units_master.h"
+#include "ui/pattern/cell_drop.h"
 #include "ui/pattern/editor_messages.h"
 #include "ui/pattern/motor_guide.h"
 #include "ui/pattern/pattern_editor_state.h"
@@ -44,6 +45,11 @@ bool IsSolvable(PosCol col) {
 
 std::string ZeroText() {
   return rt::Format(0, "0.000");
+}
+
+// The characters a cell takes while the user types into it.
+int TypingLength(PosCol col) {
+  return col == PosCol::Dstan || col == PosCol::Send ? 11 : 7;
 }
 
 // A record text as a cell shows it: trimmed, with the user's decimal
@@ -701,15 +707,28 @@ void IchiForm::OkClick() {
   if (loadFailed_) return;
   MechRecord* rec = Rec();
   if (!rec) return;
-  // A cell still holding a rejected entry would reach the record as text
-  // that no calculation can read.
+  // A cell still holding a refused entry must not reach the record: a text
+  // that no calculation can read, or a value that its cell refused.
   for (int k = 0; k < kPosRows; ++k) {
     for (int c = 0; c < kPosCols; ++c) {
-      const std::string t = rt::Trim(grid_.CellText(static_cast<PosCol>(c), k));
-      if (!t.empty() && !rt::IsNumeric(t)) {
-        ShowError(2);
-        grid_.RequestFocus(FocusTarget::Cell(static_cast<PosCol>(c), k));
+      const auto col = static_cast<PosCol>(c);
+      const auto r16 = static_cast<int16_t>(k);
+      const std::string t = rt::Trim(grid_.CellText(col, k));
+      if (t.empty()) continue;
+      double v = 0;
+      int16_t error = 0;
+      if (!rt::ParseLocaleNumber(t, v)) {
+        error = 2;
+      } else if (HeldToRange(grid_, col, r16, AccelModeOn())) {
+        const CellRange range =
+            PosCellRange(col, grid_.Limits(), state_.speedIndex, ValueOf(PosCol::Dstan, r16));
+        if (!range.Holds(v)) error = range.error;
+      }
+      if (error != 0) {
+        ShowError(error);
+        grid_.RequestFocus(FocusTarget::Cell(col, k));
         grid_.SetErrFocusLock(1);
+        ErrFlag(col) = true;
         return;
       }
     }
@@ -772,10 +791,21 @@ void IchiForm::CellTextEdited(PosCol col, int row, const std::string& text) {
   grid_.SetCellText(col, row, text);
 }
 
+bool IchiForm::CellTakesDrop(PosCol col, int row, const std::string& text) const {
+  if (loadFailed_ || !grid_.Cell(col, row).enabled) return false;
+  return DroppedEntry(text, TypingLength(col)).has_value();
+}
+
+bool IchiForm::CellDrop(PosCol col, int row, const std::string& text) {
+  if (!CellTakesDrop(col, row, text)) return false;
+  CellTextEdited(col, row, *DroppedEntry(text, TypingLength(col)));
+  return true;
+}
+
 void IchiForm::CellGotFocus(PosCol col, int row) {
   mCurRow = static_cast<int16_t>(row);
   grid_.SetCellText(col, row, rt::Trim(grid_.CellText(col, row)));
-  grid_.SetCellMaxLength(col, row, col == PosCol::Dstan || col == PosCol::Send ? 11 : 7);
+  grid_.SetCellMaxLength(col, row, TypingLength(col));
 }
 
 void IchiForm::CellKeyDown(PosCol col, int row, int key) {
@@ -894,12 +924,12 @@ void IchiForm::CellLostFocus(PosCol col, int row, bool toCancel) {
     }
     double v = 0;
     if (!rt::ParseLocaleNumber(text, v)) return Fail(col, row, 2);
-    auto within = [&](double lo, double hi) { return v >= lo && v <= hi; };
+    const CellRange range =
+        PosCellRange(col, grid_.Limits(), state_.speedIndex, ValueOf(PosCol::Dstan, r16));
     switch (col) {
       case PosCol::Dstan: {
-        const PosEditorLimits& l = grid_.Limits();
         if (v != 0 || grid_.Cell(PosCol::Posi, row).backColour == kColorNotUsed) {
-          if (!within(l.distMin, l.distMax)) return Fail(col, row, 112);
+          if (!range.Holds(v)) return Fail(col, row, range.error);
           Accept(col, row, v, "####0.000", 11);
           grid_.SetCellBack(col, row, kColorEntered);
           if (QTNMAIN::gMechKind == 10) grid_.SetBoxEnabled(PosBox::Mass, row, true);
@@ -912,23 +942,12 @@ void IchiForm::CellLostFocus(PosCol col, int row, bool toCancel) {
         break;
       }
       case PosCol::Posi:
-        if (!within(0.001, 999.999)) return Fail(col, row, 113);
-        Accept(col, row, v, "##0.000", 7);
-        break;
       case PosCol::Up:
-        if (!within(0.001, 999.999)) return Fail(col, row, 116);
-        Accept(col, row, v, "##0.000", 7);
-        break;
       case PosCol::Down:
-        if (!within(0.001, 999.999)) return Fail(col, row, 117);
+      case PosCol::Dwell:
+        if (!range.Holds(v)) return Fail(col, row, range.error);
         Accept(col, row, v, "##0.000", 7);
         break;
-      case PosCol::Dwell: {
-        const bool stop = Work().gPosDist[U(row)] == 0;
-        if (!within(stop ? 0.001 : 0, 999.999)) return Fail(col, row, stop ? 255 : 118);
-        Accept(col, row, v, "##0.000", 7);
-        break;
-      }
       case PosCol::Send:
         break;
     }
@@ -938,15 +957,8 @@ void IchiForm::CellLostFocus(PosCol col, int row, bool toCancel) {
 }
 
 bool IchiForm::SendSpdChk(int row, int code) {
-  double limit = 0;
-  int16_t error = 114;
-  if (QTNMAIN::gMechKind == 4 || code == 4) {
-    limit = kOwnUnitSpeedMax;
-    error = 224;
-  } else if (code >= 0 && code < 4) {
-    limit = grid_.Limits().speedMax[U(code)];
-    error = SpeedUnits()[U(code)].error;
-  }
+  const CellRange range = PosCellRange(PosCol::Send, grid_.Limits(), code,
+                                       ValueOf(PosCol::Dstan, static_cast<int16_t>(row)));
   const std::string text = rt::Trim(grid_.CellText(PosCol::Send, row));
   if (text.empty()) {
     Work().gPosSpeed[U(row)] = 0;
@@ -957,8 +969,8 @@ bool IchiForm::SendSpdChk(int row, int code) {
     Fail(PosCol::Send, row, 2);
     return false;
   }
-  if (v < 0.001 || v > limit) {
-    Fail(PosCol::Send, row, error);
+  if (!range.Holds(v)) {
+    Fail(PosCol::Send, row, range.error);
     return false;
   }
   Accept(PosCol::Send, row, v, "####0.000", 7);

@@ -109,6 +109,12 @@ class IchiForm final : public AccelModeSource {
   // The user changed the text of the cell, by a key or without one (a paste
   // by the middle button, a drop): the text now in the cell.
   void CellTextEdited(PosCol col, int row, const std::string& text);
+  // A text dragged over a cell: whether the cell takes it when it is dropped.
+  bool CellTakesDrop(PosCol col, int row, const std::string& text) const;
+  // A text dropped on a cell replaces the cell's text, an edit as a typed
+  // entry is (the check on leaving the cell follows); false when the cell
+  // refuses it and nothing changed.
+  bool CellDrop(PosCol col, int row, const std::string& text);
 
   // --- the row boxes ---
   // The user changed a box to `value`.

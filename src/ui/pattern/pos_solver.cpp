@@ -146,15 +146,11 @@ PosSolver::Step PosSolver::ReadCells() {
       }
       bool ok = rt::ParseLocaleNumber(text, value);
       if (!ok) ValueOf(col, row) = 0;
-      if (ok && col == PosCol::Dwell) {
-        // A stop row holds its dwell alone, so it needs one.
-        const double lower = Row(W().gPosDist, row) == 0 ? 0.001 : 0;
-        ok = value >= lower && value <= 999.999;
-      } else if (ok) {
-        // A value beyond what its cell takes (the cell's own check refused
-        // it) is not solved into the pattern: the cell's check shows why.
-        ok = FitsCell(col, value);
-      }
+      // A value that its cell refuses (a dwell of 0 in a stop row, a time
+      // below a millisecond, a distance beyond the table) is not solved
+      // with: the cell's own check shows why as the focus passes through it.
+      if (ok && HeldToRange(grid_, col, row, accel_.AccelModeOn()))
+        ok = PosCellRange(grid_, col, row).Holds(value);
       if (!ok) {
         grid_.RequestFocus(FocusTarget::Cell(col, row));
         grid_.RequestFocus(FocusTarget::CalcButton());
@@ -165,22 +161,6 @@ PosSolver::Step PosSolver::ReadCells() {
     }
   }
   return Step::Go;
-}
-
-bool PosSolver::FitsCell(PosCol col, double value) const {
-  const PosEditorLimits& limits = grid_.Limits();
-  switch (col) {
-    case PosCol::Dstan:
-      return value >= limits.distMin && value <= limits.distMax;
-    case PosCol::Send: {
-      const int16_t code = grid_.SpeedListIndex();
-      if (QTNMAIN::gMechKind == 4 || code == 4) return value <= kOwnUnitSpeedMax;
-      if (code < 0 || code > 3) return true;
-      return value <= rt::At(limits.speedMax, code);
-    }
-    default:
-      return value <= 999.999;
-  }
 }
 
 double PosSolver::MotorSpeedN0() const {

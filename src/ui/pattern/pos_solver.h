@@ -107,8 +107,6 @@ class PosSolver {
   // One run of Calculate; false when it ended early or failed.
   enum class Step { Go, EndEarly, Fail };
   Step ReadCells();
-  // Whether a typed value lies within what its cell takes (its leave check).
-  bool FitsCell(PosCol col, double value) const;
   double MotorSpeedN0() const;
   bool SolveRows();
   bool SolveMovingRow(int16_t row);

@@ -19,6 +19,7 @@
 #include "services/globals.h"
 #include "services/lang_texts.h"
 #include "services/units_master.h"
+#include "ui/pattern/cell_drop.h"
 #include "ui/pattern/editor_messages.h"
 #include "ui/pattern/motor_guide.h"
 #include "ui/pattern/pattern_editor_state.h"
@@ -609,17 +610,36 @@ void SpeedForm::CellTextEdited(SpdCol col, int row, const std::string& text) {
   grid_.SetCellText(col, row, text);
 }
 
+int SpeedForm::TypingLength(SpdCol col) const {
+  if (col == SpdCol::Time) return 8;
+  if (QTNMAIN::gMechKind == 4) return 12;
+  static constexpr int kWidths[] = {11, 9, 8, 6, 12};
+  if (state_.speedIndex >= 0 && state_.speedIndex <= 4) return kWidths[U(state_.speedIndex)];
+  return -1;
+}
+
+std::optional<std::string> SpeedForm::DropEntry(SpdCol col, int row,
+                                                const std::string& text) const {
+  if (loadFailed_ || !grid_.Cell(col, row).enabled) return std::nullopt;
+  // Without a unit the cell takes what it takes now.
+  const int width = TypingLength(col);
+  return DroppedEntry(text, width >= 0 ? width : grid_.Cell(col, row).maxLength);
+}
+
+bool SpeedForm::CellTakesDrop(SpdCol col, int row, const std::string& text) const {
+  return DropEntry(col, row, text).has_value();
+}
+
+bool SpeedForm::CellDrop(SpdCol col, int row, const std::string& text) {
+  const std::optional<std::string> entry = DropEntry(col, row, text);
+  if (!entry) return false;
+  CellTextEdited(col, row, *entry);
+  return true;
+}
+
 void SpeedForm::CellGotFocus(SpdCol col, int row) {
   grid_.SetCellText(col, row, rt::Trim(grid_.CellText(col, row)));
-  int width = -1;
-  if (col == SpdCol::Time) {
-    width = 8;
-  } else if (QTNMAIN::gMechKind == 4) {
-    width = 12;
-  } else {
-    static constexpr int kWidths[] = {11, 9, 8, 6, 12};
-    if (state_.speedIndex >= 0 && state_.speedIndex <= 4) width = kWidths[U(state_.speedIndex)];
-  }
+  const int width = TypingLength(col);
   const int length = width >= 0 ? width : grid_.Cell(col, row).selLength;
   grid_.SetCellSelection(col, row, 0, length);
   if (width >= 0) grid_.SetCellMaxLength(col, row, width);

@@ -9,6 +9,7 @@
 // (or a test).
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,12 @@ class SpeedForm {
   // The user changed the text of the cell, by a key or without one (a paste
   // by the middle button, a drop): the text now in the cell.
   void CellTextEdited(SpdCol col, int row, const std::string& text);
+  // A text dragged over a cell: whether the cell takes it when it is dropped.
+  bool CellTakesDrop(SpdCol col, int row, const std::string& text) const;
+  // A text dropped on a cell replaces the cell's text, an edit as a typed
+  // entry is (the check on leaving the cell follows); false when the cell
+  // refuses it and nothing changed.
+  bool CellDrop(SpdCol col, int row, const std::string& text);
 
   // --- the row boxes ---
   // The user changed a box to `value`.
@@ -142,6 +149,11 @@ class SpeedForm {
   void Trap();
   void EditSteps();
   void FocusRule(SpdCol col, int row, int16_t n);
+  // The characters a cell takes while the user types into it; -1 for an
+  // end speed while no unit is chosen.
+  int TypingLength(SpdCol col) const;
+  // The entry a text dropped on a cell makes; nothing when the cell refuses it.
+  std::optional<std::string> DropEntry(SpdCol col, int row, const std::string& text) const;
   // "[unit]" over the initial speeds for list position `position`.
   std::string UnitCaption(int position) const;
 

@@ -218,6 +218,58 @@ TEST_F(GraphForm, ATypedTimePerDivisionIsTakenOrRefusedOnEnterAClickOnTheGraphOr
   for (const auto& b : ui.boxes) ADD_FAILURE() << b.text;
 }
 
+// The scroll bar is reached by the keyboard: Tab stops on it after the Close
+// button and goes on to the step box, and the arrow keys move the view a
+// division at a time.
+TEST_F(GraphForm, TabReachesTheScrollBarAndTheArrowKeysMoveIt) {
+  Calculate(0);
+  bool opened = false;
+  OpenGraph(owner, [&](frmTRGRA& w) {
+    opened = true;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::mouseClick(w.CmbXDiv->lineEdit(), Qt::LeftButton);
+    QTest::keyClick(w.CmbXDiv, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w.CmbXDiv, QStringLiteral("0.2"));
+    QTest::keyClick(w.CmbXDiv, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(QTNMAIN::gGraphUserStep, 0.2);
+    ASSERT_GT(w.HScroll1->maximum(), 1);
+
+    w.cmdQUIT->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), w.cmdQUIT);
+    QTest::keyClick(w.cmdQUIT, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), w.HScroll1);
+    // Right and Down move the view on, Left and Up back.
+    QTest::keyClick(w.HScroll1, Qt::Key_Right);
+    QTest::keyClick(w.HScroll1, Qt::Key_Down);
+    QTest::keyClick(w.HScroll1, Qt::Key_Right);
+    QApplication::processEvents();
+    EXPECT_EQ(w.HScroll1->value(), 3);
+    QTest::keyClick(w.HScroll1, Qt::Key_Up);
+    QApplication::processEvents();
+    EXPECT_EQ(w.HScroll1->value(), 2);
+    EXPECT_EQ(w.lblWSCAL[0]->text().toStdString(), "0.4");
+    QTest::keyClick(w.HScroll1, Qt::Key_Left);
+    QApplication::processEvents();
+    EXPECT_EQ(w.HScroll1->value(), 1);
+    EXPECT_EQ(w.lblWSCAL[0]->text().toStdString(), "0.2");
+    EXPECT_EQ(w.lblWSCAL[1]->text().toStdString(), "0.4");
+    EXPECT_TRUE(w.isVisible());
+    SaveGrab(w, "graph-window-scroll-bar-by-keys");
+
+    QTest::keyClick(w.HScroll1, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w.CmbXDiv);
+    // Leaving the bar for the box changed neither the step nor the view.
+    EXPECT_EQ(QTNMAIN::gGraphUserStep, 0.2);
+    EXPECT_EQ(w.HScroll1->value(), 1);
+  });
+  ASSERT_TRUE(opened);
+  for (const auto& b : ui.boxes) ADD_FAILURE() << b.text;
+}
+
 // After a refused time per division the window goes on as it was: the box
 // shows the time per division the graph is drawn with, its list opens at that
 // value, and the scroll bar's arrows scroll that scale.

@@ -194,6 +194,90 @@ TEST_F(PositioningEditor, ATextDroppedOnASolvedPatternIsAnEdit) {
   EXPECT_EQ(Rec().PosPatternDone, 0);
 }
 
+// A ramp time that its cell refuses is never solved with nor stored: after
+// the refusal shown on Tab, Calculate ends on the cell with the refusal in
+// the status line (it once solved with -0.05 s and cleared the message), and
+// OK keeps the window open on it (it once stored the refused text).
+TEST_F(PositioningEditor, ARefusedRampTimeIsNeitherSolvedWithNorStored) {
+  struct Case {
+    const char* name;
+    PosCol col;
+    const char* text;
+    int error;
+  };
+  const Case cases[] = {
+      {"acceleration -0.05", PosCol::Up, "-0.05", 116},
+      {"deceleration 0.0005", PosCol::Down, "0.0005", 117},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const MechRecord before = Rec();
+    bool keptOpen = false;
+    const bool changed = Open([&](frmICHI& w) {
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+      // Row 1 solved: its speed and ramps computed.
+      Press(w.cmdCALC);
+      ASSERT_EQ(QTNMAIN::gPosPattern.gPosCalcDone, 1) << window.status;
+      QLineEdit* cell = Cell(w, c.col, 0);
+      TypeInto(cell, c.text);
+      QTest::keyClick(cell, Qt::Key_Tab);
+      QApplication::processEvents();
+      QApplication::processEvents();
+      EXPECT_EQ(w.statusLine->text().toStdString(), Err(c.error));
+      EXPECT_EQ(QApplication::focusWidget(), cell);
+
+      Press(w.cmdCALC);
+      QApplication::processEvents();
+      EXPECT_EQ(QTNMAIN::gPosPattern.gPosCalcDone, 0);
+      EXPECT_FALSE(w.cmdGRA->isEnabled());
+      EXPECT_EQ(w.statusLine->text().toStdString(), Err(c.error));
+      EXPECT_EQ(QApplication::focusWidget(), cell);
+      EXPECT_EQ(cell->text().toStdString(), c.text);
+      EXPECT_EQ(Cell(w, PosCol::Posi, 0)->text().trimmed(), QStringLiteral("0.650"));
+
+      Press(w.cmdOK[0]);
+      QApplication::processEvents();
+      keptOpen = w.isVisible();
+      if (!keptOpen) return;
+      EXPECT_EQ(w.statusLine->text().toStdString(), Err(c.error));
+      EXPECT_EQ(QApplication::focusWidget(), cell);
+      testing_support::SaveGrab(w, "pattern_editor_refused_ramp_ok");
+      Press(w.cmdOK[1]);
+    });
+    EXPECT_TRUE(keptOpen);
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(Rec().PosAccTime[0], before.PosAccTime[0]);
+    EXPECT_EQ(Rec().PosDecTime[0], before.PosDecTime[0]);
+    EXPECT_EQ(Rec().PosPatternDone, before.PosPatternDone);
+  }
+}
+
+// A text dragged from another program onto a cell the user has not entered
+// (its value padded to the cell's width) replaces the value; one the cell
+// could not take by typing is refused, and the source is told so.
+TEST_F(PositioningEditor, ADroppedNumberReplacesTheValueOrIsRefused) {
+  Open([&](frmICHI& w) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QLineEdit* time = Cell(w, PosCol::Posi, 0);
+    ASSERT_NE(QApplication::focusWidget(), time);
+    ASSERT_EQ(time->text(), QStringLiteral("  0.650"));
+    EXPECT_TRUE(testing_support::DropText(time, QStringLiteral("0.8")));
+    EXPECT_EQ(time->text(), QStringLiteral("0.8"));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), time);
+    testing_support::SaveGrab(w, "pattern_editor_number_dropped");
+
+    QLineEdit* dwell = Cell(w, PosCol::Dwell, 0);
+    const QString shown = dwell->text();
+    EXPECT_FALSE(testing_support::DropText(dwell, QStringLiteral("0.5 s, then 0.25 s")));
+    EXPECT_FALSE(testing_support::DropText(dwell, QStringLiteral("1\n2")));
+    EXPECT_EQ(dwell->text(), shown);
+    Press(w.cmdOK[0]);
+  });
+  EXPECT_EQ(Rec().PosTime[0], "0.800");
+  EXPECT_EQ(Rec().PosDwell[0], "0.500");
+}
+
 // "." is a key of its own, not Delete: typed after a refusal it leaves the
 // refusal in the status line and the lock on, so that leaving the cell again
 // shows the refusal and lets the focus go where the user put it.

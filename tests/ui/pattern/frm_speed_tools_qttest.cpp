@@ -133,6 +133,30 @@ TEST_F(SpeedEditorTools, ATextDroppedOnACheckedPatternIsAnEdit) {
   });
 }
 
+// A number dragged from another program onto a cell the user has not entered
+// (its value padded to the cell's width) replaces the value; a text the cell
+// could not take by typing is refused, and the source is told so.
+TEST_F(SpeedEditorTools, ADroppedNumberReplacesTheValueOrIsRefused) {
+  Open([&](frmSPEED& w) {
+    ASSERT_NE(QApplication::focusWidget(), w.TxtTime[1]);
+    ASSERT_EQ(w.TxtTime[1]->text(), QStringLiteral("  1.000"));
+    EXPECT_TRUE(testing_support::DropText(w.TxtTime[1], QStringLiteral("2.5")));
+    EXPECT_EQ(w.TxtTime[1]->text(), QStringLiteral("2.5"));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w.TxtTime[1]);
+    const QString end = w.TxtEndSPD[0]->text();
+    EXPECT_FALSE(testing_support::DropText(w.TxtEndSPD[0], QStringLiteral("1000 mm/min, then 0")));
+    EXPECT_EQ(w.TxtEndSPD[0]->text(), end);
+    // Left, the entry is checked and taken as a typed one.
+    QTest::mouseClick(w.TxtTime[2], Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(w.TxtTime[1]->text(), QStringLiteral("  2.500"));
+    EXPECT_DOUBLE_EQ(QTNMAIN::gSpdPattern.gSpdTime[1], 2.5);
+    testing_support::SaveGrab(w, "speed_editor_number_dropped");
+    Press(w.cmdOK[1]);
+  });
+}
+
 TEST_F(SpeedEditorTools, AUnitThatWouldShowASpeedAsZeroIsRefusedInTheList) {
   Rec().SpdEnd[0] = Rec().SpdStart[1] = "20.000";
   Open([&](frmSPEED& w) {

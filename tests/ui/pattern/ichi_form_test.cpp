@@ -111,6 +111,100 @@ TEST_F(IchiCells, CalculateTakesNoValueItsCellRefuses) {
   }
 }
 
+// Every limit a cell refuses holds for Calculate and for OK, at both ends of
+// each kind of column: a time below a millisecond (-0.05 s of acceleration
+// was once solved with and stored), a dwell, a distance beyond the table, a
+// speed of 0. Calculate ends on the cell, whose check then names the limit;
+// OK keeps the window open on it and the record as it was.
+TEST_F(IchiCells, CalculateAndOkHoldEveryCellToTheRangeItsCheckTakes) {
+  struct Case {
+    const char* name;
+    PosCol col;
+    const char* dist;  // the row's distance
+    const char* text;
+    int error;
+  };
+  const Case cases[] = {
+      {"time below", PosCol::Posi, "100", "0.0005", 113},
+      {"time above", PosCol::Posi, "100", "1000", 113},
+      {"acceleration below", PosCol::Up, "100", "-0.05", 116},
+      {"acceleration above", PosCol::Up, "100", "999.9995", 116},
+      {"deceleration below", PosCol::Down, "100", "0.0005", 117},
+      {"deceleration above", PosCol::Down, "100", "1000", 117},
+      {"dwell below, moving row", PosCol::Dwell, "100", "-0.001", 118},
+      {"dwell above, moving row", PosCol::Dwell, "100", "1000", 118},
+      {"dwell 0, stop row", PosCol::Dwell, "0", "0", 255},
+      {"distance below", PosCol::Dstan, "100", "-1000000", 112},
+      {"distance above", PosCol::Dstan, "100", "1000000", 112},
+      {"speed below", PosCol::Send, "100", "0", 115},
+      {"speed above", PosCol::Send, "100", "10000", 115},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open();
+    Edit(PosCol::Dstan, 0, c.dist);
+    if (std::string(c.dist) != "0") {
+      // A row that solves as it stands.
+      Edit(PosCol::Posi, 0, "1");
+      Edit(PosCol::Up, 0, "0.1");
+      Edit(PosCol::Down, 0, "0.1");
+    }
+    Edit(c.col, 0, c.text);
+    ASSERT_EQ(LastStatus(), Err(c.error));
+    const MechRecord before = Rec();
+
+    grid().ClearRequests();
+    form.CalcClick();
+    EXPECT_EQ(FocusRequests(), 2);
+    EXPECT_EQ(grid().Requests().front().focus, editors::FocusTarget::Cell(c.col, 0));
+    EXPECT_EQ(grid().LastFocus(), editors::FocusTarget::CalcButton());
+    EXPECT_EQ(W().gPosCalcDone, 0);
+    EXPECT_EQ(Text(c.col, 0), c.text);
+
+    grid().ClearRequests();
+    form.OkClick();
+    EXPECT_FALSE(form.Unloaded());
+    EXPECT_EQ(LastStatus(), Err(c.error));
+    EXPECT_EQ(grid().LastFocus(), editors::FocusTarget::Cell(c.col, 0));
+    EXPECT_EQ(grid().ErrFocusLock(), 1);
+    for (auto field : {&MechRecord::PosDist, &MechRecord::PosTime, &MechRecord::PosSpeed,
+                       &MechRecord::PosAccTime, &MechRecord::PosDecTime, &MechRecord::PosDwell})
+      EXPECT_EQ((Rec().*field)[0], (before.*field)[0]);
+  }
+}
+
+// The ends of each range belong to it: OK stores them as the cell shows them.
+TEST_F(IchiCells, OkStoresTheEndsOfEachRange) {
+  using Texts = std::array<std::string, 11>;
+  struct Ends {
+    const char* name;
+    PosCol col;
+    const char* dist;
+    const char* text;
+    Texts MechRecord::*field;
+  };
+  const Ends cases[] = {
+      {"time 0.001", PosCol::Posi, "100", "0.001", &MechRecord::PosTime},
+      {"acceleration 999.999", PosCol::Up, "100", "999.999", &MechRecord::PosAccTime},
+      {"deceleration 0.001", PosCol::Down, "100", "0.001", &MechRecord::PosDecTime},
+      {"dwell 0, moving row", PosCol::Dwell, "100", "0", &MechRecord::PosDwell},
+      {"dwell 0.001, stop row", PosCol::Dwell, "0", "0.001", &MechRecord::PosDwell},
+      {"distance -999999.999", PosCol::Dstan, "100", "-999999.999", &MechRecord::PosDist},
+      {"speed 0.001", PosCol::Send, "100", "0.001", &MechRecord::PosSpeed},
+      {"speed 9999.999", PosCol::Send, "100", "9999.999", &MechRecord::PosSpeed},
+  };
+  for (const Ends& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open();
+    Edit(PosCol::Dstan, 0, c.dist);
+    Edit(c.col, 0, c.text);
+    ASSERT_EQ(grid().ErrFocusLock(), 0) << LastStatus();
+    form.OkClick();
+    ASSERT_TRUE(form.Unloaded()) << LastStatus();
+    EXPECT_DOUBLE_EQ(rt::ToNumber((Rec().*c.field)[0]), rt::ToNumber(c.text));
+  }
+}
+
 TEST_F(IchiCells, AnEmptyCellStoresZeroAndKeepsItsState) {
   Open();
   Edit(PosCol::Posi, 2, "0.5");
@@ -298,6 +392,46 @@ TEST_F(IchiCells, AChangeWithoutAKeyIsAnEditAsATypedOneIs) {
   ASSERT_TRUE(form.Unloaded()) << LastStatus();
   EXPECT_EQ(Rec().PosDist[1], "50.000");
   EXPECT_EQ(Rec().PosPatternDone, 0);
+}
+
+// A text dropped on a cell that the user has not entered (its text padded to
+// the cell's width) replaces the value, as an edit; a text the cell could not
+// be given by typing, or a locked cell, refuses the drop and nothing changes.
+TEST_F(IchiCells, ADroppedNumberReplacesTheValueOrTheDropIsRefused) {
+  Open();
+  Edit(PosCol::Dstan, 0, "100");
+  Edit(PosCol::Posi, 0, "0.65");
+  form.CalcClick();
+  ASSERT_EQ(W().gPosCalcDone, 1) << LastStatus();
+  ASSERT_EQ(Text(PosCol::Posi, 0), "  0.650");
+
+  EXPECT_TRUE(form.CellTakesDrop(PosCol::Posi, 0, "0.8\r\n"));
+  EXPECT_TRUE(form.CellDrop(PosCol::Posi, 0, "0.8\r\n"));
+  EXPECT_EQ(Text(PosCol::Posi, 0), "0.8");
+  EXPECT_EQ(W().gPosCalcDone, 0);
+  EXPECT_EQ(grid().Cell(PosCol::Posi, 0).backColour, kColorEntered);
+  form.CellGotFocus(PosCol::Posi, 0);
+  form.CellLostFocus(PosCol::Posi, 0, false);
+  EXPECT_DOUBLE_EQ(Value(PosCol::Posi, 0), 0.8);
+
+  // A computed speed dropped over becomes the user's.
+  ASSERT_EQ(grid().Cell(PosCol::Send, 0).backColour, kColorComputed);
+  EXPECT_TRUE(form.CellDrop(PosCol::Send, 0, "1234567.890"));
+  EXPECT_EQ(Text(PosCol::Send, 0), "1234567.890");
+  EXPECT_EQ(W().gPosSpeedColor[0], kColorEntered);
+
+  const std::string dwell = Text(PosCol::Dwell, 0);
+  for (const char* refused : {"12345678", "1\n2", ""}) {
+    SCOPED_TRACE(refused);
+    EXPECT_FALSE(form.CellTakesDrop(PosCol::Dwell, 0, refused));
+    EXPECT_FALSE(form.CellDrop(PosCol::Dwell, 0, refused));
+    EXPECT_EQ(Text(PosCol::Dwell, 0), dwell);
+  }
+  // A stop row's locked cells take no drop.
+  Edit(PosCol::Dstan, 1, "0");
+  ASSERT_FALSE(grid().Cell(PosCol::Posi, 1).enabled);
+  EXPECT_FALSE(form.CellDrop(PosCol::Posi, 1, "1"));
+  EXPECT_EQ(Text(PosCol::Posi, 1), "");
 }
 
 TEST_F(IchiCells, AChangeWithoutAKeyGivesAStopRowBackAndEndsTheLockOfATime) {

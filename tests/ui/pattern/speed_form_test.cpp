@@ -199,6 +199,31 @@ TEST_F(SpeedCells, AChangeWithoutAKeyClearsTheGraphAndTheCheckedMark) {
   EXPECT_EQ(Text(SpdCol::Time, 3), "2");
 }
 
+// A text dropped on a cell replaces its padded text as an edit, up to what
+// the user could type there (the width of the chosen unit for a speed);
+// anything longer, or of more than one line, is refused and changes nothing.
+TEST_F(SpeedCells, ADroppedNumberReplacesTheValueOrTheDropIsRefused) {
+  LoadCheckedPattern();
+  ASSERT_EQ(Text(SpdCol::Time, 1), "  1.000");
+  EXPECT_TRUE(form.CellDrop(SpdCol::Time, 1, "2.5"));
+  EXPECT_EQ(Text(SpdCol::Time, 1), "2.5");
+  EXPECT_EQ(W().gSpdCheckDone, 0);
+  EXPECT_TRUE(form.Graph().list.Empty());
+  form.CellGotFocus(SpdCol::Time, 1);
+  form.CellLostFocus(SpdCol::Time, 1, false);
+  EXPECT_DOUBLE_EQ(W().gSpdTime[1], 2.5);
+
+  // mm/min takes 11 characters.
+  EXPECT_TRUE(form.CellTakesDrop(SpdCol::End, 0, "99999.999"));
+  for (const char* refused : {"123456789.123", "1\r\n2", " "}) {
+    SCOPED_TRACE(refused);
+    const std::string before = Text(SpdCol::End, 0);
+    EXPECT_FALSE(form.CellDrop(SpdCol::End, 0, refused));
+    EXPECT_EQ(Text(SpdCol::End, 0), before);
+  }
+  EXPECT_FALSE(form.CellTakesDrop(SpdCol::Time, 0, "123456789"));
+}
+
 // --- the boxes ---------------------------------------------------------------------------
 
 class SpeedBoxes : public SpeedEnv {};

@@ -2,10 +2,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -101,6 +103,30 @@ void FillList(QComboBox* box, const std::vector<std::string>& items, int index) 
     for (const std::string& t : items) box->addItem(Q(t));
   }
   box->setCurrentIndex(index);
+}
+
+bool CellDragEvent(QLineEdit* cell, QEvent* event,
+                   const std::function<bool(const std::string&)>& takes,
+                   const std::function<void(const std::string&)>& drop) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
+  auto* e = static_cast<QDropEvent*>(event);
+  if (e->source() == cell) return false;
+  const QMimeData* data = e->mimeData();
+  const std::string text = data && data->hasText() ? data->text().toStdString() : std::string();
+  if (!data || !data->hasText() || !takes(text)) {
+    e->ignore();
+    return true;
+  }
+  if (type == QEvent::Drop) drop(text);
+  // The source keeps its text: the cell took a copy.
+  if (e->possibleActions() & Qt::CopyAction) {
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+  } else {
+    e->acceptProposedAction();
+  }
+  return true;
 }
 
 void DeferredFocus::Request(QWidget* target) {

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -44,6 +46,15 @@ void FitIcon(QPushButton* b);
 void MakeRed(QLabel* l);
 // Fills a list when its items changed and selects `index`, without signals.
 void FillList(QComboBox* box, const std::vector<std::string>& items, int index);
+
+// A text dragged over a cell or dropped on it, from another program or
+// another control: `takes` tells whether the cell takes the text, `drop`
+// puts it into the cell. A cell that takes it tells the source the text was
+// copied; one that does not, that it was ignored. A drag inside the cell's
+// own text stays the cell's. True when the event was handled here.
+bool CellDragEvent(QLineEdit* cell, QEvent* event,
+                   const std::function<bool(const std::string&)>& takes,
+                   const std::function<void(const std::string&)>& drop);
 
 // Moves the focus once the event that asked for it is over, as the window
 // would after its handler returns. Requests are carried out in the order they

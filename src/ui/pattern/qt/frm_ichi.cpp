@@ -221,8 +221,9 @@ void frmICHI::BuildGrid() {
       const auto col = static_cast<PosCol>(c);
       connect(e, &QLineEdit::textEdited, this, [this, e, col, r](const QString& t) {
         model_.CellTextEdited(col, r, t.toStdString());
-        // A text dropped into a cell is an entry like a typed one: the cell
-        // takes the focus, so that leaving it checks the entry.
+        // A text put into a cell without a key (a paste by the middle
+        // button) is an entry like a typed one: the cell takes the focus,
+        // so that leaving it checks the entry.
         if (!e->hasFocus()) FocusLater(e);
       });
       cells[ri][static_cast<std::size_t>(c)] = e;
@@ -434,6 +435,17 @@ bool frmICHI::eventFilter(QObject* watched, QEvent* event) {
     if (watched == cmdCALC || watched == cmdCLR || watched == cmdGRA || watched == cmbSPTAB ||
         watched == cmbSPGRA)
       return ButtonKey(k);
+  }
+  if (cell) {
+    QLineEdit* e = cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    const bool handled = CellDragEvent(
+        e, event, [&](const std::string& t) { return model_.CellTakesDrop(col, row, t); },
+        [&](const std::string& t) {
+          model_.CellDrop(col, row, t);
+          // A dropped entry is checked as a typed one when the cell is left.
+          if (!e->hasFocus()) FocusLater(e);
+        });
+    if (handled) return true;
   }
   if (cell && event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {

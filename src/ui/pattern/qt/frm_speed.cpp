@@ -179,8 +179,9 @@ void frmSPEED::BuildGrid() {
       e->installEventFilter(this);
       connect(e, &QLineEdit::textEdited, this, [this, e, col, r](const QString& t) {
         model_.CellTextEdited(col, r, t.toStdString());
-        // A text dropped into a cell is an entry like a typed one: the cell
-        // takes the focus, so that leaving it checks the entry.
+        // A text put into a cell without a key (a paste by the middle
+        // button) is an entry like a typed one: the cell takes the focus,
+        // so that leaving it checks the entry.
         if (!e->hasFocus()) FocusLater(e);
       });
     }
@@ -487,6 +488,19 @@ bool frmSPEED::eventFilter(QObject* watched, QEvent* event) {
     if (watched == cmdCLR || watched == cmdGRA || watched == cmdOK[0] || watched == cmdOK[1] ||
         watched == PicGra || watched == cmbENDSP || watched == cmbSPGRA)
       return ButtonKey(k);
+  }
+  SpdCol col;
+  int row = 0;
+  if (FindCell(watched, col, row)) {
+    QLineEdit* e = Cell(col, row);
+    const bool handled = CellDragEvent(
+        e, event, [&](const std::string& t) { return model_.CellTakesDrop(col, row, t); },
+        [&](const std::string& t) {
+          model_.CellDrop(col, row, t);
+          // A dropped entry is checked as a typed one when the cell is left.
+          if (!e->hasFocus()) FocusLater(e);
+        });
+    if (handled) return true;
   }
   return EditorDialog::eventFilter(watched, event);
 }

@@ -1,0 +1,18 @@
+#include "ui/pattern/cell_drop.h"
+
+#include "runtime/text.h"
+
+namespace editors {
+
+std::optional<std::string> DroppedEntry(std::string_view text, int typingLimit) {
+  constexpr std::string_view kAround = " \t\r\n";
+  const std::size_t first = text.find_first_not_of(kAround);
+  if (first == std::string_view::npos) return std::nullopt;
+  const std::string_view entry = text.substr(first, text.find_last_not_of(kAround) - first + 1);
+  if (entry.find_first_of("\t\r\n") != std::string_view::npos) return std::nullopt;
+  if (typingLimit < 0 || rt::CharCount(entry) > static_cast<std::size_t>(typingLimit))
+    return std::nullopt;
+  return std::string(entry);
+}
+
+}  // namespace editors
