@@ -528,6 +528,61 @@ TEST_F(OptionForm, OptionFilesKeepTheTableAndRefuseWhatDoesNotFit) {
   EXPECT_TRUE(g.QueryUnload());
 }
 
+// Option files saved while the linear drive units were spelt "QSV6W-L-11"
+// open with their unit and calculate as files of today's spelling; so does a
+// table that holds both.
+TEST_F(OptionForm, AFileOfTheLinearUnitsFormerSpellingOpensAndCalculatesAsSaved) {
+  const std::string old = Read(std::string(KALVE_FIXTURES) + "/qso/v6w_linear_old.QSO");
+  ASSERT_NE(old.find("\"QSV6W-L-11\""), std::string::npos);
+  const auto spelt = [&old](bool firstNew, bool secondNew) {
+    std::string text = old;
+    const std::size_t first = text.find("\"QSV6W-L-11\"");
+    const std::size_t second = text.find("\"QSV6W-L-11\"", first + 1);
+    if (secondNew) text.replace(second, 12, "\"QS-V6W-L-11\"");
+    if (firstNew) text.replace(first, 12, "\"QS-V6W-L-11\"");
+    return text;
+  };
+  struct Outcome {
+    std::string power, need, option, status;
+  };
+  const auto openAndCalculate = [&](const std::string& name, const std::string& content) {
+    MultiAxisOptionForm& f = Open(0);
+    Write(Path(name), content);
+    dialogs.Pick(Path(name));
+    status.text.clear();
+    f.OpenOptionFile();
+    EXPECT_EQ(status.text, "") << name;
+    EXPECT_EQ(f.mOption.Motor[0], "LM-RGNS-100M") << name;
+    EXPECT_EQ(f.lblRBPOW, "8.516") << name;  // the result the file keeps
+    // Each row shows its unit in the editor, in the catalog's spelling.
+    for (int16_t row : {1, 0}) {
+      f.optJIKU_Click(row);
+      EXPECT_EQ(f.cmbAMP.Text(), "QS-V6W-L-11") << name << " row " << row;
+    }
+    EXPECT_TRUE(f.QueryUnload()) << name;  // opened and not changed
+    f.cmdKAICAL_Click();
+    return Outcome{f.lblRBPOW, f.lblUMU, f.lblQSZC, status.text};
+  };
+
+  const Outcome today = openAndCalculate("today.QSO", spelt(true, true));
+  ASSERT_EQ(today.status, "");
+  ASSERT_NE(today.power, "");
+  const struct {
+    const char* name;
+    bool firstNew, secondNew;
+  } files[] = {
+      {"former.QSO", false, false}, {"mixed.QSO", true, false}, {"mixed2.QSO", false, true}};
+  for (const auto& file : files) {
+    const Outcome got = openAndCalculate(file.name, spelt(file.firstNew, file.secondNew));
+    EXPECT_EQ(got.status, "") << file.name;
+    EXPECT_EQ(got.power, today.power) << file.name;
+    EXPECT_EQ(got.need, today.need) << file.name;
+    EXPECT_EQ(got.option, today.option) << file.name;
+  }
+  // Two spellings of one unit are no two units.
+  for (const auto& box : ui.boxes) EXPECT_NE(box.text, Text(3117));
+}
+
 TEST_F(OptionForm, AFileOfAnotherLineOrADamagedOneChangesNothing) {
   MultiAxisOptionForm& v5 = Open(1);
   Store(7, v5.cmbMOTA.items.front(), v5.cmbAMP.items.front(), "5", "5", "5", 3);
