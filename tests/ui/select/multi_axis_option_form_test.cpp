@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
 #include "data/kdf_file.h"
 #include "data/mech_record.h"
 #include "data/qso_file.h"
+#include "runtime/item_stream.h"
 #include "runtime/text.h"
 #include "services/file_ctrls.h"
 #include "services/globals.h"
@@ -583,6 +585,33 @@ TEST_F(OptionForm, AFileOfTheLinearUnitsFormerSpellingOpensAndCalculatesAsSaved)
   for (const auto& box : ui.boxes) EXPECT_NE(box.text, Text(3117));
 }
 
+ssize_t NoRoomOnTheDisk(int, const void*, std::size_t) {
+  errno = ENOSPC;
+  return -1;
+}
+
+// A save the disk has no room for says so, names the file and keeps it.
+TEST_F(OptionForm, ASaveOnAFullDiskSaysSoAndKeepsTheFile) {
+  MultiAxisOptionForm& f = Open(1);
+  Store(0, f.cmbMOTA.items.front(), f.cmbAMP.items.front(), "5", "5", "5", 1);
+  dialogs.Pick(Path("unit.QSO"));
+  ASSERT_TRUE(f.SaveOptionFile());
+  const std::string saved = Read(Path("unit.QSO"));
+  Store(1, f.cmbMOTA.items.front(), f.cmbAMP.items.front(), "6", "6", "6", 1);
+  ui.boxes.clear();
+  dialogs.Pick(Path("unit.QSO"));
+  rt::SetWriteCallForTesting(NoRoomOnTheDisk);
+  const bool written = f.SaveOptionFile();
+  rt::SetWriteCallForTesting(nullptr);
+  EXPECT_FALSE(written);
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, Text(app::kDiskFullText) + "\r\n" + Path("unit.QSO"));
+  EXPECT_EQ(ui.boxes[0].title, Text(3008));
+  EXPECT_NE(Text(app::kDiskFullText).find("disk is full"), std::string::npos);
+  EXPECT_EQ(Read(Path("unit.QSO")), saved);
+  EXPECT_TRUE(f.mModified);
+}
+
 TEST_F(OptionForm, AFileOfAnotherLineOrADamagedOneChangesNothing) {
   MultiAxisOptionForm& v5 = Open(1);
   Store(7, v5.cmbMOTA.items.front(), v5.cmbAMP.items.front(), "5", "5", "5", 3);
@@ -779,6 +808,38 @@ TEST_F(OptionPrint, EachLinePrintsItsRowsAndTheResultAsShown) {
   EXPECT_TRUE(Has(texts, " 48V") || Has(texts, "48V"));
   EXPECT_TRUE(Has(texts, Text(1168)));
   for (const auto& t : texts) EXPECT_EQ(t.text.find("QSO"), std::string::npos) << t.text;
+}
+
+// A PDF file that was not written is named with what kept it from being
+// written, when the file's place said so; only a document that did not come
+// out whole asks whether a disk was full.
+TEST_F(OptionPrint, APdfNotWrittenSaysWhy) {
+  MultiAxisOptionForm& f = Open(1);
+  const std::string pdf = Path("unit.pdf");
+  const struct {
+    int cause;
+    int head;
+  } cases[] = {{0, app::kPdfNotWrittenText},
+               {rt::kFolderNotWritable, app::kPdfFolderNotWritableText},
+               {rt::kDiskFull, app::kPdfDiskFullText},
+               {-6, app::kPdfReadOnlyText},
+               {-7, app::kPdfWriteFailedText}};
+  std::vector<std::string> heads;
+  for (const auto& c : cases) {
+    ui.boxes.clear();
+    printer.failOutput = true;
+    printer.failFile = pdf;
+    printer.failCause = c.cause;
+    f.PrintResult();
+    ASSERT_EQ(ui.boxes.size(), 1u) << c.cause;
+    EXPECT_EQ(ui.boxes[0].text, Text(c.head) + "\r\n" + pdf) << c.cause;
+    EXPECT_FALSE(Text(c.head).empty()) << c.cause;
+    heads.push_back(Text(c.head));
+  }
+  // Only the document cut short wonders about a full disk.
+  EXPECT_NE(heads[0].find("full?"), std::string::npos);
+  for (std::size_t i = 1; i < heads.size(); ++i)
+    EXPECT_EQ(heads[i].find('?'), std::string::npos) << heads[i];
 }
 
 TEST_F(OptionPrint, ACancelledChoicePrintsNothingAndARefusalSaysSo) {
