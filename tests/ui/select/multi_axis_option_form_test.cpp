@@ -13,6 +13,7 @@
 #include "data/kdf_file.h"
 #include "data/mech_record.h"
 #include "data/qso_file.h"
+#include "platform/desktop.h"
 #include "runtime/item_stream.h"
 #include "runtime/text.h"
 #include "services/file_ctrls.h"
@@ -759,12 +760,21 @@ class OptionPrint : public OptionForm {
 
 TEST_F(OptionPrint, EachLinePrintsItsRowsAndTheResultAsShown) {
   MultiAxisOptionForm& f = Open(1);
-  f.cmbJIKU_Click(0);  // 4 axes shown: the page still has eight rows
+  f.cmbJIKU_Click(0);  // 4 axes: the page lists those four, no empty rows beyond
   Store(0, "RW-ZLA0403", "QS-V5M-40A", "10", "100", "2", 1);
   f.cmdKAICAL_Click();
   f.PrintResult();
   std::vector<testing_support::PlacedText> texts = Printed();
-  EXPECT_EQ(AxisCells(texts, f), 8) << testing_support::Dump(printer.jobs.back().pages.front());
+  EXPECT_EQ(AxisCells(texts, f), 4) << testing_support::Dump(printer.jobs.back().pages.front());
+  // The date and the page number at the right of the title, as on the
+  // program's other printouts.
+  const auto* title = testing_support::FindText(texts, Text(1121));
+  const std::string date = platform::DesktopServices().ShortDate();
+  const auto* number =
+      testing_support::FindText(texts, (date.empty() ? "" : date + "    ") + "Page. 1");
+  ASSERT_TRUE(title && number) << testing_support::Dump(printer.jobs.back().pages.front());
+  EXPECT_NEAR(number->y, title->y, 30);
+  EXPECT_GT(number->x, title->x);
   EXPECT_TRUE(Has(texts, "2.258 W"));
   // Seconds are "s", in the cell and in the column heading.
   EXPECT_TRUE(Has(texts, "2.000 s"));
