@@ -62,6 +62,10 @@ void CPrjManager::ErrorFileMessage(platform::WindowRef ownerForm, int16_t ErrCod
       message = app::kFolderNotWritableText;
       title = 3008;
       break;
+    case rt::kDiskFull:
+      message = app::kDiskFullText;
+      title = 3008;
+      break;
     case -12:
       message = 3115;
       break;

@@ -26,6 +26,16 @@ struct MultiAxisMotorEntry {
   MotorRecord Motor;
 };
 
+// The linear drive units of the third generation were once spelt without the
+// hyphen after the series ("QSV6W-L-11", now "QS-V6W-L-11"), and option files
+// saved then name them so. Wherever a stored unit name meets the catalog's,
+// both spellings name one unit.
+std::string CurrentDrvUnitSpelling(const std::string& name);
+bool SameDrvUnit(const std::string& a, const std::string& b);
+// Does `text` (a stored name, or a sizing result's amplifier text) hold the
+// unit name `entry` in either spelling?
+bool HoldsDrvUnit(const std::string& text, const std::string& entry);
+
 class CAmpMaster {
  public:
   CAmpMaster();

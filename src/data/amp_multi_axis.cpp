@@ -55,6 +55,25 @@ LineFiles ChooseLine(const std::string& axisCount, int16_t voltFlag) {
 
 }  // namespace
 
+std::string CurrentDrvUnitSpelling(const std::string& name) {
+  static const std::string kOld = "QSV6W-L-", kNew = "QS-V6W-L-";
+  std::string out = name;
+  for (std::size_t at = out.find(kOld); at != std::string::npos;
+       at = out.find(kOld, at + kNew.size()))
+    out.replace(at, kOld.size(), kNew);
+  return out;
+}
+
+bool SameDrvUnit(const std::string& a, const std::string& b) {
+  return a == b || CurrentDrvUnitSpelling(a) == CurrentDrvUnitSpelling(b);
+}
+
+bool HoldsDrvUnit(const std::string& text, const std::string& entry) {
+  if (entry.empty()) return false;
+  return text.find(entry) != std::string::npos ||
+         CurrentDrvUnitSpelling(text).find(CurrentDrvUnitSpelling(entry)) != std::string::npos;
+}
+
 void CAmpMaster::AppendDrvUnits(const std::vector<CombRecord>& rows, int16_t count) {
   for (int16_t i = 0; i < count; ++i) {
     mQsDrvUnits.back() = rows[static_cast<std::size_t>(i)];
@@ -174,7 +193,7 @@ bool CAmpMaster::IsQSV5MMotDrvUnit(int16_t motorEntry, const std::string& unitNa
   const MotorRecord& motor = mQsMotors[static_cast<std::size_t>(motorEntry)].Motor;
   for (int16_t u = 0; u < mQsDrvUnitCount; ++u) {
     const CombRecord& unit = mQsDrvUnits[static_cast<std::size_t>(u)];
-    if (unit.Model != unitName) continue;
+    if (!SameDrvUnit(unit.Model, unitName)) continue;
     if (unit.Output == motor.RatedOutput) {
       if (unit.Model.find("QSV6W") != std::string::npos ||
           unit.Model.find("QS-V6W-L-") != std::string::npos) {

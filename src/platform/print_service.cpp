@@ -31,6 +31,7 @@ JobResult PrintService::RunJob(const std::string& title,
                                const std::function<bool(PageCanvas&)>& draw,
                                PageOrientation first) {
   failedFile_.clear();
+  failedCause_ = 0;
   double width = 0;
   double height = 0;
   PageSize(width, height);

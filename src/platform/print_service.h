@@ -45,6 +45,10 @@ class PrintService {
   // (the file there before is kept as it was); empty when the last job was
   // printed, or failed elsewhere than in writing its file.
   const std::string& FailedFile() const { return failedFile_; }
+  // Why that file was not written: the result of rt::ReplaceFileSafely
+  // (kFolderNotWritable, kDiskFull, -6, -7), or 0 when the document did not
+  // come out whole before it was to take the file's place.
+  int FailedCause() const { return failedCause_; }
 
   // Runs one document on the current printer. `draw` gets the canvas (which
   // is also platform::Printer() meanwhile) and returns True when its pages
@@ -62,11 +66,15 @@ class PrintService {
   // Sends finished pages to the current printer; False when it failed (then
   // nothing of them may remain, neither a printer job nor a file).
   virtual bool Output(const std::string& title, const std::vector<RecordedPage>& pages) = 0;
-  // Output tells which file it could not write.
-  void SetFailedFile(std::string path) { failedFile_ = std::move(path); }
+  // Output tells which file it could not write, and why.
+  void SetFailedFile(std::string path, int cause = 0) {
+    failedFile_ = std::move(path);
+    failedCause_ = cause;
+  }
 
  private:
   std::string failedFile_;
+  int failedCause_ = 0;
 };
 
 // Makes `canvas` the printer (platform::Printer()) for as long as the scope

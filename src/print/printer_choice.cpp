@@ -5,6 +5,7 @@
 #include "platform/print_service.h"
 #include "print/printer_module.h"
 #include "runtime/files.h"
+#include "runtime/item_stream.h"
 #include "services/com_dialogs.h"
 #include "services/globals.h"
 #include "services/lang_texts.h"
@@ -29,7 +30,26 @@ void ShowPrintFailure(platform::WindowRef form) {
     ComDialogs::ShowMessage(form, GetMsgText(506), platform::MB_ICONINFORMATION, GetMsgText(435));
     return;
   }
-  std::string text = app::Text(app::kPdfNotWrittenText) + "\r\n" + file;
+  // The cause when the file's place gave one; a document that did not come
+  // out whole may have met a full disk or temporary folder.
+  int head = app::kPdfNotWrittenText;
+  switch (platform::Printing().FailedCause()) {
+    case rt::kFolderNotWritable:
+      head = app::kPdfFolderNotWritableText;
+      break;
+    case rt::kDiskFull:
+      head = app::kPdfDiskFullText;
+      break;
+    case -6:
+      head = app::kPdfReadOnlyText;
+      break;
+    case 0:
+      break;
+    default:
+      head = app::kPdfWriteFailedText;
+      break;
+  }
+  std::string text = app::Text(head) + "\r\n" + file;
   if (rt::FileExists(file)) text += "\r\n" + app::Text(app::kPdfKeptText);
   ComDialogs::ShowMessage(form, text, platform::MB_ICONEXCLAMATION, GetMsgText(435));
 }

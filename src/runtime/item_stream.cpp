@@ -1,6 +1,9 @@
 #include "runtime/item_stream.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -12,7 +15,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <memory>
+#include <mutex>
 #include <random>
+#include <set>
 
 #include "runtime/files.h"
 #include "runtime/number_text.h"
@@ -396,15 +402,36 @@ std::string FollowLinks(std::string path) {
   return {};
 }
 
-bool WriteAll(int fd, const std::string& content) {
+WriteCall gWrite = ::write;
+
+// 0 when the whole content is written, else the error that stopped it.
+int WriteAll(int fd, const std::string& content) {
   std::size_t done = 0;
   while (done < content.size()) {
-    const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+    const ssize_t n = gWrite(fd, content.data() + done, content.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n < 0) return errno != 0 ? errno : EIO;
+    if (n == 0) return EIO;
     done += static_cast<std::size_t>(n);
   }
-  return true;
+  return 0;
+}
+
+// What a failure while writing is reported as: a full disk (or a used-up
+// quota) says so, a folder that takes no file says so, the rest is a write
+// that failed.
+int WriteFailure(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return kDiskFull;
+    case EROFS:
+    case EACCES:
+    case EPERM:
+      return kFolderNotWritable;
+    default:
+      return -7;
+  }
 }
 
 // The rename is only lasting once the folder is on the disk too. A file
@@ -416,6 +443,120 @@ void SyncFolder(const std::string& file) {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+}
+
+constexpr char kScratchEnd[] = ".kalve-tmp";
+
+// The scratch files this program is writing now, by full path. A save that
+// clears a folder's leftovers passes them by: one of them may not hold its
+// lock yet.
+std::mutex gOpenScratchLock;
+std::set<std::string> gOpenScratch;
+
+class OpenScratch {
+ public:
+  explicit OpenScratch(std::string path) : path_(std::move(path)) {
+    std::lock_guard<std::mutex> hold(gOpenScratchLock);
+    gOpenScratch.insert(path_);
+  }
+  ~OpenScratch() {
+    std::lock_guard<std::mutex> hold(gOpenScratchLock);
+    gOpenScratch.erase(path_);
+  }
+  OpenScratch(const OpenScratch&) = delete;
+  OpenScratch& operator=(const OpenScratch&) = delete;
+
+ private:
+  std::string path_;
+};
+
+bool IsOpenScratch(const std::string& path) {
+  std::lock_guard<std::mutex> hold(gOpenScratchLock);
+  return gOpenScratch.count(path) != 0;
+}
+
+// The process id in a scratch name of ScratchName's form
+// (".<pid>-<count>-<12 digits>.kalve-tmp", all hexadecimal); -1 for any
+// other name.
+long ScratchOwner(const std::string& name) {
+  const std::size_t endLength = sizeof kScratchEnd - 1;
+  if (name.size() <= endLength + 1 || name[0] != '.' ||
+      name.compare(name.size() - endLength, endLength, kScratchEnd) != 0)
+    return -1;
+  const std::string body = name.substr(1, name.size() - 1 - endLength);
+  const std::size_t first = body.find('-');
+  const std::size_t second = first == std::string::npos ? first : body.find('-', first + 1);
+  if (second == std::string::npos || body.size() - second - 1 != 12) return -1;
+  const auto hex = [](const std::string& digits) {
+    if (digits.empty() || digits.size() > 16) return false;
+    return std::all_of(digits.begin(), digits.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+  };
+  const std::string pid = body.substr(0, first);
+  if (!hex(pid) || !hex(body.substr(first + 1, second - first - 1)) ||
+      !hex(body.substr(second + 1)))
+    return -1;
+  long value = 0;
+  const auto [end, ec] = std::from_chars(pid.data(), pid.data() + pid.size(), value, 16);
+  if (ec != std::errc() || end != pid.data() + pid.size() || value <= 0 || value > 0x7FFFFFFF)
+    return -1;
+  return value;
+}
+
+// Whether a process of that id may still be running here. One that this
+// user may not signal is running too; only "no such process" says it ended.
+bool ProcessMayRun(long pid) {
+  if (pid == static_cast<long>(::getpid())) return true;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}
+
+// A save still under way holds the lock of its scratch file and writes to
+// it; one that has not written for this long has stopped.
+constexpr time_t kScratchQuiet = 60;
+
+// Removes the scratch files that saves into `folder` left behind when they
+// were stopped part-way (the program killed, the machine off). A file is
+// left alone unless every sign says its save has ended: it is no scratch
+// file of this program's own in progress, the process named in it is gone
+// (a process of this id that runs may be that save, or another program that
+// got the id again: either way the file stays), nobody holds its lock (a
+// save on another machine sharing the folder does), and it has not been
+// written for a minute. A file of this program's own id is judged by the
+// other signs: it comes from an earlier program that had the same id.
+void RemoveDeadScratchFiles(const std::string& folder) {
+  const std::string where = folder.empty() ? "." : folder;
+  DIR* dir = ::opendir(where.c_str());
+  if (!dir) return;
+  std::vector<std::string> dead;
+  const long self = static_cast<long>(::getpid());
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    const long owner = ScratchOwner(name);
+    if (owner < 0) continue;
+    if (owner != self && ProcessMayRun(owner)) continue;
+    dead.push_back(name);
+  }
+  ::closedir(dir);
+
+  for (const std::string& name : dead) {
+    const std::string path = folder + name;
+    if (IsOpenScratch(path)) continue;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const time_t now = ::time(nullptr);
+    // A time ahead of this clock (another machine's) counts as now.
+    const bool quiet = regular && st.st_mtime <= now && now - st.st_mtime >= kScratchQuiet;
+    if (quiet && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      // Still the same file under that name: then it goes.
+      struct stat named {};
+      if (::lstat(path.c_str(), &named) == 0 && named.st_ino == st.st_ino &&
+          named.st_dev == st.st_dev)
+        ::unlink(path.c_str());
+    }
+    ::close(fd);
+  }
 }
 
 // A scratch name of this save's own in `folder`: short, so that a target
@@ -433,8 +574,8 @@ std::string ScratchName(const std::string& folder) {
       seed ^ (static_cast<unsigned long long>(::getpid()) << 20) ^ (n * 0x9E3779B97F4A7C15ull) ^
       static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
   char name[64];
-  std::snprintf(name, sizeof name, ".%lx-%x-%012llx.kalve-tmp", static_cast<long>(::getpid()), n,
-                mix & 0xFFFFFFFFFFFFull);
+  std::snprintf(name, sizeof name, ".%lx-%x-%012llx%s", static_cast<long>(::getpid()), n,
+                mix & 0xFFFFFFFFFFFFull, kScratchEnd);
   return folder + name;
 }
 
@@ -462,33 +603,49 @@ int ReplaceFileSafely(const std::string& path, const std::string& content) {
   // A name longer than the folder takes can never be created.
   const long nameMax = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
   if (nameMax > 0 && FileNamePart(target).size() > static_cast<std::size_t>(nameMax)) return -6;
+  // What saves stopped part-way left here goes first: it may be the room
+  // this save needs.
+  RemoveDeadScratchFiles(folder);
   std::string temp;
+  std::unique_ptr<OpenScratch> open;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     temp = ScratchName(folder);
+    open = std::make_unique<OpenScratch>(temp);
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST && errno != EINTR) break;
   }
   if (fd < 0) {
     if (errno == EACCES || errno == EPERM || errno == EROFS) return kFolderNotWritable;
-    if (errno == ENOSPC || errno == EDQUOT) return -7;
+    if (errno == ENOSPC || errno == EDQUOT) return kDiskFull;
     return -6;
   }
-  bool ok = true;
+  // The lock tells a save elsewhere that this file is in use. A file system
+  // without locks still saves.
+  ::flock(fd, LOCK_EX | LOCK_NB);
+  int error = 0;
   if (exists) {
     // Keep the owner where this user may, and the mode always.
     if (::fchown(fd, st.st_uid, st.st_gid) != 0) {
     }
-    ok = ::fchmod(fd, st.st_mode & 07777) == 0;
+    if (::fchmod(fd, st.st_mode & 07777) != 0) error = errno;
   }
-  ok = ok && WriteAll(fd, content) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (!ok || ::rename(temp.c_str(), target.c_str()) != 0) {
+  if (error == 0) error = WriteAll(fd, content);
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) {
     ::unlink(temp.c_str());
-    return -7;
+    return WriteFailure(error);
   }
   SyncFolder(target);
   return 0;
+}
+
+WriteCall SetWriteCallForTesting(WriteCall call) {
+  const WriteCall previous = gWrite;
+  gWrite = call ? call : ::write;
+  return previous;
 }
 
 }  // namespace rt

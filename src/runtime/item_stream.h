@@ -2,6 +2,8 @@
 // The item stream of data and user files: items separated by commas or line
 // ends, strings in double quotes. A reader that runs out of items reports a
 // read error, so a truncated file never passes as a short one.
+#include <sys/types.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -95,6 +97,9 @@ bool WriteWholeFile(const std::string& path, const std::string& content);
 // The result of a save into a folder that takes no new file (no write
 // permission in its mode, whoever the user is, or a read-only file system).
 inline constexpr int kFolderNotWritable = -9;
+// The result of a save that the disk had no room for (or the user's disk
+// quota was used up).
+inline constexpr int kDiskFull = -10;
 
 // The one way the program replaces a file, used by every writer. A failure
 // never damages the file already there: the content goes to a scratch file
@@ -105,9 +110,18 @@ inline constexpr int kFolderNotWritable = -9;
 // A symbolic link is written through to the file it names, which keeps its
 // mode and owner; a file that is read-only (no write permission in its mode,
 // whoever the user is, or none for this user) is refused and kept.
+// A save that was stopped part-way (the program killed) leaves its scratch
+// file; the next save into that folder removes such leftovers once it is
+// sure their saves have ended, never the scratch file of a save under way.
 // Result: 0 written, -6 the file cannot be created (read-only, a folder, no
-// such folder), -7 a failure while writing (also a full disk),
+// such folder), -7 a failure while writing, kDiskFull no room on the disk,
 // kFolderNotWritable the folder takes no scratch file.
 int ReplaceFileSafely(const std::string& path, const std::string& content);
+
+// Tests only: the call that writes the scratch file's bytes (::write until
+// replaced; nullptr puts it back), so that a full disk can be played.
+// Returns the call installed before.
+using WriteCall = ssize_t (*)(int fd, const void* data, std::size_t size);
+WriteCall SetWriteCallForTesting(WriteCall call);
 
 }  // namespace rt

@@ -335,10 +335,16 @@ ValueDisplay ValueDisplayOf(const QuantityCode& c, int system, int choice) {
   return d;
 }
 
+int SelectedSystem(const std::string& selector) {
+  return selector == "SI" ? 0 : RecordSystem();
+}
+
+}  // namespace
+
 // An inertia in lb·ft² is a small number: below 0.1 it keeps four
 // significant digits, so that a rotor inertia does not print as 0.000 and a
 // ratio of two inertias can be checked by hand.
-std::string SmallInertiaPattern(double shown) {
+std::string InchInertiaPattern(double shown) {
   constexpr int kSignificant = 4;
   constexpr int kMostDecimals = 9;
   const double size = std::fabs(shown);
@@ -347,12 +353,6 @@ std::string SmallInertiaPattern(double shown) {
       std::min(kMostDecimals, kSignificant - 1 - static_cast<int>(std::floor(std::log10(size))));
   return "###0." + std::string(static_cast<std::size_t>(decimals), '0');
 }
-
-int SelectedSystem(const std::string& selector) {
-  return selector == "SI" ? 0 : RecordSystem();
-}
-
-}  // namespace
 
 void ConvertUnitValue(double value, const std::string& code, std::string& text,
                       std::string& unitName, const std::string& selector, int16_t unitChoice,
@@ -369,7 +369,7 @@ void ConvertUnitValue(double value, const std::string& code, std::string& text,
 
   const double shown = Apply(value, d.steps, direction);
   if (c.high != 16) {
-    text = rt::Format(shown, c.kind == 7 && system == 2 ? SmallInertiaPattern(shown) : d.pattern);
+    text = rt::Format(shown, c.kind == 7 && system == 2 ? InchInertiaPattern(shown) : d.pattern);
     if ((c.kind == 16 || c.kind == 22) && text == rt::Format(0, d.pattern)) text = "0";
   }
   RightAlign(10, text);

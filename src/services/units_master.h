@@ -56,6 +56,9 @@ QuantityCode ReadQuantityCode(const std::string& code);
 void ConvertUnitValue(double value, const std::string& code, std::string& text,
                       std::string& unitName, const std::string& selector, int16_t unitChoice,
                       int16_t direction);
+// The pattern of an inertia shown in lb·ft²: below 0.1 it keeps four
+// significant digits.
+std::string InchInertiaPattern(double shown);
 // The number ConvertUnitValue formats, unrounded.
 double ConvertUnitNumber(double value, const std::string& code, const std::string& selector,
                          int16_t unitChoice, int16_t direction);

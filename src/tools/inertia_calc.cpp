@@ -378,7 +378,11 @@ void InertiaCalc::Calculate() {
   }
   InaResult.Value = value;
   mShownValue = value;
-  InaResult.ResultText = rt::Format(value, "###0.000");
+  // An inch inertia keeps the digits the calculation list and the main
+  // window keep.
+  const bool inchInertia = InasyaKind != 9 && system == 2;
+  InaResult.ResultText =
+      rt::Format(value, inchInertia ? QTNMAIN::InchInertiaPattern(value) : "###0.000");
   QTNMAIN::RightAlign(10, InaResult.ResultText);
   view_.SetLabel(2, ResultLabel + std::string(InasyaKind == 9 ? 5 : 6, ' ') + InaResult.ResultText +
                         " " + unit);

@@ -24,7 +24,8 @@ class Messages : public testing_support::SessionTest {
     dir.Write("MESGCHR.CHR",
               "0,\"File box\"\r\n8,\"Save\"\r\n16,\"Cannot open\"\r\n18,\"Read error\"\r\n"
               "21,\"No file\"\r\n30,\"Write error\"\r\n115,\"Refused\"\r\n"
-              "170,\"Folder not writable\"\r\n171,\"Damaged\"\r\n172,\"Cut short\"\r\n");
+              "170,\"Folder not writable\"\r\n171,\"Damaged\"\r\n172,\"Cut short\"\r\n"
+              "180,\"Disk full\"\r\n");
     app::InstallMainWindow(&window);
   }
   std::unique_ptr<CPrjManager> Manager() {
@@ -118,7 +119,8 @@ TEST_F(Messages, FileBoxesNameTheFileAndWhatIsWrong) {
                {-4, "Read error\r\n/data/axis.KDF\r\nDamaged", "Read error"},
                {-5, "Read error\r\n/data/axis.KDF\r\nCut short", "Read error"},
                {-7, "Write error\r\n/data/axis.KDF", "Save"},
-               {rt::kFolderNotWritable, "Folder not writable\r\n/data/axis.KDF", "Save"}};
+               {rt::kFolderNotWritable, "Folder not writable\r\n/data/axis.KDF", "Save"},
+               {rt::kDiskFull, "Disk full\r\n/data/axis.KDF", "Save"}};
   for (auto c : cases) {
     ui.boxes.clear();
     m->ErrorFileMessage(nullptr, c.code, " /data/axis.KDF ");
@@ -126,11 +128,13 @@ TEST_F(Messages, FileBoxesNameTheFileAndWhatIsWrong) {
     EXPECT_EQ(ui.boxes[0].text, c.text) << c.code;
     EXPECT_EQ(ui.boxes[0].title, c.title) << c.code;
   }
-  // Without a file the folder's box still says what happened.
+  // Without a file the folder's box and the full disk's still say what happened.
   ui.boxes.clear();
   m->ErrorFileMessage(nullptr, rt::kFolderNotWritable);
-  ASSERT_EQ(ui.boxes.size(), 1u);
+  m->ErrorFileMessage(nullptr, rt::kDiskFull);
+  ASSERT_EQ(ui.boxes.size(), 2u);
   EXPECT_EQ(ui.boxes[0].text, "Folder not writable");
+  EXPECT_EQ(ui.boxes[1].text, "Disk full");
   ui.boxes.clear();
   m->ErrorFileMessage(nullptr, -8, "/data/axis.KDF");
   EXPECT_TRUE(ui.boxes.empty());

@@ -241,6 +241,37 @@ TEST_F(PdfPrinter, AScratchFolderThatTakesNoFileFailsTheJobAndKeepsTheFile) {
   EXPECT_TRUE(BytesOf(path) == good) << "the good file was replaced";
 }
 
+// A PDF file in a folder that takes no file fails the job and says why: the
+// folder, not a full disk. The file there stays.
+TEST_F(PdfPrinter, AFolderThatTakesNoFileIsTheCauseOfTheFailure) {
+  const std::string folder = dir.Path() + "locked";
+  path = QString::fromStdString(folder + "/job.pdf");
+  dir.Write("locked/job.pdf", "%PDF-1.4 kept\n%%EOF\n");
+  ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+  ASSERT_EQ(platform::Printing().ChoosePrinter(nullptr, 64), platform::PrinterChoice::Confirmed);
+  const auto result = platform::Printing().RunJob("x", [](platform::PageCanvas& c) {
+    c.TextAt(0, 0, "x");
+    return true;
+  });
+  ::chmod(folder.c_str(), 0755);
+  EXPECT_EQ(result, platform::JobResult::Failed);
+  EXPECT_EQ(platform::Printing().FailedFile(), path.toStdString());
+  EXPECT_EQ(platform::Printing().FailedCause(), rt::kFolderNotWritable);
+  EXPECT_EQ(BytesOf(path), "%PDF-1.4 kept\n%%EOF\n");
+  // A document cut short names no cause of the file's place.
+  {
+    FullDisk full(1024);
+    path = QString::fromStdString(dir.Path() + "job.pdf");
+    ASSERT_EQ(platform::Printing().ChoosePrinter(nullptr, 64), platform::PrinterChoice::Confirmed);
+    platform::Printing().RunJob("y", [](platform::PageCanvas& c) {
+      c.TextAt(1000, 1000, "a page with text and a rule");
+      return true;
+    });
+  }
+  EXPECT_EQ(platform::Printing().FailedFile(), path.toStdString());
+  EXPECT_EQ(platform::Printing().FailedCause(), 0);
+}
+
 TEST(PdfDocument, OnlyADocumentWrittenToItsEndIsWhole) {
   EXPECT_TRUE(platform::IsWholePdf("%PDF-1.4\n1 0 obj\nendobj\nstartxref\n9\n%%EOF\n"));
   EXPECT_TRUE(platform::IsWholePdf("%PDF-1.7\nstartxref\n9\n%%EOF"));

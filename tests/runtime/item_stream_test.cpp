@@ -1,12 +1,17 @@
 #include "runtime/item_stream.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <thread>
 #include <vector>
@@ -245,6 +250,155 @@ TEST_F(ReplaceFile, AFolderThatTakesNoFileIsReportedAsNotWritable) {
   EXPECT_FALSE(fs::exists(folder + "/new.kdf"));
   EXPECT_TRUE(NoTemporaryLeft());
   EXPECT_EQ(rt::ReplaceFileSafely(there, "new"), 0);
+}
+
+// A scratch file's name as a save of process `pid` gives it.
+std::string ScratchOf(long pid, unsigned n = 0) {
+  char name[64];
+  std::snprintf(name, sizeof name, ".%lx-%x-%012llx.kalve-tmp", pid, n, 0xABCDEF012345ull);
+  return name;
+}
+
+// The id of a process that has ended.
+long EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return child;
+}
+
+// Sets a file's time of last writing an hour back: a save that stopped then.
+void LastWrittenAnHourAgo(const std::string& path) {
+  struct timespec times[2];
+  times[0].tv_sec = times[1].tv_sec = ::time(nullptr) - 3600;
+  times[0].tv_nsec = times[1].tv_nsec = 0;
+  ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW);
+}
+
+// A save killed while it wrote leaves its scratch file; the next save into
+// that folder, once the killed one has been quiet a while, removes it and
+// leaves nothing of its own.
+TEST_F(ReplaceFile, TheScratchFileOfAKilledSaveGoesWithTheNextSave) {
+  const std::string path = dir.Write("plan.kdf", "previous");
+  const pid_t child = ::fork();
+  if (child == 0) {
+    // Half the bytes, then the program is killed.
+    rt::SetWriteCallForTesting([](int fd, const void* data, std::size_t size) -> ssize_t {
+      const ssize_t n = ::write(fd, data, size / 2);
+      ::kill(::getpid(), SIGKILL);
+      return n;
+    });
+    rt::ReplaceFileSafely(path, std::string(1 << 20, 'x'));
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  const std::string left = dir.Path() + ScratchOf(child).substr(0, ScratchOf(child).find('-') + 1);
+  std::vector<std::string> leftovers;
+  for (const auto& e : fs::directory_iterator(dir.Path()))
+    if (e.path().filename().string().find(".kalve-tmp") != std::string::npos)
+      leftovers.push_back(e.path().string());
+  ASSERT_EQ(leftovers.size(), 1u);
+  EXPECT_EQ(leftovers[0].rfind(left, 0), 0u) << leftovers[0];
+  EXPECT_EQ(Bytes(path), "previous");
+
+  LastWrittenAnHourAgo(leftovers[0]);
+  EXPECT_EQ(rt::ReplaceFileSafely(path, "new"), 0);
+  EXPECT_EQ(Bytes(path), "new");
+  EXPECT_TRUE(NoTemporaryLeft());
+}
+
+// A save removes a leftover only when every sign says its save has ended;
+// whatever may belong to a save under way, here or elsewhere, stays.
+TEST_F(ReplaceFile, OnlyTheLeftoversOfSavesThatEndedAreRemoved) {
+  const long ended = EndedProcess();
+  const long running = static_cast<long>(::getppid());
+  const long self = static_cast<long>(::getpid());
+  enum class Kind { File, Folder, Link };
+  const struct Case {
+    const char* what;
+    std::string name;
+    bool old;     // last written an hour ago
+    bool locked;  // held open and locked, as a save in progress holds it
+    Kind kind;
+    bool stays;
+  } cases[] = {
+      {"a save that ended", ScratchOf(ended, 1), true, false, Kind::File, false},
+      {"an earlier program of this id", ScratchOf(self, 0x7fff), true, false, Kind::File, false},
+      {"written a moment ago", ScratchOf(ended, 2), false, false, Kind::File, true},
+      {"its process runs", ScratchOf(running, 3), true, false, Kind::File, true},
+      {"this program's save under way", ScratchOf(self, 0x7ffe), true, true, Kind::File, true},
+      {"locked by a save elsewhere", ScratchOf(ended, 4), true, true, Kind::File, true},
+      {"a folder of that name", ScratchOf(ended, 5), true, false, Kind::Folder, true},
+      {"a link of that name", ScratchOf(ended, 6), true, false, Kind::Link, true},
+      {"not hidden", ScratchOf(ended, 7).substr(1), true, false, Kind::File, true},
+      {"another ending", ScratchOf(ended, 8) + "~", true, false, Kind::File, true},
+      {"a short last part", "." + std::to_string(ended) + "-1-abc.kalve-tmp", true, false,
+       Kind::File, true},
+      {"no process id", ".-1-abcdef012345.kalve-tmp", true, false, Kind::File, true},
+  };
+  const std::string linked = dir.Write("linked.txt", "kept");
+  std::vector<int> held;
+  for (const Case& c : cases) {
+    const std::string path = dir.Path() + c.name;
+    if (c.kind == Kind::Folder)
+      fs::create_directory(path);
+    else if (c.kind == Kind::Link)
+      fs::create_symlink(linked, path);
+    else
+      dir.Write(c.name, "part of a save");
+    if (c.locked) {
+      const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+      ASSERT_GE(fd, 0);
+      ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+      held.push_back(fd);
+    }
+    if (c.old) LastWrittenAnHourAgo(path);
+  }
+
+  EXPECT_EQ(rt::ReplaceFileSafely(dir.Path() + "plan.kdf", "new"), 0);
+  for (const Case& c : cases)
+    EXPECT_EQ(fs::exists(fs::symlink_status(dir.Path() + c.name)), c.stays) << c.what;
+  EXPECT_EQ(Bytes(linked), "kept");
+  for (const int fd : held) ::close(fd);
+}
+
+// Writing played out on a full disk, or on a disk that fails.
+ssize_t NoRoom(int, const void*, std::size_t) {
+  errno = ENOSPC;
+  return -1;
+}
+ssize_t NoQuota(int, const void*, std::size_t) {
+  errno = EDQUOT;
+  return -1;
+}
+ssize_t Broken(int, const void*, std::size_t) {
+  errno = EIO;
+  return -1;
+}
+
+// A disk without room (or a used-up quota) is reported as such, not as a
+// write that failed for no reason; the file there stays and no scratch file
+// is left.
+TEST_F(ReplaceFile, AFullDiskIsReportedAsSuchAndTheFileIsKept) {
+  const std::string path = dir.Write("plan.kdf", "previous");
+  const struct {
+    rt::WriteCall call;
+    int result;
+  } cases[] = {{NoRoom, rt::kDiskFull}, {NoQuota, rt::kDiskFull}, {Broken, -7}};
+  for (const auto& c : cases) {
+    rt::SetWriteCallForTesting(c.call);
+    EXPECT_EQ(rt::ReplaceFileSafely(path, "new"), c.result);
+    EXPECT_EQ(rt::ReplaceFileSafely(dir.Path() + "other.kdf", "new"), c.result);
+    rt::SetWriteCallForTesting(nullptr);
+    EXPECT_EQ(Bytes(path), "previous");
+    EXPECT_FALSE(fs::exists(dir.Path() + "other.kdf"));
+    EXPECT_TRUE(NoTemporaryLeft());
+  }
+  EXPECT_EQ(rt::ReplaceFileSafely(path, "new"), 0);
+  EXPECT_EQ(Bytes(path), "new");
 }
 
 }  // namespace

@@ -499,6 +499,42 @@ TEST_F(InertiaDialog, InputsAreReadAsTheirSiTexts) {
       << view->calcListTexts[0];
 }
 
+// A small inertia in lb·ft² keeps in the result line the four significant
+// digits its calculation list keeps: a steel disc of 2 x 0.5 in shows
+// 0.001547 lb·ft², not 0.002; a large one keeps three decimals.
+TEST_F(InertiaDialog, ASmallInchInertiaShowsTheDigitsOfItsList) {
+  const struct {
+    int16_t kind;
+    std::vector<std::string> entries;
+  } cases[] = {{0, {"2", "0", "0.5", "0.2836"}}, {1, {"3", "1", "2.2"}}, {1, {"20", "0", "22"}}};
+  const std::string unit = QTNMAIN::gUnitNames[2][7][0];
+  for (const auto& c : cases) {
+    Open(c.kind, 2);
+    for (std::size_t r = 0; r < c.entries.size(); ++r) Enter(static_cast<int>(r), c.entries[r]);
+    dialog->Calculate();
+    dialog->CalcList();
+    ASSERT_EQ(view->calcListTexts.size(), 1u);
+    const std::string& list = view->calcListTexts[0];
+    const std::size_t end = list.rfind(" [" + unit + "]");
+    ASSERT_NE(end, std::string::npos) << list;
+    const std::size_t start = list.rfind("= ", end) + 2;
+    const std::string listed = list.substr(start, end - start);
+    SCOPED_TRACE(listed);
+    double value = 0;
+    ASSERT_TRUE(rt::ParseLocaleNumber(listed, value));
+    // Four significant digits below 0.1, three decimals above.
+    if (value < 0.1) {
+      const std::size_t first = listed.find_first_not_of("0.,");
+      EXPECT_EQ(listed.size() - first, 4u);
+    } else {
+      EXPECT_EQ(listed.size() - listed.find_first_of(".,"), 4u);
+    }
+    std::string shown = dialog->Result().ResultText;
+    EXPECT_EQ(rt::Trim(shown), listed);
+    EXPECT_EQ(view->labels[2], Text(1047) + "      " + shown + " " + unit);
+  }
+}
+
 // A data folder with the language and unit files but tables of the test's own.
 class InertiaDialogOwnTables : public InertiaDialog {
  protected:

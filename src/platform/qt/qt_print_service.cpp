@@ -92,6 +92,9 @@ bool QtPrintService::PaintToFile(const std::string& title, const std::vector<Rec
   const QString folder = scratchFolder_.isEmpty() ? QDir::tempPath() : scratchFolder_;
   QTemporaryFile scratch(folder + QStringLiteral("/kalve-print-XXXXXX.pdf"));
   bool done = false;
+  // 0 while the document has not come out whole; then what the file's place
+  // said to it.
+  int cause = 0;
   if (scratch.open()) {
     scratch.close();
     printer.setOutputFileName(scratch.fileName());
@@ -102,11 +105,13 @@ bool QtPrintService::PaintToFile(const std::string& title, const std::vector<Rec
       const QByteArray content = document.readAll();
       // The PDF writer does not report a write that failed (a full disk or
       // temporary folder): only a document that is whole replaces the file.
-      done = document.error() == QFileDevice::NoError && IsWholePdf(content) &&
-             rt::ReplaceFileSafely(target.toStdString(), content.toStdString()) == 0;
+      if (document.error() == QFileDevice::NoError && IsWholePdf(content)) {
+        cause = rt::ReplaceFileSafely(target.toStdString(), content.toStdString());
+        done = cause == 0;
+      }
     }
   }
-  if (!done) SetFailedFile(target.toStdString());
+  if (!done) SetFailedFile(target.toStdString(), cause);
   return done;
 }
 

@@ -362,7 +362,7 @@ int32_t MultiAxisOptionForm::FindDriveUnitItem(const std::string& text, int16_t 
   }
   for (int32_t i = 0; i < cmbAMP.ListCount(); ++i) {
     const std::string& entry = cmbAMP.items[static_cast<std::size_t>(i)];
-    if (!entry.empty() && text.find(entry) != std::string::npos) return i;
+    if (HoldsDrvUnit(text, entry)) return i;
   }
   return -1;
 }

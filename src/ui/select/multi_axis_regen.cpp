@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/amp_master.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
 
@@ -119,7 +120,7 @@ UnitRegenResult CalculateUnitRegen(const UnitRegenInput& in, const MotorSource& 
       if (d.empty()) continue;
       if (unit.empty())
         unit = d;
-      else if (d != unit)
+      else if (!SameDrvUnit(d, unit))
         return stop(RegenStop::DifferentUnits, static_cast<int16_t>(i));
     }
   }
@@ -182,7 +183,7 @@ UnitRegenResult CalculateUnitRegen(const UnitRegenInput& in, const MotorSource& 
     } else {
       const CombRecord* unit = nullptr;
       for (const CombRecord& u : in.drvUnits)
-        if (u.Model == row.DriveUnit) {
+        if (SameDrvUnit(u.Model, row.DriveUnit)) {
           unit = &u;
           break;
         }
@@ -280,7 +281,7 @@ UnitRegenResult CalculateUnitRegen(const UnitRegenInput& in, const MotorSource& 
     }
   const CombRecord* unit = nullptr;
   for (const CombRecord& u : in.drvUnits)
-    if (u.Model == shared) unit = &u;
+    if (SameDrvUnit(u.Model, shared)) unit = &u;
   if (!unit && !in.drvUnits.empty()) unit = &in.drvUnits.front();
   if (!unit) {
     r.choice = RegenChoice::NoFit;

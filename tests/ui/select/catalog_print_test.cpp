@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop.h"
 #include "services/lang_texts.h"
 #include "support/catalog_env.h"
 #include "support/fake_catalog_view.h"
@@ -164,6 +165,39 @@ TEST_F(CatalogPrint, GearViewPrintsTwoKindsAPageUnderTheirHeadings) {
   }
   // The list stays greyed in the gear view; the other controls are back.
   ExpectControlsBack(false);
+}
+
+// Every page carries the date and its number at the right of its title
+// line, as the program's other printouts do.
+TEST_F(CatalogPrint, EveryPageCarriesTheDateAndItsNumber) {
+  Start();
+  Open();
+  view.view = CatalogFormView::kGearView;
+  form.ViewClicked();
+  Print();
+  ASSERT_EQ(printer.jobs.size(), 1u);
+  ASSERT_GE(Pages().size(), 2u);
+  const std::vector<uiselect::CatalogPage> plan =
+      uiselect::PlanCatalogPages(grid, uiselect::ReadPrintView(view));
+  const std::string date = platform::DesktopServices().ShortDate();
+  for (std::size_t i = 0; i < Pages().size(); ++i) {
+    const auto texts = TextsOf(Pages()[i]);
+    const auto* title = FindText(texts, view.title + " " + plan[i].label);
+    const auto* number = FindText(texts, "Page. " + std::to_string(i + 1));
+    ASSERT_TRUE(title && number) << testing_support::Dump(Pages()[i]);
+    const double hg = printer.metrics.TextHeight(number->font, "Hg");
+    EXPECT_NEAR(number->y, title->y, hg / 2);
+    EXPECT_GT(number->x, title->x + printer.metrics.TextWidth(title->font, title->text));
+    // The number ends as far from the right edge as the title starts from the left.
+    EXPECT_NEAR(
+        printer.pageHeight - number->x - printer.metrics.TextWidth(number->font, number->text),
+        title->x, hg);
+    if (date.empty()) continue;
+    const auto* day = FindText(texts, date);
+    ASSERT_NE(day, nullptr);
+    EXPECT_EQ(day->y, number->y);
+    EXPECT_LT(day->x + printer.metrics.TextWidth(day->font, date), number->x);
+  }
 }
 
 TEST_F(CatalogPrint, OddNumberOfGearKindsPrintsTheColumnsThereAre) {

@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
 #include "data/kdf_file.h"
 #include "data/mech_record.h"
 #include "data/qso_file.h"
+#include "platform/desktop.h"
+#include "runtime/item_stream.h"
 #include "runtime/text.h"
 #include "services/file_ctrls.h"
 #include "services/globals.h"
@@ -528,6 +531,88 @@ TEST_F(OptionForm, OptionFilesKeepTheTableAndRefuseWhatDoesNotFit) {
   EXPECT_TRUE(g.QueryUnload());
 }
 
+// Option files saved while the linear drive units were spelt "QSV6W-L-11"
+// open with their unit and calculate as files of today's spelling; so does a
+// table that holds both.
+TEST_F(OptionForm, AFileOfTheLinearUnitsFormerSpellingOpensAndCalculatesAsSaved) {
+  const std::string old = Read(std::string(KALVE_FIXTURES) + "/qso/v6w_linear_old.QSO");
+  ASSERT_NE(old.find("\"QSV6W-L-11\""), std::string::npos);
+  const auto spelt = [&old](bool firstNew, bool secondNew) {
+    std::string text = old;
+    const std::size_t first = text.find("\"QSV6W-L-11\"");
+    const std::size_t second = text.find("\"QSV6W-L-11\"", first + 1);
+    if (secondNew) text.replace(second, 12, "\"QS-V6W-L-11\"");
+    if (firstNew) text.replace(first, 12, "\"QS-V6W-L-11\"");
+    return text;
+  };
+  struct Outcome {
+    std::string power, need, option, status;
+  };
+  const auto openAndCalculate = [&](const std::string& name, const std::string& content) {
+    MultiAxisOptionForm& f = Open(0);
+    Write(Path(name), content);
+    dialogs.Pick(Path(name));
+    status.text.clear();
+    f.OpenOptionFile();
+    EXPECT_EQ(status.text, "") << name;
+    EXPECT_EQ(f.mOption.Motor[0], "LM-RGNS-100M") << name;
+    EXPECT_EQ(f.lblRBPOW, "8.516") << name;  // the result the file keeps
+    // Each row shows its unit in the editor, in the catalog's spelling.
+    for (int16_t row : {1, 0}) {
+      f.optJIKU_Click(row);
+      EXPECT_EQ(f.cmbAMP.Text(), "QS-V6W-L-11") << name << " row " << row;
+    }
+    EXPECT_TRUE(f.QueryUnload()) << name;  // opened and not changed
+    f.cmdKAICAL_Click();
+    return Outcome{f.lblRBPOW, f.lblUMU, f.lblQSZC, status.text};
+  };
+
+  const Outcome today = openAndCalculate("today.QSO", spelt(true, true));
+  ASSERT_EQ(today.status, "");
+  ASSERT_NE(today.power, "");
+  const struct {
+    const char* name;
+    bool firstNew, secondNew;
+  } files[] = {
+      {"former.QSO", false, false}, {"mixed.QSO", true, false}, {"mixed2.QSO", false, true}};
+  for (const auto& file : files) {
+    const Outcome got = openAndCalculate(file.name, spelt(file.firstNew, file.secondNew));
+    EXPECT_EQ(got.status, "") << file.name;
+    EXPECT_EQ(got.power, today.power) << file.name;
+    EXPECT_EQ(got.need, today.need) << file.name;
+    EXPECT_EQ(got.option, today.option) << file.name;
+  }
+  // Two spellings of one unit are no two units.
+  for (const auto& box : ui.boxes) EXPECT_NE(box.text, Text(3117));
+}
+
+ssize_t NoRoomOnTheDisk(int, const void*, std::size_t) {
+  errno = ENOSPC;
+  return -1;
+}
+
+// A save the disk has no room for says so, names the file and keeps it.
+TEST_F(OptionForm, ASaveOnAFullDiskSaysSoAndKeepsTheFile) {
+  MultiAxisOptionForm& f = Open(1);
+  Store(0, f.cmbMOTA.items.front(), f.cmbAMP.items.front(), "5", "5", "5", 1);
+  dialogs.Pick(Path("unit.QSO"));
+  ASSERT_TRUE(f.SaveOptionFile());
+  const std::string saved = Read(Path("unit.QSO"));
+  Store(1, f.cmbMOTA.items.front(), f.cmbAMP.items.front(), "6", "6", "6", 1);
+  ui.boxes.clear();
+  dialogs.Pick(Path("unit.QSO"));
+  rt::SetWriteCallForTesting(NoRoomOnTheDisk);
+  const bool written = f.SaveOptionFile();
+  rt::SetWriteCallForTesting(nullptr);
+  EXPECT_FALSE(written);
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, Text(app::kDiskFullText) + "\r\n" + Path("unit.QSO"));
+  EXPECT_EQ(ui.boxes[0].title, Text(3008));
+  EXPECT_NE(Text(app::kDiskFullText).find("disk is full"), std::string::npos);
+  EXPECT_EQ(Read(Path("unit.QSO")), saved);
+  EXPECT_TRUE(f.mModified);
+}
+
 TEST_F(OptionForm, AFileOfAnotherLineOrADamagedOneChangesNothing) {
   MultiAxisOptionForm& v5 = Open(1);
   Store(7, v5.cmbMOTA.items.front(), v5.cmbAMP.items.front(), "5", "5", "5", 3);
@@ -675,12 +760,21 @@ class OptionPrint : public OptionForm {
 
 TEST_F(OptionPrint, EachLinePrintsItsRowsAndTheResultAsShown) {
   MultiAxisOptionForm& f = Open(1);
-  f.cmbJIKU_Click(0);  // 4 axes shown: the page still has eight rows
+  f.cmbJIKU_Click(0);  // 4 axes: the page lists those four, no empty rows beyond
   Store(0, "RW-ZLA0403", "QS-V5M-40A", "10", "100", "2", 1);
   f.cmdKAICAL_Click();
   f.PrintResult();
   std::vector<testing_support::PlacedText> texts = Printed();
-  EXPECT_EQ(AxisCells(texts, f), 8) << testing_support::Dump(printer.jobs.back().pages.front());
+  EXPECT_EQ(AxisCells(texts, f), 4) << testing_support::Dump(printer.jobs.back().pages.front());
+  // The date and the page number at the right of the title, as on the
+  // program's other printouts.
+  const auto* title = testing_support::FindText(texts, Text(1121));
+  const std::string date = platform::DesktopServices().ShortDate();
+  const auto* number =
+      testing_support::FindText(texts, (date.empty() ? "" : date + "    ") + "Page. 1");
+  ASSERT_TRUE(title && number) << testing_support::Dump(printer.jobs.back().pages.front());
+  EXPECT_NEAR(number->y, title->y, 30);
+  EXPECT_GT(number->x, title->x);
   EXPECT_TRUE(Has(texts, "2.258 W"));
   // Seconds are "s", in the cell and in the column heading.
   EXPECT_TRUE(Has(texts, "2.000 s"));
@@ -724,6 +818,38 @@ TEST_F(OptionPrint, EachLinePrintsItsRowsAndTheResultAsShown) {
   EXPECT_TRUE(Has(texts, " 48V") || Has(texts, "48V"));
   EXPECT_TRUE(Has(texts, Text(1168)));
   for (const auto& t : texts) EXPECT_EQ(t.text.find("QSO"), std::string::npos) << t.text;
+}
+
+// A PDF file that was not written is named with what kept it from being
+// written, when the file's place said so; only a document that did not come
+// out whole asks whether a disk was full.
+TEST_F(OptionPrint, APdfNotWrittenSaysWhy) {
+  MultiAxisOptionForm& f = Open(1);
+  const std::string pdf = Path("unit.pdf");
+  const struct {
+    int cause;
+    int head;
+  } cases[] = {{0, app::kPdfNotWrittenText},
+               {rt::kFolderNotWritable, app::kPdfFolderNotWritableText},
+               {rt::kDiskFull, app::kPdfDiskFullText},
+               {-6, app::kPdfReadOnlyText},
+               {-7, app::kPdfWriteFailedText}};
+  std::vector<std::string> heads;
+  for (const auto& c : cases) {
+    ui.boxes.clear();
+    printer.failOutput = true;
+    printer.failFile = pdf;
+    printer.failCause = c.cause;
+    f.PrintResult();
+    ASSERT_EQ(ui.boxes.size(), 1u) << c.cause;
+    EXPECT_EQ(ui.boxes[0].text, Text(c.head) + "\r\n" + pdf) << c.cause;
+    EXPECT_FALSE(Text(c.head).empty()) << c.cause;
+    heads.push_back(Text(c.head));
+  }
+  // Only the document cut short wonders about a full disk.
+  EXPECT_NE(heads[0].find("full?"), std::string::npos);
+  for (std::size_t i = 1; i < heads.size(); ++i)
+    EXPECT_EQ(heads[i].find('?'), std::string::npos) << heads[i];
 }
 
 TEST_F(OptionPrint, ACancelledChoicePrintsNothingAndARefusalSaysSo) {
