@@ -1161,8 +1161,7 @@ void MainForm::mnuNEWKDF_Click() {
   c_.lblIchi[0]->SetText(IchiUnitCaption());
   ShowAccuracyFromRecord();
   ShowChkIchiForMode();
-  const MechRecord* r = Record();
-  UnitSystemCommand(r ? r->UnitSystem : int16_t{0});
+  TakeRecordUnitSystem();
   QTNMAIN::gManualOutInit.fill(0);
 }
 

@@ -435,6 +435,9 @@ class MainForm final : public app::MainWindowPort {
   void MakeKindCurrent(int16_t kind);
   // The unit-system command with system `index`.
   void UnitSystemCommand(int16_t index);
+  // The current record's unit system taken by every record, as an opened
+  // file or New brings it: no switch, so nothing is refused or asked.
+  void TakeRecordUnitSystem();
 
   // Counts the refreshes under way (machine view, output list, state rules),
   // so that a direct-drive change made by one of them does not start another.
