@@ -199,6 +199,8 @@ class MainForm final : public app::MainWindowPort {
   void txtICHI_GotFocus();
   // The key code is set to 0 when the key was used up.
   void txtICHI_KeyPress(int& keyCode);
+  // The user changed the text of the acceleration box.
+  void txtICHI_Change();
   void cmdRES_Click();
 
   // --- Parameter list ------------------------------------------------------------
@@ -419,6 +421,9 @@ class MainForm final : public app::MainWindowPort {
   void KindChange();
   // The pattern button's check of the accuracy entered; false when refused.
   bool StoreAccuracy(MechRecord& r);
+  // Before a save: the acceleration typed into the ticked box is stored as
+  // the pattern button stores it; false when refused.
+  bool StoreTypedAcceleration();
   // The pattern button's mark: red frame, its "enter" picture and the hint
   // in the status bar while the pattern is `missing`, else the plain button.
   void MarkPattern(bool missing);

@@ -358,6 +358,25 @@ TEST_F(MainWindow, TheAccuracyBoxShowsItsEntryWithItsUnit) {
   EXPECT_EQ(QTNMAIN::gMechData[0].PosAccuracyOn, 0);
 }
 
+// An acceleration typed into the box is a change of the record: closing
+// asks whether to save it rather than lose it without a word.
+TEST_F(MainWindow, ClosingAfterAnAccelerationWasTypedAsks) {
+  frmMAIN& w = Open();
+  w.chkICHI->click();
+  ASSERT_TRUE(w.txtICHI->isVisible());
+  w.txtICHI->setFocus();
+  QTNMAIN::gPrjManager->User().Modify(0);
+  w.txtICHI->selectAll();
+  QTest::keyClicks(w.txtICHI, QStringLiteral("600"));
+  QTest::keyClick(w.txtICHI, Qt::Key_Return);
+  EXPECT_EQ(w.txtICHI->text(), QStringLiteral("600"));
+  EXPECT_NE(QTNMAIN::gPrjManager->User().Modify(), 0);
+  ui.Answer(platform::IDCANCEL);
+  EXPECT_FALSE(w.close());
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, Text(3019));
+}
+
 TEST_F(MainWindow, ClosingAfterAChangeAsksAndCancelKeepsTheProgram) {
   frmMAIN& w = Open();
   Choose(w.lstMODE[1], 1);

@@ -820,6 +820,9 @@ void frmMAIN::Connect() {
       });
     });
   }
+  connect(txtICHI, &QLineEdit::textEdited, this, [this] {
+    if (UserAction()) Forward([this] { model_->txtICHI_Change(); });
+  });
   for (int i = 0; i < 4; ++i)
     connect(lstMODE[static_cast<std::size_t>(i)], &QComboBox::activated, this, [this, i] {
       if (UserAction()) Forward([this, i] { model_->lstMODE_Click(i); });
