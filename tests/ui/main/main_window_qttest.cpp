@@ -515,6 +515,32 @@ TEST_F(MainWindow, AValueDroppedIntoTheValueBoxIsStoredByEnter) {
   EXPECT_EQ(w.lstDAT->indexOfTopLevelItem(w.lstDAT->currentItem()), 1);
 }
 
+// A number dropped on a number box replaces its value, as a user expects,
+// instead of going in among its digits where the pointer is ("12.510.000").
+TEST_F(MainWindow, ANumberDroppedOnANumberBoxReplacesItsValue) {
+  frmMAIN& w = Open();
+  w.lstDAT->setCurrentItem(w.lstDAT->topLevelItem(0));
+  w.lstDAT->setFocus();
+  QApplication::processEvents();
+  ASSERT_FALSE(w.txtDATSET->text().isEmpty());
+  ASSERT_NE(w.txtDATSET->text(), QStringLiteral("80"));
+  ASSERT_TRUE(testing_support::DropText(w.txtDATSET, QStringLiteral(" 80\n")));
+  EXPECT_EQ(w.txtDATSET->text(), QStringLiteral("80"));
+  QApplication::processEvents();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), w.txtDATSET);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(QTNMAIN::gMechData[0].ParamText[0], "80");
+
+  // The acceleration box alike.
+  w.chkICHI->click();
+  ASSERT_TRUE(w.txtICHI->isVisible());
+  ASSERT_FALSE(w.txtICHI->text().trimmed().isEmpty());
+  ASSERT_TRUE(testing_support::DropText(w.txtICHI, QStringLiteral("600")));
+  EXPECT_EQ(w.txtICHI->text(), QStringLiteral("600"));
+  SaveGrab(w, "main_number_dropped");
+}
+
 // Every way of choosing a parameter row moves the edit area with it, so that
 // a value typed next goes into the row the list shows selected: "7" typed
 // after a right click on the load mass is a load mass, not a screw lead.
