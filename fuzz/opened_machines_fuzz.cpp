@@ -120,7 +120,8 @@ void Tell(const char* step) {
 // A run that ended without an error shows numbers, and so does the record.
 void RequireFiniteResults() {
   if (MSIZCAL::gCalcDone != 1 || MSIZCAL::gCalcError != 0) return;
-  for (double v : MSIZCAL::gCalcResults) fuzz::Require(Finite(v), "a result is not finite");
+  for (double v : MSIZCAL::gCalcResults.Values())
+    fuzz::Require(Finite(v), "a result is not finite");
   for (double v : MSIZCAL::gCalcRaw) fuzz::Require(Finite(v), "a raw result is not finite");
   const MechRecord& r = QTNMAIN::gMechData[static_cast<std::size_t>(QTNMAIN::gMechKind)];
   for (const auto* row :

@@ -467,7 +467,7 @@ int16_t WriteKdfFile(const std::string& path, MechRecord& record) {
   // Missing tables leave the codes as they are, as an empty table does.
   QTNMAIN::ReadCodeTablesFor(QTNMAIN::gDataDir, record, tables, ignored);
 
-  MechRecord w = record;
+  MechRecord w = QTNMAIN::AsFileKeepsIt(record);
   if (const CompRow* row = FindRow(tables.Amp, tables.AmpCount, SeriesOf(w.AmpCode), true))
     w.AmpCode = WithSeries(w.AmpCode, row->FileCode);
   if (const CompRow* row = FindRow(tables.Mot, tables.MotCount, SeriesOf(w.MotorCode), true)) {

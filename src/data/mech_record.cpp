@@ -62,4 +62,17 @@ void KeepSolvedAcceleration(MechRecord& r) {
   if (r.PosAccelSolved < 0) r.PosAccelSolved = SolvedAcceleration(r);
 }
 
+MechRecord AsFileKeepsIt(const MechRecord& r) {
+  MechRecord file = r;
+  // Without the switch the ramps are the pattern's own and nothing checks
+  // them against an acceleration.
+  if (r.PosPatternDone != 1 || r.PosAccuracyOn != 1 || r.PosAccelSolved < 0) return file;
+  // What a reader of the file will take the pattern to be solved with.
+  MechRecord read = r;
+  read.PosAccelSolved = -1;
+  if (rt::Format(SolvedAcceleration(read), "0.000") != rt::Format(SolvedAcceleration(r), "0.000"))
+    file.PosPatternDone = 0;
+  return file;
+}
+
 }  // namespace QTNMAIN

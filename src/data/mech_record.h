@@ -114,4 +114,11 @@ double SolvedAcceleration(const MechRecord& r);
 // Fixes that acceleration in the record before its switch or its stored
 // value changes, which it would otherwise be read from.
 void KeepSolvedAcceleration(MechRecord& r);
+// The record as a file keeps it. A file holds no acceleration a pattern was
+// solved with: a record read from one counts its marked pattern as solved
+// with the acceleration it stores. A positioning pattern marked solved with
+// another acceleration than the one stored is therefore written unmarked,
+// so that the record opens asking for the pattern to be solved with it
+// instead of calculating on ramps that do not follow it. Its rows stay.
+MechRecord AsFileKeepsIt(const MechRecord& r);
 }  // namespace QTNMAIN

@@ -42,24 +42,6 @@ rt::Colour ColourOf(const std::string& text) {
   return static_cast<rt::Colour>(rt::Val(rt::Trim(text)));
 }
 
-// A value cell of the result grid that holds no value: empty, or a number
-// that reads 0 (a "-" that marks a row without a ratio stays).
-bool NotReached(const std::string& text) {
-  const std::string t = rt::Trim(text);
-  if (t.empty()) return true;
-  // The leading number, whatever the decimal separator: 0 when it has no
-  // other digit.
-  bool digit = false;
-  for (const char c : t) {
-    if (c >= '1' && c <= '9') return false;
-    if (c == '0')
-      digit = true;
-    else if (c != '-' && c != '+' && c != '.' && c != ',')
-      break;
-  }
-  return digit;
-}
-
 }  // namespace
 
 std::tuple<Label*, Label*, Label*> StartFormPage(Page& page, const PageCorners& frame,
@@ -242,14 +224,16 @@ void FillResultBlock(const ResultLabels& lblResult, const ResultGrid& lblMain) {
   for (std::size_t c = 0; c < 4; ++c)
     lblMain[10 * c + 4]->SetCaption(currentShown ? user.ResultStatus(static_cast<int16_t>(20 + c))
                                                  : std::string());
-  // A run that failed leaves the values it did not reach empty (or at 0):
-  // the page says "n/a" there, as the report's symbol list does.
+  // A run that failed leaves empty what it did not reach (the panel says
+  // "n/a" for a value of a reached stage that it never computed): the page
+  // says "n/a" there, as the report's symbol list does. A value it reached
+  // that is 0 prints as the panel shows it.
   if (MSIZCAL::ResultsFellShort())
     for (std::size_t r = 0; r < 5; ++r) {
       if (rt::Trim(lblMain[r]->Caption()).empty()) continue;
       for (std::size_t c : {1u, 3u}) {
         Label& cell = *lblMain[10 * c + r];
-        if (NotReached(cell.Caption())) cell.SetCaption(Message(1227));
+        if (rt::Trim(cell.Caption()).empty()) cell.SetCaption(Message(1227));
       }
     }
   // A judged ratio over its limit gets a frame, which shows on a sheet

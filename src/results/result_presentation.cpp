@@ -3,6 +3,7 @@
 #include "results/result_presentation.h"
 
 #include <array>
+#include <utility>
 
 #include "app/prj_manager.h"
 #include "calc/linear/linear_steps.h"
@@ -56,7 +57,7 @@ std::string StatusText(int16_t i) {
 }
 
 double R(int index) {
-  return MSIZCAL::gCalcResults[static_cast<std::size_t>(index)];
+  return std::as_const(MSIZCAL::gCalcResults)[static_cast<std::size_t>(index)];
 }
 
 bool EndsWith(const std::string& s, const std::string& tail) {
@@ -87,6 +88,26 @@ void PutValue(int label, Row& fields, double value, const char* code) {
   FormatResultValue(value, code, text, unit, "SEL", 0);
   Put(label, &fields[0], text);
   Put(label + 1, &fields[1], "[" + unit + "]");
+}
+
+// A failed run may stop within the stage that shows a value, before the
+// value is computed: the panel then says "n/a", as the pages do, and shows
+// no 0 that was never computed.
+bool NotReached(int index) {
+  return MSIZCAL::gCalcError != 0 && MSIZCAL::ResultNeverReached(index);
+}
+
+std::string NotReachedText() {
+  std::string text = GetMsgText(1227);
+  RightAlign(10, text);
+  return text;
+}
+
+// Result `index` as PutValue writes it; one not reached without a unit.
+void PutResult(int label, Row& fields, int index, const char* code) {
+  if (!NotReached(index)) return PutValue(label, fields, R(index), code);
+  Put(label, &fields[0], NotReachedText());
+  Put(label + 1, &fields[1], "");
 }
 
 std::string Ratio(double value, const std::string& mark = "%") {
@@ -176,17 +197,17 @@ std::string MotorRatio(double value, const std::string& mark = "%") {
 
 // The rows of a winding machine, whatever the stage.
 void WindingRows(MechRecord& r) {
-  PutValue(5, r.ResultInertia, R(282), "&H000C");
+  PutResult(5, r.ResultInertia, 282, "&H000C");
   Put(7, &r.ResultInertia[2], "-");
   std::string text, unit;
   FormatResultValue(R(293), "&H0006", text, unit, "SEL", 0);
-  Put(9, &r.ResultPeak[0], text);
+  Put(9, &r.ResultPeak[0], NotReached(293) ? NotReachedText() : text);
   Put(10, &r.ResultPeak[1], GetMsgText(1470));
   Put(11, &r.ResultPeak[2], MotorRatio(R(297)));
-  PutValue(13, r.ResultRms, R(294), "&H0006");
+  PutResult(13, r.ResultRms, 294, "&H0006");
   Put(15, &r.ResultRms[2], MotorRatio(R(298)));
   if (gMechKind == 9) {
-    PutValue(17, r.ResultRegen, R(295), "&H000C");
+    PutResult(17, r.ResultRegen, 295, "&H000C");
     Put(19, &r.ResultRegen[2], MotorRatio(R(296)));
   } else {
     for (int i = 0; i < 3; ++i) Put(17 + i, &r.ResultRegen[static_cast<std::size_t>(i)], "");
@@ -201,11 +222,11 @@ void StagedRows(MechRecord& r) {
   const bool workpiece = MSIZCAL::gWorkpieceLoaded != 0;
   if (stage >= 1) {
     if (byTorques)
-      PutValue(5, r.ResultInertia, R(7), "&H0017");
+      PutResult(5, r.ResultInertia, 7, "&H0017");
     else if (linear)
-      PutValue(5, r.ResultInertia, R(745), "&HF002");
+      PutResult(5, r.ResultInertia, 745, "&HF002");
     else
-      PutValue(5, r.ResultInertia, R(workpiece ? 143 : 142), "&H0017");
+      PutResult(5, r.ResultInertia, workpiece ? 143 : 142, "&H0017");
   }
   if (stage >= 2) {
     const double ratio = byTorques ? R(8) : linear ? R(361) : R(workpiece ? 149 : 148);
@@ -219,9 +240,9 @@ void StagedRows(MechRecord& r) {
   }
   if (stage >= 4) {
     if (linear)
-      PutValue(13, r.ResultRms, R(410), "&HF005");
+      PutResult(13, r.ResultRms, 410, "&HF005");
     else
-      PutValue(13, r.ResultRms, R(35), "&H0006");
+      PutResult(13, r.ResultRms, 35, "&H0006");
     Put(11, &r.ResultPeak[2], MotorRatio(linear ? R(409) : R(12)));
   }
   if (stage >= 5) Put(15, &r.ResultRms[2], MotorRatio(linear ? R(422) : R(14)));
@@ -236,9 +257,9 @@ void StagedRows(MechRecord& r) {
       Put(19, &r.ResultCurrent[2], MotorRatio(R(721)));
     }
     if (MultiAxisLine())
-      PutValue(regenRow, r.ResultRegen, R(67), "&HF40F");
+      PutResult(regenRow, r.ResultRegen, 67, "&HF40F");
     else
-      PutValue(regenRow, r.ResultRegen, R(19), "&H000C");
+      PutResult(regenRow, r.ResultRegen, 19, "&H000C");
   }
   if (stage >= 7) Put(regenRow + 2, &r.ResultRegen[2], MotorRatio(R(20)));
 }

@@ -507,3 +507,51 @@ TEST_F(KdfFileTest, ColourTextsThatAreNotNumbersBecomeZero) {
 }
 
 }  // namespace
+
+// A file holds no acceleration a positioning pattern was solved with: the
+// reader takes a marked pattern as solved with the acceleration stored. A
+// pattern solved with another one is written unmarked, its rows kept, so
+// that it opens asking for the pattern rather than calculating on ramps
+// that do not follow the acceleration shown.
+struct SolvedWithCase {
+  const char* name;
+  int16_t on;          // the acceleration switch
+  const char* stored;  // the stored acceleration (metric)
+  double solved;       // what the ramps were solved with; -1 as read from a file
+  int16_t done;        // the pattern mark in the record
+  int16_t written;     // the pattern mark the file gets
+};
+
+class KdfSolvedWith : public RecordsEnv, public ::testing::WithParamInterface<SolvedWithCase> {};
+
+TEST_P(KdfSolvedWith, APatternSolvedWithAnotherAccelerationIsWrittenUnmarked) {
+  const SolvedWithCase& c = GetParam();
+  MechRecord r = testing_support::DefaultRecord(2);
+  r.PosAccuracyOn = c.on;
+  r.PosAccuracy = c.stored;
+  r.PosAccelSolved = c.solved;
+  r.PosPatternDone = c.done;
+  const MechRecord before = r;
+  const std::string path = dir.Path() + "solved.kdf";
+  ASSERT_EQ(FileCtrls::WriteKdfFile(path, r), 0);
+  EXPECT_EQ(r, before);  // the record in memory keeps what it knows
+  MechRecord back = FileCtrls::NewMechRecord();
+  ASSERT_EQ(FileCtrls::ReadKdfFile(path, 0, back), 0);
+  EXPECT_EQ(back.PosPatternDone, c.written);
+  EXPECT_EQ(back.PosAccuracy, c.stored);
+  EXPECT_EQ(back.PosAccTime, r.PosAccTime);
+  EXPECT_EQ(back.PosSpeed, r.PosSpeed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, KdfSolvedWith,
+    ::testing::Values(SolvedWithCase{"read_from_a_file", 1, "  15240.000", -1, 1, 1},
+                      SolvedWithCase{"solved_with_the_stored", 1, "  15240.000", 15240, 1, 1},
+                      SolvedWithCase{"inch_entry_as_stored", 1, "  20000.011", 20000.011, 1, 1},
+                      SolvedWithCase{"solved_with_another", 1, "  15240.000", 20000, 1, 0},
+                      SolvedWithCase{"solved_without_the_mode", 1, "  15240.000", 0, 1, 0},
+                      SolvedWithCase{"the_last_thousandth_counts", 1, "  15240.001", 15240, 1, 0},
+                      SolvedWithCase{"not_marked", 1, "  15240.000", 20000, 0, 0},
+                      // Without the switch the ramps are the pattern's own.
+                      SolvedWithCase{"switch_off", 0, "  15240.000", 20000, 1, 1}),
+    [](const ::testing::TestParamInfo<SolvedWithCase>& p) { return std::string(p.param.name); });

@@ -402,6 +402,24 @@ TEST_F(PrintedResults, AFailedRunPrintsNaForEveryValueItNeverReached) {
   EXPECT_GT(rows, 20);
 }
 
+// Fault mended: the result block of a failed run printed "n/a" for every
+// value that reads 0, also one the run reached (a small load in the inch
+// system reads 0.000). The panel says n/a for what the run never reached;
+// the page prints what the panel shows and n/a where it shows nothing.
+TEST_F(PrintedResults, AFailedRunPrintsAReachedValueOf0AsThePanelShowsIt) {
+  FailedRun();
+  Record(0).ResultInertia[0] = "     0.000";
+  User().UpdateResultStatus(1);
+  const std::string na = Msg(1227);
+  const auto standard = Print<printing::frmprifrm1>();
+  const auto inquiry = Print<printing::frmprifrm2>();
+  for (const auto* grid : {&standard.page->lblMain, &inquiry.page->lblMain}) {
+    EXPECT_EQ(rt::Trim((*grid)[10]->Caption()), "0.000");
+    EXPECT_EQ((*grid)[30]->Caption(), na);
+    EXPECT_EQ((*grid)[11]->Caption(), na);
+  }
+}
+
 // ---- inch inertias ------------------------------------------------------------
 
 // In the inch system an inertia in lb·ft² is small: the rotor inertia prints

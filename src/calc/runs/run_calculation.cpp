@@ -20,16 +20,33 @@ void RunSelection(RunMode mode) {
     RunManualSelection();
 }
 
+namespace {
+
+// The run notes which results it works with, and only the run: what the
+// panel and the pages read afterwards is no part of it.
+class RecordingResults {
+ public:
+  RecordingResults() { gCalcResults.Record(true); }
+  ~RecordingResults() { gCalcResults.Record(false); }
+  RecordingResults(const RecordingResults&) = delete;
+  RecordingResults& operator=(const RecordingResults&) = delete;
+};
+
+}  // namespace
+
 bool RunCalculation(RunMode mode, platform::WindowRef owner, const std::function<void()>& present,
                     const std::function<void()>& run) {
   try {
     platform::Ui().SetBusyCursor(true);
     gCalcError = 0;
     QTNMAIN::gResultShown = 0;
-    if (run)
-      run();
-    else
-      RunSelection(mode);
+    {
+      const RecordingResults recording;
+      if (run)
+        run();
+      else
+        RunSelection(mode);
+    }
     platform::Ui().SetBusyCursor(false);
     if (mode == RunMode::ChosenOutput && gCalcError == 0) gCalcStage = runs::IsMultiAxis() ? 6 : 7;
     if (present) present();

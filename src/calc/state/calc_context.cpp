@@ -1,5 +1,7 @@
 #include "calc/state/calc_context.h"
 
+#include <utility>
+
 #include "data/setup_state.h"
 #include "platform/message_box.h"
 #include "runtime/fault.h"
@@ -12,7 +14,7 @@
 
 namespace MSIZCAL {
 
-std::array<double, kResultCount> gCalcResults{};
+CalcResultArray gCalcResults;
 std::array<double, kResultCount> gCalcRaw{};
 std::array<double, kInputCount> gCalcInputs{};
 std::array<std::string, kFormulaCount> gCalcFormulas{};
@@ -55,8 +57,15 @@ bool ResultsFellShort() {
   return gCalcError != 0 || gCalcDone == 0;
 }
 
+bool ResultNeverReached(int index) {
+  if (index < 0 || index >= kResultCount) return false;
+  const auto i = static_cast<std::size_t>(index);
+  return std::as_const(gCalcResults)[i] == 0 && !gCalcResults.WorkedWith(i);
+}
+
 void ResetCalcContext() {
   gCalcResults.fill(0);
+  gCalcResults.Record(false);
   gCalcRaw.fill(0);
   gCalcInputs.fill(0);
   for (auto& f : gCalcFormulas) f.clear();

@@ -2,6 +2,8 @@
 // The numbers and texts of one sizing calculation. Indexes are fixed: the
 // calculation-sheet layouts and print symbol tables name them.
 #include <array>
+#include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,7 +17,35 @@ inline constexpr int kResultCount = 757;
 inline constexpr int kInputCount = 191;
 inline constexpr int kFormulaCount = 761;
 
-extern std::array<double, kResultCount> gCalcResults;         // R: as shown, rounded
+// The results R of a run, held as an array of them is, with a note of each
+// result the run reached: every access that may write one (a result it
+// computed, or one a step took up through such an access) notes it. After a
+// run that failed, a result it never got to holds 0 as one it computed as 0
+// does; only the note tells them apart. The note is taken only while a run
+// records (RunCalculation), and cleared with the values.
+class CalcResultArray {
+ public:
+  double& operator[](std::size_t i) {
+    if (recording_) worked_[i] = true;
+    return values_[i];
+  }
+  const double& operator[](std::size_t i) const { return values_[i]; }
+  static constexpr std::size_t size() { return kResultCount; }
+  void fill(double value) {
+    values_.fill(value);
+    worked_.reset();
+  }
+  const std::array<double, kResultCount>& Values() const { return values_; }
+  bool WorkedWith(std::size_t i) const { return i < kResultCount && worked_[i]; }
+  void Record(bool on) { recording_ = on; }
+
+ private:
+  std::array<double, kResultCount> values_{};
+  std::bitset<kResultCount> worked_;
+  bool recording_ = false;
+};
+
+extern CalcResultArray gCalcResults;                          // R: as shown, rounded
 extern std::array<double, kResultCount> gCalcRaw;             // X: full precision
 extern std::array<double, kInputCount> gCalcInputs;           // I: numeric inputs
 extern std::array<std::string, kFormulaCount> gCalcFormulas;  // F: formula texts
@@ -69,10 +99,13 @@ extern double gMaxLoadTorque;
 // Starts every run: clears the arrays and the run state.
 void ClearCalcResults();
 // The results on hand are not those of a run that completed: the last run
-// failed or was aborted, or none has run since the results were cleared. A
-// result such a run left at 0 was never reached; the pages print it as
-// "n/a", not as a value.
+// failed or was aborted, or none has run since the results were cleared.
 bool ResultsFellShort();
+// A result that the last run never reached: it holds 0 and the run's note
+// does not name it. After a run that fell short the pages and the result
+// panel show "n/a" for it, not a value; a result the run reached that is 0
+// is shown as the value it is.
+bool ResultNeverReached(int index);
 // Everything above back to the start of the program, without a window.
 void ResetCalcContext();
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "calc/state/calc_context.h"
 #include "data/catalog_globals.h"
@@ -145,7 +146,8 @@ void SymbolLister::Results() {
   const std::vector<PrintLayoutRow> rows = Read(file, true, read);
   const int16_t ampFlag =
       rt::At(QTNMAIN::gAmpCompTable, QTNMAIN::FindAmpCompRow(QTNMAIN::gAmpSeries.Id)).Flag;
-  // A run that failed never reached the results it left at 0.
+  // A run that failed never reached some results; one it reached that is 0
+  // is a value like any other.
   const bool fellShort = MSIZCAL::ResultsFellShort();
   for (std::size_t n = 0; n < rows.size(); ++n) {
     Grow();
@@ -166,11 +168,11 @@ void SymbolLister::Results() {
     } else {
       if (index < 0 || index >= MSIZCAL::kResultCount)
         Stop(file, static_cast<int>(n) + 1, "the result index is outside the results");
-      const double result = MSIZCAL::gCalcResults[static_cast<std::size_t>(index)];
+      const double result = std::as_const(MSIZCAL::gCalcResults)[static_cast<std::size_t>(index)];
       const bool current = index == kRatedCurrent || index == kRmsCurrent ||
                            (index >= kCurrentDataFirst && index < kRatedCurrent);
-      if (result == kNotComputed || (fellShort && result == 0) || (current && ampFlag == 0) ||
-          (current && ampFlag == 1 && MSIZCAL::gCurrentOver == 0))
+      if (result == kNotComputed || (fellShort && MSIZCAL::ResultNeverReached(index)) ||
+          (current && ampFlag == 0) || (current && ampFlag == 1 && MSIZCAL::gCurrentOver == 0))
         value = NotShown();
       else
         QTNMAIN::FormatResultValue(result, row.UnitCode, value, unit, "SEL", 0);

@@ -1117,6 +1117,10 @@ void MainForm::MakeKindCurrent(int16_t kind) {
 
 int16_t MainForm::SaveDataFileAs() {
   CUserMaster& user = manager_->User();
+  // The acceleration the box shows is what the user saves: taken as the
+  // pattern button takes it (the pattern then counts as not solved with it,
+  // unless it was), or the save waits until the box holds one it can take.
+  if (!StoreTypedAcceleration()) return 0;
   platform::FileDialog dialog;
   dialog.Filter = "KDF files (*.KDF)|*.kdf|All files (*.*)|*.*";
   dialog.Flags = platform::OFN_OVERWRITEPROMPT | platform::OFN_HIDEREADONLY |
@@ -1161,8 +1165,7 @@ void MainForm::mnuNEWKDF_Click() {
   c_.lblIchi[0]->SetText(IchiUnitCaption());
   ShowAccuracyFromRecord();
   ShowChkIchiForMode();
-  const MechRecord* r = Record();
-  UnitSystemCommand(r ? r->UnitSystem : int16_t{0});
+  TakeRecordUnitSystem();
   QTNMAIN::gManualOutInit.fill(0);
 }
 

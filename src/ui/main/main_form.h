@@ -199,6 +199,8 @@ class MainForm final : public app::MainWindowPort {
   void txtICHI_GotFocus();
   // The key code is set to 0 when the key was used up.
   void txtICHI_KeyPress(int& keyCode);
+  // The user changed the text of the acceleration box.
+  void txtICHI_Change();
   void cmdRES_Click();
 
   // --- Parameter list ------------------------------------------------------------
@@ -419,6 +421,9 @@ class MainForm final : public app::MainWindowPort {
   void KindChange();
   // The pattern button's check of the accuracy entered; false when refused.
   bool StoreAccuracy(MechRecord& r);
+  // Before a save: the acceleration typed into the ticked box is stored as
+  // the pattern button stores it; false when refused.
+  bool StoreTypedAcceleration();
   // The pattern button's mark: red frame, its "enter" picture and the hint
   // in the status bar while the pattern is `missing`, else the plain button.
   void MarkPattern(bool missing);
@@ -435,6 +440,9 @@ class MainForm final : public app::MainWindowPort {
   void MakeKindCurrent(int16_t kind);
   // The unit-system command with system `index`.
   void UnitSystemCommand(int16_t index);
+  // The current record's unit system taken by every record, as an opened
+  // file or New brings it: no switch, so nothing is refused or asked.
+  void TakeRecordUnitSystem();
 
   // Counts the refreshes under way (machine view, output list, state rules),
   // so that a direct-drive change made by one of them does not start another.

@@ -176,8 +176,9 @@ void MainForm::OpenDataFile(const std::string& path) {
     // red current judgement would vanish on opening its file.
     if (MSIZCAL::gCurrentOver == -1) MSIZCAL::gCurrentOverFromFile = 1;
     UpdateMechView(gMechKind);
-    const MechRecord* r = Record();
-    UnitSystemCommand(r ? r->UnitSystem : int16_t{0});
+    // The file brings its own unit system; the refusal of a switch while an
+    // acceleration is given is for the user's switch, not for this.
+    TakeRecordUnitSystem();
     ShowLoadNotes();
   } catch (const OpenAbandoned&) {
     opening_ = false;

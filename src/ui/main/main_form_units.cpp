@@ -269,4 +269,14 @@ void MainForm::UnitSystemCommand(int16_t index) {
   CheckUnitMenu(r->UnitSystem);
 }
 
+void MainForm::TakeRecordUnitSystem() {
+  const MechRecord* r = Record();
+  if (!r) {
+    CheckUnitMenu(0);
+    return;
+  }
+  for (int k = 0; k < 12; ++k) QTNMAIN::gMechData[U(k)].UnitSystem = r->UnitSystem;
+  CheckUnitMenu(r->UnitSystem);
+}
+
 }  // namespace uimain

@@ -167,6 +167,18 @@ void MainForm::txtICHI_GotFocus() {
   if (trimmed != text) c_.txtICHI->SetText(trimmed);
 }
 
+void MainForm::txtICHI_Change() {
+  // A typed acceleration is kept by the next save; until then it is a change
+  // the save question must not let go unasked.
+  if (Record() && c_.chkICHI->Value() != 0) SetModified();
+}
+
+bool MainForm::StoreTypedAcceleration() {
+  MechRecord* r = Record();
+  if (!r || c_.chkICHI->Value() == 0 || !c_.txtICHI->Visible()) return true;
+  return StoreAccuracy(*r);
+}
+
 void MainForm::txtICHI_KeyPress(int& keyCode) {
   if (keyCode != kKeyEnter) return;
   keyCode = 0;

@@ -30,7 +30,7 @@ struct Outcome {
     using namespace MSIZCAL;
     Outcome o;
     o.finished = finished;
-    o.results = gCalcResults;
+    o.results = gCalcResults.Values();
     o.raw = gCalcRaw;
     o.formulas = gCalcFormulas;
     o.texts = {gSelMotorName,

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/runs/run_calculation.h"
 #include "calc/state/calc_context.h"
 #include "data/catalog_globals.h"
 #include "data/code_tables.h"
@@ -192,6 +193,33 @@ TEST_F(SymbolGrid, ResultsConvertedAndNotComputed) {
   EXPECT_EQ(RowOf(g, "*GD2M"), (Cells{"*GD2M", "Rotor inertia of the motor", "1.000", "kgf·cm²"}));
   EXPECT_EQ(RowOf(g, "*Kp"),
             (Cells{"*Kp", "Position loop gain of the response level (1/s)", NotShown(), ""}));
+}
+
+// Fault mended: after a failed run every result at 0 printed "n/a", also
+// one the run reached that is 0. Only what the run never reached is n/a.
+TEST_F(SymbolGrid, AFailedRunShowsNaOnlyForWhatItNeverReached) {
+  Use(0, 0);
+  MSIZCAL::gCalcDone = 0;
+  ASSERT_TRUE(MSIZCAL::RunCalculation(MSIZCAL::RunMode::Automatic, nullptr, {}, [] {
+    MSIZCAL::ClearCalcResults();
+    MSIZCAL::gCalcResults[27] = 0.25;  // the rotor inertia
+    MSIZCAL::gCalcResults[57] = 0;     // the gear head's inertia: the load has none
+    MSIZCAL::gCalcError = 1;           // and then a check failed
+  }));
+  ASSERT_TRUE(MSIZCAL::ResultsFellShort());
+  const MemoryGrid g = Fill();
+  EXPECT_EQ(RowOf(g, "*JM")->at(2), "0.250");
+  EXPECT_EQ(RowOf(g, "*JGH")->at(2), "0.000");
+  EXPECT_EQ(RowOf(g, "*JGH")->at(3), "kg·cm²");
+  for (const char* never : {"*JBr", "*TR", "*Tp", "*PR"}) {
+    EXPECT_EQ(RowOf(g, never)->at(2), NotShown()) << never;
+    EXPECT_EQ(RowOf(g, never)->at(3), "") << never;
+  }
+  // Values set by hand outside a run are no run's: 0 is n/a as before.
+  MSIZCAL::ClearCalcResults();
+  MSIZCAL::gCalcError = 1;
+  MSIZCAL::gCalcResults[57] = 0;
+  EXPECT_EQ(RowOf(Fill(), "*JGH")->at(2), NotShown());
 }
 
 TEST_F(SymbolGrid, CurrentRowsByFlagAndCurrentOver) {

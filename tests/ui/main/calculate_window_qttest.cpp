@@ -19,6 +19,7 @@
 #include "calc/state/run_results.h"
 #include "data/mech_record.h"
 #include "data/setup_state.h"
+#include "data/user_master.h"
 #include "runtime/colour.h"
 #include "runtime/text.h"
 #include "services/lang_texts.h"
@@ -81,6 +82,26 @@ TEST_F(CalculateWindow, TheDefaultBallScrewIsSizedAndItsChosenOutputChecked) {
   EXPECT_EQ(MSIZCAL::gCalcStage, 7);
   EXPECT_FALSE(Caption(w.lblRESULT[1]).empty());
   testing_support::SaveGrab(w, "calculate_chosen_output");
+}
+
+// A run that fails on the speed check stops before it computes the load
+// inertia: its row says n/a, as the pages do, and shows no 0.000 as a load.
+TEST_F(CalculateWindow, ARunStoppedBeforeTheLoadInertiaShowsNaForIt) {
+  uimain::frmMAIN& w = Open();
+  CUserMaster& user = QTNMAIN::gPrjManager->User();
+  for (int16_t row = 0; row < w.lstDAT->topLevelItemCount(); ++row) {
+    const int16_t item = user.MechListIndexToItemNo(row);
+    if (item >= 0 && user.MechListEntry(item).UnitCode == "&H1000")
+      QTNMAIN::gMechData[0].ParamText[static_cast<std::size_t>(item)] = "1/100";
+  }
+  ui.boxes.clear();
+  w.cmdRES->click();
+  ASSERT_EQ(MSIZCAL::gCalcError, 1);
+  ASSERT_EQ(MSIZCAL::gCalcStage, 1);
+  EXPECT_EQ(Caption(w.lblRESULT[5]), QTNMAIN::GetMsgText(1227));
+  EXPECT_EQ(Caption(w.lblRESULT[6]), "");
+  EXPECT_FALSE(Caption(w.lblRESULT[4]).empty());
+  testing_support::SaveGrab(w, "main_failed_speed_check");
 }
 
 // A run of the chosen output that fails on an impossible value shows the

@@ -15,6 +15,7 @@
 #include "data/user_master.h"
 #include "runtime/colour.h"
 #include "runtime/fault.h"
+#include "runtime/text.h"
 #include "services/lang_texts.h"
 #include "support/main_form_env.h"
 #include "ui/main/calculate_checks.h"
@@ -364,6 +365,30 @@ TEST_F(CalculateCommand, TheFailureBoxPointsToTheCauseItLeavesInTheStatusBar) {
   EXPECT_EQ(Msg(405).find("larger series"), std::string::npos);
   EXPECT_EQ(Msg(405).find("gear head"), std::string::npos);
   EXPECT_NE(Msg(405).find("status bar"), std::string::npos);
+}
+
+// Fault mended: a run that fails on the speed check reaches stage 1 before
+// it computes the load inertia; the panel showed "0.000 [kg·cm²]" for it
+// while the pages said n/a. It shows what the pages show.
+TEST_F(CalculateCommand, ARunStoppedBeforeTheLoadInertiaShowsNoNumberForIt) {
+  CUserMaster& user = env.Manager().User();
+  int16_t ratio = -1;
+  for (int16_t row = 0; row < env.fakes.lstDAT.ItemCount() && ratio < 0; ++row) {
+    const int16_t item = user.MechListIndexToItemNo(row);
+    if (item >= 0 && user.MechListEntry(item).UnitCode == "&H1000") ratio = item;
+  }
+  ASSERT_GE(ratio, 0);
+  env.Current().ParamText[static_cast<std::size_t>(ratio)] = "1/100";
+  form->cmdRES_Click();
+  ASSERT_EQ(MSIZCAL::gCalcError, 1);
+  ASSERT_EQ(MSIZCAL::gCalcStage, 1);
+  ASSERT_EQ(MSIZCAL::gCalcResults[142], 0);
+  EXPECT_EQ(rt::Trim(env.fakes.lblRESULT[5].text), Msg(1227));
+  EXPECT_EQ(env.fakes.lblRESULT[6].text, "");
+  EXPECT_EQ(rt::Trim(env.Current().ResultInertia[0]), Msg(1227));
+  EXPECT_EQ(env.Current().ResultInertia[1], "");
+  for (std::size_t label = 5; label <= 23; ++label)
+    EXPECT_EQ(env.fakes.lblRESULT[label].text.find("0.000"), std::string::npos) << label;
 }
 
 // A torque-given drive that no motor of its series can drive: the advice box

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "support/main_form_env.h"
 #include "ui/main/main_state.h"
@@ -199,4 +201,60 @@ TEST(MainFormFiles, TheUnitSystemCommandCopiesTheCurrentSystemToEveryRecord) {
   for (int k = 0; k < 12; ++k)
     EXPECT_EQ(QTNMAIN::gMechData[static_cast<std::size_t>(k)].UnitSystem, env.Current().UnitSystem);
   EXPECT_TRUE(env.ui.boxes.empty());
+}
+
+// Fault mended: opening a file or New ran the user's unit-system switch with
+// the record's own system, so a record with the acceleration given brought
+// the box that refuses a switch ("the unit system stays as it is") while the
+// file's inch system was then taken. Neither is a switch: no box.
+TEST(MainFormFiles, OpeningAFileOrNewWithTheAccelerationGivenAsksNothingAboutUnits) {
+  // A default record that gives the acceleration, for New.
+  DataCopy data;
+  {
+    std::ifstream in(data.Path() + "INIDT0.KDF", std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    std::string text = s.str();
+    const std::string line = "\r\n0,\"0\"\r\n";
+    const auto at = text.find(line);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, line.size(), "\r\n1,\"   1500.000\"\r\n");
+    data.dir.Write("INIDT0.KDF", text);
+  }
+  MainFormEnv env;
+  auto& form = env.Start(data.Path());
+  ASSERT_EQ(QTNMAIN::gMechKind, 0);
+  ASSERT_EQ(env.Current().PosAccuracyOn, 1);
+  ASSERT_EQ(env.fakes.chkICHI.value, 1);
+  auto unitBoxes = [&] {
+    int n = 0;
+    for (const auto& box : env.ui.boxes) n += box.text == QTNMAIN::GetMsgText(510) ? 1 : 0;
+    return n;
+  };
+
+  // An inch file with the acceleration given.
+  TempDir out;
+  for (auto& r : QTNMAIN::gMechData) r.UnitSystem = 2;
+  env.dialogs.Pick(out.Path() + "inch.kdf");
+  ASSERT_EQ(form.SaveDataFileAs(), -1);
+
+  env.ui.boxes.clear();
+  form.mnuNEWKDF_Click();
+  EXPECT_EQ(unitBoxes(), 0);
+  EXPECT_EQ(env.fakes.chkICHI.value, 1);
+  EXPECT_EQ(env.Current().UnitSystem, 0);
+  EXPECT_TRUE(env.fakes.mnuSIInch[0].checked);
+
+  env.dialogs.Pick(out.Path() + "inch.kdf");
+  form.mnuLOADKDF_Click();
+  EXPECT_EQ(unitBoxes(), 0);
+  EXPECT_EQ(env.fakes.chkICHI.value, 1);
+  for (const auto& r : QTNMAIN::gMechData) EXPECT_EQ(r.UnitSystem, 2);
+  EXPECT_TRUE(env.fakes.mnuSIInch[2].checked);
+  EXPECT_FALSE(env.fakes.mnuSIInch[0].checked);
+
+  // The user's switch is still refused while the acceleration is given.
+  form.mnuSIInch_Click(0);
+  EXPECT_EQ(unitBoxes(), 1);
+  EXPECT_EQ(env.Current().UnitSystem, 2);
 }

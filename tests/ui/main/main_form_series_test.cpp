@@ -3,7 +3,9 @@
 // mode), and the check of a hand-chosen output against the chosen series.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/state/calc_context.h"
@@ -342,6 +344,138 @@ TEST_F(SeriesAndPattern, EnterInTheAccuracyMovesToThePatternButtonWithoutOpening
   key = '7';
   form->txtICHI_KeyPress(key);
   EXPECT_EQ(key, '7');
+}
+
+// --- A typed acceleration and the file ---------------------------------------------------
+
+// An inch record of kind 2 whose pattern was solved with 20000 mm/s², its box
+// ticked and showing 787.402 in/s².
+class TypedAcceleration : public SeriesAndPattern {
+ protected:
+  void SetUp() override {
+    SeriesAndPattern::SetUp();
+    env.Choose(0, env.PositionOfKind(2));
+    ASSERT_EQ(QTNMAIN::gMechKind, 2);
+    for (auto& rec : QTNMAIN::gMechData) rec.UnitSystem = 2;
+    MechRecord& r = env.Current();
+    r.PosPatternDone = 1;
+    r.PosAccuracyOn = 1;
+    r.PosAccuracy = "  20000.000";
+    form->UpdateMechView(-1);
+    env.fakes.chkICHI.value = 1;
+    form->chkICHI_Click();
+    ASSERT_EQ(env.fakes.txtICHI.text, "    787.402");
+    env.Manager().User().Modify(0);
+  }
+  // Types into the box and presses Enter, as the user does.
+  void Type(const std::string& text) {
+    env.fakes.txtICHI.text = text;
+    form->txtICHI_Change();
+    int key = 13;
+    form->txtICHI_KeyPress(key);
+  }
+  void Reopen(const std::string& path) {
+    form->mnuNEWKDF_Click();
+    ASSERT_EQ(env.Current().PosAccuracyOn, 0);
+    env.dialogs.Pick(path);
+    form->mnuLOADKDF_Click();
+    ASSERT_EQ(QTNMAIN::gMechKind, 2);
+  }
+  bool PatternAsked() { return env.fakes.shpICHI.borderColor == rt::RGB(255, 0, 0); }
+
+  testing_support::TempDir out;
+};
+
+// Fault mended: the save kept the stored 20000 and said nothing; reopened,
+// the 600 typed was gone. The save keeps the typed value, and the pattern,
+// not solved with it, opens asking to be solved with it, as Calculate asked
+// before the save.
+TEST_F(TypedAcceleration, ASaveKeepsItAndThePatternOpensAskingToBeSolvedWithIt) {
+  Type("600");
+  EXPECT_NE(env.Manager().User().Modify(), 0);
+  const std::string path = out.Path() + "typed.kdf";
+  env.dialogs.Pick(path);
+  ASSERT_EQ(form->SaveDataFileAs(), -1);
+  MechRecord& r = env.Current();
+  EXPECT_EQ(r.PosAccuracy, "  15240.000");
+  EXPECT_EQ(env.fakes.txtICHI.text, "    600.000");
+  EXPECT_EQ(env.Manager().User().Modify(), 0);
+  // Until the program ends the record still knows what the pattern was
+  // solved with: Calculate asks for the pattern, and takes 787.402 again.
+  env.ui.boxes.clear();
+  form->cmdRES_Click();
+  EXPECT_TRUE(env.ui.boxes.empty());
+  EXPECT_TRUE(PatternAsked());
+
+  Reopen(path);
+  EXPECT_EQ(env.Current().PosAccuracyOn, 1);
+  EXPECT_EQ(env.Current().PosAccuracy, "  15240.000");
+  EXPECT_EQ(env.fakes.chkICHI.value, 1);
+  EXPECT_EQ(env.fakes.txtICHI.text, "    600.000");
+  EXPECT_EQ(env.Current().PosPatternDone, 0);
+  EXPECT_FALSE(env.fakes.cmdRES.enabled);
+  EXPECT_TRUE(PatternAsked());
+  EXPECT_EQ(Status(), " " + env.Text(3095));
+
+  // Solved with it in the editor, the pattern calculates, and a save and
+  // another opening keep it so.
+  editorAccepts = true;
+  editorSolves = [] { QTNMAIN::CurrentRecord()->PosAccelSolved = MSIZCAL::gCalcInputs[155]; };
+  form->cmdICHI_Click();
+  env.Current().PosPatternDone = 1;  // what the editor's OK writes back
+  form->UpdateFormStatus();
+  env.dialogs.Pick(path);
+  ASSERT_EQ(form->SaveDataFileAs(), -1);
+  Reopen(path);
+  EXPECT_EQ(env.Current().PosPatternDone, 1);
+  EXPECT_TRUE(env.fakes.cmdRES.enabled);
+  env.ui.boxes.clear();
+  form->cmdRES_Click();
+  ASSERT_FALSE(env.ui.boxes.empty()) << Status();
+  EXPECT_EQ(env.ui.boxes.back().title, Msg(403));
+}
+
+// The value the box still shows as stored saves the pattern as solved.
+TEST_F(TypedAcceleration, TheValueItWasSolvedWithSavesThePatternSolved) {
+  Type(" 787.402 ");
+  const std::string path = out.Path() + "same.kdf";
+  env.dialogs.Pick(path);
+  ASSERT_EQ(form->SaveDataFileAs(), -1);
+  EXPECT_EQ(env.Current().PosAccuracy, "  20000.000");
+  Reopen(path);
+  EXPECT_EQ(env.Current().PosPatternDone, 1);
+  EXPECT_TRUE(env.fakes.cmdRES.enabled);
+  EXPECT_FALSE(PatternAsked());
+}
+
+// A value the pattern button would refuse stops the save with its error, the
+// box holding the focus: nothing is written and nothing of the record lost.
+TEST_F(TypedAcceleration, OneTheSaveCannotTakeStopsItWithItsError) {
+  const std::string path = out.Path() + "refused.kdf";
+  for (const auto& [typed, error] :
+       std::vector<std::pair<std::string, int>>{{"fast", 2}, {"0", 205}, {"  ", 206}}) {
+    SCOPED_TRACE(typed);
+    Type(typed);
+    const std::size_t shown = env.dialogs.shown.size();
+    const int focus = env.fakes.txtICHI.focused;
+    EXPECT_EQ(form->SaveDataFileAs(), 0);
+    EXPECT_EQ(env.dialogs.shown.size(), shown);
+    EXPECT_EQ(Status(), " " + Msg(900 + error));
+    EXPECT_EQ(env.fakes.txtICHI.focused, focus + 1);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(env.Current().PosAccuracy, "  20000.000");
+    EXPECT_NE(env.Manager().User().Modify(), 0);
+  }
+}
+
+// A typed acceleration is a change: New asks whether to save it.
+TEST_F(TypedAcceleration, NewAsksAboutIt) {
+  Type("600");
+  env.ui.Answer(platform::IDCANCEL);
+  form->mnuNEWKDF_Click();
+  ASSERT_EQ(env.ui.boxes.size(), 1u);
+  EXPECT_EQ(env.ui.boxes[0].text, env.Text(3019));
+  EXPECT_EQ(env.fakes.txtICHI.text, "600");
 }
 
 TEST_F(SeriesAndPattern, TheEditorsLevelIsKeptOnlyWhenItsPatternWasAccepted) {

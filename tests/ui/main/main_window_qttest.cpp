@@ -358,6 +358,25 @@ TEST_F(MainWindow, TheAccuracyBoxShowsItsEntryWithItsUnit) {
   EXPECT_EQ(QTNMAIN::gMechData[0].PosAccuracyOn, 0);
 }
 
+// An acceleration typed into the box is a change of the record: closing
+// asks whether to save it rather than lose it without a word.
+TEST_F(MainWindow, ClosingAfterAnAccelerationWasTypedAsks) {
+  frmMAIN& w = Open();
+  w.chkICHI->click();
+  ASSERT_TRUE(w.txtICHI->isVisible());
+  w.txtICHI->setFocus();
+  QTNMAIN::gPrjManager->User().Modify(0);
+  w.txtICHI->selectAll();
+  QTest::keyClicks(w.txtICHI, QStringLiteral("600"));
+  QTest::keyClick(w.txtICHI, Qt::Key_Return);
+  EXPECT_EQ(w.txtICHI->text(), QStringLiteral("600"));
+  EXPECT_NE(QTNMAIN::gPrjManager->User().Modify(), 0);
+  ui.Answer(platform::IDCANCEL);
+  EXPECT_FALSE(w.close());
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, Text(3019));
+}
+
 TEST_F(MainWindow, ClosingAfterAChangeAsksAndCancelKeepsTheProgram) {
   frmMAIN& w = Open();
   Choose(w.lstMODE[1], 1);
@@ -494,6 +513,32 @@ TEST_F(MainWindow, AValueDroppedIntoTheValueBoxIsStoredByEnter) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_EQ(QTNMAIN::gMechData[0].ParamText[0], "80");
   EXPECT_EQ(w.lstDAT->indexOfTopLevelItem(w.lstDAT->currentItem()), 1);
+}
+
+// A number dropped on a number box replaces its value, as a user expects,
+// instead of going in among its digits where the pointer is ("12.510.000").
+TEST_F(MainWindow, ANumberDroppedOnANumberBoxReplacesItsValue) {
+  frmMAIN& w = Open();
+  w.lstDAT->setCurrentItem(w.lstDAT->topLevelItem(0));
+  w.lstDAT->setFocus();
+  QApplication::processEvents();
+  ASSERT_FALSE(w.txtDATSET->text().isEmpty());
+  ASSERT_NE(w.txtDATSET->text(), QStringLiteral("80"));
+  ASSERT_TRUE(testing_support::DropText(w.txtDATSET, QStringLiteral(" 80\n")));
+  EXPECT_EQ(w.txtDATSET->text(), QStringLiteral("80"));
+  QApplication::processEvents();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), w.txtDATSET);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(QTNMAIN::gMechData[0].ParamText[0], "80");
+
+  // The acceleration box alike.
+  w.chkICHI->click();
+  ASSERT_TRUE(w.txtICHI->isVisible());
+  ASSERT_FALSE(w.txtICHI->text().trimmed().isEmpty());
+  ASSERT_TRUE(testing_support::DropText(w.txtICHI, QStringLiteral("600")));
+  EXPECT_EQ(w.txtICHI->text(), QStringLiteral("600"));
+  SaveGrab(w, "main_number_dropped");
 }
 
 // Every way of choosing a parameter row moves the edit area with it, so that

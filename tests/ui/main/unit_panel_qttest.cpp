@@ -182,6 +182,34 @@ TEST_F(UnitPanelWindow, TheArrowsReachARowAndEnterTransfersToIt) {
   SaveGrab(w, "unit_panel_transferred_by_keys");
 }
 
+// Enter on a focused button of the panel presses it, as in the dialogs: the
+// conversion, the transfer it hands the focus to, and the closing.
+TEST_F(UnitPanelWindow, EnterOnAFocusedButtonPressesIt) {
+  frmMAIN& w = Open();
+  w.mnuUnits[2]->trigger();
+  ASSERT_TRUE(w.pnlUCALPANEL->isVisible());
+  Choose(w.cmbUCNV[0], QStringLiteral("in"));
+  Choose(w.cmbUCNV[1], QStringLiteral("mm"));
+  w.txtUDAT[0]->setFocus();
+  QTest::keyClicks(w.txtUDAT[0], QStringLiteral("2"));
+  w.cmdUCNV[0]->setFocus();
+  ASSERT_TRUE(w.cmdUCNV[0]->hasFocus());
+  QTest::keyClick(w.cmdUCNV[0], Qt::Key_Return);
+  EXPECT_EQ(w.txtUDAT[1]->text(), QStringLiteral("50.8"));
+  ASSERT_TRUE(w.cmdUCNV[1]->hasFocus());
+  QTest::keyClick(w.cmdUCNV[1], Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(w.Model().mUnitCnvMode, 2);
+  EXPECT_TRUE(w.lstDAT->hasFocus());
+  SaveGrab(w, "unit_panel_transfer_by_enter");
+
+  w.cmdUCNV[2]->setFocus();
+  ASSERT_TRUE(w.cmdUCNV[2]->hasFocus());
+  QTest::keyClick(w.cmdUCNV[2], Qt::Key_Return);
+  EXPECT_FALSE(w.pnlUCALPANEL->isVisible());
+  EXPECT_EQ(w.Model().mUnitCnvMode, 0);
+  EXPECT_TRUE(ui.boxes.empty()) << ui.boxes.front().text;
+}
+
 TEST_F(UnitPanelWindow, TheTitlesRightClickPopsUpTheCategoriesAndTheArrowsWrap) {
   frmMAIN& w = Open();
   w.mnuUnits[0]->trigger();

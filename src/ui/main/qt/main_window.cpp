@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QDropEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -820,6 +822,9 @@ void frmMAIN::Connect() {
       });
     });
   }
+  connect(txtICHI, &QLineEdit::textEdited, this, [this] {
+    if (UserAction()) Forward([this] { model_->txtICHI_Change(); });
+  });
   for (int i = 0; i < 4; ++i)
     connect(lstMODE[static_cast<std::size_t>(i)], &QComboBox::activated, this, [this, i] {
       if (UserAction()) Forward([this, i] { model_->lstMODE_Click(i); });
@@ -944,7 +949,38 @@ void frmMAIN::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+bool frmMAIN::ValueBoxDrop(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
+  QLineEdit* box = nullptr;
+  for (QLineEdit* b : {txtDATSET, txtICHI, txtUDAT[0]})
+    if (watched == b) box = b;
+  if (!box || box->isReadOnly()) return false;
+  auto* drop = static_cast<QDropEvent*>(event);
+  // A drag within the box moves its text as a line edit does.
+  if (!drop->mimeData() || !drop->mimeData()->hasText() || drop->source() == box) return false;
+  drop->acceptProposedAction();
+  // A number dropped on the box replaces its value, as the selection shows
+  // while the drag is over it; at the pointer it would join the digits.
+  box->selectAll();
+  if (type == QEvent::Drop) {
+    const QString text = drop->mimeData()->text().section(QLatin1Char('\n'), 0, 0).trimmed();
+    box->insert(text);
+  }
+  return true;
+}
+
 bool frmMAIN::eventFilter(QObject* watched, QEvent* event) {
+  if (!unloaded_ && ValueBoxDrop(watched, event)) return true;
+  // Enter on a button of the unit panel presses it, as in the dialogs.
+  if (event->type() == QEvent::KeyPress && !unloaded_) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    for (QPushButton* b : cmdUCNV) {
+      if (watched != b || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)) continue;
+      if (b->isEnabled() && !key->isAutoRepeat() && UserAction()) b->click();
+      return true;
+    }
+  }
   if (event->type() == QEvent::KeyPress && !unloaded_) {
     auto* widget = qobject_cast<QWidget*>(watched);
     auto* key = static_cast<QKeyEvent*>(event);
