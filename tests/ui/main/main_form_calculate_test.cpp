@@ -123,6 +123,19 @@ class CalculateCommand : public ::testing::Test {
   }
 
   std::string Msg(int n) { return QTNMAIN::GetMsgText(static_cast<int16_t>(n)); }
+  // A reduction of 1/100 in the ratio row, which turns every motor too fast;
+  // false when the kind lists no ratio row.
+  bool ReduceEveryMotorTooFast() {
+    CUserMaster& user = env.Manager().User();
+    for (int16_t row = 0; row < env.fakes.lstDAT.ItemCount(); ++row) {
+      const int16_t item = user.MechListIndexToItemNo(row);
+      if (item >= 0 && user.MechListEntry(item).UnitCode == "&H1000") {
+        env.Current().ParamText[static_cast<std::size_t>(item)] = "1/100";
+        return true;
+      }
+    }
+    return false;
+  }
   std::string Completion(int first) {
     return Msg(first) + "\n" + Msg(402) + "\n" + Msg(1381) + Msg(1382);
   }
@@ -348,14 +361,7 @@ TEST_F(CalculateCommand, AFailedInputCheckChangesNothing) {
 // of its own, such as a larger series or a gear head, that the cause
 // contradicts.
 TEST_F(CalculateCommand, TheFailureBoxPointsToTheCauseItLeavesInTheStatusBar) {
-  CUserMaster& user = env.Manager().User();
-  int16_t ratio = -1;
-  for (int16_t row = 0; row < env.fakes.lstDAT.ItemCount() && ratio < 0; ++row) {
-    const int16_t item = user.MechListIndexToItemNo(row);
-    if (item >= 0 && user.MechListEntry(item).UnitCode == "&H1000") ratio = item;
-  }
-  ASSERT_GE(ratio, 0);
-  env.Current().ParamText[static_cast<std::size_t>(ratio)] = "1/100";
+  ASSERT_TRUE(ReduceEveryMotorTooFast());
   form->cmdRES_Click();
   ASSERT_EQ(MSIZCAL::gCalcError, 1);
   ASSERT_GE(MSIZCAL::gCalcStage, 1);
@@ -371,14 +377,7 @@ TEST_F(CalculateCommand, TheFailureBoxPointsToTheCauseItLeavesInTheStatusBar) {
 // it computes the load inertia; the panel showed "0.000 [kg·cm²]" for it
 // while the pages said n/a. It shows what the pages show.
 TEST_F(CalculateCommand, ARunStoppedBeforeTheLoadInertiaShowsNoNumberForIt) {
-  CUserMaster& user = env.Manager().User();
-  int16_t ratio = -1;
-  for (int16_t row = 0; row < env.fakes.lstDAT.ItemCount() && ratio < 0; ++row) {
-    const int16_t item = user.MechListIndexToItemNo(row);
-    if (item >= 0 && user.MechListEntry(item).UnitCode == "&H1000") ratio = item;
-  }
-  ASSERT_GE(ratio, 0);
-  env.Current().ParamText[static_cast<std::size_t>(ratio)] = "1/100";
+  ASSERT_TRUE(ReduceEveryMotorTooFast());
   form->cmdRES_Click();
   ASSERT_EQ(MSIZCAL::gCalcError, 1);
   ASSERT_EQ(MSIZCAL::gCalcStage, 1);
