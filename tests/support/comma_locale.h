@@ -52,10 +52,8 @@ class CommaLocale {
 // Ends the test when no comma locale can be had: skipped on a machine that
 // cannot make one, a failure where the build made one (CI).
 #ifdef KALVE_COMMA_LOCALE_DIR
-#define KALVE_REQUIRE_COMMA_LOCALE(locale)                                             \
-  ASSERT_TRUE((locale).Active()) << "the comma locale made in " KALVE_COMMA_LOCALE_DIR \
-                                    " is "                                             \
-                                    "missing"
+#define KALVE_REQUIRE_COMMA_LOCALE(locale) \
+  ASSERT_TRUE((locale).Active()) << "no comma locale in " KALVE_COMMA_LOCALE_DIR
 #else
 #define KALVE_REQUIRE_COMMA_LOCALE(locale)                            \
   if (!(locale).Active())                                             \
