@@ -67,6 +67,14 @@ class UnitPanelWindow : public ::testing::Test {
         return w.lstDAT->topLevelItem(i);
     return nullptr;
   }
+  // The panel opened on lengths, from in to mm; false when it did not open.
+  bool OpenLengthsFromInchToMillimetre(frmMAIN& w) {
+    w.mnuUnits[2]->trigger();
+    if (!w.pnlUCALPANEL->isVisible()) return false;
+    Choose(w.cmbUCNV[0], QStringLiteral("in"));
+    Choose(w.cmbUCNV[1], QStringLiteral("mm"));
+    return true;
+  }
   void ClickRow(frmMAIN& w, QTreeWidgetItem* item) {
     const QRect place = w.lstDAT->visualItemRect(item);
     QTest::mouseClick(w.lstDAT->viewport(), Qt::LeftButton, {}, place.center());
@@ -153,10 +161,7 @@ TEST_F(UnitPanelWindow, AnInchConvertedIntoTheScrewLeadThenTheWholeMachineInInch
 // each row they pass, and Enter hands the value to the row they reached.
 TEST_F(UnitPanelWindow, TheArrowsReachARowAndEnterTransfersToIt) {
   frmMAIN& w = Open();
-  w.mnuUnits[2]->trigger();
-  ASSERT_TRUE(w.pnlUCALPANEL->isVisible());
-  Choose(w.cmbUCNV[0], QStringLiteral("in"));
-  Choose(w.cmbUCNV[1], QStringLiteral("mm"));
+  ASSERT_TRUE(OpenLengthsFromInchToMillimetre(w));
   w.txtUDAT[0]->setFocus();
   QTest::keyClicks(w.txtUDAT[0], QStringLiteral("1"));
   QTest::keyClick(w.txtUDAT[0], Qt::Key_Return);
@@ -186,10 +191,7 @@ TEST_F(UnitPanelWindow, TheArrowsReachARowAndEnterTransfersToIt) {
 // conversion, the transfer it hands the focus to, and the closing.
 TEST_F(UnitPanelWindow, EnterOnAFocusedButtonPressesIt) {
   frmMAIN& w = Open();
-  w.mnuUnits[2]->trigger();
-  ASSERT_TRUE(w.pnlUCALPANEL->isVisible());
-  Choose(w.cmbUCNV[0], QStringLiteral("in"));
-  Choose(w.cmbUCNV[1], QStringLiteral("mm"));
+  ASSERT_TRUE(OpenLengthsFromInchToMillimetre(w));
   w.txtUDAT[0]->setFocus();
   QTest::keyClicks(w.txtUDAT[0], QStringLiteral("2"));
   w.cmdUCNV[0]->setFocus();

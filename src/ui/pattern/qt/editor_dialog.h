@@ -4,6 +4,8 @@
 // Enter neither cancel nor press a default button), and whose focus moves
 // wait until the event that asked for them is over.
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <string>
 
 #include "app/qt/owned_dialog.h"
 #include "app/qt/status_line.h"
@@ -40,6 +42,18 @@ class EditorDialog : public app::OwnedDialog {
   void Finish(bool changed);
   bool Closing() const { return closing_; }
   void FocusLater(QWidget* target) { focusLater_.Request(target); }
+  // A text dragged over the cell (col, row) of the form, or dropped on it:
+  // the form takes it or refuses it; a dropped entry is checked as a typed
+  // one when the cell is left. True when the event was handled here.
+  template <class Form, class Col>
+  bool CellDrag(Form& form, Col col, int row, QLineEdit* cell, QEvent* event) {
+    return CellDragEvent(
+        cell, event, [&](const std::string& t) { return form.CellTakesDrop(col, row, t); },
+        [&](const std::string& t) {
+          form.CellDrop(col, row, t);
+          if (!cell->hasFocus()) FocusLater(cell);
+        });
+  }
   // A key on one of the window's buttons: the form's KeyDown; true when the
   // key is used up (Esc, Enter).
   bool ButtonKey(const QKeyEvent* event);

@@ -438,14 +438,7 @@ bool frmICHI::eventFilter(QObject* watched, QEvent* event) {
   }
   if (cell) {
     QLineEdit* e = cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-    const bool handled = CellDragEvent(
-        e, event, [&](const std::string& t) { return model_.CellTakesDrop(col, row, t); },
-        [&](const std::string& t) {
-          model_.CellDrop(col, row, t);
-          // A dropped entry is checked as a typed one when the cell is left.
-          if (!e->hasFocus()) FocusLater(e);
-        });
-    if (handled) return true;
+    if (CellDrag(model_, col, row, e, event)) return true;
   }
   if (cell && event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {

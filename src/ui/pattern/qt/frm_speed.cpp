@@ -493,14 +493,7 @@ bool frmSPEED::eventFilter(QObject* watched, QEvent* event) {
   int row = 0;
   if (FindCell(watched, col, row)) {
     QLineEdit* e = Cell(col, row);
-    const bool handled = CellDragEvent(
-        e, event, [&](const std::string& t) { return model_.CellTakesDrop(col, row, t); },
-        [&](const std::string& t) {
-          model_.CellDrop(col, row, t);
-          // A dropped entry is checked as a typed one when the cell is left.
-          if (!e->hasFocus()) FocusLater(e);
-        });
-    if (handled) return true;
+    if (CellDrag(model_, col, row, e, event)) return true;
   }
   return EditorDialog::eventFilter(watched, event);
 }
