@@ -1,7 +1,5 @@
 // The program's start: the platform services over Qt, then the main window,
 // which loads the data folder and runs the program until it is closed.
-#include <QLocale>
-
 #include "app/qt/event_guard.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_desktop.h"
@@ -12,7 +10,6 @@
 #include "platform/qt/qt_settings_store.h"
 #include "platform/qt/qt_user_interface.h"
 #include "print/page_graph.h"
-#include "runtime/number_text.h"
 #include "ui/main/qt/main_window.h"
 #include "ui/qt/form_ctrls.h"
 #include "ui/session.h"
@@ -47,8 +44,7 @@ int main(int argc, char** argv) {
   platform::InstallPrintService(&printer);
   platform::QtClipboard clipboard;
   platform::InstallClipboard(&clipboard);
-  const QString point = QLocale::system().decimalPoint();
-  rt::SetDecimalSeparator(point.isEmpty() ? '.' : point.at(0).toLatin1());
+  platform::TakeDesktopDecimalSeparator();
   printing::InstallPrintGraph();
   // Every window opens the others through the one table of the real windows.
 #ifdef KALVE_START_PROBE

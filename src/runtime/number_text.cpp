@@ -181,6 +181,10 @@ void SetDecimalSeparator(char sep) {
   g_decimal_separator = sep;
 }
 
+char DesktopDecimalSeparator(std::string_view desktops) {
+  return desktops == "," ? ',' : '.';
+}
+
 std::string Format(double value, std::string_view pattern) {
   NumberPattern np = ParsePattern(pattern);
   if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value > 0 ? "Inf" : "-Inf");

@@ -6,10 +6,16 @@
 
 namespace rt {
 
-// The user's decimal separator. The program sets it from the system locale at
+// The user's decimal separator. The program takes it from the desktop's locale at
 // start; tests inject a fixed one.
 char DecimalSeparator();
 void SetDecimalSeparator(char sep);
+// The separator the program takes from a desktop whose locale writes
+// `desktops` (UTF-8): "." or ",", the two that the number rules and the files'
+// conversions know. Any other (U+066B "٫" of Arabic and Persian desktops, a
+// text of several characters, none) gives ".", so that numbers show, type,
+// read and save there as on a point desktop.
+char DesktopDecimalSeparator(std::string_view desktops);
 // Back to the separator the tests fix, ".".
 void ResetNumberText();
 

@@ -60,6 +60,37 @@ TEST(FormatSeparator, UsesTheUsersDecimalSeparator) {
   EXPECT_EQ(rt::NumberText(1.25), "1,25");
 }
 
+// What the program takes from the desktop's separator (UTF-8, as Qt gives
+// it): only the two that files and the number rules know; with any other the
+// numbers show and read as on a point desktop, never with a character the
+// readers cannot take back (a separator outside Latin-1 once became a NUL).
+TEST(DesktopSeparator, OnlyAPointOrACommaIsTaken) {
+  const struct {
+    const char* desktops;
+    char taken;
+  } cases[] = {
+      {".", '.'},
+      {",", ','},
+      {"\xd9\xab", '.'},      // U+066B, Arabic and Persian desktops
+      {"\xe2\x8e\x96", '.'},  // U+2396, the decimal separator key symbol
+      {"\xc2\xb7", '.'},      // U+00B7, a middle dot inside Latin-1
+      {"'", '.'},
+      {"", '.'},
+      {",,", '.'},
+      {", ", '.'},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.desktops);
+    const char taken = rt::DesktopDecimalSeparator(c.desktops);
+    EXPECT_EQ(taken, c.taken);
+    // A number shown with it reads back as the same number.
+    SeparatorGuard guard(taken);
+    double back = 0;
+    EXPECT_TRUE(rt::ParseLocaleNumber(rt::Format(1500.5, "0.000"), back));
+    EXPECT_EQ(back, 1500.5);
+  }
+}
+
 TEST(IntegerConversion, HalvesGoToEven) {
   struct {
     double in;

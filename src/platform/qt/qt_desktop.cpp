@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "runtime/number_text.h"
+
 namespace platform {
 
 bool QtDesktop::OpenFile(const std::string& path) {
@@ -30,6 +32,11 @@ std::string QtDesktop::DocumentsFolder() {
 
 std::string QtDesktop::ShortDate() {
   return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+}
+
+void TakeDesktopDecimalSeparator() {
+  rt::SetDecimalSeparator(
+      rt::DesktopDecimalSeparator(QLocale::system().decimalPoint().toStdString()));
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
-// The desktop's viewers, the documents folder and the date.
+// The desktop's viewers, the documents folder, the date and the decimal
+// separator.
 #include "platform/desktop.h"
 
 namespace platform {
@@ -13,5 +14,9 @@ class QtDesktop final : public Desktop {
   // The system locale's short date format.
   std::string ShortDate() override;
 };
+
+// At start, the program's decimal separator from the desktop's locale, by the
+// runtime's rule: its own where that is "." or ",", "." for any other.
+void TakeDesktopDecimalSeparator();
 
 }  // namespace platform
