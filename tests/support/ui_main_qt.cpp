@@ -13,14 +13,17 @@ namespace {
 
 // "--desktop-locale=NAME" runs the tests as on a desktop of that locale: the
 // application takes it from the environment as the program does, and the
-// grabs of the run go to a folder of their own.
+// grabs of the run go to a folder of their own. A test that starts as the
+// program does takes the decimal separator from it the program's way
+// (platform::TakeDesktopDecimalSeparator); every session of the others starts
+// with the "." the tests fix.
 void TakeDesktopLocale(int& argc, char** argv) {
   static const char kFlag[] = "--desktop-locale=";
   for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], kFlag, sizeof kFlag - 1) != 0) continue;
     const std::string name = argv[i] + sizeof kFlag - 1;
-#ifdef KALVE_COMMA_LOCALE_DIR
-    setenv("LOCPATH", KALVE_COMMA_LOCALE_DIR, 1);
+#ifdef KALVE_LOCALE_DIR
+    setenv("LOCPATH", KALVE_LOCALE_DIR, 1);
 #endif
     setenv("LC_ALL", name.c_str(), 1);
     setenv("LANG", name.c_str(), 1);

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -34,6 +35,7 @@
 #include "data/mech_record.h"
 #include "platform/page_recording.h"
 #include "platform/print_service.h"
+#include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_page_canvas.h"
 #include "platform/qt/qt_user_interface.h"
 #include "print/page_graph.h"
@@ -705,6 +707,32 @@ TEST_P(CommaDesktopKinds, EveryKindIsSizedShownPrintedAndSavedAsOnAPointDesktop)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CommaDesktopKinds,
                          ::testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 10, 11));
+
+// The desktop the run is on, with the decimal separator taken as the program
+// takes it at start: the desktop's comma on a comma desktop, a point on any
+// other (the Arabic U+066B of the run on ar_EG.UTF-8 among them). The
+// engineer types with it, reads every window and page with it, and saves
+// the point desktop's file, byte for byte.
+class ThisDesktop : public CommaDesktop {};
+
+TEST_F(ThisDesktop, AnAccelerationIsTypedSolvedCalculatedAndSavedAsOnAPointOrCommaDesktop) {
+  const QString desktops = QLocale::system().decimalPoint();
+  const char typed = desktops == QStringLiteral(",") ? ',' : '.';
+  testing_support::TempDir dir;
+  const std::string pointFile = dir.Path() + "point.KDF", thisFile = dir.Path() + "this.KDF";
+  DesktopSession point;
+  {
+    CLocale c;
+    StartOn('.');
+    AccelerationTyped('.');
+    point = Size('.', "road_this_desktop_point", pointFile, "");
+  }
+  platform::TakeDesktopDecimalSeparator();
+  EXPECT_EQ(rt::DecimalSeparator(), typed) << "the desktop's " << desktops.toStdString();
+  Start();
+  AccelerationTyped(typed);
+  ExpectSame(Size(typed, "road_this_desktop", thisFile, pointFile), point);
+}
 
 // A wrong number typed in the list: a clear error, the old value kept, and
 // the next right one taken.
