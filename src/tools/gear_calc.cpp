@@ -18,17 +18,19 @@ CUnitsMaster* Units() {
   return app::Project() ? &app::Project()->Units() : nullptr;
 }
 
-// Above 0 as the program reads numbers (a "." before a digit is the decimal
-// point whatever the user's separator).
+// The value of an entry as the user typed it, with the user's separator.
 double ValueOf(const std::string& text) {
   CUnitsMaster* units = Units();
   return units ? units->StrtoDbl(text) : rt::Val(text);
 }
 
+// The ratio row reads its text with the user's separator, as a typed value:
+// a "." would make "12.5/50" a text it refuses on a desktop that writes 12,5.
 std::string PlainNumber(double value) {
-  std::string s = rt::NumberText(value, '.');
-  if (s.rfind("0.", 0) == 0) s.erase(0, 1);
-  if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+  std::string s = rt::NumberText(value);
+  const std::string zero = std::string("0") + rt::DecimalSeparator();
+  if (s.rfind(zero, 0) == 0) s.erase(0, 1);
+  if (s.rfind("-" + zero, 0) == 0) s.erase(1, 1);
   return s;
 }
 

@@ -82,8 +82,8 @@ class GearCalc {
 };
 
 // The text the main window writes into the reduction-ratio row: "n/d", or
-// "1.000" when the ratio is 1; each number plain, with "." and without a
-// zero before the point (0.5 is ".5").
+// "1.000" when the ratio is 1; each number plain, with the user's decimal
+// separator and without a zero before it (0.5 is ".5", or ",5").
 std::string GearRatioRowText(double numerator, double denominator);
 
 }  // namespace tools

@@ -48,16 +48,26 @@ TEST_F(GearCalcTest, TeethThirtyAndTenGiveThreeAndTheInputTakesTheFocus) {
   EXPECT_EQ(tools::GearRatioRowText(calc.resultNum, calc.resultDenom), "30/10");
 }
 
+// The row reads its text as a typed value, with the user's separator.
 TEST_F(GearCalcTest, WrittenBackTexts) {
   struct Case {
     double num, denom;
-    const char* text;
+    const char* point;
+    const char* comma;
   };
-  for (const Case& c : {Case{30, 10, "30/10"}, Case{20, 20, "1.000"}, Case{0.5, 2, ".5/2"},
-                        Case{7, 0.25, "7/.25"}, Case{1.5, 1.5, "1.000"}, Case{9999, 1, "9999/1"}})
-    EXPECT_EQ(tools::GearRatioRowText(c.num, c.denom), c.text) << c.num << "/" << c.denom;
-  rt::SetDecimalSeparator(',');
-  EXPECT_EQ(tools::GearRatioRowText(0.5, 2), ".5/2");  // the row's text is metric
+  for (const Case& c : {Case{30, 10, "30/10", "30/10"}, Case{20, 20, "1.000", "1,000"},
+                        Case{0.5, 2, ".5/2", ",5/2"}, Case{7, 0.25, "7/.25", "7/,25"},
+                        Case{1.5, 1.5, "1.000", "1,000"}, Case{9999, 1, "9999/1", "9999/1"},
+                        Case{12.5, 50, "12.5/50", "12,5/50"}}) {
+    for (const char sep : {'.', ','}) {
+      rt::SetDecimalSeparator(sep);
+      const std::string text = tools::GearRatioRowText(c.num, c.denom);
+      EXPECT_EQ(text, sep == '.' ? c.point : c.comma) << c.num << "/" << c.denom;
+      double value = 0;
+      EXPECT_EQ(Units().StrtoDblChk(text, value), 0) << text;
+      EXPECT_DOUBLE_EQ(value, c.num / c.denom) << text;
+    }
+  }
 }
 
 TEST_F(GearCalcTest, EntryChecksOnEnterInTheirOrder) {

@@ -24,6 +24,7 @@
 #include <clocale>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <tuple>
 
@@ -678,6 +679,58 @@ TEST_F(CommaDesktop, AnAccelerationTypedWithACommaIsSolvedCalculatedAndSavedAsWi
     const DesktopSession again =
         Size('.', "road_point_desktop_again", dir.Path() + "again.KDF", commaFile);
     EXPECT_EQ(again.reopened, Join(point.rows));
+  }
+}
+
+// Pulleys of 12.5 and 50 typed in the reduction-ratio calculator from the
+// Tools menu, on either desktop: Transfer writes the ratio into its row as
+// the row reads a typed fraction, and the run takes it, a quarter of the
+// direct drive's travel a revolution.
+TEST_F(CommaDesktop, ThePulleysRatioLandsInItsRowAndIsCalculated) {
+  testing_support::CommaLocale comma;
+  for (const char sep : {'.', ','}) {
+    SCOPED_TRACE(std::string(1, sep));
+    std::unique_ptr<CLocale> c;
+    if (sep == ',') {
+      KALVE_REQUIRE_COMMA_LOCALE(comma);
+    } else {
+      c = std::make_unique<CLocale>();
+    }
+    const std::string d(1, sep);
+    StartOn(sep);
+    const int row = Row("Reduction ratio");
+    ASSERT_GE(row, 0) << Rows();
+    TypeValue(row, "1");
+    Calculate();
+    ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0] << BoxTexts();
+    const double direct = MSIZCAL::gCalcRaw[0];
+    ASSERT_GT(direct, 0);
+
+    bool shown = false;
+    WhenModalOf<tools::frmGENCAL>([&](tools::frmGENCAL* f) {
+      shown = true;
+      QTest::mouseClick(f->txtDSET[2], Qt::LeftButton);  // the pulleys
+      QTest::keyClicks(f->txtDSET[2], QString::fromStdString("12" + d + "5"));
+      QTest::keyClicks(f->txtDSET[3], QStringLiteral("50"));
+      QTest::mouseClick(f->cmdGCAL[0], Qt::LeftButton);
+      EXPECT_EQ(f->lblCALC->text().toStdString(), " 1/4" + d + "0000");
+      EXPECT_TRUE(f->cmdGCAL[1]->isEnabled());
+      if (sep == ',') SaveGrab(*f, "road_ratio_pulleys_comma");
+      QTest::mouseClick(f->cmdGCAL[1], Qt::LeftButton);
+    });
+    W().mnuDECELERATE->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(RowValue(row), "12" + d + "5/50") << W().lblSTARTUS->text().toStdString();
+    if (sep == ',') {
+      W().lstDAT->scrollToItem(W().lstDAT->topLevelItem(row));
+      SaveGrab(W(), "road_ratio_pulleys_transferred_comma");
+    }
+    Calculate();
+    EXPECT_NEAR(MSIZCAL::gCalcRaw[0], direct / 4, direct * 1e-9) << BoxTexts();
+    window.reset();
+    ResetSession();
+    testing_support::ProgramStartState();
   }
 }
 

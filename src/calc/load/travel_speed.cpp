@@ -197,7 +197,9 @@ void CalcTravelPerRev(double ratedOutput, int16_t textFlag) {
 
   gRatioText = ReadRatioText(rec, kind);
   const double travel = kind == 11 ? 1 : gCalcInputs[3] * lead.Travel();
-  gTravelFormula = rt::NumberText(lead.Travel(), '.') + " * " + gRatioText;
+  // The product is read back with the user's separator, which the ratio row's
+  // text carries: a lead written with "." would not read on a comma desktop.
+  gTravelFormula = rt::NumberText(lead.Travel()) + " * " + gRatioText;
 
   const bool gear = (static_cast<uint16_t>(rec.GearCode) & 0xFF) != 0 && !entry.empty();
   double g = 1, gRounded = 1;
@@ -217,7 +219,7 @@ void CalcTravelPerRev(double ratedOutput, int16_t textFlag) {
     gCalcFormulas[0] = leadText + " * " + gRatioText + " * " + gGearRatioText;
     gFormulaStep = 1;
   }
-  gTravelFormula += " * " + (gear ? ratioText : rt::NumberText(g, '.'));
+  gTravelFormula += " * " + (gear ? ratioText : rt::NumberText(g));
 }
 
 void CalcFeedPerPulse(double encoderRes) {

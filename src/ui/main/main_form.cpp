@@ -1255,9 +1255,7 @@ void MainForm::OpenInertiaCalc(int16_t n, int16_t fromList) {
   SetModified();
   UpdateFormStatus();
   if (!handedBack) return;
-  const std::string before = RowParamText(row);
-  user.SetListItemsValue(*c_.lstDAT, row, value);
-  AfterToolWriteBack(row, before);
+  WriteToolValue(row, rt::NumberText(value));
 }
 void MainForm::mnuWEIGHT_Click() {
   launchers_.ShowDensityListForm(view_.Ref());
@@ -1288,6 +1286,34 @@ bool MainForm::RowValueChanged(int16_t row, const std::string& before) const {
   return !(rt::ParseLocaleNumber(after, a) && rt::ParseLocaleNumber(before, b) && a == b);
 }
 
+bool MainForm::WriteToolValue(int16_t row, const std::string& text) {
+  const std::string before = RowParamText(row);
+  // The row takes a tool's value as it takes a typed one, and refuses it in
+  // the same words: a text it cannot read is named by the reader, which the
+  // row itself leaves to its caller; a value out of range by the row.
+  double value = 0;
+  bool stored = false;
+  if (const int16_t error = manager_->Units().StrtoDblChk(text, value); error != 0)
+    manager_->ErrorMessage(view_.Ref(), error, Text(1));
+  else
+    stored = manager_->User().SetListItemsValueStr(*c_.lstDAT, row, text) != 0;
+  if (stored) {
+    AfterToolWriteBack(row, before);
+    return true;
+  }
+  // The steps after a write-back show the row's hint or the state's notes on
+  // the status bar; the refusal must stay the last word there, or the tool's
+  // Transfer would look done while the row keeps its old value.
+  const std::string said = c_.lblSTARTUS->Text();
+  const rt::Colour back = c_.pnlSTATUS->BackColor();
+  SetModified();
+  UpdateFormStatus();
+  if (c_.lstDAT->SelectedIndex() > 0) lstDAT_ItemClick(false);
+  if (c_.pnlFRAME[3]->Enabled() && c_.lstDAT->Enabled()) view_.FocusParameterList();
+  SetStatus(said.rfind(' ', 0) == 0 ? said.substr(1) : said, back);
+  return false;
+}
+
 void MainForm::AfterToolWriteBack(int16_t row, const std::string& before) {
   // A changed value voids the results as a typed one does, whoever wrote it.
   if (RowValueChanged(row, before)) {
@@ -1304,9 +1330,7 @@ void MainForm::OpenCoefTable(bool friction) {
   const int16_t row = ToolTargetRow(friction ? "&H0400" : "&H0300");
   double value = 0;
   if (!launchers_.ShowToolForm(view_.Ref(), friction, row >= 0, value) || row < 0) return;
-  const std::string before = RowParamText(row);
-  manager_->User().SetListItemsValue(*c_.lstDAT, row, value);
-  AfterToolWriteBack(row, before);
+  WriteToolValue(row, rt::NumberText(value));
 }
 
 void MainForm::mnuEFFICIENCY_Click() {
@@ -1319,10 +1343,7 @@ void MainForm::mnuDECELERATE_Click() {
   const int16_t row = ToolTargetRow("&H1000");
   GearRatioResult ratio;
   if (!launchers_.ShowGearCalcForm(view_.Ref(), row >= 0, ratio) || row < 0) return;
-  const std::string before = RowParamText(row);
-  manager_->User().SetListItemsValueStr(
-      *c_.lstDAT, row, tools::GearRatioRowText(ratio.Numerator, ratio.Denominator));
-  AfterToolWriteBack(row, before);
+  WriteToolValue(row, tools::GearRatioRowText(ratio.Numerator, ratio.Denominator));
 }
 void MainForm::mnuROPTION_Click(int index) {
   QTNMAIN::gOptionToolIndex = 0;

@@ -401,6 +401,10 @@ class MainForm final : public app::MainWindowPort {
   std::string RowParamText(int16_t row) const;
   // True when the value stored in row `row` is another than `before`.
   bool RowValueChanged(int16_t row, const std::string& before) const;
+  // Stores a tool's value text into row `row` as a typed value is stored,
+  // with the steps after a write-back; a text the row refuses leaves the row
+  // as it was and its refusal on the status bar. True when stored.
+  bool WriteToolValue(int16_t row, const std::string& text);
   // After a tool's value went into row `row`, whose stored text was `before`:
   // the results go when it changed, then record modified, state rules, the
   // row-click rule of the selected row.

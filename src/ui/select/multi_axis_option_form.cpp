@@ -197,10 +197,16 @@ void MultiAxisOptionForm::InitControls() {
 }
 
 void MultiAxisOptionForm::SetEditorDefaults() {
-  txtENE = "0.000";
-  txtPEAK = "0.0";
-  txtCYCLE = "1.000";
+  SetEditorValues();
   cmbGROUP.SetListIndex(1);
+}
+
+// The editor's three values as they are offered, written as the boxes read
+// them back: with the user's decimal separator.
+void MultiAxisOptionForm::SetEditorValues() {
+  txtENE = rt::Format(0, "0.000");
+  txtPEAK = rt::Format(0, "0.0");
+  txtCYCLE = rt::Format(1, "0.000");
 }
 
 std::string MultiAxisOptionForm::DrvUnitFile(int16_t supplySel) const {
@@ -377,9 +383,7 @@ int32_t MultiAxisOptionForm::FindGroupItem(const std::string& text) const {
 void MultiAxisOptionForm::ResetEditFields() {
   if (cmbMOTA.ListCount() > 0) cmbMOTA.SetListIndex(0);
   if (cmbAMP.ListCount() > 0) cmbAMP.SetListIndex(0);
-  txtENE = "0.000";
-  txtPEAK = "0.0";
-  txtCYCLE = "1.000";
+  SetEditorValues();
   if (cmbGROUP.ListCount() > 0) cmbGROUP.SetListIndex(1);
 }
 

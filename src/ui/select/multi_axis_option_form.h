@@ -201,6 +201,7 @@ class MultiAxisOptionForm {
   void FillLists();
   void ResetEditFields();
   void SetEditorDefaults();
+  void SetEditorValues();
   void SetAxisRows(int16_t last);
   void SelectAxisRow();
   void LoadRowToEditor(int16_t row);

@@ -9,6 +9,7 @@
 #include "data/catalogs.h"
 #include "load_env.h"
 #include "runtime/fault.h"
+#include "runtime/number_text.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -90,6 +91,25 @@ TEST_F(Travel, NoGearHeadCountsOne) {
   EXPECT_EQ(gCalcResults[0], 5);
   EXPECT_EQ(gCalcFormulas[0], "");  // text flag 0
   EXPECT_EQ(MSIZCAL::gFormulaStep, 0);
+}
+
+// The travel text is read back with the desktop's separator, which the
+// ratio row's text carries; a lead with a fraction (a pinion's 3.1416 times
+// its diameter) is written the same way, so that the text counts on every
+// desktop and the stored product is never needed in its place.
+TEST_F(Travel, TheTravelTextCountsOnEitherDesktop) {
+  for (const char sep : {'.', ','}) {
+    SCOPED_TRACE(std::string(1, sep));
+    rt::SetDecimalSeparator(sep);
+    const std::string d(1, sep);
+    Kind(2, "2" + d + "5/10");
+    gCalcInputs[17] = 20;
+    gCalcInputs[3] = 0.25;
+    MSIZCAL::CalcTravelPerRev(0.4, 1);
+    EXPECT_EQ(MSIZCAL::gTravelFormula, "62" + d + "832 * 2" + d + "5/10 * 1");
+    gCalcRaw[0] = 7;  // the stored product, which the text stands for
+    EXPECT_DOUBLE_EQ(MSIZCAL::ApplyFactorText(3000, 1), 3000 / (62.832 * 0.25));
+  }
 }
 
 TEST_F(Travel, LeadOfEveryKind) {

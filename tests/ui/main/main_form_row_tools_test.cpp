@@ -9,6 +9,8 @@
 
 #include "calc/state/calc_context.h"
 #include "data/qso_file.h"
+#include "runtime/colour.h"
+#include "runtime/number_text.h"
 #include "support/main_form_env.h"
 
 using testing_support::MainFormEnv;
@@ -150,6 +152,88 @@ TEST_F(MainFormRowTools, EachQuantityOpensItsTool) {
   SelectRow(RowOf("&H0002"));
   EXPECT_EQ(env.form->OpenItemTool(), 0);
 }
+
+// The same on a desktop that writes a decimal point and on one that writes
+// a comma: the desktop's separator is taken before the window loads, as the
+// program takes it at its start.
+class ToolWriteBack : public MainFormRowTools, public ::testing::WithParamInterface<char> {
+ protected:
+  void SetUp() override {
+    rt::SetDecimalSeparator(GetParam());
+    MainFormRowTools::SetUp();
+  }
+  std::string Status() { return env.fakes.lblSTARTUS.text; }
+};
+
+// Every tool's value lands in its row as the row reads a typed value, with
+// the desktop's separator; a value the row refuses is said on the status bar
+// in the row's own words, and the row keeps what it held. A refusal never
+// passes for a transfer done.
+TEST_P(ToolWriteBack, EveryToolsValueLandsOrIsRefusedAloud) {
+  struct Case {
+    const char* tool;
+    int kind;
+    const char* code;
+    int popupChoice;     // the calculator chosen where the row offers a popup
+    double value;        // the ratio's numerator, the other tools' value
+    double denominator;  // the ratio's
+    const char* stored;  // as a point desktop writes it; nullptr: refused
+    int refusal;         // the text the refusal starts with
+  };
+  const Case cases[] = {
+      {"ratio", 0, "&H1000", -1, 12.5, 50, "12.5/50", 0},
+      {"ratio of one", 0, "&H1000", -1, 0.5, 0.5, "1.000", 0},
+      {"ratio out of range", 0, "&H1000", -1, 9999, 1, nullptr, 2022},
+      // Numbers the row cannot take as a fraction (more than four places).
+      {"ratio unreadable", 0, "&H1000", -1, 12345, 1000, nullptr, 2193},
+      {"friction", 0, "&H0400", -1, 0.125, 0, "0.125", 0},
+      {"friction above 1", 0, "&H0400", -1, 1.5, 0, nullptr, 2018},
+      {"efficiency", 0, "&H0300", -1, 0.875, 0, "0.875", 0},
+      {"efficiency 0", 0, "&H0300", -1, 0, 0, nullptr, 2023},
+      {"gear inertia", 0, "&H0117", -1, 0.25, 0, "0.25", 0},
+      {"coupling inertia", 0, "&H0217", 1, 1.5, 0, "1.5", 0},
+      {"other inertia", 0, "&H0017", 5, 2.75, 0, "2.75", 0},
+      {"inertia out of range", 0, "&H0017", 5, 1e12, 0, nullptr, 2022},
+      {"running resistance", 11, "&H0505", -1, 12.5, 0, "12.5", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    Kind(c.kind);
+    const int row = RowOf(c.code);
+    ASSERT_GE(row, 0);
+    SelectRow(row);
+    const std::string before = Param(row);
+    const std::string shownBefore = env.fakes.lstDAT.SubItem(row + 1, 2);
+    env.view.onPopup = [&c](uimain::MainPopup) { return c.popupChoice; };
+    inertia = coef = c.value;
+    ratio = {c.denominator != 0 ? c.value / c.denominator : 0, c.value, c.denominator};
+    taken = true;
+    env.fakes.lblSTARTUS.text.clear();
+    env.Manager().User().Modify(0);
+    EXPECT_EQ(env.form->OpenItemTool(), -1);
+    EXPECT_EQ(env.fakes.lstDAT.selected, row + 1);
+    if (c.stored) {
+      std::string expected = c.stored;
+      for (char& ch : expected)
+        if (ch == '.') ch = GetParam();
+      EXPECT_EQ(Param(row), expected);
+      EXPECT_NE(env.fakes.pnlSTATUS.backColor, rt::kLightRed) << Status();
+    } else {
+      EXPECT_EQ(Param(row), before);
+      EXPECT_EQ(env.fakes.lstDAT.SubItem(row + 1, 2), shownBefore);
+      const std::string said = " " + env.Text(c.refusal);
+      EXPECT_EQ(Status().substr(0, said.size()), said);
+      EXPECT_EQ(env.fakes.pnlSTATUS.backColor, rt::kLightRed);
+    }
+    // Stored or refused, the record counts as touched by the tool.
+    EXPECT_NE(env.Manager().User().Modify(), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, ToolWriteBack, ::testing::Values('.', ','),
+                         [](const ::testing::TestParamInfo<char>& p) {
+                           return std::string(p.param == '.' ? "Point" : "Comma");
+                         });
 
 TEST_F(MainFormRowTools, NoToolWhileTheUnitPanelIsOpenOrNoRowIsSelected) {
   SelectRow(RowOf("&H0117"));

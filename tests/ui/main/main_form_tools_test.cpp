@@ -11,6 +11,8 @@
 #include "calc/load/load_inertia.h"
 #include "calc/load/travel_speed.h"
 #include "calc/state/calc_context.h"
+#include "runtime/number_text.h"
+#include "runtime/text.h"
 #include "support/fake_owner.h"
 #include "support/main_form_env.h"
 #include "tools/gear_calc.h"
@@ -156,5 +158,56 @@ TEST_F(MainFormTools, TwentyTeethOnTheMotorAndSixtyOnTheLoadAreAReductionToAThir
   EXPECT_NEAR(travel, directTravel / 3, directTravel * 1e-9);
   EXPECT_NEAR(inertia, direct / 9, direct * 1e-9);
 }
+
+// The desktop's separator is taken before the window loads, as the program
+// takes it at its start.
+class RatioOnADesktop : public MainFormTools, public ::testing::WithParamInterface<char> {
+ protected:
+  void SetUp() override {
+    rt::SetDecimalSeparator(GetParam());
+    MainFormTools::SetUp();
+  }
+};
+
+// Pulleys of 12.5 on the motor and 50 on the load, typed with the desktop's
+// separator: the calculator shows a reduction to a quarter, Transfer writes
+// it into the row as the row reads a typed fraction, and the calculation
+// takes it: the load travels a quarter as far a motor revolution.
+TEST_P(RatioOnADesktop, PulleysOfTwelveAndAHalfAndFiftyAreAReductionToAQuarter) {
+  const char sep = GetParam();
+  const std::string d(1, sep);
+  const int row = RowOf("&H1000");
+  ASSERT_GE(row, 0);
+  const auto travel = [] {
+    MSIZCAL::LoadCalcInputs();
+    MSIZCAL::CalcTravelPerRev(0, 1);
+    return MSIZCAL::gCalcRaw[0];
+  };
+  Param(row) = rt::Format(1, "0.000");
+  const double direct = travel();
+  ASSERT_GT(direct, 0);
+
+  tools::GearCalc calc;
+  calc.Load(testing_support::AnOwner());
+  calc.SubStitute = true;
+  calc.Activate();
+  calc.SelectTab(true);
+  calc.EntryChanged(2, "12" + d + "5");  // the motor's pulley
+  calc.EntryChanged(3, "50");            // the load's
+  ASSERT_TRUE(calc.CalcRatio());
+  EXPECT_EQ(calc.RatioText(), " 1/4" + d + "0000");
+  ASSERT_TRUE(calc.InputPressed());
+  ratio = {calc.resultValue, calc.resultNum, calc.resultDenom};
+  taken = true;
+  env.form->mnuDECELERATE_Click();
+  EXPECT_EQ(Param(row), "12" + d + "5/50");
+  EXPECT_EQ(rt::Trim(env.fakes.lstDAT.SubItem(row + 1, 2)), "12" + d + "5/50");
+  EXPECT_NEAR(travel(), direct / 4, direct * 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, RatioOnADesktop, ::testing::Values('.', ','),
+                         [](const ::testing::TestParamInfo<char>& p) {
+                           return std::string(p.param == '.' ? "Point" : "Comma");
+                         });
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "data/qso_file.h"
 #include "platform/desktop.h"
 #include "runtime/item_stream.h"
+#include "runtime/number_text.h"
 #include "runtime/text.h"
 #include "services/file_ctrls.h"
 #include "services/globals.h"
@@ -180,6 +181,38 @@ TEST_F(OptionForm, TheEditorStoresWhatLiesWithinItsLimits) {
   f.optJIKU_Click(4);
   EXPECT_EQ(f.txtENE, "1.000");
   EXPECT_EQ(f.cmbGROUP.ListIndex(), 0);
+}
+
+// The editor offers its values as its boxes read them back, with the
+// desktop's separator: taken as offered, they store on either desktop, when
+// the calculator opens and after a row is cleared.
+TEST_F(OptionForm, TheOfferedValuesAreTakenAsTheyStandOnEitherDesktop) {
+  for (const char sep : {'.', ','}) {
+    SCOPED_TRACE(std::string(1, sep));
+    rt::SetDecimalSeparator(sep);
+    const std::string d(1, sep);
+    MultiAxisOptionForm& f = Open(1);
+    for (const bool cleared : {false, true}) {
+      SCOPED_TRACE(cleared ? "after a clear" : "as opened");
+      EXPECT_EQ(f.txtENE, "0" + d + "000");
+      EXPECT_EQ(f.txtPEAK, "0" + d + "0");
+      EXPECT_EQ(f.txtCYCLE, "1" + d + "000");
+      // An energy and a peak typed; the cycle time left as offered.
+      status.text.clear();
+      f.optJIKU_Click(2);
+      f.SetFieldText(OptionField::txtENE, "12" + d + "5");
+      f.SetFieldText(OptionField::txtPEAK, "150");
+      f.cmdINDAT_Click();
+      EXPECT_EQ(status.text, "");
+      EXPECT_EQ(f.mOption.Energy[2], "12" + d + "500");
+      EXPECT_EQ(f.mOption.PeakPct[2], "150" + d + "0");
+      EXPECT_EQ(f.mOption.CycleTime[2], "1" + d + "000");
+      ui.Answer(platform::IDYES);
+      f.cmdCLEAR_Click();
+      EXPECT_EQ(f.mOption.Motor[2], "");
+    }
+    form.reset();
+  }
 }
 
 TEST_F(OptionForm, TheMotorIsTestedByItsEntryNotItsPlaceInTheList) {

@@ -10,6 +10,7 @@
 #include "data/qso_file.h"
 #include "platform/qt/qt_page_canvas.h"
 #include "platform/qt/qt_user_interface.h"
+#include "runtime/number_text.h"
 #include "support/catalog_env.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_ui.h"
@@ -197,6 +198,29 @@ TEST_F(OptionWindow, TheDcModelShowsItsSupplyChoice) {
     Choose(f->cmbPwrSp, " 24V");
     EXPECT_EQ(f->txtDEN->text(), "24");
     testing_support::SaveGrab(*f, "multi_axis_v6w_dc");
+  });
+}
+
+// On a desktop that writes a decimal comma the boxes offer their values with
+// a comma, and the cycle time left as offered is taken with the typed energy
+// and peak.
+TEST_F(OptionWindow, TheOfferedCycleTimeIsTakenOnACommaDesktop) {
+  rt::SetDecimalSeparator(',');
+  Open(1, false, [&](frmV5MOP* f) {
+    EXPECT_EQ(f->txtENE->text().toStdString(), "0,000");
+    EXPECT_EQ(f->txtPEAK->text().toStdString(), "0,0");
+    EXPECT_EQ(f->txtCYCLE->text().toStdString(), "1,000");
+    Choose(f->cmbMOTA, "RW-ZLA0403");
+    Choose(f->cmbAMP, "QS-V5M-40A");
+    Type(f->txtENE, "12,5");
+    Type(f->txtPEAK, "100");
+    f->cmdINDAT->click();
+    EXPECT_EQ(f->statusLine->text().toStdString(), "");
+    EXPECT_EQ(f->lblMOTA[0]->text(), "RW-ZLA0403");
+    EXPECT_EQ(f->lblENE[0]->text().toStdString(), "12,500 ");
+    EXPECT_EQ(f->lblCYCLE[0]->text().toStdString(), "1,000 ");
+    testing_support::SaveGrab(*f, "multi_axis_comma_offered_cycle");
+    ui.Answer(platform::IDNO);
   });
 }
 
