@@ -28,7 +28,7 @@ using rt::U;
 // the reader can never disagree about the order of the items.
 class ItemOut {
  public:
-  void Text(std::string& s, bool decimal = false) { w_.String(decimal ? ToFileDecimal(s) : s); }
+  void Text(std::string& s, bool decimal = false) { w_.String(decimal ? ToFileNumber(s) : s); }
   void Int(int16_t& v) { w_.Int(v); }
   void Float(float& f) { w_.Single(f); }
   void End() { w_.EndLine(); }
@@ -48,7 +48,7 @@ class ItemIn {
       ok_ = false;
       return;
     }
-    if (decimal) s = ToLocalDecimal(s);
+    if (decimal) s = ToLocalNumber(s);
   }
   void Int(int16_t& v) {
     if (ok_ && !r_.ReadI16(v)) ok_ = false;

@@ -77,19 +77,19 @@ int16_t WriteQsoFile(const std::string& path, const MultiAxisOptionRecord& recor
   rt::ItemWriter w;
   w.String(LineMark() + record.AxisCount)
       .String(record.SupplyVoltage)
-      .String(ToFileDecimal(record.UnitCycle))
+      .String(ToFileNumber(record.UnitCycle))
       .EndLine();
   for (std::size_t i = 0; i < 8; ++i)
     w.String(record.AxisNo[i])
         .String(record.Motor[i])
         .String(record.DriveUnit[i])
-        .String(ToFileDecimal(record.Energy[i]))
-        .String(ToFileDecimal(record.PeakPct[i]))
-        .String(ToFileDecimal(record.CycleTime[i]))
+        .String(ToFileNumber(record.Energy[i]))
+        .String(ToFileNumber(record.PeakPct[i]))
+        .String(ToFileNumber(record.CycleTime[i]))
         .String(record.Group[i])
         .EndLine();
   w.String(record.NeedText)
-      .String(ToFileDecimal(record.RegenPower))
+      .String(ToFileNumber(record.RegenPower))
       .String(record.OptionModel)
       .EndLine();
   w.Int(record.SupplySel).EndLine();
@@ -113,20 +113,20 @@ int16_t ReadQsoFile(const std::string& path, MultiAxisOptionRecord& record,
   // Only a file that is an option file throughout belongs to a line at all:
   // any other file could not be read, whatever its first item says.
   const bool optionFile = IsAxisCountOfALine(r.AxisCount);
-  r.UnitCycle = ToLocalDecimal(r.UnitCycle);
+  r.UnitCycle = ToLocalNumber(r.UnitCycle);
   for (std::size_t i = 0; i < 8; ++i) {
     if (!in.ReadString(r.AxisNo[i]) || !in.ReadString(r.Motor[i]) ||
         !in.ReadString(r.DriveUnit[i]) || !in.ReadString(r.Energy[i]) ||
         !in.ReadString(r.PeakPct[i]) || !in.ReadString(r.CycleTime[i]) ||
         !in.ReadString(r.Group[i]))
       return fail(-4);
-    r.Energy[i] = ToLocalDecimal(r.Energy[i]);
-    r.PeakPct[i] = ToLocalDecimal(r.PeakPct[i]);
-    r.CycleTime[i] = ToLocalDecimal(r.CycleTime[i]);
+    r.Energy[i] = ToLocalNumber(r.Energy[i]);
+    r.PeakPct[i] = ToLocalNumber(r.PeakPct[i]);
+    r.CycleTime[i] = ToLocalNumber(r.CycleTime[i]);
   }
   if (!in.ReadString(r.NeedText) || !in.ReadString(r.RegenPower) || !in.ReadString(r.OptionModel))
     return fail(-4);
-  r.RegenPower = ToLocalDecimal(r.RegenPower);
+  r.RegenPower = ToLocalNumber(r.RegenPower);
   if (!in.AtEnd()) {
     if (!in.ReadI16(r.SupplySel)) return fail(-4);
   }

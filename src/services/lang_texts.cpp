@@ -73,6 +73,59 @@ std::string ToFileDecimal(const std::string& text) {
   return out;
 }
 
+namespace {
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// A number written with `sep` as its decimal separator, and nothing else.
+bool IsNumberPart(const std::string& part, char sep) {
+  const std::string t = rt::Trim(part);
+  if (t.empty()) return false;
+  for (const char c : t)
+    if (!IsDigit(c) && c != sep && c != '+' && c != '-' && c != 'e' && c != 'E' && c != ' ' &&
+        c != '\t')
+      return false;
+  double value = 0;
+  return sep == rt::DecimalSeparator() ? rt::ParseLocaleNumber(t, value)
+                                       : rt::ParseFileNumber(t, value);
+}
+
+// A number, or a fraction of two, as the number entry takes it.
+bool IsNumberField(const std::string& text, char sep) {
+  const std::string t = rt::Trim(text);
+  const std::size_t slash = t.find('/');
+  if (slash == std::string::npos) return IsNumberPart(t, sep);
+  return slash > 0 && slash + 1 < t.size() && IsNumberPart(t.substr(0, slash), sep) &&
+         IsNumberPart(t.substr(slash + 1), sep);
+}
+
+std::string WithSeparator(const std::string& text, char from, char to) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != from) {
+      out += text[i];
+    } else if (i + 1 < text.size() && IsDigit(text[i + 1])) {
+      out += to;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string ToLocalNumber(const std::string& text) {
+  return IsNumberField(text, '.') ? WithSeparator(text, '.', rt::DecimalSeparator())
+                                  : ToLocalDecimal(text);
+}
+
+std::string ToFileNumber(const std::string& text) {
+  const char sep = rt::DecimalSeparator();
+  return IsNumberField(text, sep) ? WithSeparator(text, sep, '.') : ToFileDecimal(text);
+}
+
 }  // namespace FileCtrls
 
 std::string CLangList::Strings(int16_t Index) const {

@@ -33,6 +33,19 @@ std::string ToLocalDecimal(const std::string& text);
 // scan goes on two positions after it.
 std::string ToFileDecimal(const std::string& text);
 
+// A number field of a record (a value kept as text: a number, or a fraction
+// a/b as the ratio keeps it) read from a file. A record keeps what the user
+// typed, and "2," or "2." is a number where it was typed: each "." becomes
+// the user's separator, and one that no digit follows goes, so that the
+// field reads the value typed on either desktop. A text that is no number is
+// read as ToLocalDecimal reads it.
+std::string ToLocalNumber(const std::string& text);
+// The same field written to a file: each of the user's separators becomes
+// ".", and one that no digit follows goes, so that every reader, an older
+// one too, takes the number ("2," is written "2"). A text that is no number
+// is written as ToFileDecimal writes it.
+std::string ToFileNumber(const std::string& text);
+
 }  // namespace FileCtrls
 
 class CLangList {

@@ -635,12 +635,17 @@ int16_t CUnitsMaster::CalcUnitCnvMain(const std::string& srcText, int16_t SrcInd
   }
   SetCnvResultText(ResText, result);
 
-  // A typed value with decimals gets as many in a result that has none.
+  // A typed value with decimals gets as many in a result that has none. A
+  // separator with no digit after it ("5,") typed no decimals: the answer is
+  // a whole number, without a separator that would read as no number.
   const char sep = rt::DecimalSeparator();
   const auto dot = srcText.find(sep);
   if (dot != std::string::npos && ResText.find(sep) == std::string::npos) {
-    const std::size_t decimals = srcText.size() - dot - 1;
-    ResText = rt::Format(StrtoDbl(ResText), "0." + std::string(decimals, '0'));
+    std::size_t decimals = 0;
+    while (dot + 1 + decimals < srcText.size() && srcText[dot + 1 + decimals] >= '0' &&
+           srcText[dot + 1 + decimals] <= '9')
+      ++decimals;
+    if (decimals > 0) ResText = rt::Format(StrtoDbl(ResText), "0." + std::string(decimals, '0'));
   }
   if (ResText.size() >= 3 && ResText.compare(ResText.size() - 3, 3, "...") == 0) return 2249;
   return 0;

@@ -25,6 +25,7 @@
 #include "platform/qt/qt_user_interface.h"
 #include "services/com_dialogs.h"
 #include "services/lang_texts.h"
+#include "support/drop_text_qt.h"
 #include "support/fake_desktop.h"
 #include "support/fake_ui.h"
 #include "support/screenshots_qt.h"
@@ -310,6 +311,17 @@ TEST_F(Shell, LoadCheckCanBeClosedAndTakesAFraction) {
   EXPECT_FALSE(closed);
   EXPECT_TRUE(refusedStayed);
   EXPECT_EQ(value, "1/4");
+
+  // A value dropped on the box replaces the one typed there; Enter takes it.
+  WhenModal([&](QWidget* w) {
+    auto* form = qobject_cast<app::frmLOADCHK*>(w);
+    QTest::keyClicks(form->txtDATSET, QStringLiteral("12"));
+    EXPECT_EQ(testing_support::DroppedAs(form->txtDATSET, QStringLiteral("3/4")), Qt::CopyAction);
+    QTest::keyClick(form->txtDATSET, Qt::Key_Return);
+  });
+  EXPECT_TRUE(
+      FormCtrls::ShowLoadCheckForm(platform::ToRef(&owner), "Load mass", "kg", value, closed));
+  EXPECT_EQ(value, "3/4");
 }
 
 TEST_F(Shell, WebLinkOpensOnlyItsOwnAddress) {

@@ -252,6 +252,34 @@ TEST_F(KdfFileTest, ADecimalCommaIsWrittenAsAPointAndReadBackAsTheUsersSeparator
   rt::SetDecimalSeparator('.');
 }
 
+// A file saved before numbers lost a separator that no digit follows holds
+// "2." for a ratio typed "2,"; it opens as the number, on a desktop of
+// decimal commas too, in every field that keeps a number.
+TEST_F(KdfFileTest, ANumberWithATrailingPointInAnOlderFileReadsAsTheNumber) {
+  MechRecord r = FileCtrls::NewMechRecord();
+  r.MechKind = 0;
+  r.ParamText[9] = "777";
+  r.PosDist[0] = "888";
+  r.InertiaMemo[0][0] = "999";
+  const std::string path = dir.Path() + "older.kdf";
+  ASSERT_EQ(FileCtrls::WriteKdfFile(path, r), 0);
+  std::string content = Bytes(path);
+  for (const auto& [from, to] : {std::pair{"\"777\"", "\"2.\""}, std::pair{"\"888\"", "\"100.\""},
+                                 std::pair{"\"999\"", "\"1./4.\""}}) {
+    const auto at = content.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    content.replace(at, std::string(from).size(), to);
+  }
+  dir.Write("older.kdf", content);
+  rt::SetDecimalSeparator(',');
+  MechRecord back = FileCtrls::NewMechRecord();
+  ASSERT_EQ(FileCtrls::ReadKdfFile(path, 0, back), 0);
+  EXPECT_EQ(back.ParamText[9], "2");
+  EXPECT_EQ(back.PosDist[0], "100");
+  EXPECT_EQ(back.InertiaMemo[0][0], "1/4");
+  rt::SetDecimalSeparator('.');
+}
+
 TEST_F(KdfFileTest, AnEmptyFileIsIncomplete) {
   MechRecord r = FileCtrls::NewMechRecord();
   r.TorqueUp = 1;

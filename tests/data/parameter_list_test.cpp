@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "data/setup_env.h"
+#include "runtime/item_stream.h"
+#include "runtime/text.h"
+#include "support/temp_dir.h"
 
 using testing_support::FakeCombo;
 using testing_support::FakeText;
@@ -77,6 +80,67 @@ TEST_F(ParameterList, AFractionIsKeptInARatioRowOnly) {
   EXPECT_EQ(User().SetListItemsValueStr(list, 12, "3/10"), -1);
   EXPECT_EQ(Record(0).ParamText[12], "0.3");
   EXPECT_EQ(list.rows[12][2], "0.300");
+}
+
+// The ratio row keeps the text the user typed. Saved and opened again, on
+// the desktop it was typed on or on one with the other separator, it reads
+// the value typed, with no check of the file asking for it again: "2," on a
+// desktop of decimal commas is 2, not "2." that no comma desktop reads. The
+// file holds the number with "." alone, as any reader, an older one too,
+// takes it.
+TEST_F(ParameterList, ATypedRatioReadsBackAsTypedOnEitherDesktop) {
+  struct Case {
+    char typedOn;
+    const char* typed;
+    const char* inFile;  // the ratio's text in the file
+    double value;
+    const char* fraction;  // shown as kept, "." for the separator; null for a number
+  };
+  const Case cases[] = {
+      {',', "2,", "2", 2, nullptr},
+      {',', ",5", ".5", 0.5, nullptr},
+      {',', "1,5/4,5", "1.5/4.5", 1.5 / 4.5, "1.5/4.5"},
+      {',', "2,/4", "2/4", 0.5, "2/4"},
+      {'.', "2.", "2", 2, nullptr},
+      {'.', ".5", ".5", 0.5, nullptr},
+      {'.', "1.5/4.5", "1.5/4.5", 1.5 / 4.5, "1.5/4.5"},
+  };
+  testing_support::TempDir dir;
+  const std::string path = dir.Path() + "ratio.kdf";
+  ShowMachine0(0);
+  QTNMAIN::gMechKind = 0;
+  const auto k = static_cast<std::size_t>(User().MechListIndexToItemNo(9));
+  for (const Case& c : cases) {
+    for (const char readOn : {',', '.'}) {
+      SCOPED_TRACE(std::string(c.typed) + " typed on " + c.typedOn + ", read on " + readOn);
+      rt::SetDecimalSeparator(c.typedOn);
+      Select(9);
+      ASSERT_EQ(User().SetListItemsValueStr(list, 9, c.typed), -1);
+      int16_t sel = -1;
+      ASSERT_TRUE(User().SaveUserData(nullptr, path, sel));
+      std::string file;
+      ASSERT_EQ(rt::ReadWholeFile(path, file), 0);
+      // Two lines before the parameters, one line each.
+      std::vector<std::string> lines;
+      for (std::size_t at = 0, end; (end = file.find("\r\n", at)) != std::string::npos;
+           at = end + 2)
+        lines.push_back(file.substr(at, end - at));
+      ASSERT_GT(lines.size(), 2 + k);
+      EXPECT_EQ(lines[2 + k], "\"" + std::string(c.inFile) + "\",0");
+
+      Record(0).ParamText[k] = "7";
+      rt::SetDecimalSeparator(readOn);
+      ASSERT_NE(User().LoadCheckUserData(nullptr, path), 0);
+      bool old = false;
+      ASSERT_TRUE(User().LoadUserData(sel, old));
+      User().SetMechListView(list);
+      EXPECT_EQ(User().CheckListItemValue(9), 0) << window.status;
+      EXPECT_DOUBLE_EQ(manager->Units().StrtoDbl(Record(0).ParamText[k]), c.value);
+      std::string shown = c.fraction ? c.fraction : rt::Format(c.value, "0.0000");
+      std::replace(shown.begin(), shown.end(), '.', readOn);
+      EXPECT_EQ(rt::Trim(list.rows[9][2]), shown);
+    }
+  }
 }
 
 TEST_F(ParameterList, RefusedEntriesChangeNothing) {

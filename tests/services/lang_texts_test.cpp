@@ -179,4 +179,56 @@ TEST(DecimalTexts, FileAndLocalFormsConvert) {
   EXPECT_EQ(FileCtrls::ToFileDecimal(","), ",");
 }
 
+// A number field of a record (a value kept as typed) goes to a file with "."
+// and no separator that no digit follows, and comes back as a number on
+// either desktop; a text that is no number converts as every text does.
+TEST(DecimalTexts, ANumberFieldReadsBackAsTheNumberTyped) {
+  struct Case {
+    char desktop;
+    const char* from;
+    const char* to;
+  };
+  // From the record to the file.
+  const Case written[] = {
+      {',', "2,", "2"},
+      {',', ",5", ".5"},
+      {',', "1,5/4,5", "1.5/4.5"},
+      {',', "2,/4", "2/4"},
+      {',', "-2,5", "-2.5"},
+      {',', " 12,5  ", " 12.5  "},
+      {',', "2,e3", "2e3"},
+      {'.', "2.", "2"},
+      {'.', ".5", ".5"},
+      {'.', "1.5/4.", "1.5/4"},
+      {',', "v1,x and 3,", "v1.x and 3."},
+      {',', "1.5", "1.5"},  // not the desktop's number: as ToFileDecimal writes it
+      {',', "", ""},
+      {',', "0       ", "0       "},
+  };
+  for (const Case& c : written) {
+    SCOPED_TRACE(std::string(1, c.desktop) + " " + c.from);
+    rt::SetDecimalSeparator(c.desktop);
+    EXPECT_EQ(FileCtrls::ToFileNumber(c.from), c.to);
+  }
+  // From the file, one an older version wrote too, to the record.
+  const Case read[] = {
+      {',', "2.", "2"},
+      {',', ".5", ",5"},
+      {',', "1.5/4.5", "1,5/4,5"},
+      {',', "2./4.", "2/4"},
+      {',', "2.e3", "2e3"},
+      {'.', "2.", "2"},
+      {'.', "1.5/4.5", "1.5/4.5"},
+      {',', "v1.x and 3.", "v1.x and 3."},  // no number: as ToLocalDecimal reads it
+      {',', "&H10.", "&H10."},
+      {',', "1/2/3.", "1/2/3."},
+  };
+  for (const Case& c : read) {
+    SCOPED_TRACE(std::string(1, c.desktop) + " " + c.from);
+    rt::SetDecimalSeparator(c.desktop);
+    EXPECT_EQ(FileCtrls::ToLocalNumber(c.from), c.to);
+  }
+  rt::SetDecimalSeparator('.');
+}
+
 }  // namespace

@@ -99,6 +99,10 @@ const CnvCase kCnvCases[] = {
     {2, "1", 0, 6, 2004, ""},
     {2, "1", -1, 0, 2004, ""},
     {2, "1", 5, 0, 0, "0"},  // a unit the calculator has not
+    // A separator that no digit follows typed no decimals: the answer is a
+    // whole number, with no separator of its own.
+    {0, "5.", 0, 1, 0, "50000"},
+    {2, ".5", 4, 3, 0, "6.0"},
     {2, "1E308", 4, 0, 2446, "*.***"},
 };
 
@@ -109,7 +113,8 @@ TEST_F(Converter, EveryCaseAlikeOnACommaDesktop) {
   testing_support::CommaLocale comma;
   KALVE_REQUIRE_COMMA_LOCALE(comma);
   rt::SetDecimalSeparator(',');
-  // A point before a digit is the decimal point.
+  // A point before a digit is the decimal point; the user types every one
+  // of them as a comma.
   const auto withComma = [](std::string text) {
     for (std::size_t i = 0; i + 1 < text.size(); ++i)
       if (text[i] == '.' && text[i + 1] >= '0' && text[i + 1] <= '9') text[i] = ',';
@@ -117,8 +122,10 @@ TEST_F(Converter, EveryCaseAlikeOnACommaDesktop) {
   };
   for (const CnvCase& c : kCnvCases) {
     SCOPED_TRACE(c.typed);
+    std::string typed = c.typed;
+    std::replace(typed.begin(), typed.end(), '.', ',');
     int16_t result = -1;
-    EXPECT_EQ(Run(c.kind, withComma(c.typed), c.from, c.to, result), withComma(c.text));
+    EXPECT_EQ(Run(c.kind, typed, c.from, c.to, result), withComma(c.text));
     EXPECT_EQ(result, c.result);
   }
   rt::ResetNumberText();

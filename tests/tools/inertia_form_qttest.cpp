@@ -19,6 +19,7 @@
 #include "platform/qt/qt_print_service.h"
 #include "platform/qt/qt_user_interface.h"
 #include "services/lang_texts.h"
+#include "support/drop_text_qt.h"
 #include "support/main_form_env.h"
 #include "support/pdf_qt.h"
 #include "support/recording_canvas.h"
@@ -168,6 +169,32 @@ TEST_F(InertiaWindows, ARefusalShowsItsMessageInTheDialog) {
       EXPECT_LE(needed.height(), f->statusLine->contentsRect().height()) << c.typed;
     }
     SaveGrab(f, "inertia_calculator_refusal");
+    QTest::mouseClick(f->cmdQUIT, Qt::LeftButton);
+  });
+  double value = 0;
+  FormCtrls::ShowInertiaForm(platform::ToRef(&owner), request, value);
+}
+
+// A number dropped on the entry box replaces its value ("12.5" dropped on
+// "0.000" is 12.5, not "12.50.000"), and Set takes it as a typed one; a text
+// the box could not take is refused and the source keeps it.
+TEST_F(InertiaWindows, ANumberDroppedOnTheEntryReplacesItsValue) {
+  using testing_support::DroppedAs;
+  InertiaCalcRequest request;
+  request.InasyaKind = 0;
+  request.Memo = {"100", "50", "200", "0.00785"};
+  testing_support::WhenModalOf<tools::frmINASYA>([&](tools::frmINASYA* f) {
+    ClickRow(f->lstINADAT, 0);
+    f->txtIDATSET->setText(QStringLiteral("0.000"));
+    EXPECT_EQ(DroppedAs(f->txtIDATSET, QStringLiteral("12.5")), Qt::CopyAction);
+    EXPECT_EQ(f->txtIDATSET->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(DroppedAs(f->txtIDATSET, QStringLiteral("12.5\n13")), Qt::IgnoreAction);
+    EXPECT_EQ(f->txtIDATSET->text(), QStringLiteral("12.5"));
+    QApplication::processEvents();
+    ASSERT_TRUE(f->txtIDATSET->hasFocus());
+    QTest::keyClick(f->txtIDATSET, Qt::Key_Return);
+    EXPECT_TRUE(f->statusLine->text().isEmpty()) << f->statusLine->text().toStdString();
+    EXPECT_EQ(f->lstINADAT->topLevelItem(0)->text(2).trimmed(), QStringLiteral("12.500"));
     QTest::mouseClick(f->cmdQUIT, Qt::LeftButton);
   });
   double value = 0;

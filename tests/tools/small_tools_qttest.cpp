@@ -21,6 +21,7 @@
 #include "platform/qt/qt_page_canvas.h"
 #include "platform/qt/qt_print_service.h"
 #include "platform/qt/qt_user_interface.h"
+#include "support/drop_text_qt.h"
 #include "support/fake_setup_controls.h"
 #include "support/paper_preview_qt.h"
 #include "support/pdf_qt.h"
@@ -250,6 +251,60 @@ TEST_F(SmallTools, TheRatioCalculatorByKeys) {
   ASSERT_TRUE(FormCtrls::ShowGearCalcForm(platform::ToRef(&owner), true, r));
   EXPECT_DOUBLE_EQ(r.Numerator, 100);
   EXPECT_DOUBLE_EQ(r.Denominator, 40);
+}
+
+// A number dropped on an entry replaces its value ("12.5" dropped on "18"
+// is 12.5, not "1812.5"), or the entry refuses it and the source keeps it.
+TEST_F(SmallTools, ANumberDroppedOnTheRatioCalculatorReplacesTheEntry) {
+  using testing_support::DroppedAs;
+  testing_support::WhenModalOf<tools::frmGENCAL>([&](tools::frmGENCAL* f) {
+    QTest::keyClicks(f->txtDSET[0], QStringLiteral("18"));
+    QTest::keyClicks(f->txtDSET[1], QStringLiteral("10"));
+    EXPECT_EQ(DroppedAs(f->txtDSET[0], QStringLiteral("12.5")), Qt::CopyAction);
+    EXPECT_EQ(f->txtDSET[0]->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(DroppedAs(f->txtDSET[1], QStringLiteral("50\n60")), Qt::IgnoreAction);
+    EXPECT_EQ(DroppedAs(f->txtDSET[1], QStringLiteral("1234567890123456")), Qt::IgnoreAction);
+    EXPECT_EQ(f->txtDSET[1]->text(), QStringLiteral("10"));
+    EXPECT_EQ(DroppedAs(f->txtDSET[1], QStringLiteral("50")), Qt::CopyAction);
+    QTest::mouseClick(f->cmdGCAL[0], Qt::LeftButton);
+    EXPECT_EQ(f->statusLine->text(), QString());
+    EXPECT_EQ(f->lblCALC->text(), QStringLiteral(" 1/4.0000"));
+    // A number dropped on the other panel's entry starts work there: the
+    // entry takes the focus, as a click into it would.
+    EXPECT_EQ(DroppedAs(f->txtDSET[2], QStringLiteral("100")), Qt::CopyAction);
+    QApplication::processEvents();
+    EXPECT_TRUE(f->txtDSET[2]->hasFocus()) << FocusName();
+    EXPECT_EQ(f->logic.Active(), 1);
+    EXPECT_EQ(f->lblCALC->text(), QString());
+    f->reject();
+  });
+  GearRatioResult r;
+  EXPECT_FALSE(FormCtrls::ShowGearCalcForm(platform::ToRef(&owner), true, r));
+}
+
+// A count dropped on the travel calculator replaces the count and takes the
+// travel worked out for the old one off, as a typed count does.
+TEST_F(SmallTools, ACountDroppedOnTheTravelCalculatorReplacesTheCount) {
+  using testing_support::DroppedAs;
+  testing_support::WhenModalOf<tools::frmDISTANCE>([&](tools::frmDISTANCE* f) {
+    f->Combo1->setCurrentIndex(3);
+    emit f->Combo1->activated(3);
+    f->Text1[0]->setFocus();
+    QTest::keyClicks(f->Text1[0], QStringLiteral("2"));
+    QTest::keyClick(f->Text1[0], Qt::Key_Return);
+    ASSERT_EQ(f->Label1[1]->text(), QStringLiteral("30"));
+    EXPECT_EQ(DroppedAs(f->Text1[0], QStringLiteral("3")), Qt::CopyAction);
+    EXPECT_EQ(f->Text1[0]->text(), QStringLiteral("3"));
+    EXPECT_EQ(f->Label1[1]->text(), QString());
+    QApplication::processEvents();
+    EXPECT_TRUE(f->Text1[0]->hasFocus()) << FocusName();
+    QTest::keyClick(f->Text1[0], Qt::Key_Return);
+    EXPECT_EQ(f->Label1[1]->text(), QStringLiteral("150"));  // 3 x 120 - 210
+    EXPECT_EQ(DroppedAs(f->Text1[0], QStringLiteral("3\n4")), Qt::IgnoreAction);
+    EXPECT_EQ(f->Label1[1]->text(), QStringLiteral("150"));
+    f->reject();
+  });
+  FormCtrls::ShowDistanceForm(platform::ToRef(&owner));
 }
 
 TEST_F(SmallTools, TravelOfALinearMotorAndABadCountThatHoldsTheFocus) {

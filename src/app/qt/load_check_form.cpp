@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "app/prj_manager.h"
+#include "app/qt/entry_drop.h"
 #include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
 #include "services/globals.h"
@@ -38,6 +39,7 @@ frmLOADCHK::frmLOADCHK(QWidget* parent, NumberCheck check)
   txtDATSET->clear();
   txtDATSET->setMaxLength(15);
   txtDATSET->setAlignment(Qt::AlignRight);
+  TakeDropsAsEntries(txtDATSET);
   txtDEFVAL->setReadOnly(true);
   txtDEFVAL->setMaxLength(20);
   txtDEFVAL->setAlignment(Qt::AlignCenter);

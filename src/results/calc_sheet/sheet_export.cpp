@@ -41,6 +41,30 @@ std::string Field(const std::string& text, int width) {
   return cut + std::string(static_cast<std::size_t>(width - Bytes(cut)), ' ');
 }
 
+// A grid cell cut to `width` columns and filled with blanks to it: a reader
+// sees the columns of the grid line up whatever letters a cell holds ("Δl"
+// takes two columns and three bytes).
+std::string Cell(const std::string& text, int width) {
+  std::string cut = rt::LeftBytes(Printable(text), width);
+  return cut + std::string(static_cast<std::size_t>(width - rt::ByteLen(cut)), ' ');
+}
+
+// A grid row as one record: its cells by columns, then blanks to the
+// record's bytes. A row whose letters need more bytes than the record holds
+// gives up the last letters of its meaning, never of its symbol, value or
+// unit; only a row that does not fit even without its meaning is longer.
+std::string GridRecord(const std::array<std::string, 4>& cells) {
+  std::string meaning = rt::LeftBytes(Printable(cells[1]), kGridFields[1]);
+  for (;;) {
+    const std::string text =
+        rt::TrimRight(Cell(cells[0], kGridFields[0]) + Cell(meaning, kGridFields[1]) +
+                      Cell(cells[2], kGridFields[2]) + Cell(cells[3], kGridFields[3]));
+    if (Bytes(text) <= kRecordWidth) return Field(text, kRecordWidth);
+    if (meaning.empty()) return text;
+    meaning.resize(meaning.size() - rt::Characters(meaning).back().size());
+  }
+}
+
 void Record(std::string& out, const std::string& text) {
   out += Field(text, kRecordWidth);
   out += "\r\n";
@@ -112,7 +136,7 @@ std::string ExportText(const SheetExport& sheet) {
   Record(out, sheet.title);
   Record(out, std::string(kRecordWidth, '-'));
   auto gridRecord = [&out](const std::array<std::string, 4>& cells) {
-    for (int c = 0; c < 4; ++c) out += Field(cells[static_cast<std::size_t>(c)], kGridFields[c]);
+    out += GridRecord(cells);
     out += "\r\n";
   };
   const int rows = sheet.grid ? sheet.grid->Rows() : 0;

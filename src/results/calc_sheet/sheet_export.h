@@ -1,10 +1,12 @@
 #pragma once
 // The text export of the calculation-sheet window: fixed records of 110
 // bytes of UTF-8 text plus CR LF, so that record n starts at byte
-// (n - 1) x 112 whatever characters the text holds. A field is filled with
-// blanks to its width in bytes and is cut only between characters (a
-// character that would end past the field goes on in the next record, or
-// gives its bytes to the blanks).
+// (n - 1) x 112 whatever characters the text holds. A text record is filled
+// with blanks to its width in bytes and is cut only between characters (a
+// character that would end past the record goes on in the next record, or
+// gives its bytes to the blanks). The fields of a grid record are measured
+// in columns, as a reader sees them, so that the grid's columns line up; the
+// blanks at its end fill it to its bytes.
 #include <array>
 #include <string>
 #include <vector>

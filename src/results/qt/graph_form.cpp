@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "app/prj_manager.h"
+#include "app/qt/entry_drop.h"
 #include "app/qt/prj_widgets.h"
 #include "app/qt/status_line.h"
 #include "platform/qt/qt_user_interface.h"
@@ -172,6 +173,7 @@ frmTRGRA::frmTRGRA(QWidget* parent)
   CmbXDiv->setObjectName(QStringLiteral("CmbXDiv"));
   CmbXDiv->setEditable(true);
   CmbXDiv->setInsertPolicy(QComboBox::NoInsert);
+  app::TakeDropsAsEntries(CmbXDiv->lineEdit());
   CmbXDiv->setGeometry(Twips(6405, 3900, 945, 315));
   // The box holds the focus for its line (the line's focus proxy): the keys
   // typed and the focus leaving reach the box, not the line.

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "app/prj_manager.h"
+#include "app/qt/entry_drop.h"
 #include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
 #include "services/globals.h"
@@ -54,12 +55,19 @@ frmDISTANCE::frmDISTANCE(QWidget* parent) : OwnedDialog(parent) {
     Text1[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Text1[i]->setGeometry(At(5175, y, 780, 315));
     Text1[i]->installEventFilter(this);
+    app::TakeDropsAsEntries(Text1[i]);
     Label3[i] = MakeLabel(Frame2, QStringLiteral("Label3_%1").arg(i), false, Qt::AlignLeft);
     Label3[i]->setGeometry(At(6015, y, 700, 315));
     const int row = static_cast<int>(i);
     connect(Text1[i], &QLineEdit::textChanged, this, [this, row](const QString& t) {
       if (refreshing_) return;
       logic.SetCount(row, t.toStdString());
+    });
+    // A count changed without a key (dropped, pasted by the mouse) voids the
+    // travel shown, as a typed one does.
+    connect(Text1[i], &QLineEdit::textEdited, this, [this, row] {
+      logic.KeyPressed(row, false);
+      Label1[1]->setText(platform::ToQ(logic.Travel()));
     });
   }
   Label4 = MakeLabel(this, QStringLiteral("Label4"), false, Qt::AlignLeft);

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "app/prj_manager.h"
+#include "app/qt/entry_drop.h"
 #include "app/qt/picture_box.h"
 #include "app/qt/prj_widgets.h"
 #include "app/qt/status_line.h"
@@ -54,6 +55,7 @@ frmGENCAL::frmGENCAL(QWidget* parent) : OwnedDialog(parent) {
     txtDSET[i]->setMaxLength(15);
     txtDSET[i]->setGeometry(At(entries[i].x, entries[i].y, 900, 300));
     txtDSET[i]->installEventFilter(this);
+    app::TakeDropsAsEntries(txtDSET[i]);
     const int entry = static_cast<int>(i);
     txtDSET[i]->setAccessibleName(platform::ToQ(GearCalc::EntryName(entry)));
     connect(txtDSET[i], &QLineEdit::textChanged, this, [this, entry](const QString& t) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "app/prj_manager.h"
+#include "app/qt/entry_drop.h"
 #include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
 #include "services/file_ctrls.h"
@@ -67,6 +68,7 @@ frmINASYA::frmINASYA(QWidget* parent)
   txtIDATSET->setObjectName(QStringLiteral("txtIDATSET"));
   txtIDATSET->setMaxLength(15);
   txtIDATSET->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  app::TakeDropsAsEntries(txtIDATSET);
   lblSETU = new QLabel(this);
   lblSETU->setObjectName(QStringLiteral("lblSETU"));
   picINE = new app::PictureBox(this);

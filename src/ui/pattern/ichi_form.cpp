@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/dropped_entry.h"
 #include "calc/load/calc_inputs.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/pattern_state.h"
@@ -20,7 +21,6 @@
 #include "services/globals.h"
 #include "services/lang_texts.h"
 #include "services/units_master.h"
-#include "ui/pattern/cell_drop.h"
 #include "ui/pattern/editor_messages.h"
 #include "ui/pattern/motor_guide.h"
 #include "ui/pattern/pattern_editor_state.h"
@@ -793,12 +793,12 @@ void IchiForm::CellTextEdited(PosCol col, int row, const std::string& text) {
 
 bool IchiForm::CellTakesDrop(PosCol col, int row, const std::string& text) const {
   if (loadFailed_ || !grid_.Cell(col, row).enabled) return false;
-  return DroppedEntry(text, TypingLength(col)).has_value();
+  return app::DroppedEntry(text, TypingLength(col)).has_value();
 }
 
 bool IchiForm::CellDrop(PosCol col, int row, const std::string& text) {
   if (!CellTakesDrop(col, row, text)) return false;
-  CellTextEdited(col, row, *DroppedEntry(text, TypingLength(col)));
+  CellTextEdited(col, row, *app::DroppedEntry(text, TypingLength(col)));
   return true;
 }
 

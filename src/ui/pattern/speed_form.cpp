@@ -4,6 +4,7 @@
 #include "ui/pattern/speed_form.h"
 #include "ui/pattern/speed_form_detail.h"
 
+#include "app/dropped_entry.h"
 #include "calc/load/calc_inputs.h"
 #include "calc/load/speed_split.h"
 #include "calc/state/calc_context.h"
@@ -19,7 +20,6 @@
 #include "services/globals.h"
 #include "services/lang_texts.h"
 #include "services/units_master.h"
-#include "ui/pattern/cell_drop.h"
 #include "ui/pattern/editor_messages.h"
 #include "ui/pattern/motor_guide.h"
 #include "ui/pattern/pattern_editor_state.h"
@@ -623,7 +623,7 @@ std::optional<std::string> SpeedForm::DropEntry(SpdCol col, int row,
   if (loadFailed_ || !grid_.Cell(col, row).enabled) return std::nullopt;
   // Without a unit the cell takes what it takes now.
   const int width = TypingLength(col);
-  return DroppedEntry(text, width >= 0 ? width : grid_.Cell(col, row).maxLength);
+  return app::DroppedEntry(text, width >= 0 ? width : grid_.Cell(col, row).maxLength);
 }
 
 bool SpeedForm::CellTakesDrop(SpdCol col, int row, const std::string& text) const {

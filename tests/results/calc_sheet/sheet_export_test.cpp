@@ -163,7 +163,8 @@ TEST(SheetExport, RecordNStartsAtByteNMinusOneTimes112) {
   }
   ASSERT_EQ(texts.size(), 10u);
   EXPECT_EQ(texts[0], "Axis · 2");
-  EXPECT_EQ(texts[4], "*JM     Rotor inertia · of the motor" + std::string(56 - 29, ' ') + "0.334" +
+  // The meaning's "·" takes one column, as it shows.
+  EXPECT_EQ(texts[4], "*JM     Rotor inertia · of the motor" + std::string(56 - 28, ' ') + "0.334" +
                           std::string(15, ' ') + "kg·cm²");
   EXPECT_EQ(texts[5], "Feed per pulse in µm/pulse");
   EXPECT_EQ(texts[6], "    = 0.002384186 [µm/pulse]");
@@ -172,6 +173,53 @@ TEST(SheetExport, RecordNStartsAtByteNMinusOneTimes112) {
   // count is odd, so the last goes on with the rest, as every cut does.
   EXPECT_EQ(texts[8], "a" + micro.substr(0, 106));
   EXPECT_EQ(texts[9], micro.substr(106));
+}
+
+// A reader of the file sees the grid's columns line up: each cell takes its
+// columns by the characters it shows, whatever bytes they take ("Δl" is two
+// columns of three bytes), and every record still holds 110 bytes. A row
+// whose letters need more bytes than that keeps its symbol, value and unit
+// whole and gives up the end of its meaning.
+TEST(SheetExport, GridColumnsLineUpByTheCharactersShown) {
+  struct Row {
+    std::string symbol, meaning, value, unit;
+    std::string meaningShown;  // as the file holds it
+  };
+  std::string micro;
+  for (int i = 0; i < 56; ++i) micro += "µ";
+  const Row rows[] = {
+      {"Δl", "Elongation of the belt", "0.012", "mm", "Elongation of the belt"},
+      {"Fb", "Thrust at the table", "1.500", "N", "Thrust at the table"},
+      {"*JM", "Rotor inertia · of the motor", "0.334", "kg·cm²", "Rotor inertia · of the motor"},
+      {"ΔJ", "Wide 漢字", "12.000", "kg·cm²", "Wide 漢字"},
+      // 9 + 2 x 23 + 33 + 20 + 2 bytes: 23 "µ" fit, the value and unit stay.
+      {"Δl", micro, "1.000", "mm", micro.substr(0, 46)},
+  };
+  calc_sheet::MemoryGrid grid = Grid(static_cast<int>(std::size(rows)) + 1);
+  for (int r = 0; r < static_cast<int>(std::size(rows)); ++r) {
+    const Row& row = rows[r];
+    grid.SetTextMatrix(r + 1, 0, row.symbol);
+    grid.SetTextMatrix(r + 1, 1, row.meaning);
+    grid.SetTextMatrix(r + 1, 2, row.value);
+    grid.SetTextMatrix(r + 1, 3, row.unit);
+  }
+  SheetExport e;
+  e.grid = &grid;
+  const std::string file = calc_sheet::ExportText(e);
+  EXPECT_EQ(file.size() % 112, 0u);
+  const auto records = Records(file);
+  ASSERT_EQ(records.size(), 4 + std::size(rows));
+  for (std::size_t r = 0; r < std::size(rows); ++r) {
+    const Row& row = rows[r];
+    const std::string& record = records[4 + r];
+    SCOPED_TRACE(row.symbol + " " + row.meaning);
+    EXPECT_EQ(record.size(), 110u);
+    // Columns 1-8, 9-64, 65-84 and 85-110, as the heading's.
+    EXPECT_EQ(rt::LeftBytes(record, 8), row.symbol + std::string(8 - rt::ByteLen(row.symbol), ' '));
+    EXPECT_EQ(rt::TrimRight(rt::MidBytes(record, 9, 56)), row.meaningShown);
+    EXPECT_EQ(rt::MidBytes(record, 65, 20), Pad(row.value, 20));
+    EXPECT_EQ(rt::TrimRight(rt::MidBytes(record, 85, 0)), row.unit);
+  }
 }
 
 TEST(SheetExport, PartChrCutsAtTheLastBlankPastTheMiddle) {

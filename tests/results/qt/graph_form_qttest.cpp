@@ -25,6 +25,7 @@
 #include "results/qt/graph_form.h"
 #include "results/qt/graph_view.h"
 #include "runtime/fault.h"
+#include "support/drop_text_qt.h"
 #include "support/screenshots_qt.h"
 #include "support/when_modal.h"
 #include "ui/pattern/qt/frm_ichi.h"
@@ -156,6 +157,27 @@ TEST_F(GraphForm, LeavingTheStepBoxTakesTheTypedValue) {
     emit w.CmbXDiv->activated(w.CmbXDiv->currentIndex());
     EXPECT_EQ(QTNMAIN::gGraphUserStep, 1);
     EXPECT_EQ(w.lblWSCAL[5]->text().toStdString(), "5");
+  });
+}
+
+// A time per division dropped on the box replaces the one shown, never
+// joining its digits, and is taken as a typed one when the focus moves on.
+TEST_F(GraphForm, ADroppedTimePerDivisionReplacesTheShownOne) {
+  Calculate(0);
+  OpenGraph(owner, [&](frmTRGRA& w) {
+    ASSERT_FALSE(w.CmbXDiv->currentText().isEmpty());
+    w.cmbTRGRA->setFocus();
+    EXPECT_EQ(testing_support::DroppedAs(w.CmbXDiv->lineEdit(), QStringLiteral("0.2")),
+              Qt::CopyAction);
+    EXPECT_EQ(w.CmbXDiv->currentText(), QStringLiteral("0.2"));
+    QApplication::processEvents();
+    ASSERT_TRUE(w.CmbXDiv->hasFocus());
+    w.cmbTRGRA->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(QTNMAIN::gGraphUserStep, 0.2);
+    EXPECT_EQ(testing_support::DroppedAs(w.CmbXDiv->lineEdit(), QStringLiteral("0.2\n0.5")),
+              Qt::IgnoreAction);
+    EXPECT_EQ(w.CmbXDiv->currentText(), QStringLiteral("0.2"));
   });
 }
 

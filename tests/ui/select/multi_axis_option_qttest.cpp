@@ -12,6 +12,7 @@
 #include "platform/qt/qt_user_interface.h"
 #include "runtime/number_text.h"
 #include "support/catalog_env.h"
+#include "support/drop_text_qt.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_ui.h"
 #include "support/recording_canvas.h"
@@ -140,6 +141,53 @@ TEST_F(OptionWindow, ATypedVoltageTakesTheResultOff) {
     EXPECT_EQ(f->txtDEN->text(), "170");
     for (QLabel* shown : {f->lblCYTIM, f->lblUMU, f->lblRBPOW, f->lblQSZC})
       EXPECT_TRUE(shown->text().isEmpty()) << shown->objectName().toStdString();
+    ui.Answer(platform::IDNO);
+  });
+}
+
+// A number dragged from another program onto a box replaces its value, as
+// typing it does, never going in among the digits ("120.000" J from a
+// dropped 12) nor lost while the source is told it was copied; a text the
+// box could not take is refused and the source keeps it.
+TEST_F(OptionWindow, ANumberDroppedOnABoxReplacesItsValueOrIsRefused) {
+  using testing_support::DroppedAs;
+  Open(1, false, [&](frmV5MOP* f) {
+    Choose(f->cmbMOTA, "RW-ZLA0403");
+    Choose(f->cmbAMP, "QS-V5M-40A");
+    Type(f->txtPEAK, "100");
+    ASSERT_FALSE(f->txtENE->text().isEmpty());
+    ASSERT_FALSE(f->txtCYCLE->text().isEmpty());
+    f->cmbGROUP->setFocus();
+    EXPECT_EQ(DroppedAs(f->txtENE, QStringLiteral("12")), Qt::CopyAction);
+    EXPECT_EQ(f->txtENE->text(), QStringLiteral("12"));
+    EXPECT_EQ(DroppedAs(f->txtCYCLE, QStringLiteral(" 2\r\n")), Qt::CopyAction);
+    EXPECT_EQ(f->txtCYCLE->text(), QStringLiteral("2"));
+    for (const QString& refused : {QStringLiteral("12345678"), QStringLiteral("1\n2")}) {
+      EXPECT_EQ(DroppedAs(f->txtENE, refused), Qt::IgnoreAction) << refused.toStdString();
+      EXPECT_EQ(f->txtENE->text(), QStringLiteral("12"));
+    }
+    f->cmdINDAT->click();
+    EXPECT_EQ(f->lblENE[0]->text(), "12.000 ");
+    EXPECT_EQ(f->lblCYCLE[0]->text(), "2.000 ");
+    f->cmdKAICAL->click();
+    ASSERT_FALSE(f->lblRBPOW->text().isEmpty());
+
+    // The supply voltage's box is full: the dropped voltage replaces it and,
+    // as a typed one, takes the result off.
+    ASSERT_EQ(f->txtDEN->text().size(), f->txtDEN->maxLength());
+    EXPECT_EQ(DroppedAs(f->txtDEN, QStringLiteral("170")), Qt::CopyAction);
+    EXPECT_EQ(f->txtDEN->text(), QStringLiteral("170"));
+    EXPECT_EQ(f->logic.FieldText(uiselect::OptionField::txtDEN), "170");
+    EXPECT_TRUE(f->lblRBPOW->text().isEmpty());
+    EXPECT_EQ(DroppedAs(f->txtDEN, QStringLiteral("1700")), Qt::IgnoreAction);
+    EXPECT_EQ(f->txtDEN->text(), QStringLiteral("170"));
+
+    // A dropped text that is no number is refused with a word, as typed.
+    EXPECT_EQ(DroppedAs(f->txtENE, QStringLiteral("abc")), Qt::CopyAction);
+    f->cmdINDAT->click();
+    EXPECT_EQ(f->statusLine->text().toStdString(), Text(2002));
+    EXPECT_EQ(f->lblENE[0]->text(), "12.000 ");
+    testing_support::SaveGrab(*f, "multi_axis_dropped");
     ui.Answer(platform::IDNO);
   });
 }

@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
-#include <QDropEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
@@ -14,7 +13,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -32,6 +30,7 @@
 #include <set>
 
 #include "app/prj_manager.h"
+#include "app/qt/entry_drop.h"
 #include "app/qt/event_guard.h"
 #include "app/qt/picture_box.h"
 #include "app/qt/prj_widgets.h"
@@ -950,24 +949,9 @@ void frmMAIN::closeEvent(QCloseEvent* event) {
 }
 
 bool frmMAIN::ValueBoxDrop(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
-  QLineEdit* box = nullptr;
-  for (QLineEdit* b : {txtDATSET, txtICHI, txtUDAT[0]})
-    if (watched == b) box = b;
-  if (!box || box->isReadOnly()) return false;
-  auto* drop = static_cast<QDropEvent*>(event);
-  // A drag within the box moves its text as a line edit does.
-  if (!drop->mimeData() || !drop->mimeData()->hasText() || drop->source() == box) return false;
-  drop->acceptProposedAction();
-  // A number dropped on the box replaces its value, as the selection shows
-  // while the drag is over it; at the pointer it would join the digits.
-  box->selectAll();
-  if (type == QEvent::Drop) {
-    const QString text = drop->mimeData()->text().section(QLatin1Char('\n'), 0, 0).trimmed();
-    box->insert(text);
-  }
-  return true;
+  for (QLineEdit* box : {txtDATSET, txtICHI, txtUDAT[0]})
+    if (watched == box) return app::EntryDropEvent(box, event);
+  return false;
 }
 
 bool frmMAIN::eventFilter(QObject* watched, QEvent* event) {

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "app/prj_manager.h"
+#include "app/qt/entry_drop.h"
 #include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
 #include "services/globals.h"
@@ -237,6 +238,8 @@ void frmV5MOP::Build() {
                statusLine->geometry().bottom() + 1 + 10);
   menuBar->setGeometry(0, 0, width(), menuHeight);
 
+  // A number dropped on a box replaces its value, or the box refuses it.
+  for (QLineEdit* e : {txtDEN, txtENE, txtPEAK, txtCYCLE}) app::TakeDropsAsEntries(e);
   for (QWidget* w : {static_cast<QWidget*>(cmbJIKU), static_cast<QWidget*>(cmbPwrSp),
                      static_cast<QWidget*>(txtDEN), static_cast<QWidget*>(cmbMOTA),
                      static_cast<QWidget*>(cmbAMP), static_cast<QWidget*>(txtENE),

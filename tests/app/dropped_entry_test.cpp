@@ -1,5 +1,6 @@
-// A text dropped on a cell of a pattern editor: the entry it makes, or none.
-#include "ui/pattern/cell_drop.h"
+// A text dropped on an entry box or a cell of a pattern editor: the entry it
+// makes, or none.
+#include "app/dropped_entry.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ TEST(CellDrop, ADroppedTextReplacesTheCellsTextOrIsRefusedWhole) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(editors::DroppedEntry(c.text, c.limit), c.entry);
+    EXPECT_EQ(app::DroppedEntry(c.text, c.limit), c.entry);
   }
 }
 

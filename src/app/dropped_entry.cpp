@@ -1,8 +1,8 @@
-#include "ui/pattern/cell_drop.h"
+#include "app/dropped_entry.h"
 
 #include "runtime/text.h"
 
-namespace editors {
+namespace app {
 
 std::optional<std::string> DroppedEntry(std::string_view text, int typingLimit) {
   constexpr std::string_view kAround = " \t\r\n";
@@ -15,4 +15,4 @@ std::optional<std::string> DroppedEntry(std::string_view text, int typingLimit) 
   return std::string(entry);
 }
 
-}  // namespace editors
+}  // namespace app

@@ -1,0 +1,19 @@
+#pragma once
+// A text dropped on an entry box or on a cell of a pattern editor, from
+// another program or another control. A user drops a number to be the box's
+// value, not to be put into the number already there: the text replaces the
+// box's, as a typed entry would, or the box refuses it and the source is told
+// so.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+// The entry a dropped text makes in a box that takes `typingLimit`
+// characters: the text without the blanks and line ends around it. Nothing
+// when the box cannot take it: an empty text, more than one line, or more
+// than the user could type into the box.
+std::optional<std::string> DroppedEntry(std::string_view text, int typingLimit);
+
+}  // namespace app
