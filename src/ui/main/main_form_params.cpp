@@ -155,8 +155,14 @@ bool MainForm::txtDATSET_KeyPress(int key) {
     return true;
   }
   std::string shown = typed;
-  if (const auto slash = typed.find('/'); slash != std::string::npos)
+  if (const auto slash = typed.find('/'); slash != std::string::npos) {
     shown = FractionPart(typed.substr(0, slash)) + "/" + FractionPart(typed.substr(slash + 1));
+    // The number format can lengthen a side past what a fraction may hold
+    // (",125" becomes "0,125"): the fraction the user typed is kept then,
+    // since the row would refuse the longer one without a word.
+    double again = 0;
+    if (manager_->Units().StrtoDblChk(shown, again) != 0) shown = typed;
+  }
   box.SetText(shown);
 
   const int16_t param = user.MechListIndexToItemNo(row);

@@ -126,8 +126,15 @@ TEST(MainFormParams, EntryErrorsKeepTheValueAndSelectTheText) {
     int error;  // 0: stored
   };
   const Case cases[] = {
-      {0, 2, "-1", 0},     {0, 0, "-1", 2194}, {0, 0, "1/0", 2004}, {0, 0, "12345/2", 2193},
-      {0, 0, "abc", 2002}, {0, 0, "", 2002},   {0, 0, "10/4", 0},
+      {0, 2, "-1", 0},
+      {0, 0, "-1", 2194},
+      {0, 0, "1/0", 2004},
+      {0, 0, "12345/2", 2193},
+      {0, 0, "abc", 2002},
+      {0, 0, "", 2002},
+      {0, 0, "10/4", 0},
+      // A side that the number format would lengthen past four characters.
+      {0, 0, ".125/4", 0},
   };
   for (const Case& c : cases) {
     MainFormEnv env;
