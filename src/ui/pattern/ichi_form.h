@@ -168,6 +168,7 @@ class IchiForm final : public AccelModeSource {
   MechRecord* Rec() const;
   void Changed();
   void Guide();
+  void RefusalMended();
   void EditSteps();
   void ShowError(int16_t n);
   void Trap();

@@ -149,6 +149,10 @@ class SpeedForm {
   void Trap();
   void EditSteps();
   void FocusRule(SpdCol col, int row, int16_t n);
+  // True while the column's last entry was refused.
+  bool& ErrFlag(SpdCol col);
+  void RefusalMended();
+  void Taken(SpdCol col);
   // The characters a cell takes while the user types into it; -1 for an
   // end speed while no unit is chosen.
   int TypingLength(SpdCol col) const;
@@ -197,6 +201,7 @@ class SpeedForm {
   bool mFirstActivate = true;
   std::string mReadError;
   int16_t mGraphDrawing = 0;
+  bool mErrEnd = false, mErrTime = false;
   std::array<double, 4> mSpeedMax{};
   int16_t mLengthPerBigUnit = 1000;
   // What the load showed of each speed (trimmed) and in which unit: an inch
