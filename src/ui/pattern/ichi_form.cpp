@@ -422,8 +422,16 @@ void IchiForm::Activate() {
     ComDialogs::ShowMessage(SelfRef(), mReadError, platform::MB_OK, state_.caption);
 }
 
+// Esc gives up a pending row copy; with none pending it closes the window as
+// Cancel does, so that the keyboard always has a way out of the editor.
 void IchiForm::EscChk(int key) {
-  if (menu_.EscChk(key)) SyncMenu();
+  if (key != kKeyEsc || unloaded_) return;
+  if (menu_.CopyPending()) {
+    menu_.EscChk(key);
+    SyncMenu();
+    return;
+  }
+  CancelClick();
 }
 
 void IchiForm::SyncMenu() {

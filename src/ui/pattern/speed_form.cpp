@@ -349,9 +349,17 @@ void SpeedForm::Activate() {
     ComDialogs::ShowMessage(SelfRef(), mReadError, platform::MB_OK, state_.caption);
 }
 
+// Esc gives up a pending row copy; with none pending (or after a failed
+// load) it closes the window as Cancel does, so that the keyboard always has a
+// way out of the editor.
 void SpeedForm::EscChk(int key) {
-  if (loadFailed_) return;
-  if (menu_.EscChk(key)) SyncMenu();
+  if (key != kKeyEsc || unloaded_) return;
+  if (!loadFailed_ && menu_.CopyPending()) {
+    menu_.EscChk(key);
+    SyncMenu();
+    return;
+  }
+  CancelClick();
 }
 
 void SpeedForm::SyncMenu() {

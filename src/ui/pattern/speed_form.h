@@ -77,7 +77,8 @@ class SpeedForm {
   // --- the window ---
   void Load();
   void Activate();
-  // KeyDown of the window, cmdCLR, cmdGRA, cmdOK and the graph picture PicGra.
+  // KeyDown of the window, cmdCLR, cmdGRA, cmdOK and the graph picture PicGra
+  // (every KeyDown reaches EscChk).
   void FormKeyDown(int key);
   void ClearClick();
   void GraphClick();
@@ -130,7 +131,8 @@ class SpeedForm {
   void DataChk(int16_t& EFlg);
   // Writes the split texts of the ten segments into gSpdPattern.
   void GraDatSet();
-  // Esc gives up a pending row copy.
+  // Esc gives up a pending row copy; with none pending it closes the window
+  // as Cancel does.
   void EscChk(int key);
   // The largest speed magnitude of the chosen unit and its code (8 for the
   // kind's own unit); both left as they are while no unit is chosen.

@@ -28,6 +28,9 @@ QTableWidget* NewGrid(QWidget* parent, int rows, const std::vector<int>& widths,
   grid->setSelectionMode(QAbstractItemView::NoSelection);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->setFocusPolicy(Qt::NoFocus);
+  // Left to itself a grid keeps Tab for moving among its own cells and wraps
+  // from the last to the first: the keyboard could never leave the cells.
+  grid->setTabKeyNavigation(false);
   for (int c = 0; c < grid->columnCount(); ++c)
     grid->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
   for (int r = 0; r < rows; ++r) grid->setRowHeight(r, rowHeight);
@@ -76,6 +79,10 @@ QPushButton* NewPictureButton(QWidget* parent, const char* name, QRect place) {
   b->setDefault(false);
   b->setFocusPolicy(Qt::StrongFocus);
   return b;
+}
+
+void ChainTabOrder(const std::vector<QWidget*>& order) {
+  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void FitIcon(QPushButton* b) {

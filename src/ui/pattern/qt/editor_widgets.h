@@ -29,10 +29,15 @@ inline QString Q(const std::string& s) {
 }
 
 // A grid without headers, scroll bars, selection or focus of its own, whose
-// cells are widgets; columns of the given widths, rows of one height.
+// cells are widgets; columns of the given widths, rows of one height. Tab and
+// Shift+Tab are the window's: the grid does not keep them among its cells.
 QTableWidget* NewGrid(QWidget* parent, int rows, const std::vector<int>& widths, int rowHeight);
 // A right-aligned, frameless entry cell without a context menu.
 QLineEdit* NewCell(QWidget* parent, const QString& name);
+// Tab and Shift+Tab go through `order`, the focusable controls of a window as
+// they stand from its top left to its bottom right, and on from the last to
+// the first; a hidden or disabled control is passed by.
+void ChainTabOrder(const std::vector<QWidget*>& order);
 // A check box centred in a holder that the grid shows as the cell.
 QCheckBox* NewCentredBox(QWidget* parent, const QString& name, QWidget** holder);
 // Colours a cell by its state; a disabled cell keeps that colour.
