@@ -518,4 +518,41 @@ TEST_F(PositioningEditor, EscClosesAsCancelAndEnterPressesTheFocusedButton) {
   }
 }
 
+// A time the solver works out beyond what the cell shows at its size (here
+// about 100000 s, which the pattern check then refuses) is drawn smaller and
+// shown whole, with the whole value as the cell's tip; it once showed only
+// "00000.150". OK stores it as shown.
+TEST_F(PositioningEditor, ASolvedTimeTooLongForItsCellIsShownWhole) {
+  std::string shown;
+  const bool changed = Open([&](frmICHI& w) {
+    ASSERT_TRUE(testing_support::ShowActive(&w));
+    TypeInto(Cell(w, PosCol::Dstan, 1), "100000");
+    TypeInto(Cell(w, PosCol::Send, 1), "1");
+    TypeInto(Cell(w, PosCol::Up, 1), "0.05");
+    TypeInto(Cell(w, PosCol::Down, 1), "0.05");
+    Press(w.cmdCALC);
+    QApplication::processEvents();
+    EXPECT_EQ(w.statusLine->text().toStdString(), Err(134));
+    QLineEdit* time = Cell(w, PosCol::Posi, 1);
+    shown = time->text().trimmed().toStdString();
+    EXPECT_GT(rt::ToNumber(shown), 99999.0) << shown;
+    // Whole: the text takes no more than the room the cell gives it before
+    // it would scroll it.
+    const int room = time->contentsRect().marginsRemoved(time->textMargins()).width() - 2 * 2 - 2;
+    EXPECT_LE(QFontMetrics(time->font()).horizontalAdvance(time->text()), room)
+        << time->font().pointSizeF() << " pt";
+    EXPECT_EQ(time->toolTip().toStdString(), shown);
+    testing_support::SaveGrab(w, "pattern_editor_long_time");
+    // Left (its check then names the cell's limit), it shows the same.
+    QTest::mouseClick(Cell(w, PosCol::Dwell, 3), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(time->text().trimmed().toStdString(), shown);
+    EXPECT_LE(QFontMetrics(time->font()).horizontalAdvance(time->text()), room);
+    testing_support::SaveGrab(w, "pattern_editor_long_time_left");
+    Press(w.cmdOK[0]);
+  });
+  EXPECT_TRUE(changed);
+  EXPECT_EQ(Rec().PosTime[1], shown);
+}
+
 }  // namespace
