@@ -119,6 +119,16 @@ void IchiForm::Guide() {
   GuideMesSet(EditorForm::Ichi);
 }
 
+// A refusal the user has put right: the guide line takes its place, and where
+// there is none (no motor chosen) the status bar is emptied rather than left
+// showing the refusal.
+void IchiForm::RefusalMended() {
+  if (GuideLineText(EditorForm::Ichi).empty())
+    grid_.ShowStatus("", rt::kSysButtonFace);
+  else
+    Guide();
+}
+
 void IchiForm::ShowError(int16_t n) {
   grid_.ShowError(n);
 }
@@ -412,8 +422,16 @@ void IchiForm::Activate() {
     ComDialogs::ShowMessage(SelfRef(), mReadError, platform::MB_OK, state_.caption);
 }
 
+// Esc gives up a pending row copy; with none pending it closes the window as
+// Cancel does, so that the keyboard always has a way out of the editor.
 void IchiForm::EscChk(int key) {
-  if (menu_.EscChk(key)) SyncMenu();
+  if (key != kKeyEsc || unloaded_) return;
+  if (menu_.CopyPending()) {
+    menu_.EscChk(key);
+    SyncMenu();
+    return;
+  }
+  CancelClick();
 }
 
 void IchiForm::SyncMenu() {
@@ -904,7 +922,7 @@ void IchiForm::Accept(PosCol col, int row, double v, const char* pattern, int wi
   grid_.SetCellText(col, row, t);
   ValueOf(col, static_cast<int16_t>(row)) = shown;
   if (col == PosCol::Dwell) grid_.SetCellBack(col, row, kColorEntered);
-  if (ErrFlag(col)) Guide();
+  if (ErrFlag(col)) RefusalMended();
   grid_.SetErrFocusLock(0);
   ErrFlag(col) = false;
 }

@@ -89,7 +89,9 @@ class IchiForm final : public AccelModeSource {
   // --- the window ---
   void Load();
   void Activate();
-  // The window, cmdCALC, cmdCLR, cmdGRA and the two unit lists.
+  // The window, cmdCALC, cmdCLR, cmdGRA and the two unit lists. Every KeyDown
+  // reaches the Esc key's handling: Esc gives up a pending row copy, and with
+  // none pending closes the window as Cancel does.
   void FormKeyDown(int key);
   void ClearClick();
   void CalcClick();
@@ -168,6 +170,7 @@ class IchiForm final : public AccelModeSource {
   MechRecord* Rec() const;
   void Changed();
   void Guide();
+  void RefusalMended();
   void EditSteps();
   void ShowError(int16_t n);
   void Trap();

@@ -144,6 +144,28 @@ void SpeedForm::FocusRule(SpdCol col, int row, int16_t n) {
   ShowError(n);
   if (grid_.ErrFocusLock() != 1) grid_.RequestFocus(col, row);
   grid_.SetErrFocusLock(1);
+  ErrFlag(col) = true;
+}
+
+bool& SpeedForm::ErrFlag(SpdCol col) {
+  return col == SpdCol::End ? mErrEnd : mErrTime;
+}
+
+// A refusal the user has put right: the guide line takes its place, and where
+// there is none (no motor chosen) the status bar is emptied rather than left
+// showing the refusal.
+void SpeedForm::RefusalMended() {
+  if (GuideLineText(EditorForm::Speed).empty())
+    grid_.ShowStatus("", rt::kSysButtonFace);
+  else
+    Guide();
+}
+
+// A value the cell took: a refusal of its column no longer holds.
+void SpeedForm::Taken(SpdCol col) {
+  if (ErrFlag(col)) RefusalMended();
+  ErrFlag(col) = false;
+  grid_.SetErrFocusLock(0);
 }
 
 // --- load ---------------------------------------------------------------------
@@ -152,6 +174,7 @@ void SpeedForm::Load() {
   mGraphDrawing = 0;
   mFirstActivate = true;
   mReadError.clear();
+  mErrEnd = mErrTime = false;
   resultUpdate_ = false;
   loadFailed_ = false;
   unloaded_ = false;
@@ -326,9 +349,17 @@ void SpeedForm::Activate() {
     ComDialogs::ShowMessage(SelfRef(), mReadError, platform::MB_OK, state_.caption);
 }
 
+// Esc gives up a pending row copy; with none pending (or after a failed
+// load) it closes the window as Cancel does, so that the keyboard always has a
+// way out of the editor.
 void SpeedForm::EscChk(int key) {
-  if (loadFailed_) return;
-  if (menu_.EscChk(key)) SyncMenu();
+  if (key != kKeyEsc || unloaded_) return;
+  if (!loadFailed_ && menu_.CopyPending()) {
+    menu_.EscChk(key);
+    SyncMenu();
+    return;
+  }
+  CancelClick();
 }
 
 void SpeedForm::SyncMenu() {
@@ -717,6 +748,7 @@ void SpeedForm::EndSpeedLostFocus(int i) {
     if (grid_.Box(SpdBox::Mass, i).value != 0) {
       ShowError(226);
       grid_.SetErrFocusLock(1);
+      mErrEnd = true;
       return;
     }
     grid_.SetBoxEnabled(SpdBox::Mass, i, false);
@@ -730,7 +762,7 @@ void SpeedForm::EndSpeedLostFocus(int i) {
     rt::At(w.gSpdStart, i + 1) = rt::At(w.gSpdEnd, i);
     grid_.SetIniText(i + 1, shown);
   }
-  grid_.SetErrFocusLock(0);
+  Taken(SpdCol::End);
 }
 
 void SpeedForm::TimeLostFocus(int i) {
@@ -746,7 +778,7 @@ void SpeedForm::TimeLostFocus(int i) {
   if (shown < kTimeMin || shown > kTimeMax) return FocusRule(SpdCol::Time, i, 154);
   grid_.SetCellText(SpdCol::Time, i, Aligned(F, 7));
   rt::At(Work().gSpdTime, i) = shown;
-  grid_.SetErrFocusLock(0);
+  Taken(SpdCol::Time);
 }
 
 // --- row boxes ----------------------------------------------------------------------

@@ -77,7 +77,8 @@ class SpeedForm {
   // --- the window ---
   void Load();
   void Activate();
-  // KeyDown of the window, cmdCLR, cmdGRA, cmdOK and the graph picture PicGra.
+  // KeyDown of the window, cmdCLR, cmdGRA, cmdOK and the graph picture PicGra
+  // (every KeyDown reaches EscChk).
   void FormKeyDown(int key);
   void ClearClick();
   void GraphClick();
@@ -130,7 +131,8 @@ class SpeedForm {
   void DataChk(int16_t& EFlg);
   // Writes the split texts of the ten segments into gSpdPattern.
   void GraDatSet();
-  // Esc gives up a pending row copy.
+  // Esc gives up a pending row copy; with none pending it closes the window
+  // as Cancel does.
   void EscChk(int key);
   // The largest speed magnitude of the chosen unit and its code (8 for the
   // kind's own unit); both left as they are while no unit is chosen.
@@ -149,6 +151,10 @@ class SpeedForm {
   void Trap();
   void EditSteps();
   void FocusRule(SpdCol col, int row, int16_t n);
+  // True while the column's last entry was refused.
+  bool& ErrFlag(SpdCol col);
+  void RefusalMended();
+  void Taken(SpdCol col);
   // The characters a cell takes while the user types into it; -1 for an
   // end speed while no unit is chosen.
   int TypingLength(SpdCol col) const;
@@ -197,6 +203,7 @@ class SpeedForm {
   bool mFirstActivate = true;
   std::string mReadError;
   int16_t mGraphDrawing = 0;
+  bool mErrEnd = false, mErrTime = false;
   std::array<double, 4> mSpeedMax{};
   int16_t mLengthPerBigUnit = 1000;
   // What the load showed of each speed (trimmed) and in which unit: an inch

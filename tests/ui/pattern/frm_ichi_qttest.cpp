@@ -12,10 +12,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <functional>
+#include <vector>
 
 #include "app/qt/status_line.h"
 #include "results/qt/graph_view.h"
+#include "runtime/number_text.h"
 #include "support/drop_text_qt.h"
+#include "support/keyboard_way_qt.h"
 #include "support/screenshots_qt.h"
 #include "support/when_modal.h"
 #include "ui/pattern/ichi_window_env.h"
@@ -371,6 +374,185 @@ TEST_F(PositioningEditor, ASecondEnterInTheSettlingTimeDialogPressesOk) {
     EXPECT_DOUBLE_EQ(QTNMAIN::gPosPattern.gSettleTime, 0.25);
     Press(w.cmdOK[1]);
   });
+}
+
+// The settling-time dialog over the editor is left by the keyboard too: Tab
+// goes from its time to OK and Cancel, and Esc closes it as Cancel does (the
+// level the user confirmed last comes back).
+TEST_F(PositioningEditor, TheSettlingTimeDialogIsLeftByTheKeyboard) {
+  Open([&](frmICHI& w) {
+    bool visited = false;
+    WhenModalOf<patternqt::frmPATERN>([&visited](patternqt::frmPATERN* d) {
+      EXPECT_TRUE(QTest::qWaitFor([d] { return QApplication::focusWidget() == d->txtSetts; }));
+      QTest::keyClick(d->txtSetts, Qt::Key_Tab);
+      EXPECT_EQ(QApplication::focusWidget(), d->cmdOK[0]);
+      QTest::keyClick(d->cmdOK[0], Qt::Key_Tab);
+      EXPECT_EQ(QApplication::focusWidget(), d->cmdOK[1]);
+      visited = true;
+      const QPointer<patternqt::frmPATERN> dialog(d);
+      QTest::keyClick(d->cmdOK[1], Qt::Key_Escape);
+      QApplication::processEvents();
+      if (dialog && dialog->isVisible()) {
+        ADD_FAILURE() << "Esc left the dialog open";
+        QTest::mouseClick(dialog->cmdOK[1], Qt::LeftButton);
+      }
+    });
+    w.cmbRESP->setCurrentIndex(3);
+    emit w.cmbRESP->activated(3);
+    QApplication::processEvents();
+    EXPECT_TRUE(visited);
+    EXPECT_EQ(w.cmbRESP->currentIndex(),
+              QTNMAIN::gRespSelect[static_cast<std::size_t>(QTNMAIN::gMechKind)]);
+    EXPECT_TRUE(w.isVisible());
+    Press(w.cmdOK[1]);
+  });
+}
+
+// The window's controls in their order on screen: the top line, the speed
+// unit over its column, each row left to right, the controls below.
+std::vector<QWidget*> ControlsInOrder(frmICHI& w) {
+  std::vector<QWidget*> order{w.cmbRESP, w.cmbSPTAB};
+  for (std::size_t r = 0; r < w.cells.size(); ++r) {
+    order.push_back(w.boxes[r][0]);
+    order.insert(order.end(), w.cells[r].begin(), w.cells[r].end());
+    order.push_back(w.boxes[r][1]);
+    order.push_back(w.boxes[r][2]);
+  }
+  order.insert(order.end(), {w.cmbSPGRA, w.cmdCLR, w.cmdCALC, w.cmdGRA, w.cmdOK[0], w.cmdOK[1]});
+  return testing_support::Reachable(order);
+}
+
+// Tab and Shift+Tab go through every control of the window in its order and
+// round again: after the last row come the controls below the table, before
+// the first row the lists above it. The table once kept Tab among its rows.
+TEST_F(PositioningEditor, TabAndShiftTabGoThroughEveryControlOfTheWindow) {
+  Open([&](frmICHI& w) {
+    ASSERT_TRUE(testing_support::ShowActive(&w));
+    QLineEdit* first = Cell(w, PosCol::Dstan, 0);
+    QTest::mouseClick(first, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    const std::vector<QWidget*> order = ControlsInOrder(w);
+    EXPECT_EQ(testing_support::TabRound(false), testing_support::RoundFrom(order, first, false));
+    EXPECT_EQ(testing_support::TabRound(true), testing_support::RoundFrom(order, first, true));
+
+    // From the first row's run-on box Shift+Tab goes up to the speed unit;
+    // from the last row's last control Tab goes on below the table.
+    w.boxes[0][0]->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(w.boxes[0][0], Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), w.cmbSPTAB);
+    w.boxes[9][2]->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(w.boxes[9][2], Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdCLR);
+    // OK and Cancel are on the way.
+    w.cmdGRA->isEnabled() ? w.cmdGRA->setFocus() : w.cmdCALC->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdOK[0]);
+    testing_support::SaveGrab(w, "pattern_editor_focus_ok");
+    QTest::keyClick(w.cmdOK[0], Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdOK[1]);
+    testing_support::SaveGrab(w, "pattern_editor_focus_cancel");
+    Press(w.cmdOK[1]);
+  });
+}
+
+// The keyboard's ways out: Esc closes the window as Cancel does (a pending
+// row copy it gives up first, see the row menu's tests), and Enter presses
+// the button that has the focus. Enter in a cell still moves on.
+TEST_F(PositioningEditor, EscClosesAsCancelAndEnterPressesTheFocusedButton) {
+  struct Case {
+    const char* name;
+    std::function<void(frmICHI&)> leave;
+    bool stored;
+  };
+  const Case cases[] = {
+      {"Esc in a cell",
+       [](frmICHI& w) { QTest::keyClick(Cell(w, PosCol::Dwell, 0), Qt::Key_Escape); }, false},
+      {"Esc on a workpiece box", [](frmICHI& w) { QTest::keyClick(w.boxes[0][1], Qt::Key_Escape); },
+       false},
+      {"Enter on Cancel",
+       [](frmICHI& w) {
+         w.cmbRESP->setFocus(Qt::OtherFocusReason);
+         QTest::keyClick(w.cmbRESP, Qt::Key_Backtab, Qt::ShiftModifier);
+         EXPECT_EQ(QApplication::focusWidget(), w.cmdOK[1]);
+         QTest::keyClick(w.cmdOK[1], Qt::Key_Return);
+       },
+       false},
+      {"Enter on OK",
+       [](frmICHI& w) {
+         w.cmbRESP->setFocus(Qt::OtherFocusReason);
+         QTest::keyClick(w.cmbRESP, Qt::Key_Backtab, Qt::ShiftModifier);
+         QTest::keyClick(w.cmdOK[1], Qt::Key_Backtab, Qt::ShiftModifier);
+         EXPECT_EQ(QApplication::focusWidget(), w.cmdOK[0]);
+         QTest::keyClick(w.cmdOK[0], Qt::Key_Enter);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const MechRecord before = Rec();
+    bool closed = false;
+    const bool changed = Open([&](frmICHI& w) {
+      ASSERT_TRUE(testing_support::ShowActive(&w));
+      QLineEdit* dwell = Cell(w, PosCol::Dwell, 0);
+      TypeInto(dwell, "0.7");
+      QTest::keyClick(dwell, Qt::Key_Return);
+      QApplication::processEvents();
+      EXPECT_EQ(QApplication::focusWidget(), Cell(w, PosCol::Dstan, 1));
+      // Enter on a list presses nothing.
+      QTest::keyClick(w.cmbSPTAB, Qt::Key_Return);
+      QApplication::processEvents();
+      EXPECT_TRUE(w.isVisible());
+      const QPointer<frmICHI> editor(&w);
+      c.leave(w);
+      QApplication::processEvents();
+      closed = !editor || !editor->isVisible();
+      if (!closed) Press(w.cmdOK[1]);
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(changed, c.stored);
+    if (c.stored)
+      EXPECT_EQ(rt::ToNumber(Rec().PosDwell[0]), 0.7);
+    else
+      EXPECT_EQ(Rec().PosDwell[0], before.PosDwell[0]);
+  }
+}
+
+// A time the solver works out beyond what the cell shows at its size (here
+// about 100000 s, which the pattern check then refuses) is drawn smaller and
+// shown whole, with the whole value as the cell's tip; it once showed only
+// "00000.150". OK stores it as shown.
+TEST_F(PositioningEditor, ASolvedTimeTooLongForItsCellIsShownWhole) {
+  std::string shown;
+  const bool changed = Open([&](frmICHI& w) {
+    ASSERT_TRUE(testing_support::ShowActive(&w));
+    TypeInto(Cell(w, PosCol::Dstan, 1), "100000");
+    TypeInto(Cell(w, PosCol::Send, 1), "1");
+    TypeInto(Cell(w, PosCol::Up, 1), "0.05");
+    TypeInto(Cell(w, PosCol::Down, 1), "0.05");
+    Press(w.cmdCALC);
+    QApplication::processEvents();
+    EXPECT_EQ(w.statusLine->text().toStdString(), Err(134));
+    QLineEdit* time = Cell(w, PosCol::Posi, 1);
+    shown = time->text().trimmed().toStdString();
+    EXPECT_GT(rt::ToNumber(shown), 99999.0) << shown;
+    // Whole: the text takes no more than the room the cell gives it before
+    // it would scroll it.
+    const int room = time->contentsRect().marginsRemoved(time->textMargins()).width() - 2 * 2 - 2;
+    EXPECT_LE(QFontMetrics(time->font()).horizontalAdvance(time->text()), room)
+        << time->font().pointSizeF() << " pt";
+    EXPECT_EQ(time->toolTip().toStdString(), shown);
+    testing_support::SaveGrab(w, "pattern_editor_long_time");
+    // Left (its check then names the cell's limit), it shows the same.
+    QTest::mouseClick(Cell(w, PosCol::Dwell, 3), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(time->text().trimmed().toStdString(), shown);
+    EXPECT_LE(QFontMetrics(time->font()).horizontalAdvance(time->text()), room);
+    testing_support::SaveGrab(w, "pattern_editor_long_time_left");
+    Press(w.cmdOK[0]);
+  });
+  EXPECT_TRUE(changed);
+  EXPECT_EQ(Rec().PosTime[1], shown);
 }
 
 }  // namespace

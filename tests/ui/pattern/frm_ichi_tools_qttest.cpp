@@ -70,8 +70,10 @@ TEST_F(PositioningEditorTools, CopyThenPasteIntoRowsFiveAndSevenUntilEsc) {
     EXPECT_TRUE(Item(w.mnuFile, "LinePaste")->isEnabled());
     testing_support::SaveGrab(w, "pattern_editor_pasted_rows");
 
+    // Esc gives up the copy and leaves the window open.
     QTest::keyClick(Cell(w, PosCol::Dwell, 4), Qt::Key_Escape);
     QApplication::processEvents();
+    EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(Item(w.mnuFile, "LinePaste")->isEnabled());
     EXPECT_TRUE(Item(w.mnuFile, "LineCopy")->isEnabled());
     EXPECT_TRUE(Item(w.mnuFile, "LineInsert")->isEnabled());

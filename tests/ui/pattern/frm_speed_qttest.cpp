@@ -9,16 +9,20 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <functional>
+#include <vector>
 
 #include "app/qt/status_line.h"
 #include "calc/state/calc_context.h"
 #include "calc/state/pattern_state.h"
 #include "calc/state/run_results.h"
 #include "platform/qt/qt_user_interface.h"
+#include "runtime/number_text.h"
+#include "support/keyboard_way_qt.h"
 #include "support/main_window_env_qt.h"
 #include "support/screenshots_qt.h"
 #include "support/stand_in_launchers.h"
@@ -115,28 +119,74 @@ TEST_F(SpeedEditor, APointTypedAfterARefusalIsNotTheDeleteKey) {
   });
 }
 
-TEST_F(SpeedEditor, EnterMovesOnAndNeitherEnterNorEscClosesTheWindow) {
-  Open([&](frmSPEED& w) {
-    TypeInto(w.TxtEndSPD[0], "200");
-    QTest::keyClick(w.TxtEndSPD[0], Qt::Key_Return);
-    QApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), w.TxtTime[0]);
-    EXPECT_EQ(Shown(w.TxtEndSPD[0]), "200.000");
-    QTest::keyClick(w.TxtTime[0], Qt::Key_Escape);
-    TypeInto(w.TxtTime[9], "1");
-    QTest::keyClick(w.TxtTime[9], Qt::Key_Enter);
-    QApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), w.TxtEndSPD[0]);
-    QTest::keyClick(w.cmdOK[0], Qt::Key_Escape);
-    QTest::keyClick(&w, Qt::Key_Return);
-    QApplication::processEvents();
-    EXPECT_TRUE(w.isVisible());
-    Press(w.cmdOK[1]);
-  });
+// Enter moves on from cell to cell and presses nothing on a list or the
+// window; Esc closes the window as Cancel does (a pending row copy it gives
+// up first, see the row menu's tests), and Enter on a button presses it.
+TEST_F(SpeedEditor, EnterMovesOnInTheCellsAndEscClosesTheWindowAsCancelDoes) {
+  struct Case {
+    const char* name;
+    std::function<void(frmSPEED&)> leave;
+    bool stored;
+  };
+  const Case cases[] = {
+      {"Esc in a cell", [](frmSPEED& w) { QTest::keyClick(w.TxtTime[0], Qt::Key_Escape); }, false},
+      {"Esc on OK", [](frmSPEED& w) { QTest::keyClick(w.cmdOK[0], Qt::Key_Escape); }, false},
+      {"Enter on Cancel",
+       [](frmSPEED& w) {
+         w.cmdOK[1]->setFocus(Qt::OtherFocusReason);
+         QTest::keyClick(w.cmdOK[1], Qt::Key_Return);
+       },
+       false},
+      {"Enter on OK",
+       [](frmSPEED& w) {
+         w.cmdOK[0]->setFocus(Qt::OtherFocusReason);
+         QTest::keyClick(w.cmdOK[0], Qt::Key_Enter);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bool closed = false;
+    const bool changed = Open([&](frmSPEED& w) {
+      ASSERT_TRUE(testing_support::ShowActive(&w));
+      TypeInto(w.TxtEndSPD[0], "200");
+      QTest::keyClick(w.TxtEndSPD[0], Qt::Key_Return);
+      QApplication::processEvents();
+      EXPECT_EQ(QApplication::focusWidget(), w.TxtTime[0]);
+      EXPECT_EQ(Shown(w.TxtEndSPD[0]), "200.000");
+      TypeInto(w.TxtTime[0], "1");
+      TypeInto(w.TxtEndSPD[1], "0");
+      TypeInto(w.TxtTime[1], "1");
+      QTest::keyClick(w.TxtTime[1], Qt::Key_Enter);
+      QApplication::processEvents();
+      EXPECT_EQ(QApplication::focusWidget(), w.TxtEndSPD[2]);
+      ClickInto(w.TxtTime[9]);
+      QTest::keyClick(w.TxtTime[9], Qt::Key_Enter);
+      QApplication::processEvents();
+      EXPECT_EQ(QApplication::focusWidget(), w.TxtEndSPD[0]);
+      // Enter on the window or a list presses nothing and closes nothing.
+      QTest::keyClick(&w, Qt::Key_Return);
+      QTest::keyClick(w.cmbENDSP, Qt::Key_Return);
+      QApplication::processEvents();
+      EXPECT_TRUE(w.isVisible());
+      const QPointer<frmSPEED> editor(&w);
+      c.leave(w);
+      QApplication::processEvents();
+      closed = !editor || !editor->isVisible();
+      if (!closed) Press(w.cmdOK[1]);
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(changed, c.stored);
+    if (c.stored)
+      EXPECT_EQ(rt::ToNumber(Rec().SpdEnd[0]), 200);
+    else
+      EXPECT_EQ(Rec().SpdEnd[0], "");
+  }
 }
 
 // Tab leaves a cell as a click elsewhere does: the cell's value is taken
-// (the end speed also starts the next row) and the focus moves on.
+// (the end speed also starts the next row) and the focus moves on through
+// the row's boxes to the next row.
 TEST_F(SpeedEditor, TabTakesTheCellsValueAndMovesOn) {
   Open([&](frmSPEED& w) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
@@ -149,13 +199,19 @@ TEST_F(SpeedEditor, TabTakesTheCellsValueAndMovesOn) {
     QTest::keyClicks(w.TxtTime[0], QStringLiteral("0.5"));
     QTest::keyClick(w.TxtTime[0], Qt::Key_Tab);
     QApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), w.TxtEndSPD[1]);
+    EXPECT_EQ(QApplication::focusWidget(), w.ChkMass[0]);
     EXPECT_EQ(w.TxtTime[0]->text().toStdString(), "  0.500");
     EXPECT_EQ(W().gSpdTime[0], 0.5);
+    QTest::keyClick(w.ChkMass[0], Qt::Key_Tab);
+    QTest::keyClick(w.ChkRepu[0], Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.TxtEndSPD[1]);
     // Shift+Tab goes back, and a refused value pulls the focus back as ever.
-    QTest::keyClick(w.TxtEndSPD[1], Qt::Key_Backtab);
-    QApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), w.TxtTime[0]);
+    for (QWidget* back : {static_cast<QWidget*>(w.ChkRepu[0]), static_cast<QWidget*>(w.ChkMass[0]),
+                          static_cast<QWidget*>(w.TxtTime[0])}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+      QApplication::processEvents();
+      EXPECT_EQ(QApplication::focusWidget(), back);
+    }
     w.TxtTime[0]->selectAll();
     QTest::keyClicks(w.TxtTime[0], QStringLiteral("0"));
     QTest::keyClick(w.TxtTime[0], Qt::Key_Tab);
@@ -163,6 +219,57 @@ TEST_F(SpeedEditor, TabTakesTheCellsValueAndMovesOn) {
     EXPECT_EQ(QApplication::focusWidget(), w.TxtTime[0]);
     EXPECT_EQ(w.statusLine->text().toStdString(), Err(154));
     EXPECT_EQ(W().gSpdTime[0], 0.5);
+    // A value taken puts the refusal away.
+    w.TxtTime[0]->selectAll();
+    QTest::keyClicks(w.TxtTime[0], QStringLiteral("0.25"));
+    QTest::keyClick(w.TxtTime[0], Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w.ChkMass[0]);
+    EXPECT_NE(w.statusLine->text().toStdString(), Err(154));
+    EXPECT_EQ(W().gSpdTime[0], 0.25);
+    Press(w.cmdOK[1]);
+  });
+}
+
+// The window's controls in their order on screen: the speed unit over its
+// column, each row left to right, the controls below the table.
+std::vector<QWidget*> ControlsInOrder(frmSPEED& w) {
+  std::vector<QWidget*> order{w.cmbENDSP};
+  for (std::size_t r = 0; r < w.TxtEndSPD.size(); ++r)
+    order.insert(order.end(), {w.TxtEndSPD[r], w.TxtTime[r], w.ChkMass[r], w.ChkRepu[r]});
+  order.insert(order.end(), {w.cmbSPGRA, w.cmdCLR, w.cmdGRA, w.cmdOK[0], w.cmdOK[1]});
+  return testing_support::Reachable(order);
+}
+
+// Tab and Shift+Tab go through every control of the window in its order and
+// round again: after the last row come the controls below the table, before
+// the first row the unit list above it. The table once kept Tab among its
+// cells, from the last row back to the first.
+TEST_F(SpeedEditor, TabAndShiftTabGoThroughEveryControlOfTheWindow) {
+  Open([&](frmSPEED& w) {
+    ASSERT_TRUE(testing_support::ShowActive(&w));
+    QTest::mouseClick(w.TxtEndSPD[0], Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), w.TxtEndSPD[0]);
+    const std::vector<QWidget*> order = ControlsInOrder(w);
+    EXPECT_EQ(testing_support::TabRound(false),
+              testing_support::RoundFrom(order, w.TxtEndSPD[0], false));
+    EXPECT_EQ(testing_support::TabRound(true),
+              testing_support::RoundFrom(order, w.TxtEndSPD[0], true));
+    QTest::keyClick(w.TxtEndSPD[0], Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), w.cmbENDSP);
+    w.TxtTime[9]->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(w.TxtTime[9], Qt::Key_Tab);
+    QTest::keyClick(w.ChkMass[9], Qt::Key_Tab);
+    QTest::keyClick(w.ChkRepu[9], Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), w.TxtEndSPD[0]);
+    w.cmdGRA->isEnabled() ? w.cmdGRA->setFocus() : w.cmdCLR->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdOK[0]);
+    testing_support::SaveGrab(w, "speed_editor_focus_ok");
+    QTest::keyClick(w.cmdOK[0], Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdOK[1]);
+    testing_support::SaveGrab(w, "speed_editor_focus_cancel");
     Press(w.cmdOK[1]);
   });
 }

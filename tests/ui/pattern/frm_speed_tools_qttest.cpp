@@ -190,8 +190,10 @@ TEST_F(SpeedEditorTools, TheRowNumberOpensTheMenuRedCopyPastesUntilEsc) {
     }
     EXPECT_TRUE(w.Model().Graph().list.Empty());  // a paste empties the preview
     testing_support::SaveGrab(w, "speed_editor_pasted_rows");
+    // Esc gives up the copy and leaves the window open.
     QTest::keyClick(w.TxtTime[4], Qt::Key_Escape);
     QApplication::processEvents();
+    EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(Item(w.mnuFile, "LinePaste")->isEnabled());
     EXPECT_TRUE(Item(w.mnuFile, "LineCopy")->isEnabled());
 

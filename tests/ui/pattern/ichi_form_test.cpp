@@ -7,6 +7,7 @@
 #include "services/units_master.h"
 #include "support/fake_ui.h"
 #include "ui/pattern/ichi_env.h"
+#include "ui/pattern/motor_guide.h"
 
 namespace {
 
@@ -477,10 +478,44 @@ TEST_F(IchiCells, OnlyTheFirstOfTwoRejectedCellsTakesTheFocusBack) {
   EXPECT_EQ(grid().ErrFocusLock(), 0);
 }
 
+// A refusal gives way once its column takes a value: the guide line comes
+// back, or, with no motor chosen to give one, the status bar is emptied
+// rather than left showing the refusal.
+TEST_F(IchiCells, ARefusalGivesWayOnceItsColumnTakesAValue) {
+  struct Case {
+    const char* name;
+    PosCol col;
+    const char* refused;
+    int error;
+    const char* taken;
+    bool motor;
+  };
+  const Case cases[] = {
+      {"time not a number, no motor", PosCol::Posi, "abc", 2, "0.5", false},
+      {"distance out of range, motor", PosCol::Dstan, "1000000", 112, "-100", true},
+      {"speed not a number, no motor", PosCol::Send, "x", 2, "100", false},
+      {"dwell of a row without distance, motor", PosCol::Dwell, "0", 255, "0.5", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open();
+    QTNMAIN::gCurMotor.RatedSpeed = c.motor ? 3000 : 0;
+    const std::string guide = editors::GuideLineText(editors::EditorForm::Ichi);
+    ASSERT_EQ(guide.empty(), !c.motor);
+    Edit(c.col, 3, c.refused);
+    EXPECT_EQ(window.status, Err(c.error));
+    Edit(c.col, 3, c.taken);
+    EXPECT_EQ(window.status, guide);
+  }
+}
+
 TEST_F(IchiCells, EscOffersTheRowMenuAgainAndDataChkEmptiesComputedCells) {
   Open();
+  form.RowNumberClick(0);
+  form.LineCopyClick();
   form.CellKeyDown(PosCol::Posi, 0, editors::kKeyEsc);
   EXPECT_EQ(form.State().menuEnabled, (std::array<bool, 4>{true, true, true, false}));
+  EXPECT_FALSE(form.Unloaded());
   Row(1, "100", "0.65");
   W().gPosSpeedColor[1] = kColorComputed;
   grid().SetCellText(PosCol::Send, 1, "200.000");

@@ -5,8 +5,10 @@
 #include <functional>
 
 #include "calc/state/calc_context.h"
+#include "data/catalog_globals.h"
 #include "results/graph_state.h"
 #include "support/fake_ui.h"
+#include "ui/pattern/motor_guide.h"
 #include "ui/pattern/speed_env.h"
 
 namespace {
@@ -139,6 +141,41 @@ TEST_F(SpeedCells, ARejectedCellPullsTheFocusBackOnce) {
   ch = editors::kKeyEnter;
   form.CellKeyPress(SpdCol::End, 4, ch);
   EXPECT_EQ(grid().LastFocus(), (SpdFocus{SpdCol::Time, 4}));
+}
+
+// A refusal gives way once its column takes a value: the guide line comes
+// back, or, with no motor chosen to give one, the status bar is emptied. It
+// once kept "not a number" over a value the cell had taken.
+TEST_F(SpeedCells, ARefusalGivesWayOnceItsColumnTakesAValue) {
+  struct Case {
+    const char* name;
+    SpdCol col;
+    const char* refused;
+    int error;
+    const char* taken;
+    bool motor;
+  };
+  const Case cases[] = {
+      {"end speed not a number, no motor", SpdCol::End, "abc", 2, "200", false},
+      {"end speed too fast, motor", SpdCol::End, "1000000", 215, "-200", true},
+      {"time not a number, motor", SpdCol::Time, "1,5x", 2, "0.5", true},
+      {"time out of range, no motor", SpdCol::Time, "0", 154, "9999.999", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open();
+    QTNMAIN::gCurMotor.RatedSpeed = c.motor ? 3000 : 0;
+    const std::string guide = editors::GuideLineText(editors::EditorForm::Speed);
+    ASSERT_EQ(guide.empty(), !c.motor);
+    Edit(c.col, 3, c.refused);
+    EXPECT_EQ(window.status, Err(c.error));
+    // A value taken in the other column leaves this refusal standing.
+    Edit(c.col == SpdCol::End ? SpdCol::Time : SpdCol::End, 5, "1");
+    EXPECT_EQ(window.status, Err(c.error));
+    Edit(c.col, 3, c.taken);
+    EXPECT_EQ(window.status, guide);
+    EXPECT_EQ(grid().ErrFocusLock(), 0);
+  }
 }
 
 TEST_F(SpeedCells, EnteringACellSelectsTheWidthOfItsUnit) {

@@ -36,6 +36,12 @@ void EditorDialog::Finish(bool changed) {
 bool EditorDialog::ButtonKey(const QKeyEvent* event) {
   const int key = platform::KeyDownCode(*event);
   FormKeyDown(key);
+  // Enter on a button presses it, as in every dialog of the program; on a
+  // list or the window itself it presses nothing.
+  auto* button = qobject_cast<QPushButton*>(focusWidget());
+  if (key == editors::kKeyEnter && !closing_ && button && button->isEnabled() &&
+      button->isVisible() && !event->isAutoRepeat())
+    button->click();
   return key == editors::kKeyEsc || key == editors::kKeyEnter;
 }
 

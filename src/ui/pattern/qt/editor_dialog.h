@@ -1,8 +1,9 @@
 #pragma once
 // The ground both pattern editors' windows stand on: a fixed tool window over
-// its owner, closed once, whose own keys go to the form's KeyDown (Esc and
-// Enter neither cancel nor press a default button), and whose focus moves
-// wait until the event that asked for them is over.
+// its owner, closed once, whose own keys go to the form's KeyDown (the form
+// decides what Esc does; Enter presses the button that has the focus and no
+// default button), and whose focus moves wait until the event that asked for
+// them is over.
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <string>
@@ -54,8 +55,9 @@ class EditorDialog : public app::OwnedDialog {
           if (!cell->hasFocus()) FocusLater(cell);
         });
   }
-  // A key on one of the window's buttons: the form's KeyDown; true when the
-  // key is used up (Esc, Enter).
+  // A key on one of the window's buttons or lists: the form's KeyDown, then
+  // Enter presses the focused button; true when the key is used up (Esc,
+  // Enter).
   bool ButtonKey(const QKeyEvent* event);
 
   void keyPressEvent(QKeyEvent* event) override;

@@ -3,15 +3,20 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableWidget>
 #include <QTimer>
+#include <cmath>
 
 #include "platform/qt/qt_user_interface.h"
 #include "ui/pattern/editor_controls.h"
@@ -28,14 +33,95 @@ QTableWidget* NewGrid(QWidget* parent, int rows, const std::vector<int>& widths,
   grid->setSelectionMode(QAbstractItemView::NoSelection);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->setFocusPolicy(Qt::NoFocus);
+  // Left to itself a grid keeps Tab for moving among its own cells and wraps
+  // from the last to the first: the keyboard could never leave the cells.
+  grid->setTabKeyNavigation(false);
   for (int c = 0; c < grid->columnCount(); ++c)
     grid->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
   for (int r = 0; r < rows; ++r) grid->setRowHeight(r, rowHeight);
   return grid;
 }
 
+FitCell::FitCell(QWidget* parent) : QLineEdit(parent), own_(font()) {
+  connect(this, &QLineEdit::textChanged, this, [this] { Fit(); });
+}
+
+QRect FitCell::TextArea() const {
+  // Where QLineEdit draws its text: the contents less the text margins and
+  // its own margin of 2 pixels on each side.
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  return style()
+      ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+      .marginsRemoved(textMargins())
+      .adjusted(2, 0, -2, 0);
+}
+
+int FitCell::TextRoom() const {
+  // A text scrolls once it takes more than the area less one pixel and the
+  // cursor.
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  return TextArea().width() - 1 - style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this);
+}
+
+void FitCell::Fit() {
+  const QString t = text();
+  const int room = TextRoom();
+  const auto fits = [&](const QFont& f) {
+    return std::ceil(QFontMetricsF(f).horizontalAdvance(t)) <= room;
+  };
+  QFont f = own_;
+  qreal points = own_.pointSizeF();
+  // A font given in pixels is not made smaller.
+  while (points > 0 && !fits(f) && points - 0.25 >= kCellSmallestPoints - 1e-9) {
+    points -= 0.25;
+    f.setPointSizeF(points);
+  }
+  tooWide_ = !fits(f);
+  if (f != font()) {
+    fitting_ = true;
+    setFont(f);
+    fitting_ = false;
+  }
+  const bool whole = !tooWide_ && !Smaller();
+  setToolTip(whole ? QString() : t.trimmed());
+  update();
+}
+
+void FitCell::changeEvent(QEvent* event) {
+  QLineEdit::changeEvent(event);
+  if (event->type() == QEvent::FontChange && !fitting_) {
+    own_ = font();
+    Fit();
+  }
+}
+
+void FitCell::resizeEvent(QResizeEvent* event) {
+  QLineEdit::resizeEvent(event);
+  Fit();
+}
+
+void FitCell::paintEvent(QPaintEvent* event) {
+  if (!tooWide_ || hasFocus()) {
+    QLineEdit::paintEvent(event);
+    return;
+  }
+  // Too wide for the cell even when drawn smallest: a row of marks, as wide
+  // as the cell takes, in the cell's own font.
+  QPainter p(this);
+  const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+  p.fillRect(rect(), palette().color(group, QPalette::Base));
+  p.setFont(own_);
+  p.setPen(palette().color(group, QPalette::Text));
+  const QRect area = TextArea();
+  const int marks = std::max(
+      1, static_cast<int>(TextRoom() / QFontMetricsF(own_).horizontalAdvance(QLatin1Char('#'))));
+  p.drawText(area, Qt::AlignRight | Qt::AlignVCenter, QString(marks, QLatin1Char('#')));
+}
+
 QLineEdit* NewCell(QWidget* parent, const QString& name) {
-  auto* e = new QLineEdit(parent);
+  auto* e = new FitCell(parent);
   e->setObjectName(name);
   e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   e->setFrame(false);
@@ -76,6 +162,10 @@ QPushButton* NewPictureButton(QWidget* parent, const char* name, QRect place) {
   b->setDefault(false);
   b->setFocusPolicy(Qt::StrongFocus);
   return b;
+}
+
+void ChainTabOrder(const std::vector<QWidget*>& order) {
+  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void FitIcon(QPushButton* b) {

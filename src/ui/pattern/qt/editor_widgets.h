@@ -2,6 +2,8 @@
 // Widget pieces both pattern editors are built from: the cells and boxes that
 // sit inside the grid, the picture buttons, the graph area, and the small
 // translations of Qt's keys into the editors' key codes.
+#include <QFont>
+#include <QLineEdit>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -17,7 +19,6 @@ class QCheckBox;
 class QComboBox;
 class QEvent;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class QWidget;
@@ -29,10 +30,48 @@ inline QString Q(const std::string& s) {
 }
 
 // A grid without headers, scroll bars, selection or focus of its own, whose
-// cells are widgets; columns of the given widths, rows of one height.
+// cells are widgets; columns of the given widths, rows of one height. Tab and
+// Shift+Tab are the window's: the grid does not keep them among its cells.
 QTableWidget* NewGrid(QWidget* parent, int rows, const std::vector<int>& widths, int rowHeight);
+
+// The smallest size, in points, that a cell draws a long text in.
+inline constexpr qreal kCellSmallestPoints = 6;
+
+// An entry cell that shows its whole text, never a cut number: a text wider
+// than the cell is drawn smaller, in steps of a quarter point down to
+// kCellSmallestPoints, with the whole text as the cell's tip; a text too wide
+// even then shows a row of '#' until the cell takes the focus.
+class FitCell final : public QLineEdit {
+ public:
+  explicit FitCell(QWidget* parent = nullptr);
+  // The text is drawn smaller than the cell's own font.
+  bool Smaller() const { return font().pointSizeF() < own_.pointSizeF(); }
+  // The text does not fit even at the smallest size.
+  bool TooWide() const { return tooWide_; }
+  // Where the text is drawn, and the width it may take there without being
+  // scrolled.
+  QRect TextArea() const;
+  int TextRoom() const;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void Fit();
+
+  QFont own_;  // the font the window gave the cell
+  bool fitting_ = false;
+  bool tooWide_ = false;
+};
+
 // A right-aligned, frameless entry cell without a context menu.
 QLineEdit* NewCell(QWidget* parent, const QString& name);
+// Tab and Shift+Tab go through `order`, the focusable controls of a window as
+// they stand from its top left to its bottom right, and on from the last to
+// the first; a hidden or disabled control is passed by.
+void ChainTabOrder(const std::vector<QWidget*>& order);
 // A check box centred in a holder that the grid shows as the cell.
 QCheckBox* NewCentredBox(QWidget* parent, const QString& name, QWidget** holder);
 // Colours a cell by its state; a disabled cell keeps that colour.

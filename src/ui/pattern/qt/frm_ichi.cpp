@@ -197,6 +197,18 @@ void frmICHI::Build() {
   connect(cmdOK[1], &QPushButton::clicked, this, [this] { model_.CancelClick(); });
   for (QPushButton* b : {cmdCLR, cmdCALC, cmdGRA}) b->installEventFilter(this);
 
+  // Tab goes through the window as it stands: the top line, the speed unit
+  // over its column, each row from left to right, then the controls below.
+  std::vector<QWidget*> order{cmbRESP, cmbSPTAB};
+  for (std::size_t r = 0; r < cells.size(); ++r) {
+    order.push_back(boxes[r][static_cast<std::size_t>(PosBox::Chang)]);
+    order.insert(order.end(), cells[r].begin(), cells[r].end());
+    order.push_back(boxes[r][static_cast<std::size_t>(PosBox::Mass)]);
+    order.push_back(boxes[r][static_cast<std::size_t>(PosBox::Repu)]);
+  }
+  order.insert(order.end(), {cmbSPGRA, cmdCLR, cmdCALC, cmdGRA, cmdOK[0], cmdOK[1]});
+  ChainTabOrder(order);
+
   setFixedSize(kLeft * 2 + ColumnX(10) - kLeft + 2, graphTop + kGraphHeight + 42);
   AddStatusLine(kLeft);
 }
@@ -424,7 +436,8 @@ bool frmICHI::eventFilter(QObject* watched, QEvent* event) {
         model_.RespKeyPress(ch);
         return true;
       }
-      return false;
+      // Esc has had its meaning: it must not reach the window a second time.
+      return key == editors::kKeyEsc;
     }
     for (auto& rowBoxes : boxes)
       for (std::size_t b = 0; b < rowBoxes.size(); ++b)

@@ -125,6 +125,15 @@ void frmSPEED::Build() {
                      static_cast<QWidget*>(cmbSPGRA)})
     w->installEventFilter(this);
 
+  // Tab goes through the window as it stands: the speed unit over its
+  // column, each row from left to right, then the controls below the table.
+  std::vector<QWidget*> order{cmbENDSP};
+  for (int r = 0; r < kSpdRows; ++r)
+    order.insert(order.end(), {Cell(SpdCol::End, r), Cell(SpdCol::Time, r), Box(SpdBox::Mass, r),
+                               Box(SpdBox::Repu, r)});
+  order.insert(order.end(), {cmbSPGRA, cmdCLR, cmdGRA, cmdOK[0], cmdOK[1]});
+  ChainTabOrder(order);
+
   FixSize(7890, 8175);
   AddStatusLine(Px(60));
 }
@@ -443,23 +452,6 @@ void frmSPEED::FocusChanged(QWidget* old, QWidget* now) {
   }
 }
 
-// The cells sit inside holders of the table, which would keep Tab to itself:
-// Tab goes from a row's end speed to its time and on to the next row, the way
-// Enter does, and Shift+Tab back; the focus move runs the cell's check.
-void frmSPEED::TabFrom(SpdCol col, int row, bool back) {
-  int index = row * editors::kSpdCols + static_cast<int>(col);
-  const int count = kSpdRows * editors::kSpdCols;
-  for (int step = 0; step < count; ++step) {
-    index = (index + (back ? count - 1 : 1)) % count;
-    QLineEdit* next =
-        Cell(static_cast<SpdCol>(index % editors::kSpdCols), index / editors::kSpdCols);
-    if (next->isEnabled()) {
-      next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-      return;
-    }
-  }
-}
-
 void frmSPEED::FitGridToColumns() {
   int width = 0;
   for (int c = 0; c < grid->columnCount(); ++c)
@@ -474,13 +466,7 @@ bool frmSPEED::eventFilter(QObject* watched, QEvent* event) {
     SpdCol col;
     SpdBox box;
     int row = 0;
-    if (FindCell(watched, col, row)) {
-      if (IsTabKey(k)) {
-        TabFrom(col, row, k->key() == Qt::Key_Backtab);
-        return true;
-      }
-      return CellKey(model_, col, row, k);
-    }
+    if (FindCell(watched, col, row)) return CellKey(model_, col, row, k);
     if (FindBox(watched, box, row)) {
       model_.BoxKeyDown(box, row, key);
       return key == editors::kKeyEsc || key == editors::kKeyEnter;

@@ -88,7 +88,6 @@ class frmSPEED final : public EditorDialog,
   void BuildGraphArea();
   void ApplyButtonFaces();
   void SizeLabels();
-  void TabFrom(editors::SpdCol col, int row, bool back);
   void FitGridToColumns();
   void FocusChanged(QWidget* old, QWidget* now);
   bool FindCell(const QObject* o, editors::SpdCol& col, int& row) const;
