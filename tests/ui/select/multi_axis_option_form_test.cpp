@@ -859,7 +859,8 @@ TEST_F(OptionPrint, APdfNotWrittenSaysWhy) {
                {rt::kFolderNotWritable, app::kPdfFolderNotWritableText},
                {rt::kDiskFull, app::kPdfDiskFullText},
                {-6, app::kPdfReadOnlyText},
-               {-7, app::kPdfWriteFailedText}};
+               {-7, app::kPdfWriteFailedText},
+               {platform::kNameTooLong, app::kPdfNameTooLongText}};
   std::vector<std::string> heads;
   for (const auto& c : cases) {
     ui.boxes.clear();

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QTest>
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <variant>
@@ -13,13 +14,16 @@
 
 #include "data/qso_file.h"
 #include "platform/qt/qt_page_canvas.h"
+#include "platform/qt/qt_print_service.h"
 #include "platform/qt/qt_user_interface.h"
+#include "services/lang_texts.h"
 #include "support/catalog_env.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_ui.h"
 #include "support/paper_preview_qt.h"
 #include "support/recording_canvas.h"
 #include "support/screenshots_qt.h"
+#include "support/temp_dir.h"
 #include "support/when_modal.h"
 #include "ui/qt/form_ctrls.h"
 #include "ui/select/multi_axis_print.h"
@@ -230,6 +234,30 @@ TEST_F(OptionWindow, AFourAxisV5mUnitPrintsTheEightRowsOfItsPage) {
   // Nothing in the margins.
   EXPECT_EQ(testing_support::DarkPixels(sheet, testing_support::kSheetDpi / 4), 0);
   testing_support::SaveImage(sheet, "multi_axis_v5m_four_axes_page");
+}
+
+// A PDF file whose name is longer than its folder takes is reported with
+// that cause, not as a read-only file or a missing folder; nothing is
+// written and the menu entry is back.
+TEST_F(OptionWindow, APdfNameTooLongIsNamedAsTheCause) {
+  testing_support::TempDir out;
+  const std::string pdf = out.Path() + std::string(300, 'n') + ".pdf";
+  platform::QtPrintService service;
+  service.SetChooser([&](QPrinter& printer, QWidget*, int32_t) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    return platform::PrinterChoice::Confirmed;
+  });
+  platform::InstallPrintService(&service);
+  Open(1, false, [&](frmV5MOP* f) {
+    f->mnuSub1[3]->trigger();
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, Text(app::kPdfNameTooLongText) + "\r\n" + pdf);
+    EXPECT_EQ(ui.boxes[0].title, QTNMAIN::GetMsgText(435));
+    EXPECT_TRUE(f->mnuSub1[3]->isEnabled());
+  });
+  platform::InstallPrintService(nullptr);
+  EXPECT_TRUE(std::filesystem::is_empty(out.Path()));
 }
 
 TEST_F(OptionWindow, TheDcModelShowsItsSupplyChoice) {
