@@ -22,6 +22,11 @@ enum class PrinterChoice {
   Failed,     // no printer could be offered or set up
 };
 
+// The cause of a PDF file not written because its name, or its path, is
+// longer than the system takes (rt::NameTooLong): nothing was painted. No
+// result of rt::ReplaceFileSafely has this value.
+inline constexpr int kNameTooLong = -11;
+
 enum class JobResult {
   Printed,    // every page went to the printer
   Abandoned,  // the drawing gave up; nothing was printed
@@ -45,9 +50,10 @@ class PrintService {
   // (the file there before is kept as it was); empty when the last job was
   // printed, or failed elsewhere than in writing its file.
   const std::string& FailedFile() const { return failedFile_; }
-  // Why that file was not written: the result of rt::ReplaceFileSafely
-  // (kFolderNotWritable, kDiskFull, -6, -7), or 0 when the document did not
-  // come out whole before it was to take the file's place.
+  // Why that file was not written: kNameTooLong (above), the result of
+  // rt::ReplaceFileSafely (kFolderNotWritable, kDiskFull, -6, -7), or 0 when
+  // the document did not come out whole before it was to take the file's
+  // place.
   int FailedCause() const { return failedCause_; }
 
   // Runs one document on the current printer. `draw` gets the canvas (which

@@ -40,6 +40,9 @@ void ShowPrintFailure(platform::WindowRef form) {
     case rt::kDiskFull:
       head = app::kPdfDiskFullText;
       break;
+    case platform::kNameTooLong:
+      head = app::kPdfNameTooLongText;
+      break;
     case -6:
       head = app::kPdfReadOnlyText;
       break;

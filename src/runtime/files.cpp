@@ -1,7 +1,9 @@
 #include "runtime/files.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 #include <system_error>
 #include <unordered_map>
@@ -99,6 +101,23 @@ std::string ParentFolder(const std::string& path) {
 std::string FileNamePart(const std::string& path) {
   auto slash = path.find_last_of('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool NameTooLong(const std::string& path) {
+  // The system takes a path of up to PATH_MAX bytes with its final zero, and
+  // a part of up to NAME_MAX bytes, whatever folders there are.
+  if (path.size() >= PATH_MAX) return true;
+  std::size_t start = 0;
+  while (start < path.size()) {
+    std::size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    if (end - start > NAME_MAX) return true;
+    start = end + 1;
+  }
+  // A folder that is there may take shorter names.
+  const std::string folder = ParentFolder(path);
+  const long nameMax = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+  return nameMax > 0 && FileNamePart(path).size() > static_cast<std::size_t>(nameMax);
 }
 
 std::string WithTrailingSlash(std::string folder) {

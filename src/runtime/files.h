@@ -43,6 +43,11 @@ bool IsPlainFileName(std::string_view name);
 std::string ParentFolder(const std::string& path);
 std::string FileNamePart(const std::string& path);
 
+// True for a path the system refuses for its length alone: the whole path,
+// or one of its parts, is longer than a path or a name may be, or the file
+// name is longer than its folder takes (by bytes).
+bool NameTooLong(const std::string& path);
+
 // Adds a final "/" unless the text already ends in one.
 std::string WithTrailingSlash(std::string folder);
 

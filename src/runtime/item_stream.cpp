@@ -447,28 +447,21 @@ void SyncFolder(const std::string& file) {
 
 constexpr char kScratchEnd[] = ".kalve-tmp";
 
-// The scratch files this program is writing now, by full path. A save that
-// clears a folder's leftovers passes them by: one of them may not hold its
-// lock yet.
+// The scratch files this program is writing now, by full path. A cleaner
+// of a folder's leftovers passes them by: one of them may not hold its lock
+// yet.
 std::mutex gOpenScratchLock;
 std::set<std::string> gOpenScratch;
 
-class OpenScratch {
- public:
-  explicit OpenScratch(std::string path) : path_(std::move(path)) {
-    std::lock_guard<std::mutex> hold(gOpenScratchLock);
-    gOpenScratch.insert(path_);
-  }
-  ~OpenScratch() {
-    std::lock_guard<std::mutex> hold(gOpenScratchLock);
-    gOpenScratch.erase(path_);
-  }
-  OpenScratch(const OpenScratch&) = delete;
-  OpenScratch& operator=(const OpenScratch&) = delete;
+void MarkInUse(const std::string& path) {
+  std::lock_guard<std::mutex> hold(gOpenScratchLock);
+  gOpenScratch.insert(path);
+}
 
- private:
-  std::string path_;
-};
+void UnmarkInUse(const std::string& path) {
+  std::lock_guard<std::mutex> hold(gOpenScratchLock);
+  gOpenScratch.erase(path);
+}
 
 bool IsOpenScratch(const std::string& path) {
   std::lock_guard<std::mutex> hold(gOpenScratchLock);
@@ -510,59 +503,14 @@ bool ProcessMayRun(long pid) {
   return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
 }
 
-// A save still under way holds the lock of its scratch file and writes to
+// A writer still under way holds the lock of its scratch file and writes to
 // it; one that has not written for this long has stopped.
 constexpr time_t kScratchQuiet = 60;
 
-// Removes the scratch files that saves into `folder` left behind when they
-// were stopped part-way (the program killed, the machine off). A file is
-// left alone unless every sign says its save has ended: it is no scratch
-// file of this program's own in progress, the process named in it is gone
-// (a process of this id that runs may be that save, or another program that
-// got the id again: either way the file stays), nobody holds its lock (a
-// save on another machine sharing the folder does), and it has not been
-// written for a minute. A file of this program's own id is judged by the
-// other signs: it comes from an earlier program that had the same id.
-void RemoveDeadScratchFiles(const std::string& folder) {
-  const std::string where = folder.empty() ? "." : folder;
-  DIR* dir = ::opendir(where.c_str());
-  if (!dir) return;
-  std::vector<std::string> dead;
-  const long self = static_cast<long>(::getpid());
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string name = entry->d_name;
-    const long owner = ScratchOwner(name);
-    if (owner < 0) continue;
-    if (owner != self && ProcessMayRun(owner)) continue;
-    dead.push_back(name);
-  }
-  ::closedir(dir);
-
-  for (const std::string& name : dead) {
-    const std::string path = folder + name;
-    if (IsOpenScratch(path)) continue;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) continue;
-    struct stat st {};
-    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    const time_t now = ::time(nullptr);
-    // A time ahead of this clock (another machine's) counts as now.
-    const bool quiet = regular && st.st_mtime <= now && now - st.st_mtime >= kScratchQuiet;
-    if (quiet && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-      // Still the same file under that name: then it goes.
-      struct stat named {};
-      if (::lstat(path.c_str(), &named) == 0 && named.st_ino == st.st_ino &&
-          named.st_dev == st.st_dev)
-        ::unlink(path.c_str());
-    }
-    ::close(fd);
-  }
-}
-
-// A scratch name of this save's own in `folder`: short, so that a target
-// name of the longest length a folder takes still has its scratch file, and
-// hidden, so that a file list never offers it. Two saves at once, in one
-// program or two, never share one.
+// A scratch name of its own in `folder`: short, so that a target name of
+// the longest length a folder takes still has its scratch file, and hidden,
+// so that a file list never offers it. Two writers at once, in one program
+// or two, never share one.
 std::string ScratchName(const std::string& folder) {
   static std::atomic<unsigned> counter{0};
   static const unsigned long long seed = [] {
@@ -601,28 +549,18 @@ int ReplaceFileSafely(const std::string& path, const std::string& content) {
   if (::stat(folder.empty() ? "." : folder.c_str(), &fst) != 0 || !S_ISDIR(fst.st_mode)) return -6;
   if ((fst.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return kFolderNotWritable;
   // A name longer than the folder takes can never be created.
-  const long nameMax = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
-  if (nameMax > 0 && FileNamePart(target).size() > static_cast<std::size_t>(nameMax)) return -6;
+  if (NameTooLong(target)) return -6;
   // What saves stopped part-way left here goes first: it may be the room
   // this save needs.
   RemoveDeadScratchFiles(folder);
-  std::string temp;
-  std::unique_ptr<OpenScratch> open;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = ScratchName(folder);
-    open = std::make_unique<OpenScratch>(temp);
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST && errno != EINTR) break;
-  }
-  if (fd < 0) {
-    if (errno == EACCES || errno == EPERM || errno == EROFS) return kFolderNotWritable;
-    if (errno == ENOSPC || errno == EDQUOT) return kDiskFull;
+  ScratchFile scratch(folder, 0666);
+  if (!scratch.IsOpen()) {
+    const int made = scratch.Error();
+    if (made == EACCES || made == EPERM || made == EROFS) return kFolderNotWritable;
+    if (made == ENOSPC || made == EDQUOT) return kDiskFull;
     return -6;
   }
-  // The lock tells a save elsewhere that this file is in use. A file system
-  // without locks still saves.
-  ::flock(fd, LOCK_EX | LOCK_NB);
+  const int fd = scratch.Descriptor();
   int error = 0;
   if (exists) {
     // Keep the owner where this user may, and the mode always.
@@ -632,14 +570,92 @@ int ReplaceFileSafely(const std::string& path, const std::string& content) {
   }
   if (error == 0) error = WriteAll(fd, content);
   if (error == 0 && ::fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temp.c_str());
-    return WriteFailure(error);
-  }
+  if (const int closed = scratch.Close(); closed != 0 && error == 0) error = closed;
+  if (error == 0 && ::rename(scratch.Path().c_str(), target.c_str()) != 0) error = errno;
+  // A save that failed leaves no scratch file: it goes with `scratch`.
+  if (error != 0) return WriteFailure(error);
+  scratch.Keep();
   SyncFolder(target);
   return 0;
+}
+
+ScratchFile::ScratchFile(const std::string& folder, mode_t mode) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = ScratchName(folder);
+    // Known as in use before it exists, so that no cleaner takes it for a
+    // leftover before it is locked.
+    MarkInUse(name);
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0) {
+      path_ = std::move(name);
+      fd_ = fd;
+      // The lock tells a cleaner elsewhere that this file is in use. A file
+      // system without locks still writes.
+      ::flock(fd_, LOCK_EX | LOCK_NB);
+      return;
+    }
+    error_ = errno;
+    UnmarkInUse(name);
+    if (error_ != EEXIST && error_ != EINTR) return;
+  }
+}
+
+ScratchFile::~ScratchFile() {
+  if (path_.empty()) return;
+  // Unnamed before it is unlocked: a cleaner never sees it unheld.
+  if (!keep_) ::unlink(path_.c_str());
+  if (fd_ >= 0) ::close(fd_);
+  UnmarkInUse(path_);
+}
+
+int ScratchFile::Close() {
+  if (fd_ < 0) return 0;
+  const int closed = ::close(fd_);
+  fd_ = -1;
+  return closed == 0 ? 0 : errno;
+}
+
+// A file is left alone unless every sign says its writer has ended: it is
+// no scratch file of this program's own in progress, the process named in it
+// is gone (a process of this id that runs may be that writer, or another
+// program that got the id again: either way the file stays), nobody holds
+// its lock (a writer on another machine sharing the folder does), and it has
+// not been written for a minute. A file of this program's own id is judged
+// by the other signs: it comes from an earlier program that had the same id.
+void RemoveDeadScratchFiles(const std::string& folder) {
+  const std::string where = folder.empty() ? "." : folder;
+  DIR* dir = ::opendir(where.c_str());
+  if (!dir) return;
+  std::vector<std::string> dead;
+  const long self = static_cast<long>(::getpid());
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    const long owner = ScratchOwner(name);
+    if (owner < 0) continue;
+    if (owner != self && ProcessMayRun(owner)) continue;
+    dead.push_back(name);
+  }
+  ::closedir(dir);
+
+  for (const std::string& name : dead) {
+    const std::string path = folder + name;
+    if (IsOpenScratch(path)) continue;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const time_t now = ::time(nullptr);
+    // A time ahead of this clock (another machine's) counts as now.
+    const bool quiet = regular && st.st_mtime <= now && now - st.st_mtime >= kScratchQuiet;
+    if (quiet && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      // Still the same file under that name: then it goes.
+      struct stat named {};
+      if (::lstat(path.c_str(), &named) == 0 && named.st_ino == st.st_ino &&
+          named.st_dev == st.st_dev)
+        ::unlink(path.c_str());
+    }
+    ::close(fd);
+  }
 }
 
 WriteCall SetWriteCallForTesting(WriteCall call) {

@@ -118,6 +118,45 @@ inline constexpr int kDiskFull = -10;
 // kFolderNotWritable the folder takes no scratch file.
 int ReplaceFileSafely(const std::string& path, const std::string& content);
 
+// A scratch file of the program's own in `folder` (a path ending in "/"),
+// for a writer that fills it by its name (a printer painting a PDF): made
+// empty with `mode`, held (locked, and known to the program as in use)
+// while the object lives, and removed with it. Its name has the form of a
+// save's scratch file, so what a writer killed while it filled one leaves
+// behind is cleared as the leftovers of killed saves are
+// (RemoveDeadScratchFiles).
+class ScratchFile {
+ public:
+  ScratchFile(const std::string& folder, mode_t mode);
+  ~ScratchFile();
+  ScratchFile(const ScratchFile&) = delete;
+  ScratchFile& operator=(const ScratchFile&) = delete;
+
+  // False when the folder took no file; Error() then says why (an errno).
+  bool IsOpen() const { return fd_ >= 0; }
+  int Error() const { return error_; }
+  const std::string& Path() const { return path_; }
+  int Descriptor() const { return fd_; }
+  // Closes the file (which ends its lock) and gives the error of closing it
+  // (an errno), or 0; it is still removed with the object.
+  int Close();
+  // The file has taken another name: the object no longer removes it.
+  void Keep() { keep_ = true; }
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+  int error_ = 0;
+  bool keep_ = false;
+};
+
+// Removes from `folder` (a path ending in "/", or "" for the working
+// folder) the scratch files that saves and other writers of the program
+// left behind when they were stopped part-way (the program killed, the
+// machine off), once every sign says that their writer has ended; never
+// one that may still be written.
+void RemoveDeadScratchFiles(const std::string& folder);
+
 // Tests only: the call that writes the scratch file's bytes (::write until
 // replaced; nullptr puts it back), so that a full disk can be played.
 // Returns the call installed before.

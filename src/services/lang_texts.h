@@ -79,11 +79,13 @@ inline constexpr int kOutputNotFoundText = 3175;     // a file's output the tabl
 inline constexpr int kMissingDataFileText = 3176;    // a data file gone while the program runs
 inline constexpr int kDiskFullText = 3180;           // a save the disk had no room for
 // A PDF printout not written, by its cause: the folder takes no file, the
-// disk is full, the file there is read-only, writing failed.
+// disk is full, the file there is read-only, writing failed, the name or
+// path is too long.
 inline constexpr int kPdfFolderNotWritableText = 3181;
 inline constexpr int kPdfDiskFullText = 3182;
 inline constexpr int kPdfReadOnlyText = 3183;
 inline constexpr int kPdfWriteFailedText = 3184;
+inline constexpr int kPdfNameTooLongText = 3185;
 
 // Language text n of the project manager (its in-memory numbering, with the
 // linear motor's word replacement); "" when the text is missing or no project

@@ -17,16 +17,12 @@ double DrawPageHead(platform::PageCanvas& page, const std::string& title, int pa
   page.SetPageFont(bold);
   page.TextAt(left, top, title);
   page.SetPageFont(font);
-  DrawDateAndPageNumber(page, pageNo, right, top);
-  return top + std::floor(2 * line);
-}
-
-void DrawDateAndPageNumber(platform::PageCanvas& page, int pageNo, double right, double top) {
   const std::string number = printing::PageNumberText(static_cast<int16_t>(pageNo));
   const std::string date = platform::DesktopServices().ShortDate();
   const double numberX = std::round(right - page.TextWidth(number));
   page.TextAt(numberX, top, number);
   if (!date.empty()) page.TextAt(std::round(numberX - page.TextWidth(date + "WWW")), top, date);
+  return top + std::floor(2 * line);
 }
 
 }  // namespace tools

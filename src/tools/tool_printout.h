@@ -13,9 +13,4 @@ namespace tools {
 double DrawPageHead(platform::PageCanvas& page, const std::string& title, int pageNo, double left,
                     double right, double top);
 
-// The right part of that head alone: today's date and the page number, the
-// number ending at `right`, in the canvas's current font on the line at
-// `top`.
-void DrawDateAndPageNumber(platform::PageCanvas& page, int pageNo, double right, double top);
-
 }  // namespace tools

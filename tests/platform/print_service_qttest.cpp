@@ -2,8 +2,12 @@
 // orientations in one document, and display lists painted on widgets.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -270,6 +274,100 @@ TEST_F(PdfPrinter, AFolderThatTakesNoFileIsTheCauseOfTheFailure) {
   }
   EXPECT_EQ(platform::Printing().FailedFile(), path.toStdString());
   EXPECT_EQ(platform::Printing().FailedCause(), 0);
+}
+
+// A PDF name the system refuses for its length is the cause of the failure
+// (not a read-only file or a missing folder), found before anything is
+// painted; the longest name the folder takes prints.
+TEST_F(PdfPrinter, ANameTooLongForTheSystemIsTheCauseOfTheFailure) {
+  const std::string scratch = dir.Path() + "scratch/";
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(scratch)));
+  service.SetScratchFolder(QString::fromStdString(scratch));
+  std::string deep = dir.Path();
+  while (deep.size() < 4100) deep += "folder/";
+  const struct {
+    const char* what;
+    std::string pdf;
+    int cause;  // 0: printed
+  } cases[] = {
+      {"a name longer than its folder takes", dir.Path() + std::string(300, 'n') + ".pdf",
+       platform::kNameTooLong},
+      {"a path longer than the system takes", deep + "job.pdf", platform::kNameTooLong},
+      {"a folder that is not there", dir.Path() + "missing/job.pdf", -6},
+      {"the longest name", dir.Path() + std::string(251, 'n') + ".pdf", 0},
+  };
+  for (const auto& c : cases) {
+    path = QString::fromStdString(c.pdf);
+    ASSERT_EQ(platform::Printing().ChoosePrinter(nullptr, 64), platform::PrinterChoice::Confirmed);
+    const auto result = platform::Printing().RunJob("x", [](platform::PageCanvas& p) {
+      p.TextAt(1000, 1000, "x");
+      return true;
+    });
+    EXPECT_EQ(result, c.cause == 0 ? platform::JobResult::Printed : platform::JobResult::Failed)
+        << c.what;
+    EXPECT_EQ(platform::Printing().FailedFile(), c.cause == 0 ? std::string() : c.pdf) << c.what;
+    EXPECT_EQ(platform::Printing().FailedCause(), c.cause) << c.what;
+    EXPECT_EQ(QFile::exists(path), c.cause == 0) << c.what;
+    EXPECT_TRUE(QDir(QString::fromStdString(scratch))
+                    .entryList(QDir::Files | QDir::Hidden | QDir::System)
+                    .isEmpty())
+        << c.what;
+  }
+}
+
+// Sets a file's time of last writing an hour back.
+void LastWrittenAnHourAgo(const std::string& path) {
+  struct timespec times[2];
+  times[0].tv_sec = times[1].tv_sec = ::time(nullptr) - 3600;
+  times[0].tv_nsec = times[1].tv_nsec = 0;
+  ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW);
+}
+
+// A printout killed while it paints its PDF (here by the limit of a file's
+// size) leaves its scratch file in the temporary folder; once it has been
+// quiet a while, the next PDF printout clears it, as a save clears what
+// killed saves left, and leaves nothing of its own.
+TEST_F(PdfPrinter, TheScratchFileOfAPrintoutKilledWhileItPaintedIsCleared) {
+  const QString scratch = QString::fromStdString(dir.Path() + "scratch");
+  ASSERT_TRUE(QDir().mkpath(scratch));
+  service.SetScratchFolder(scratch);
+  ASSERT_EQ(platform::Printing().ChoosePrinter(nullptr, 64), platform::PrinterChoice::Confirmed);
+  const auto print = [] {
+    return platform::Printing().RunJob("report", [](platform::PageCanvas& c) {
+      c.TextAt(1000, 1000, "a page with text and a rule");
+      c.Line(0, 0, 5000, 0, 0, {30, true});
+      return true;
+    });
+  };
+  const pid_t child = ::fork();
+  if (child == 0) {
+    // The file grows past 1 KB: the system ends the program there.
+    ::alarm(30);
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit none{0, 0};
+    ::setrlimit(RLIMIT_CORE, &none);
+    rlimit cut{};
+    ::getrlimit(RLIMIT_FSIZE, &cut);
+    cut.rlim_cur = 1024;
+    ::setrlimit(RLIMIT_FSIZE, &cut);
+    print();
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+  const QStringList left = QDir(scratch).entryList(QDir::Files | QDir::Hidden | QDir::System);
+  ASSERT_EQ(left.size(), 1) << left.join(",").toStdString();
+  // The scratch file names the program that painted it.
+  const QString owner = QStringLiteral(".%1-").arg(static_cast<qlonglong>(child), 0, 16);
+  EXPECT_TRUE(left[0].startsWith(owner)) << left[0].toStdString();
+  EXPECT_FALSE(QFile::exists(path));
+
+  LastWrittenAnHourAgo((scratch + "/" + left[0]).toStdString());
+  EXPECT_EQ(print(), platform::JobResult::Printed);
+  EXPECT_TRUE(platform::IsWholePdf(QByteArray::fromStdString(BytesOf(path))));
+  EXPECT_TRUE(QDir(scratch).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty())
+      << QDir(scratch).entryList(QDir::Files | QDir::Hidden).join(",").toStdString();
 }
 
 TEST(PdfDocument, OnlyADocumentWrittenToItsEndIsWhole) {

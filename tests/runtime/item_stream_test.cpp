@@ -365,6 +365,64 @@ TEST_F(ReplaceFile, OnlyTheLeftoversOfSavesThatEndedAreRemoved) {
   for (const int fd : held) ::close(fd);
 }
 
+// A scratch file that another writer fills by its name (a printer painting a
+// PDF) is the program's own while it lives: a cleaner passes it by however
+// old it looks, and it goes with its holder unless it took another name.
+TEST_F(ReplaceFile, AScratchFileIsHeldWhileItLivesAndGoesWithIt) {
+  std::string path;
+  {
+    rt::ScratchFile scratch(dir.Path(), 0600);
+    ASSERT_TRUE(scratch.IsOpen()) << scratch.Error();
+    path = scratch.Path();
+    EXPECT_EQ(path.rfind(dir.Path(), 0), 0u);
+    EXPECT_EQ(Mode(path), 0600u);
+    ASSERT_EQ(::write(scratch.Descriptor(), "%PDF-", 5), 5);
+    LastWrittenAnHourAgo(path);
+    rt::RemoveDeadScratchFiles(dir.Path());
+    EXPECT_EQ(Bytes(path), "%PDF-");
+  }
+  EXPECT_FALSE(fs::exists(path));
+  {
+    rt::ScratchFile scratch(dir.Path(), 0644);
+    ASSERT_EQ(scratch.Close(), 0);
+    ASSERT_EQ(::rename(scratch.Path().c_str(), (dir.Path() + "kept.pdf").c_str()), 0);
+    scratch.Keep();
+  }
+  EXPECT_TRUE(fs::exists(dir.Path() + "kept.pdf"));
+  EXPECT_TRUE(NoTemporaryLeft());
+  // A folder that takes no file says why.
+  rt::ScratchFile nowhere(dir.Path() + "no/such/", 0600);
+  EXPECT_FALSE(nowhere.IsOpen());
+  EXPECT_EQ(nowhere.Error(), ENOENT);
+}
+
+// A writer killed while it filled its scratch file leaves it; once it has
+// been quiet a while the next cleaning of that folder removes it.
+TEST_F(ReplaceFile, TheScratchFileOfAKilledWriterIsCleared) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    rt::ScratchFile scratch(dir.Path(), 0600);
+    if (::write(scratch.Descriptor(), "%PDF-1.4 half", 13) != 13) ::_exit(1);
+    ::kill(::getpid(), SIGKILL);
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  std::vector<std::string> leftovers;
+  for (const auto& e : fs::directory_iterator(dir.Path())) leftovers.push_back(e.path().string());
+  ASSERT_EQ(leftovers.size(), 1u);
+  const std::string mark = ScratchOf(child);
+  EXPECT_EQ(leftovers[0].rfind(dir.Path() + mark.substr(0, mark.find('-') + 1), 0), 0u)
+      << leftovers[0];
+  // Just written: it may still be some writer's.
+  rt::RemoveDeadScratchFiles(dir.Path());
+  EXPECT_TRUE(fs::exists(leftovers[0]));
+  LastWrittenAnHourAgo(leftovers[0]);
+  rt::RemoveDeadScratchFiles(dir.Path());
+  EXPECT_TRUE(NoTemporaryLeft());
+}
+
 // Writing played out on a full disk, or on a disk that fails.
 ssize_t NoRoom(int, const void*, std::size_t) {
   errno = ENOSPC;

@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QPageLayout>
 #include <QPrintDialog>
-#include <QTemporaryFile>
 
 #include "platform/qt/qt_user_interface.h"
+#include "runtime/files.h"
 #include "runtime/item_stream.h"
 
 namespace platform {
@@ -85,33 +85,45 @@ bool QtPrintService::Paint(const std::string& title, const std::vector<RecordedP
 bool QtPrintService::PaintToFile(const std::string& title, const std::vector<RecordedPage>& pages) {
   QPrinter& printer = Device();
   const QString target = printer.outputFileName();
+  const std::string targetPath = target.toStdString();
+  // A name the system cannot take is said to be one before anything is
+  // painted: no folder or disk is at fault.
+  if (rt::NameTooLong(targetPath)) {
+    SetFailedFile(targetPath, kNameTooLong);
+    return false;
+  }
   // The printer paints a scratch file; the finished document then takes the
   // target's place the one way every file of the program is written, so it
   // gets the same mode as the program's other files (and keeps the mode of a
   // file it replaces) and a failure leaves the old file as it was.
-  const QString folder = scratchFolder_.isEmpty() ? QDir::tempPath() : scratchFolder_;
-  QTemporaryFile scratch(folder + QStringLiteral("/kalve-print-XXXXXX.pdf"));
+  const std::string folder = rt::WithTrailingSlash(
+      (scratchFolder_.isEmpty() ? QDir::tempPath() : scratchFolder_).toStdString());
+  // The scratch files of printouts stopped while they painted (the program
+  // killed) go first, as a save clears those of saves stopped part-way.
+  rt::RemoveDeadScratchFiles(folder);
+  // Only this user reads the printout while it is painted.
+  rt::ScratchFile scratch(folder, 0600);
   bool done = false;
   // 0 while the document has not come out whole; then what the file's place
   // said to it.
   int cause = 0;
-  if (scratch.open()) {
-    scratch.close();
-    printer.setOutputFileName(scratch.fileName());
+  if (scratch.IsOpen()) {
+    const QString painting = QString::fromStdString(scratch.Path());
+    printer.setOutputFileName(painting);
     const bool painted = Paint(title, pages);
     printer.setOutputFileName(target);
-    QFile document(scratch.fileName());
+    QFile document(painting);
     if (painted && document.open(QIODevice::ReadOnly)) {
       const QByteArray content = document.readAll();
       // The PDF writer does not report a write that failed (a full disk or
       // temporary folder): only a document that is whole replaces the file.
       if (document.error() == QFileDevice::NoError && IsWholePdf(content)) {
-        cause = rt::ReplaceFileSafely(target.toStdString(), content.toStdString());
+        cause = rt::ReplaceFileSafely(targetPath, content.toStdString());
         done = cause == 0;
       }
     }
   }
-  if (!done) SetFailedFile(target.toStdString(), cause);
+  if (!done) SetFailedFile(targetPath, cause);
   return done;
 }
 

@@ -15,7 +15,6 @@
 #include "services/globals.h"
 #include "services/lang_texts.h"
 #include "services/project.h"
-#include "tools/tool_printout.h"
 
 namespace uiselect {
 namespace {
@@ -36,18 +35,15 @@ std::string FirstLine(const std::string& text) {
 class PageDrawer {
  public:
   PageDrawer(platform::PageCanvas& canvas, const controls::GridControlPort& grid,
-             const CatalogPrintView& view, const CatalogPage& page, int pageNo)
-      : c_(canvas), grid_(grid), view_(view), page_(page), pageNo_(pageNo) {}
+             const CatalogPrintView& view, const CatalogPage& page)
+      : c_(canvas), grid_(grid), view_(view), page_(page) {}
 
   void Draw() {
     Measure();
     double y = widths_[0];
-    // Title, the note when the viewer shows it, and the status text; the
-    // date and the page number at the right, as on the other printouts.
+    // Title, the note when the viewer shows it, and the status text.
     TextLeft(widths_[0], y, view_.title + (page_.label.empty() ? "" : " ") + page_.label);
     if (!view_.gearView) TextLeft(widths_[0] + widths_[1], y, view_.seriesItem);
-    tools::DrawDateAndPageNumber(c_, pageNo_, Whole(c_.ScaleWidth() - widths_[0]),
-                                 Whole(y + (lineH_ - c_.TextHeight("Hg")) / 2));
     y += lineH_;
     if (view_.noteVisible) {
       TextLeft(widths_[0], y, "   " + view_.note);
@@ -188,7 +184,6 @@ class PageDrawer {
   const controls::GridControlPort& grid_;
   const CatalogPrintView& view_;
   const CatalogPage& page_;
-  int pageNo_;
   std::vector<double> widths_;
   double lineH_ = 0;
   double step_ = 0;
@@ -210,7 +205,7 @@ void DrawCatalogPages(platform::PageCanvas& canvas, const controls::GridControlP
   for (std::size_t i = 0; i < pages.size(); ++i) {
     if (i > 0) canvas.NewPage();
     canvas.SetOrientation(platform::PageOrientation::Landscape);
-    PageDrawer(canvas, grid, view, pages[i], static_cast<int>(i) + 1).Draw();
+    PageDrawer(canvas, grid, view, pages[i]).Draw();
   }
 }
 

@@ -1,10 +1,8 @@
 #include "ui/select/multi_axis_print.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "app/prj_manager.h"
-#include "platform/desktop.h"
 #include "platform/print_service.h"
 #include "print/print_pages.h"
 #include "print/printer_choice.h"
@@ -63,10 +61,6 @@ void FillOptionPage(printing::Page& page, const MultiAxisOptionForm& form) {
   if (const auto bar = title.find('|'); bar != std::string::npos)
     title = rt::Trim(title.substr(0, bar));
   page.AddLabel({3000, 720, 5415, 375}, Align::Center).SetCaption(title);
-  // The date and the page number, as on the program's other printouts.
-  const std::string date = platform::DesktopServices().ShortDate();
-  page.AddLabel({8415, 720, 10680 - 8415, 375}, Align::Right)
-      .SetCaption((date.empty() ? std::string() : date + "    ") + printing::PageNumberText(1));
 
   Heading(page, 1080, 1200, 2055, 255, c.fraKOSEI);
   // Headings reach down to the cells below them: one border line between.
@@ -94,9 +88,16 @@ void FillOptionPage(printing::Page& page, const MultiAxisOptionForm& form) {
   for (std::size_t i = 0; i < 7; ++i)
     Cell(page, kColLeft[i], 2760, kColWidth[i], kRowTops[0] - 2760, c.lblHYOJI[i] + units[i]);
 
-  // The unit's axes, as many as the window shows: rows beyond them could
-  // only print empty.
-  const int rows = std::clamp(static_cast<int>(form.mLastRow) + 1, 0, 8);
+  // A V5M page always prints its eight rows, also when the unit has fewer
+  // axes (the rows beyond them print as empty cells); the two- and three-axis
+  // units as many as their axis count.
+  int rows = 8;
+  if (form.Line() == AxisLine::V6W || form.Line() == AxisLine::V8W) {
+    double n = 0;
+    rows = rt::ParseLocaleNumber(rt::Trim(form.cmbJIKU.Text()), n) && n >= 0 && n <= 8
+               ? static_cast<int>(rt::RoundHalfEven(n))
+               : 0;
+  }
   for (int i = 0; i < rows; ++i) {
     const auto r = static_cast<std::size_t>(i);
     // Each row reaches down to the next, so that neighbouring borders fall on one line.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -167,36 +168,42 @@ TEST_F(CatalogPrint, GearViewPrintsTwoKindsAPageUnderTheirHeadings) {
   ExpectControlsBack(false);
 }
 
-// Every page carries the date and its number at the right of its title
-// line, as the program's other printouts do.
-TEST_F(CatalogPrint, EveryPageCarriesTheDateAndItsNumber) {
+// The title line holds the viewer's title, with the label "[n/m]" behind it
+// on a view of several pages, and in the motor view the series type: no
+// date and no page number, on one page or several.
+TEST_F(CatalogPrint, TheTitleLineCarriesTheLabelOfSeveralPagesAndNoDateOrNumber) {
   Start();
-  Open();
-  view.view = CatalogFormView::kGearView;
-  form.ViewClicked();
-  Print();
-  ASSERT_EQ(printer.jobs.size(), 1u);
-  ASSERT_GE(Pages().size(), 2u);
-  const std::vector<uiselect::CatalogPage> plan =
-      uiselect::PlanCatalogPages(grid, uiselect::ReadPrintView(view));
   const std::string date = platform::DesktopServices().ShortDate();
-  for (std::size_t i = 0; i < Pages().size(); ++i) {
-    const auto texts = TextsOf(Pages()[i]);
-    const auto* title = FindText(texts, view.title + " " + plan[i].label);
-    const auto* number = FindText(texts, "Page. " + std::to_string(i + 1));
-    ASSERT_TRUE(title && number) << testing_support::Dump(Pages()[i]);
-    const double hg = printer.metrics.TextHeight(number->font, "Hg");
-    EXPECT_NEAR(number->y, title->y, hg / 2);
-    EXPECT_GT(number->x, title->x + printer.metrics.TextWidth(title->font, title->text));
-    // The number ends as far from the right edge as the title starts from the left.
-    EXPECT_NEAR(
-        printer.pageHeight - number->x - printer.metrics.TextWidth(number->font, number->text),
-        title->x, hg);
-    if (date.empty()) continue;
-    const auto* day = FindText(texts, date);
-    ASSERT_NE(day, nullptr);
-    EXPECT_EQ(day->y, number->y);
-    EXPECT_LT(day->x + printer.metrics.TextWidth(day->font, date), number->x);
+  for (const int gear : {0, 1}) {
+    SCOPED_TRACE(gear ? "gear view" : "motor view");
+    printer.jobs.clear();
+    Open();
+    view.view = gear ? CatalogFormView::kGearView : CatalogFormView::kMotorView;
+    form.ViewClicked();
+    Print();
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    const std::size_t pages = Pages().size();
+    ASSERT_EQ(pages > 1, gear == 1) << "the gear view takes several pages, the motor view one";
+    for (std::size_t i = 0; i < pages; ++i) {
+      const auto texts = TextsOf(Pages()[i]);
+      const std::string label =
+          pages > 1 ? "[" + std::to_string(i + 1) + "/" + std::to_string(pages) + "]" : "";
+      const auto* title = FindText(texts, view.title + (label.empty() ? "" : " " + label));
+      ASSERT_NE(title, nullptr) << testing_support::Dump(Pages()[i]);
+      std::vector<std::string> expected{title->text};
+      if (!gear) expected.push_back(view.SeriesText(view.SeriesIndex()));
+      const double hg = printer.metrics.TextHeight(title->font, "Hg");
+      std::vector<std::string> line;
+      for (const auto& t : texts)
+        if (std::abs(t.y - title->y) < hg / 2) line.push_back(t.text);
+      EXPECT_EQ(line, expected) << testing_support::Dump(Pages()[i]);
+      for (const auto& t : texts) {
+        EXPECT_EQ(t.text.find("Page."), std::string::npos) << t.text;
+        if (!date.empty()) {
+          EXPECT_EQ(t.text.find(date), std::string::npos) << t.text;
+        }
+      }
+    }
   }
 }
 

@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "data/kdf_file.h"
 #include "data/mech_record.h"
@@ -788,26 +791,47 @@ class OptionPrint : public OptionForm {
       if (t.text.find(s) != std::string::npos) return true;
     return false;
   }
+  // The rows of the axis table on the page: the tops of the rows of seven
+  // bordered cells below the column headings, from the top down.
+  std::vector<double> TableRows() const {
+    std::map<double, int> cells;
+    for (const auto& b : testing_support::BoxesOf(printer.jobs.back().pages.front()))
+      if (b.y1 >= 3300 - 1 && b.x1 >= 1080 - 1 && b.x2 <= 10695 + 1) ++cells[b.y1];
+    std::vector<double> tops;
+    for (const auto& [top, n] : cells)
+      if (n == 7) tops.push_back(top);
+    return tops;
+  }
   testing_support::FakePrintService printer;
 };
 
 TEST_F(OptionPrint, EachLinePrintsItsRowsAndTheResultAsShown) {
   MultiAxisOptionForm& f = Open(1);
-  f.cmbJIKU_Click(0);  // 4 axes: the page lists those four, no empty rows beyond
+  f.cmbJIKU_Click(0);  // 4 axes shown: the page still has eight rows
+  ASSERT_EQ(f.mLastRow, 3);
   Store(0, "RW-ZLA0403", "QS-V5M-40A", "10", "100", "2", 1);
   f.cmdKAICAL_Click();
   f.PrintResult();
   std::vector<testing_support::PlacedText> texts = Printed();
-  EXPECT_EQ(AxisCells(texts, f), 4) << testing_support::Dump(printer.jobs.back().pages.front());
-  // The date and the page number at the right of the title, as on the
-  // program's other printouts.
+  EXPECT_EQ(AxisCells(texts, f), 8) << testing_support::Dump(printer.jobs.back().pages.front());
+  // Eight rows of cells at their places, the last within the frame.
+  EXPECT_EQ(TableRows(), (std::vector<double>{3300, 3690, 4080, 4440, 4800, 5160, 5520, 5880}));
+  for (const auto& b : testing_support::BoxesOf(printer.jobs.back().pages.front()))
+    EXPECT_LE(b.y2, 6600) << b.y1;
+  // The title stands alone on its line: the page carries no date and no
+  // page number.
   const auto* title = testing_support::FindText(texts, Text(1121));
+  ASSERT_NE(title, nullptr);
   const std::string date = platform::DesktopServices().ShortDate();
-  const auto* number =
-      testing_support::FindText(texts, (date.empty() ? "" : date + "    ") + "Page. 1");
-  ASSERT_TRUE(title && number) << testing_support::Dump(printer.jobs.back().pages.front());
-  EXPECT_NEAR(number->y, title->y, 30);
-  EXPECT_GT(number->x, title->x);
+  for (const auto& t : texts) {
+    if (&t != title) {
+      EXPECT_GT(std::abs(t.y - title->y), 200) << t.text;
+    }
+    EXPECT_EQ(t.text.find("Page."), std::string::npos) << t.text;
+    if (!date.empty()) {
+      EXPECT_EQ(t.text.find(date), std::string::npos) << t.text;
+    }
+  }
   EXPECT_TRUE(Has(texts, "2.258 W"));
   // Seconds are "s", in the cell and in the column heading.
   EXPECT_TRUE(Has(texts, "2.000 s"));
@@ -825,6 +849,7 @@ TEST_F(OptionPrint, EachLinePrintsItsRowsAndTheResultAsShown) {
   v6.PrintResult();
   texts = Printed();
   EXPECT_EQ(AxisCells(texts, v6), 2);
+  EXPECT_EQ(TableRows().size(), 2u);
   // Without a calculation the result cells carry no unit.
   EXPECT_FALSE(Has(texts, " W"));
   EXPECT_FALSE(Has(texts, " s"));
@@ -840,6 +865,7 @@ TEST_F(OptionPrint, EachLinePrintsItsRowsAndTheResultAsShown) {
     v8.PrintResult();
     texts = Printed();
     EXPECT_EQ(AxisCells(texts, v8), axes);
+    EXPECT_EQ(TableRows().size(), static_cast<std::size_t>(axes));
   }
 
   // A DC model prints its supply choice; a caption with a file name only its first part.
@@ -866,7 +892,8 @@ TEST_F(OptionPrint, APdfNotWrittenSaysWhy) {
                {rt::kFolderNotWritable, app::kPdfFolderNotWritableText},
                {rt::kDiskFull, app::kPdfDiskFullText},
                {-6, app::kPdfReadOnlyText},
-               {-7, app::kPdfWriteFailedText}};
+               {-7, app::kPdfWriteFailedText},
+               {platform::kNameTooLong, app::kPdfNameTooLongText}};
   std::vector<std::string> heads;
   for (const auto& c : cases) {
     ui.boxes.clear();

@@ -5,18 +5,27 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
+#include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <map>
+#include <variant>
+#include <vector>
 
 #include "data/qso_file.h"
 #include "platform/qt/qt_page_canvas.h"
+#include "platform/qt/qt_print_service.h"
 #include "platform/qt/qt_user_interface.h"
 #include "runtime/number_text.h"
+#include "services/lang_texts.h"
 #include "support/catalog_env.h"
 #include "support/drop_text_qt.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_ui.h"
+#include "support/paper_preview_qt.h"
 #include "support/recording_canvas.h"
 #include "support/screenshots_qt.h"
+#include "support/temp_dir.h"
 #include "support/when_modal.h"
 #include "ui/qt/form_ctrls.h"
 #include "ui/select/multi_axis_print.h"
@@ -236,6 +245,68 @@ TEST_F(OptionWindow, NotNeededShowsWhatTheUnitTakes) {
   });
   ASSERT_FALSE(ui.boxes.empty());
   EXPECT_EQ(ui.boxes.back().text, Text(1174));
+}
+
+// A QS-V5M unit of four axes prints the eight rows of its page, the four
+// beyond its axes as empty cells, within the frame on A4; nothing is cut and
+// the title stands alone on its line (no date, no page number).
+TEST_F(OptionWindow, AFourAxisV5mUnitPrintsTheEightRowsOfItsPage) {
+  testing_support::PaperPreview paper(QPageSize::A4);
+  Open(1, false, [&](frmV5MOP* f) {
+    Choose(f->cmbJIKU, "  4");
+    EXPECT_TRUE(f->lblMOTA[3]->isVisible());
+    EXPECT_FALSE(f->lblMOTA[4]->isVisible());
+    f->mnuSub1[3]->trigger();
+    EXPECT_TRUE(ui.boxes.empty());
+  });
+  ASSERT_EQ(paper.pages.size(), 1u);
+  const platform::RecordedPage& page = paper.pages[0];
+  std::map<double, int> rows;  // the axis table's rows of seven cells, by top
+  double frameBottom = 0;
+  for (const platform::PageOp& op : page.ops)
+    if (const auto* b = std::get_if<platform::rec::Box>(&op)) {
+      frameBottom = std::max(frameBottom, b->y2);
+      if (b->y1 >= 3300 - 1) ++rows[b->y1];
+    }
+  std::vector<double> tops;
+  for (const auto& [top, cells] : rows)
+    if (cells == 7) tops.push_back(top);
+  EXPECT_EQ(tops, (std::vector<double>{3300, 3690, 4080, 4440, 4800, 5160, 5520, 5880}));
+  EXPECT_NEAR(frameBottom, 6600, 1);
+  EXPECT_TRUE(paper.OutOfPlace().empty()) << paper.OutOfPlace().front();
+  const std::vector<std::string> texts = testing_support::TopDownTexts(page);
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts[0], Text(1121));
+  for (const std::string& t : texts) EXPECT_EQ(t.find("Page."), std::string::npos) << t;
+  const QImage sheet = paper.Sheets().front();
+  EXPECT_GT(testing_support::DarkPixels(sheet), 0);
+  // Nothing in the margins.
+  EXPECT_EQ(testing_support::DarkPixels(sheet, testing_support::kSheetDpi / 4), 0);
+  testing_support::SaveImage(sheet, "multi_axis_v5m_four_axes_page");
+}
+
+// A PDF file whose name is longer than its folder takes is reported with
+// that cause, not as a read-only file or a missing folder; nothing is
+// written and the menu entry is back.
+TEST_F(OptionWindow, APdfNameTooLongIsNamedAsTheCause) {
+  testing_support::TempDir out;
+  const std::string pdf = out.Path() + std::string(300, 'n') + ".pdf";
+  platform::QtPrintService service;
+  service.SetChooser([&](QPrinter& printer, QWidget*, int32_t) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    return platform::PrinterChoice::Confirmed;
+  });
+  platform::InstallPrintService(&service);
+  Open(1, false, [&](frmV5MOP* f) {
+    f->mnuSub1[3]->trigger();
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, Text(app::kPdfNameTooLongText) + "\r\n" + pdf);
+    EXPECT_EQ(ui.boxes[0].title, QTNMAIN::GetMsgText(435));
+    EXPECT_TRUE(f->mnuSub1[3]->isEnabled());
+  });
+  platform::InstallPrintService(nullptr);
+  EXPECT_TRUE(std::filesystem::is_empty(out.Path()));
 }
 
 TEST_F(OptionWindow, TheDcModelShowsItsSupplyChoice) {
