@@ -12,6 +12,7 @@
 #include "results/graph_state.h"
 #include "results/graph_window.h"
 #include "results/result_comments.h"
+#include "results/result_presentation.h"
 #include "runtime/colour.h"
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
@@ -224,18 +225,21 @@ void FillResultBlock(const ResultLabels& lblResult, const ResultGrid& lblMain) {
   for (std::size_t c = 0; c < 4; ++c)
     lblMain[10 * c + 4]->SetCaption(currentShown ? user.ResultStatus(static_cast<int16_t>(20 + c))
                                                  : std::string());
-  // A run that failed leaves empty what it did not reach (the panel says
-  // "n/a" for a value of a reached stage that it never computed): the page
-  // says "n/a" there, as the report's symbol list does. A value it reached
-  // that is 0 prints as the panel shows it.
-  if (MSIZCAL::ResultsFellShort())
-    for (std::size_t r = 0; r < 5; ++r) {
-      if (rt::Trim(lblMain[r]->Caption()).empty()) continue;
-      for (std::size_t c : {1u, 3u}) {
-        Label& cell = *lblMain[10 * c + r];
-        if (rt::Trim(cell.Caption()).empty()) cell.SetCaption(Message(1227));
-      }
+  // The page prints what the panel shows. Where the panel shows nothing for
+  // a result that the run never reached (a stage it did not get to), the
+  // page says "n/a", by the rule of the panel and the report's symbol list;
+  // a value the run reached stays as the panel shows it, also a ratio it
+  // leaves out after a failed run.
+  for (std::size_t r = 0; r < 5; ++r) {
+    if (rt::Trim(lblMain[r]->Caption()).empty()) continue;
+    for (std::size_t c : {1u, 3u}) {
+      Label& cell = *lblMain[10 * c + r];
+      const int label = static_cast<int>(4 + 4 * r + c);
+      if (rt::Trim(cell.Caption()).empty() &&
+          MSIZCAL::ResultNeverReached(QTNMAIN::PanelResultIndex(label)))
+        cell.SetCaption(Message(1227));
     }
+  }
   // A judged ratio over its limit gets a frame, which shows on a sheet
   // printed without colours.
   lblMain[30]->border = ColourOf(record.ResultInertiaColor) == kRed;

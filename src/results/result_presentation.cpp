@@ -90,22 +90,19 @@ void PutValue(int label, Row& fields, double value, const char* code) {
   Put(label + 1, &fields[1], "[" + unit + "]");
 }
 
-// A failed run may stop within the stage that shows a value, before the
-// value is computed: the panel then says "n/a", as the pages do, and shows
-// no 0 that was never computed.
-bool NotReached(int index) {
-  return MSIZCAL::gCalcError != 0 && MSIZCAL::ResultNeverReached(index);
-}
-
 std::string NotReachedText() {
   std::string text = GetMsgText(1227);
   RightAlign(10, text);
   return text;
 }
 
-// Result `index` as PutValue writes it; one not reached without a unit.
-void PutResult(int label, Row& fields, int index, const char* code) {
-  if (!NotReached(index)) return PutValue(label, fields, R(index), code);
+// The result of label `label` as PutValue writes it. A failed run may stop
+// within the stage that shows a value, before the value is computed: the
+// panel then says "n/a" without a unit, as the pages do, and shows no 0 that
+// was never computed.
+void PutResult(int label, Row& fields, const char* code) {
+  const int index = PanelResultIndex(label);
+  if (!MSIZCAL::ResultNeverReached(index)) return PutValue(label, fields, R(index), code);
   Put(label, &fields[0], NotReachedText());
   Put(label + 1, &fields[1], "");
 }
@@ -197,18 +194,19 @@ std::string MotorRatio(double value, const std::string& mark = "%") {
 
 // The rows of a winding machine, whatever the stage.
 void WindingRows(MechRecord& r) {
-  PutResult(5, r.ResultInertia, 282, "&H000C");
+  PutResult(5, r.ResultInertia, "&H000C");
   Put(7, &r.ResultInertia[2], "-");
   std::string text, unit;
-  FormatResultValue(R(293), "&H0006", text, unit, "SEL", 0);
-  Put(9, &r.ResultPeak[0], NotReached(293) ? NotReachedText() : text);
+  FormatResultValue(R(PanelResultIndex(9)), "&H0006", text, unit, "SEL", 0);
+  Put(9, &r.ResultPeak[0],
+      MSIZCAL::ResultNeverReached(PanelResultIndex(9)) ? NotReachedText() : text);
   Put(10, &r.ResultPeak[1], GetMsgText(1470));
-  Put(11, &r.ResultPeak[2], MotorRatio(R(297)));
-  PutResult(13, r.ResultRms, 294, "&H0006");
-  Put(15, &r.ResultRms[2], MotorRatio(R(298)));
+  Put(11, &r.ResultPeak[2], MotorRatio(R(PanelResultIndex(11))));
+  PutResult(13, r.ResultRms, "&H0006");
+  Put(15, &r.ResultRms[2], MotorRatio(R(PanelResultIndex(15))));
   if (gMechKind == 9) {
-    PutResult(17, r.ResultRegen, 295, "&H000C");
-    Put(19, &r.ResultRegen[2], MotorRatio(R(296)));
+    PutResult(17, r.ResultRegen, "&H000C");
+    Put(19, &r.ResultRegen[2], MotorRatio(R(PanelResultIndex(19))));
   } else {
     for (int i = 0; i < 3; ++i) Put(17 + i, &r.ResultRegen[static_cast<std::size_t>(i)], "");
   }
@@ -217,21 +215,9 @@ void WindingRows(MechRecord& r) {
 // The rows of the other kinds, each part from the stage that computes it.
 void StagedRows(MechRecord& r) {
   const int16_t stage = MSIZCAL::gCalcStage;
-  const bool byTorques = gMechKind == 3 || gMechKind == 10;
   const bool linear = gMechKind == 11;
-  const bool workpiece = MSIZCAL::gWorkpieceLoaded != 0;
-  if (stage >= 1) {
-    if (byTorques)
-      PutResult(5, r.ResultInertia, 7, "&H0017");
-    else if (linear)
-      PutResult(5, r.ResultInertia, 745, "&HF002");
-    else
-      PutResult(5, r.ResultInertia, workpiece ? 143 : 142, "&H0017");
-  }
-  if (stage >= 2) {
-    const double ratio = byTorques ? R(8) : linear ? R(361) : R(workpiece ? 149 : 148);
-    Put(7, &r.ResultInertia[2], MotorRatio(ratio, GetMsgText(106)));
-  }
+  if (stage >= 1) PutResult(5, r.ResultInertia, linear ? "&HF002" : "&H0017");
+  if (stage >= 2) Put(7, &r.ResultInertia[2], MotorRatio(R(PanelResultIndex(7)), GetMsgText(106)));
   if (stage >= 3) {
     if (linear)
       PutValue(9, r.ResultPeak, MaxResult408(), "&HF005");
@@ -239,13 +225,10 @@ void StagedRows(MechRecord& r) {
       PutValue(9, r.ResultPeak, MaxResult32(), "&H0006");
   }
   if (stage >= 4) {
-    if (linear)
-      PutResult(13, r.ResultRms, 410, "&HF005");
-    else
-      PutResult(13, r.ResultRms, 35, "&H0006");
-    Put(11, &r.ResultPeak[2], MotorRatio(linear ? R(409) : R(12)));
+    PutResult(13, r.ResultRms, linear ? "&HF005" : "&H0006");
+    Put(11, &r.ResultPeak[2], MotorRatio(R(PanelResultIndex(11))));
   }
-  if (stage >= 5) Put(15, &r.ResultRms[2], MotorRatio(linear ? R(422) : R(14)));
+  if (stage >= 5) Put(15, &r.ResultRms[2], MotorRatio(R(PanelResultIndex(15))));
 
   // With the rms-current row shown, the regenerative row moves down one row.
   const bool currentRow = MSIZCAL::gCurrentOver == -1;
@@ -254,14 +237,12 @@ void StagedRows(MechRecord& r) {
     if (currentRow) {
       Put(17, &r.ResultCurrent[0], "");
       Put(18, &r.ResultCurrent[1], "");
-      Put(19, &r.ResultCurrent[2], MotorRatio(R(721)));
+      Put(19, &r.ResultCurrent[2], MotorRatio(R(PanelResultIndex(19))));
     }
-    if (MultiAxisLine())
-      PutResult(regenRow, r.ResultRegen, 67, "&HF40F");
-    else
-      PutResult(regenRow, r.ResultRegen, 19, "&H000C");
+    PutResult(regenRow, r.ResultRegen, MultiAxisLine() ? "&HF40F" : "&H000C");
   }
-  if (stage >= 7) Put(regenRow + 2, &r.ResultRegen[2], MotorRatio(R(20)));
+  if (stage >= 7)
+    Put(regenRow + 2, &r.ResultRegen[2], MotorRatio(R(PanelResultIndex(regenRow + 2))));
 }
 
 void Clear() {
@@ -276,6 +257,55 @@ void Clear() {
 }
 
 }  // namespace
+
+int PanelResultIndex(int label) {
+  if (gMechKind == 8 || gMechKind == 9) {
+    const bool regen = gMechKind == 9;
+    switch (label) {
+      case 5:
+        return 282;
+      case 9:
+        return 293;
+      case 11:
+        return 297;
+      case 13:
+        return 294;
+      case 15:
+        return 298;
+      case 17:
+        return regen ? 295 : -1;
+      case 19:
+        return regen ? 296 : -1;
+      default:
+        return -1;
+    }
+  }
+  const bool byTorques = gMechKind == 3 || gMechKind == 10;
+  const bool linear = gMechKind == 11;
+  const bool workpiece = MSIZCAL::gWorkpieceLoaded != 0;
+  // With the rms-current row shown, the regenerative row moves down one row.
+  const bool currentRow = MSIZCAL::gCurrentOver == -1;
+  const int regenRow = currentRow ? 21 : 17;
+  if (label == regenRow) return MultiAxisLine() ? 67 : 19;
+  if (label == regenRow + 2) return 20;
+  if (currentRow && label == 19) return 721;
+  switch (label) {
+    case 5:
+      return byTorques ? 7 : linear ? 745 : workpiece ? 143 : 142;
+    case 7:
+      return byTorques ? 8 : linear ? 361 : workpiece ? 149 : 148;
+    case 9:  // the larger of the peak torque and the largest load torque
+      return linear ? 408 : 32;
+    case 11:
+      return linear ? 409 : 12;
+    case 13:
+      return linear ? 410 : 35;
+    case 15:
+      return linear ? 422 : 14;
+    default:
+      return -1;
+  }
+}
 
 void ShowResults(const std::string& mode) {
   if (mode == "off") return Clear();

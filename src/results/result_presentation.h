@@ -44,6 +44,14 @@ void ClearShownNames();
 // enabled ("off": the refresh of no result and the button disabled).
 void ShowResults(const std::string& mode);
 
+// The result (gCalcResults index) that label `label` of the result panel
+// shows as a value or a ratio for the current kind, amplifier line and
+// current row, or -1 for a label without a result of its own (headings,
+// units, the emptied value of the current row, row 1's "-" of a winding
+// machine). The panel and the printed result block judge by it what a run
+// never reached (MSIZCAL::ResultNeverReached).
+int PanelResultIndex(int label);
+
 // The amplifier line as the result panel shows it: unchanged without a blank;
 // otherwise broken (CR LF) before its first blank, the second line starting
 // with that blank again, and broken once more after the first "or" of the

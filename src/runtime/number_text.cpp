@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <system_error>
 
 #include "runtime/fault.h"
 
@@ -267,6 +268,7 @@ int32_t CLng(double value) {
 }
 
 double RoundAt(double value, int digits) {
+  if (std::isinf(value)) return value;
   Decimal d = ToDecimal(value);
   if (d.digits.empty()) return 0.0;
   // Rounding before the point is not offered, and no double has a digit
@@ -276,7 +278,11 @@ double RoundAt(double value, int digits) {
   RoundDecimal(d, digits, ip, fp);
   const std::string s = (ip.empty() ? std::string("0") : ip) + "." + fp + "0";
   double v = 0;
-  std::from_chars(s.data(), s.data() + s.size(), v);
+  const auto read = std::from_chars(s.data(), s.data() + s.size(), v);
+  // The 15 digits of a value within about 1e-15 of the largest double may
+  // round beyond it: the rounded number is then infinite, not 0.
+  if (read.ec == std::errc::result_out_of_range)
+    v = ip.empty() ? 0.0 : std::numeric_limits<double>::infinity();
   return d.negative ? -v : v;
 }
 

@@ -39,7 +39,9 @@ int16_t CInt(double value);
 int32_t CLng(double value);
 
 // Rounds at `digits` decimals, halves away from zero, on 15 significant digits;
-// a count below 0 rounds to a whole number.
+// a count below 0 rounds to a whole number. A value whose 15 digits round
+// beyond the largest double (within about 1e-15 of it) and an infinite value
+// give infinity with their sign; NaN gives 0.
 double RoundAt(double value, int digits);
 
 // Whole-text number in the user's locale: blanks around, a sign, digits, the

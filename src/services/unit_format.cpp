@@ -441,9 +441,7 @@ void ReplaceInertiaSymbol(std::string& text, const std::string& code, const std:
 }
 
 double Round3(double value) {
-  double v = 0;
-  rt::ParseLocaleNumber(rt::Format(value, "0.000"), v);
-  return v;
+  return rt::RoundAt(value, 3);
 }
 
 void RightAlign(int16_t width, std::string& text) {

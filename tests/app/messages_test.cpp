@@ -2,6 +2,8 @@
 
 #include "app/prj_manager.h"
 #include "runtime/item_stream.h"
+#include "services/globals.h"
+#include "services/lang_texts.h"
 #include "support/fake_main_window.h"
 #include "support/fake_owner.h"
 #include "support/fake_settings.h"
@@ -138,6 +140,28 @@ TEST_F(Messages, FileBoxesNameTheFileAndWhatIsWrong) {
   ui.boxes.clear();
   m->ErrorFileMessage(nullptr, -8, "/data/axis.KDF");
   EXPECT_TRUE(ui.boxes.empty());
+}
+
+// The linear motor's words replace the rotary ones in the texts the windows
+// show, but an input error and a file's box show their text as it was read.
+TEST_F(Messages, InputAndFileErrorsKeepTheirWordsForTheLinearMotor) {
+  dir.Write("CHGLNR.CHR", "\"1\",\"small\",\"low\"\r\n\"2\",\"open\",\"read\"\r\n");
+  auto m = Manager();
+  QTNMAIN::gDataDir = dir.Path();
+  QTNMAIN::gLinearTerms.clear();
+  QTNMAIN::gLinearTermsLoaded = false;
+  QTNMAIN::gMechKind = 11;
+  ASSERT_EQ(m->Langs(2999), "Value too low");
+  m->ErrorMessage(testing_support::AnOwner(), 2999, "");
+  EXPECT_EQ(window.status, "Value too small");
+  m->ErrorMessage(testing_support::AnOwner(), 3016, "Given");
+  m->ErrorFileMessage(nullptr, -3);
+  ASSERT_EQ(ui.boxes.size(), 2u);
+  EXPECT_EQ(ui.boxes[0].text, "Cannot open");
+  EXPECT_EQ(ui.boxes[1].text, "Cannot open");
+  QTNMAIN::gMechKind = -1;
+  QTNMAIN::gLinearTerms.clear();
+  QTNMAIN::gLinearTermsLoaded = false;
 }
 
 // What a modal window's own status line receives.

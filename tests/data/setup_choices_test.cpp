@@ -1,16 +1,34 @@
 // The setup panel filled from the default machines and read back.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "calc/load/travel_speed.h"
 #include "data/setup_env.h"
+#include "runtime/item_stream.h"
 #include "runtime/text.h"
+#include "support/temp_dir.h"
 
 using testing_support::FakeCombo;
 using testing_support::SetupEnv;
 
 namespace {
 
-using SetupChoices = SetupEnv;
+class SetupChoices : public SetupEnv {
+ protected:
+  // The project manager and the default machines on another data folder.
+  void Open(const std::string& folder) {
+    app::DataFolderProbe probe;
+    probe.root = folder;
+    manager = std::make_unique<CPrjManager>(probe);
+    QTNMAIN::gPrjManager = manager.get();
+    QTNMAIN::gDataDir = manager->DataPath();
+    ASSERT_TRUE(manager->initPublicData(4));
+    int16_t first = -1;
+    ASSERT_TRUE(User().NewUserData(nullptr, manager->DataPath(), first));
+  }
+};
 
 TEST_F(SetupChoices, TheTenMachinesWithoutTheWindingMachinesAreListed) {
   const int16_t n = User().UpdateMachineList(10, mach);
@@ -142,7 +160,7 @@ TEST_F(SetupChoices, MultiAxisAndVoltageFlagsFollowTheAmplifierSeries) {
       {0, 0, 0, 0, 0},   {3, 0, 0, 0, 1},   {7, -1, 0, 0, 0},
       {11, 0, -1, 0, 0}, {14, 0, 0, -1, 0}, {25, 0, 0, -1, 0},
   };
-  for (const Case& c : cases) {
+  const auto check = [this](const Case& c) {
     Record(2).AmpCode = static_cast<int16_t>(c.ampId + 1);
     Show(2);
     SCOPED_TRACE(User().SeriesStatus(1));
@@ -150,7 +168,24 @@ TEST_F(SetupChoices, MultiAxisAndVoltageFlagsFollowTheAmplifierSeries) {
     EXPECT_EQ(QTNMAIN::gMultiAxisV6W[2], c.v6w);
     EXPECT_EQ(QTNMAIN::gMultiAxisV8W[2], c.v8w);
     EXPECT_EQ(QTNMAIN::gAmp100V, c.amp100);
-  }
+  };
+  for (const Case& c : cases) check(c);
+
+  // The series text is compared without regard to case: a data folder that
+  // names the multi-axis line in small letters marks it all the same.
+  testing_support::TempDir copy;
+  const std::string folder = copy.Path() + "data";
+  std::filesystem::copy(KALVE_SYSDATA, folder, std::filesystem::copy_options::recursive);
+  const std::string index = folder + "/AMPINDX.ADT";
+  std::string text;
+  ASSERT_EQ(rt::ReadWholeFile(index, text), 0);
+  const std::size_t at = text.find("\"QS-V6W-B\"");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, 10, "\"qs-v6w-b\"");
+  ASSERT_TRUE(rt::WriteWholeFile(index, text));
+  ASSERT_NO_FATAL_FAILURE(Open(folder));
+  check(Case{11, 0, -1, 0, 0});
+  EXPECT_NE(User().SeriesStatus(1).find("qs-v6w-b"), std::string::npos);
 }
 
 TEST_F(SetupChoices, PrintTextsSplitTheOutputText) {

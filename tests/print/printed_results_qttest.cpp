@@ -10,6 +10,7 @@
 #include <QPageSize>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -358,10 +359,17 @@ TEST_F(PrintedResults, TheResultCaptionsArePrintedInOneSize) {
 // A run that found no motor reached the load inertia and nothing after it:
 // the sheets say n/a for every value it never reached, as the report's own
 // note describes, and the report's symbol list prints no 0.000 for a motor
-// that was never chosen.
+// that was never chosen. What the load inertia took up (no gear head, no
+// brake: their inertias 0 and the ratio 1) prints as the report's
+// calculation sheet works with it, not as n/a.
 TEST_F(PrintedResults, AFailedRunPrintsNaForEveryValueItNeverReached) {
   FailedRun();
   const std::string na = Msg(1227);
+  // The panel shows the load inertia it reached and leaves the stages after
+  // it empty.
+  EXPECT_FALSE(rt::Trim(Record(0).ResultInertia[0]).empty());
+  EXPECT_NE(rt::Trim(Record(0).ResultInertia[0]), na);
+  EXPECT_EQ(Record(0).ResultPeak[0], "");
   const auto standard = Print<printing::frmprifrm1>();
   const auto inquiry = Print<printing::frmprifrm2>();
   Save(standard.Sheet(), "printed_failed_run_standard_page");
@@ -381,18 +389,29 @@ TEST_F(PrintedResults, AFailedRunPrintsNaForEveryValueItNeverReached) {
 
   const auto pages = Report("US");
   Save(pages.at(0), "printed_failed_run_report_symbols");
-  // Each result row of the symbol list: its symbol (with its star) and its value.
+  // Each result row of the symbol list: its symbol (with its star) and its
+  // value; and the line of the calculation sheet that adds up the load
+  // inertia with the gear head's and the brake's.
+  const std::map<std::string, std::string> takenUp = {
+      {"*JGH", "0.000"}, {"*JBr", "0.000"}, {"*iG", "1.000"}};
+  std::map<std::string, std::string> listed;
+  std::string loadInertia;
   int rows = 0;
   for (const auto& page : pages) {
     const std::vector<Placed> texts = PlacedTexts(page);
     for (std::size_t i = 0; i < texts.size(); ++i) {
       const std::string symbol = rt::Trim(texts[i].text);
+      if (symbol.rfind("JL = ", 0) == 0 && i + 1 < texts.size())
+        loadInertia = rt::Trim(texts[i + 1].text);
       if (symbol.empty() || symbol[0] != '*' || texts[i].x > 1000) continue;
       std::string value;
       for (std::size_t j = i + 1; j < texts.size() && texts[j].y == texts[i].y; ++j)
         if (texts[j].x >= 6400 && texts[j].x < 7400) value = rt::Trim(texts[j].text);
       ++rows;
-      EXPECT_NE(value, "0.000") << symbol;
+      listed[symbol] = value;
+      if (takenUp.count(symbol) == 0) {
+        EXPECT_NE(value, "0.000") << symbol;
+      }
       if (symbol == "*JM" || symbol == "*TR" || symbol == "*TM" || symbol == "*Tp" ||
           symbol == "*Trms" || symbol == "*PR") {
         EXPECT_EQ(value, na) << symbol;
@@ -400,6 +419,41 @@ TEST_F(PrintedResults, AFailedRunPrintsNaForEveryValueItNeverReached) {
     }
   }
   EXPECT_GT(rows, 20);
+  for (const auto& [symbol, value] : takenUp) EXPECT_EQ(listed[symbol], value) << symbol;
+  EXPECT_EQ(loadInertia.rfind("= 0.000 + 0.000 + ", 0), 0u) << loadInertia;
+  EXPECT_NE(loadInertia.find("* (1.000)^2"), std::string::npos) << loadInertia;
+}
+
+// A run that the inertia ratio stopped reached the ratio, which the panel
+// leaves out (it would judge a motor the panel names nowhere): the sheets
+// leave it out as well and say n/a only for what the run never reached.
+TEST_F(PrintedResults, AFailedRunLeavesOutARatioItReachedAsThePanelDoes) {
+  ASSERT_TRUE(Show(0));
+  QTNMAIN::gMechKind = 0;
+  ASSERT_TRUE(MSIZCAL::RunCalculation(
+      MSIZCAL::RunMode::Automatic, nullptr, [] { QTNMAIN::ShowResults("on"); },
+      [] {
+        MSIZCAL::ClearCalcResults();
+        MSIZCAL::gWorkpieceLoaded = 0;
+        MSIZCAL::gCalcStage = 2;
+        MSIZCAL::gCalcResults[142] = 3.146;  // the load inertia
+        MSIZCAL::gCalcResults[148] = 31.5;   // its ratio, over the allowed
+        MSIZCAL::gCalcError = 1;
+      }));
+  User().UpdateResultStatus(1);
+  EXPECT_EQ(rt::Trim(Record(0).ResultInertia[0]), "3.146");
+  EXPECT_EQ(Record(0).ResultInertia[2], "");
+  const std::string na = Msg(1227);
+  const auto standard = Print<printing::frmprifrm1>();
+  const auto inquiry = Print<printing::frmprifrm2>();
+  for (const auto* grid : {&standard.page->lblMain, &inquiry.page->lblMain}) {
+    EXPECT_EQ(rt::Trim((*grid)[10]->Caption()), "3.146");
+    EXPECT_EQ((*grid)[30]->Caption(), "");
+    for (std::size_t r : {1u, 2u, 3u}) {
+      EXPECT_EQ((*grid)[10 + r]->Caption(), na) << r;
+      EXPECT_EQ((*grid)[30 + r]->Caption(), na) << r;
+    }
+  }
 }
 
 // Fault mended: the result block of a failed run printed "n/a" for every

@@ -163,6 +163,44 @@ TEST(RoundAt, RoundsHalvesAwayFromZero) {
   EXPECT_DOUBLE_EQ(rt::RoundAt(0.1, 100000), 0.1);
 }
 
+// Fault mended: a value within about 1e-15 of the largest double rounded to
+// 0. Its 15 digits round beyond the largest double, or to a number below it:
+// the result is infinity with the value's sign, or that number, never 0.
+TEST(RoundAt, NearTheLargestDoubleGivesInfinityOrTheRoundedValue) {
+  constexpr double kMax = std::numeric_limits<double>::max();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const struct {
+    double value, rounded;
+  } cases[] = {
+      {kMax, kInf},
+      {-kMax, -kInf},
+      {std::nextafter(kMax, 0.0), kInf},
+      {-std::nextafter(kMax, 0.0), -kInf},
+      {1.7976931348623139e308, 1.79769313486231e308},  // 1e-15 below the largest
+      {1.79769313486231e308, 1.79769313486231e308},
+      {-1.79769313486231e308, -1.79769313486231e308},
+      {kInf, kInf},
+      {-kInf, -kInf},
+  };
+  for (const auto& c : cases)
+    for (const int digits : {0, 3, 10}) {
+      EXPECT_EQ(rt::RoundAt(c.value, digits), c.rounded) << c.value << " at " << digits;
+    }
+  // Every double within 1e-15 of the largest, either way.
+  for (const double sign : {1.0, -1.0}) {
+    double v = sign * kMax;
+    for (int step = 0; std::fabs(v) >= kMax * (1 - 1e-15); ++step) {
+      const double r = rt::RoundAt(v, 3);
+      EXPECT_NE(r, 0) << v;
+      EXPECT_EQ(std::signbit(r), std::signbit(v)) << v;
+      if (std::isfinite(r)) {
+        EXPECT_LE(std::fabs(r - v), 5e-15 * std::fabs(v)) << v;
+      }
+      v = std::nextafter(v, 0.0);
+    }
+  }
+}
+
 TEST(LocaleNumbers, AcceptOnlyWholeNumbersWithTheUsersSeparator) {
   SeparatorGuard guard(',');
   double v = 0;

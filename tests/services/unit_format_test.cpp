@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+
 #include <cstdio>
+#include <limits>
 
 #include "data/mech_set.h"
 #include "runtime/item_stream.h"
@@ -191,6 +193,11 @@ TEST_F(UnitsEnv, SmallTextOperations) {
   EXPECT_EQ(t, "0.000");
   EXPECT_DOUBLE_EQ(QTNMAIN::Round3(1.0005), 1.001);
   EXPECT_DOUBLE_EQ(QTNMAIN::Round3(-1.0005), -1.001);
+  // Every result is rounded: one near the largest double does not become 0.
+  EXPECT_EQ(QTNMAIN::Round3(std::numeric_limits<double>::max()),
+            std::numeric_limits<double>::infinity());
+  EXPECT_EQ(QTNMAIN::Round3(-std::numeric_limits<double>::max()),
+            -std::numeric_limits<double>::infinity());
   t = "  abc ";
   QTNMAIN::RightAlign(5, t);
   EXPECT_EQ(t, "  abc");

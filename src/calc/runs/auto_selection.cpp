@@ -211,16 +211,15 @@ AutoRun::Outcome AutoRun::Candidate(int k) {
   }
   CalcSettlingTime(rt::At(QTNMAIN::gAmpSeries.Kp, rec_.RespLevel));
 
-  double brakeInertia = 0;
-  if (rec_.BrakeOpt != 0) {
-    R[58] = m.BrakeInertia;
-    brakeInertia = m.BrakeInertia;
-  }
+  // The load inertia takes up the brake's and the gear head's inertia, 0
+  // where the axis has none: the run reaches them either way.
+  const double brakeInertia = rec_.BrakeOpt != 0 ? m.BrakeInertia : 0;
+  R[58] = brakeInertia;
   if (gearKind != 0) {
     FindGearHeadData(m, gearInertia, gearEfficiency, entryText, wanted_, position);
-    R[57] = gearInertia;
     gGearText = entryText;
   }
+  R[57] = gearInertia;
   CalcLoadInertia(gearInertia, brakeInertia);
   R[68] = gearKind == 0 ? 1.0 : gearEfficiency;
   CalcLoadTorque();

@@ -107,7 +107,10 @@ void ManualRun() {
   CalcSettlingTime(rt::At(QTNMAIN::gAmpSeries.Kp, rec.RespLevel));
 
   const std::string wanted = entry.empty() ? std::string() : WithoutCode(entry);
+  // The load inertia takes up the gear head's and the brake's inertia, 0
+  // where the axis has none: the run reaches them either way.
   double gearInertia = 0;
+  R[57] = 0;
   if (GearKind(rec) != 0) {
     double efficiency = 0;
     std::string entryText;
@@ -123,11 +126,8 @@ void ManualRun() {
       gearInertia = 0;
     }
   }
-  double brakeInertia = 0;
-  if (rec.BrakeOpt != 0) {
-    R[58] = m.BrakeInertia;
-    brakeInertia = m.BrakeInertia;
-  }
+  const double brakeInertia = rec.BrakeOpt != 0 ? m.BrakeInertia : 0;
+  R[58] = brakeInertia;
   CalcLoadInertia(gearInertia, brakeInertia);
   CalcLoadTorque();
   R[27] = m.MotorInertia;

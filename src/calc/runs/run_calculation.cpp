@@ -1,5 +1,7 @@
 #include "calc/runs/run_calculation.h"
 
+#include <optional>
+
 #include "calc/runs/run_steps.h"
 #include "calc/runs/selection_runs.h"
 #include "calc/state/calc_context.h"
@@ -36,6 +38,8 @@ class RecordingResults {
 
 bool RunCalculation(RunMode mode, platform::WindowRef owner, const std::function<void()>& present,
                     const std::function<void()>& run) {
+  // What gCalcDone held when the run ended, for a presentation that faults.
+  std::optional<int16_t> doneAfterRun;
   try {
     platform::Ui().SetBusyCursor(true);
     gCalcError = 0;
@@ -49,10 +53,16 @@ bool RunCalculation(RunMode mode, platform::WindowRef owner, const std::function
     }
     platform::Ui().SetBusyCursor(false);
     if (mode == RunMode::ChosenOutput && gCalcError == 0) gCalcStage = runs::IsMultiAxis() ? 6 : 7;
+    // The results on hand are this run's while they are shown: the panel
+    // judges what the run never reached by the rule the pages use, also on
+    // the first run after the results were cleared.
+    doneAfterRun = gCalcDone;
+    gCalcDone = 1;
     if (present) present();
     gCalcDone = 1;
     return true;
   } catch (const std::exception&) {
+    if (doneAfterRun) gCalcDone = *doneAfterRun;
     // The run-time faults the steps raise, and anything else that escaped a
     // run or a presentation: the command ends, the program goes on.
     app::SetStatusBar("", rt::kSysButtonFace);

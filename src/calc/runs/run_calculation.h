@@ -19,8 +19,9 @@ enum class RunMode : int16_t {
 // motor inside either run). Before the run gCalcError and gResultShown are 0
 // and the pointer is busy; after it the pointer is normal and, for a checked
 // output that passed, gCalcStage is 7 (6 on a multi-axis amplifier line).
-// `present` then shows the outcome under the same trap; gCalcDone = 1 when
-// everything ended without a fault. The caller loads the working patterns
+// `present` then shows the outcome under the same trap, with gCalcDone = 1
+// (the results on hand are the run's); gCalcDone = 1 when everything ended
+// without a fault. The caller loads the working patterns
 // first and reads gCalcError, gCalcStage and the run results afterwards.
 //
 // Returns false when a run-time fault ended it: the status bar is emptied,

@@ -58,7 +58,7 @@ bool ResultsFellShort() {
 }
 
 bool ResultNeverReached(int index) {
-  if (index < 0 || index >= kResultCount) return false;
+  if (index < 0 || index >= kResultCount || !ResultsFellShort()) return false;
   const auto i = static_cast<std::size_t>(index);
   return std::as_const(gCalcResults)[i] == 0 && !gCalcResults.WorkedWith(i);
 }

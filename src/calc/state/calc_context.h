@@ -101,10 +101,13 @@ void ClearCalcResults();
 // The results on hand are not those of a run that completed: the last run
 // failed or was aborted, or none has run since the results were cleared.
 bool ResultsFellShort();
-// A result that the last run never reached: it holds 0 and the run's note
-// does not name it. After a run that fell short the pages and the result
-// panel show "n/a" for it, not a value; a result the run reached that is 0
-// is shown as the value it is.
+// The one rule for "n/a": a result that the results on hand fell short of.
+// The run fell short (ResultsFellShort), the result holds 0 and the run's
+// note does not name it. The result panel, the symbol list and the printed
+// summary say "n/a" for such a result and for no other: a result the run
+// reached (also one it took up as 0, as a missing gear head's inertia) shows
+// as the value the calculation sheet works with. After a run that completed
+// no result is "never reached".
 bool ResultNeverReached(int index);
 // Everything above back to the start of the program, without a window.
 void ResetCalcContext();

@@ -38,6 +38,8 @@ constexpr int kRmsCurrent = 720;
 // checks the current.
 constexpr int kCurrentDataFirst = 430;
 constexpr double kNotComputed = 99999;
+// The gear head's ratio as the run rounded it, written with the text of it.
+constexpr int kGearRatio = 23;
 
 std::string Langs(int32_t n) {
   return app::Text(n);
@@ -146,9 +148,6 @@ void SymbolLister::Results() {
   const std::vector<PrintLayoutRow> rows = Read(file, true, read);
   const int16_t ampFlag =
       rt::At(QTNMAIN::gAmpCompTable, QTNMAIN::FindAmpCompRow(QTNMAIN::gAmpSeries.Id)).Flag;
-  // A run that failed never reached some results; one it reached that is 0
-  // is a value like any other.
-  const bool fellShort = MSIZCAL::ResultsFellShort();
   for (std::size_t n = 0; n < rows.size(); ++n) {
     Grow();
     const PrintLayoutRow& row = rows[n];
@@ -156,22 +155,22 @@ void SymbolLister::Results() {
     if (rec_.UnitSystem == 2 && index == kGravity) continue;
     std::string value, unit;
     if (index == kGearRatioRow) {
-      if (rec_.GearCode != 0) {
-        value = MSIZCAL::gGearRatioText;
-        if (value.empty())
-          value = "---";
-        else
-          QTNMAIN::FormatPlainNumber(value);
-      } else {
+      // The ratio the run worked with, as the calculation sheet shows it
+      // (1.000 without a gear head); n/a only where the run never reached it.
+      value = MSIZCAL::gGearRatioText;
+      if (!value.empty())
+        QTNMAIN::FormatPlainNumber(value);
+      else if (rec_.GearCode != 0 && !MSIZCAL::ResultNeverReached(kGearRatio))
+        value = "---";
+      else
         value = Langs(1227);
-      }
     } else {
       if (index < 0 || index >= MSIZCAL::kResultCount)
         Stop(file, static_cast<int>(n) + 1, "the result index is outside the results");
       const double result = std::as_const(MSIZCAL::gCalcResults)[static_cast<std::size_t>(index)];
       const bool current = index == kRatedCurrent || index == kRmsCurrent ||
                            (index >= kCurrentDataFirst && index < kRatedCurrent);
-      if (result == kNotComputed || (fellShort && MSIZCAL::ResultNeverReached(index)) ||
+      if (result == kNotComputed || MSIZCAL::ResultNeverReached(index) ||
           (current && ampFlag == 0) || (current && ampFlag == 1 && MSIZCAL::gCurrentOver == 0))
         value = NotShown();
       else

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "calc/load/travel_speed.h"
 #include "calc/state/calc_context.h"
 #include "load_env.h"
@@ -166,6 +170,59 @@ TEST_F(LoadInertia, IdlerPulleysOfTheInclineHaveNoTextOfTheirOwn) {
   EXPECT_EQ(gCalcFormulas[7], "before");
   EXPECT_EQ(gCalcFormulas[10],
             "0.000 + 0.000 + 10.000 + {0.000 + 0.000 + 0.000 + 2*0.500 * (1)^2} * (1.000)^2");
+}
+
+// The texts of the moving loads and the part terms of each kind, with the
+// numbers in the record's units: the masses in brackets or bare, the kind 5
+// and kind 6 pulleys with their count, the table disc, the workpiece and the
+// shaft of kind 4 in the gravitational and inch systems.
+TEST_F(LoadInertia, TheTermTextsOfEachKindInEachUnitSystem) {
+  struct Case {
+    int16_t kind, system;
+    std::vector<std::pair<int, double>> inputs;
+    std::size_t formula;
+    const char* text;
+  };
+  const std::vector<std::pair<int, double>> vertical = {{0, 100}, {1, 20}, {33, 60}};
+  const std::vector<std::pair<int, double>> pinion = {{0, 100}, {17, 30}, {18, 20}};
+  const std::vector<std::pair<int, double>> pulleys = {
+      {1, 10}, {28, 30}, {29, 50}, {30, 2}, {31, 2}};
+  const std::vector<std::pair<int, double>> belt = {{1, 20},  {32, 50}, {33, 20}, {34, 10},
+                                                    {35, 40}, {36, 30}, {37, 2}};
+  const std::vector<std::pair<int, double>> table = {{0, 20},  {1, 5},    {22, 100}, {24, 300},
+                                                     {25, 40}, {26, 100}, {48, 1}};
+  const Case cases[] = {
+      {1, 0, vertical, 160, "(100.000 + 60.000) * (10.000/(20*3.1416))^2"},
+      {1, 0, vertical, 161, "(100.000 + 20.000 + 60.000) * (10.000/(20*3.1416))^2"},
+      {2, 0, pinion, 7, "{(3.1416 * 0.0078 * (20.000/10))/32} * (30.000/10)^4"},
+      {2, 0, pinion, 160, "100.000 * (10.000/(20*3.1416))^2"},
+      {5, 0, pulleys, 8, "{(2.000 * (50.000/10)^2)/8} * 2"},
+      {5, 1, pulleys, 8, "{(2.000 * (50.000/10)^2)/2} * 2"},
+      {5, 2, pulleys, 8, "{(4.409 * (1.969/12)^2)/8} * 2"},
+      {5, 0, pulleys, 182, "(30.000) * (10.000/(20*3.1416))^2"},
+      {5, 0, pulleys, 183, "(10.000 + 30.000) * (10.000/(20*3.1416))^2"},
+      {6, 0, belt, 7, "{(3.1416 * 0.0078 * (30.000/10))/32} * (40.000/10)^4 * 2"},
+      {6, 2, belt, 7, "{(3.1416 * 0.2818 * 1.181)/4608} * (1.575)^4 * 2"},
+      {6, 0, belt, 160, "(50.000 + 20.000 + 10.000) * (10.000/(20*3.1416))^2"},
+      {6, 0, belt, 161, "(50.000 + 20.000 + 20.000 + 10.000) * (10.000/(20*3.1416))^2"},
+      {4, 1, table, 7, "(20.000 * (300.000/10)^2)/2"},
+      {4, 2, table, 7, "(44.093 * (11.811/12)^2)/8"},
+      {4, 1, table, 181, "4.000 + 4 * 5.000 * (100.000/10)^2"},
+      {4, 2, table, 181, "0.002373 + 11.023 * (3.937/12)^2"},
+      {4, 1, table, 9, "{(3.1416 * 0.0078 * (100.000/10))/8} * (40.000/10)^4"},
+      {4, 2, table, 9, "{(3.1416 * 0.2818 * 3.937)/4608} * (1.575)^4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("kind " + std::to_string(c.kind) + " system " + std::to_string(c.system) + " F[" +
+                 std::to_string(c.formula) + "]");
+    Use(c.kind, c.system);
+    MSIZCAL::ClearCalcResults();
+    Steps1To3(10);
+    for (const auto& [input, value] : c.inputs)
+      gCalcInputs[static_cast<std::size_t>(input)] = value;
+    MSIZCAL::CalcLoadInertia(0, 0);
+    EXPECT_EQ(gCalcFormulas[c.formula], c.text);
+  }
 }
 
 TEST_F(LoadInertia, RollAndGivenInertiaHaveOneTotal) {

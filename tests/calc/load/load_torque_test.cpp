@@ -385,6 +385,66 @@ TEST_F(LoadTorque, RollTableAndPulleyAxis) {
   EXPECT_EQ(gCalcFormulas[195], "(0.100*(10.000 + 30.000)*9.8*10.000)/(2000*3.1416*0.900*1.000)");
 }
 
+// The texts of each kind that the cases above leave unseen, with the
+// gravity piece and the divisor of each unit system: the pinion axis, the
+// pulley axis and the rotary table with and without 9.8, the roll's load
+// torque over 20 and 24 and its friction in inch units, and the given
+// torques with blanks around every operator in SI and inch.
+TEST_F(LoadTorque, TheTextsOfEachKindInEachUnitSystem) {
+  struct Case {
+    int16_t kind, system;
+    std::size_t formula;
+    const char* text;
+  };
+  const Case cases[] = {
+      {2, 0, 164, "{0.100*100.000*9.8*10.000}/(2000*3.1416*0.900*1.000)"},
+      {2, 0, 165, "{(50.000+0.100*100.000*9.8)*10.000}/(2000*3.1416*0.900*1.000)"},
+      {2, 0, 166, "{0.100*(100.000+20.000)*9.8*10.000}/(2000*3.1416*0.900*1.000)"},
+      {2, 0, 167, "{(50.000+0.100*(100.000+20.000)*9.8)*10.000}/(2000*3.1416*0.900*1.000)"},
+      {2, 1, 164, "{0.100*100.000*10.000}/(20*3.1416*0.900*1.000)"},
+      {5, 0, 194, "(0.100*30.000*9.8*10.000)/(2000*3.1416*0.900*1.000)"},
+      {5, 2, 194, "(0.100*66.139*0.394)/(24*3.1416*0.900*1.000)"},
+      {5, 2, 195, "(0.100*(22.046 + 66.139)*0.394)/(24*3.1416*0.900*1.000)"},
+      {4, 0, 195, "0.100*(100.000 + 20.000)*9.8*(100.000/2000)*(1)*(1.000)*(1/0.900)*(1/1.000)"},
+      {4, 1, 194, "0.100*100.000*(100.000/20)*(1)*(1.000)*(1/0.900)*(1/1.000)"},
+      {4, 2, 195, "0.100*(220.463 + 44.093)*(3.937/24)*(1)*(1.000)*(1/0.900)*(1/1.000)"},
+      {3, 1, 11, "{50.986*(200.000/20)+2.559}*(1)*(1.000)*(1/0.900)*(1/1.000)"},
+      {3, 2, 11, "{112.405*(7.874/24)+0.185}*(1)*(1.000)*(1/0.900)*(1/1.000)"},
+      {3, 2, 255, "((8*3.000/(7.874*2.54)^2)*2.205+22.481)*(1.969/24)*0.100"},
+      {10, 0, 164, "1.000 * (1/1.000) * (1.000)"},
+      {10, 0, 257, "2.000 * (1) * (1/0.900) * (1.000) * (1/1.000)"},
+      {10, 0, 258, "3.000 * (1) * (1/0.900) * (1.000) * (1/1.000)"},
+      {10, 0, 259, "(2.000 + (3.000)) * (1) * (1/0.900) * (1.000) * (1/1.000)"},
+      {10, 2, 259, "(1.475 + (2.213)) * (1) * (1/0.900) * (1.000) * (1/1.000)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("kind " + std::to_string(c.kind) + " system " + std::to_string(c.system) + " F[" +
+                 std::to_string(c.formula) + "]");
+    MSIZCAL::ClearCalcResults();
+    MechRecord& r = Prepare(c.kind, c.system, 10);
+    r.ParamText[0] = "0";
+    r.ParamText[1] = "2";
+    Set({{0, 100},
+         {1, 20},
+         {2, 50},
+         {10, 0.9},
+         {11, 0.1},
+         {28, 30},
+         {23, 100},
+         {19, 500},
+         {20, 200},
+         {21, 3},
+         {151, 100},
+         {152, 50},
+         {41, 1},
+         {153, 2},
+         {154, 3}});
+    if (c.kind == 5) gCalcInputs[1] = 10;
+    MSIZCAL::CalcLoadTorque();
+    EXPECT_EQ(gCalcFormulas[c.formula], c.text);
+  }
+}
+
 // Rows of a positioning pattern: distance text, workpiece and force flags.
 struct Row {
   const char* dist;
