@@ -391,9 +391,10 @@ TEST_F(PrintedResults, AFailedRunPrintsNaForEveryValueItNeverReached) {
   Save(pages.at(0), "printed_failed_run_report_symbols");
   // Each result row of the symbol list: its symbol (with its star) and its
   // value; and the line of the calculation sheet that adds up the load
-  // inertia with the gear head's and the brake's.
+  // inertia with the gear head's and the brake's. The axis has no gear head,
+  // so its ratio is an item that does not apply.
   const std::map<std::string, std::string> takenUp = {
-      {"*JGH", "0.000"}, {"*JBr", "0.000"}, {"*iG", "1.000"}};
+      {"*JGH", "0.000"}, {"*JBr", "0.000"}, {"*iG", na}};
   std::map<std::string, std::string> listed;
   std::string loadInertia;
   int rows = 0;

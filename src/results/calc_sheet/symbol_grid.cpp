@@ -155,9 +155,10 @@ void SymbolLister::Results() {
     if (rec_.UnitSystem == 2 && index == kGravity) continue;
     std::string value, unit;
     if (index == kGearRatioRow) {
-      // The ratio the run worked with, as the calculation sheet shows it
-      // (1.000 without a gear head); n/a only where the run never reached it.
-      value = MSIZCAL::gGearRatioText;
+      // An axis without a gear head has no ratio to list: the item does not
+      // apply. With one, the ratio the run worked with; n/a only where the
+      // run never reached it.
+      value = rec_.GearCode != 0 ? MSIZCAL::gGearRatioText : std::string();
       if (!value.empty())
         QTNMAIN::FormatPlainNumber(value);
       else if (rec_.GearCode != 0 && !MSIZCAL::ResultNeverReached(kGearRatio))

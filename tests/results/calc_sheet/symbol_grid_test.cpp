@@ -163,9 +163,9 @@ TEST_F(SymbolGrid, GravityRowWithoutMarkerAndNotInInch) {
   }
 }
 
-// The gear head's ratio as the run worked with it: 1.000 without a gear head,
-// as the calculation sheet uses it; "---" for a gear head whose entry gives
-// no ratio; n/a only where no completed run reached it.
+// The gear head's ratio as the run worked with it; "---" for a gear head
+// whose entry gives no ratio; n/a where the axis has no gear head (the item
+// does not apply) and where no completed run reached it.
 TEST_F(SymbolGrid, GearRatioRow) {
   struct Case {
     int16_t gearCode;
@@ -173,9 +173,10 @@ TEST_F(SymbolGrid, GearRatioRow) {
     bool completed;  // a run that completed, else one that fell short
     std::string shown;
   };
-  for (const Case& c : {Case{0, "1.000", false, "1.000"}, Case{1, "1/10", false, "1/10"},
-                        Case{1, "5", false, "5.000"}, Case{0x0102, "", true, "---"},
-                        Case{0x0102, "", false, NotShown()}, Case{0, "", true, NotShown()}}) {
+  for (const Case& c :
+       {Case{0, "1.000", false, NotShown()}, Case{0, "1.000", true, NotShown()},
+        Case{1, "1/10", false, "1/10"}, Case{1, "5", false, "5.000"}, Case{0x0102, "", true, "---"},
+        Case{0x0102, "", false, NotShown()}, Case{0, "", true, NotShown()}}) {
     SCOPED_TRACE(c.ratio);
     MechRecord& r = Use(0, 0);
     r.GearCode = c.gearCode;
