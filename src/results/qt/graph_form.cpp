@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/prj_manager.h"
 #include "app/qt/entry_drop.h"
@@ -33,8 +34,22 @@ constexpr int kHeight = 4350;
 constexpr double kScaleWidth = 1.000935;
 constexpr double kScaleHeight = 0.9980769;
 
-QRect Twips(int left, int top, int width, int height) {
+constexpr QRect Twips(int left, int top, int width, int height) {
   return {left / kTwips, top / kTwips, width / kTwips, height / kTwips};
+}
+
+// The heading row over the torque and percent scales, as designed.
+constexpr QRect kTorqueTitle = Twips(4725, 150, 1500, 270);
+constexpr QRect kTorqueUnit = Twips(6300, 150, 675, 270);
+constexpr QRect kRatioTitle = Twips(7035, 150, 765, 270);
+constexpr QRect kRatioUnit = Twips(7800, 150, 300, 270);
+constexpr QRect kStepUnit = Twips(6760, 3555, 675, 255);
+// Room kept between a heading's unit and the next heading.
+constexpr int kHeadingGap = 4;
+
+// The width a unit label needs for its text, the design's at least.
+int UnitWidth(const QLabel* label, const QRect& design) {
+  return std::max(design.width(), label->sizeHint().width());
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place,
@@ -110,14 +125,14 @@ frmTRGRA::frmTRGRA(QWidget* parent)
   const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
   const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
   label(0, Twips(75, 150, 1050, 270), left);
-  label(2, Twips(4725, 150, 1500, 270), right);
-  label(3, Twips(6300, 150, 675, 270), left);
-  label(8, Twips(7035, 150, 765, 270), left);
-  label(9, Twips(7800, 150, 300, 270), left);
+  label(2, kTorqueTitle, right);
+  label(3, kTorqueUnit, left);
+  label(8, kRatioTitle, left);
+  label(9, kRatioUnit, left);
   label(6, Twips(825, 3750, 1500, 270), left);
   label(7, Twips(825, 4020, 1500, 270), left);
   label(4, Twips(6300, 3555, 450, 255), left);
-  label(5, Twips(6760, 3555, 675, 255), left);
+  label(5, kStepUnit, left);
   label(10, Twips(7425, 3975, 555, 195), left);
   // lblGRA(1) is not used by the window.
   label(1, Twips(0, 0, 0, 0), left);
@@ -304,7 +319,31 @@ void frmTRGRA::SetLabel(int index, const std::string& text) {
     cmbTRGRA->move(l->x() + l->width() + 10, cmbTRGRA->y());
   } else if (index == 10) {
     l->adjustSize();
+  } else if (index == 5) {
+    l->resize(UnitWidth(l, kStepUnit), l->height());
+  } else if (index == 2 || index == 3 || index == 8 || index == 9) {
+    LayHeadings();
   }
+}
+
+void frmTRGRA::LayHeadings() {
+  // The units are as wide as their texts (a unit of the gravitational or the
+  // inch system is wider than the design's box): the percent heading stays
+  // inside the window, and the torque heading with its unit moves left as far
+  // as the unit needs to end before the percent heading.
+  QLabel* title = lblGRA[2];
+  QLabel* unit = lblGRA[3];
+  QLabel* ratio = lblGRA[8];
+  QLabel* percent = lblGRA[9];
+  const int percentWidth = UnitWidth(percent, kRatioUnit);
+  const int percentLeft = std::min(kRatioUnit.x(), width() - kHeadingGap - percentWidth);
+  percent->setGeometry(percentLeft, kRatioUnit.y(), percentWidth, kRatioUnit.height());
+  const int ratioLeft = std::min(kRatioTitle.x(), percentLeft - kRatioTitle.width());
+  ratio->move(ratioLeft, kRatioTitle.y());
+  const int unitWidth = UnitWidth(unit, kTorqueUnit);
+  const int unitLeft = std::min(kTorqueUnit.x(), ratioLeft - kHeadingGap - unitWidth);
+  unit->setGeometry(unitLeft, kTorqueUnit.y(), unitWidth, kTorqueUnit.height());
+  title->move(kTorqueTitle.x() - (kTorqueUnit.x() - unitLeft), kTorqueTitle.y());
 }
 
 void frmTRGRA::ClearAxisItems() {

@@ -111,6 +111,8 @@ class frmTRGRA : public app::OwnedDialog, public GraphWindowPort {
   };
 
   void Repaint();
+  // Places the headings over the torque and percent scales for their texts.
+  void LayHeadings();
   // The step box shows `text`, its list at the item of that value.
   void ShowStep(const QString& text);
 

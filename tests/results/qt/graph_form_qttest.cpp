@@ -141,6 +141,46 @@ TEST_F(GraphForm, TheChoicesOfAxisAndStepReturnUntilTheNextCalculation) {
   for (const auto& b : ui.boxes) ADD_FAILURE() << b.text;
 }
 
+// Fault mended: the torque unit of the gravitational system showed cut
+// ("[kgf·cm"). Every unit label holds its text, measured with the window's
+// own font, in every unit system, and the headings neither overlap nor leave
+// the window.
+TEST_F(GraphForm, TheUnitLabelsHoldTheirTextsInEveryUnitSystem) {
+  const std::pair<int, int16_t> cases[] = {{0, 0}, {0, 1}, {0, 2}, {11, 1}, {11, 2}};
+  for (const auto& [kind, system] : cases) {
+    SCOPED_TRACE("kind " + std::to_string(kind) + ", unit system " + std::to_string(system));
+    StartFor(kind);
+    QTNMAIN::gGraphAxisChoice = 0;
+    QTNMAIN::gGraphUserStep = 0;
+    RunIn(Shipped(kind), system);
+    ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+    ui.boxes.clear();
+    bool opened = false;
+    OpenGraph(owner, [&](frmTRGRA& w) {
+      opened = true;
+      for (int i : {0, 2, 3, 5, 8, 9, 10}) {
+        const QLabel* l = w.lblGRA[static_cast<std::size_t>(i)];
+        SCOPED_TRACE(l->text().toStdString());
+        EXPECT_FALSE(l->text().isEmpty()) << i;
+        EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->text())) << i;
+        EXPECT_GE(l->x(), 0) << i;
+        EXPECT_LE(l->geometry().right(), w.width() - 1) << i;
+      }
+      const auto apart = [&w](int a, int b) {
+        return !w.lblGRA[static_cast<std::size_t>(a)]->geometry().intersects(
+            w.lblGRA[static_cast<std::size_t>(b)]->geometry());
+      };
+      EXPECT_TRUE(apart(2, 3));
+      EXPECT_TRUE(apart(3, 8));
+      EXPECT_TRUE(apart(8, 9));
+      EXPECT_FALSE(w.lblGRA[2]->geometry().intersects(w.cmbTRGRA->geometry()));
+      EXPECT_EQ(w.lblGRA[3]->text().toStdString(), QTNMAIN::TorqueAxisCaption(system));
+      SaveGrab(w, "graph-window-kind" + std::to_string(kind) + "-units" + std::to_string(system));
+    });
+    ASSERT_TRUE(opened);
+  }
+}
+
 TEST_F(GraphForm, LeavingTheStepBoxTakesTheTypedValue) {
   Calculate(0);
   OpenGraph(owner, [&](frmTRGRA& w) {
