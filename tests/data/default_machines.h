@@ -130,6 +130,9 @@ inline std::array<MechRecord, 12> DefaultMachines() {
                   {"0.000", 0},
                   {"0.000", 0}});
   OutAndBack(m[1], "150.000", "-150.000", "300.000", 1, "0.100", "0.650");
+  // A vertical axis drops when the servo is off: it comes with the brake
+  // that holds it.
+  m[1].BrakeOpt = 1;
 
   // 2: a carriage of 20 kg on a rack, pinion of 40 mm behind a 1/5 reduction.
   m[2] = Machine(2, "Rack carriage 20 kg",
@@ -215,9 +218,10 @@ inline std::array<MechRecord, 12> DefaultMachines() {
   }
   m[5].SpdPatternDone = 1;
 
-  // 6: a vertical belt axis of 10 kg.
-  m[6] = Machine(6, "Vertical belt axis 10 kg",
-                 {{"10.000", 0},
+  // 6: a vertical belt axis of 8 kg: the motor that carries it holds the load
+  // at standstill with less than 60 % of its rated torque.
+  m[6] = Machine(6, "Vertical belt axis 8 kg",
+                 {{"8.000", 0},
                   {"0.000", 0},
                   {"0.000", 0},
                   {"0.000", 0},
@@ -233,6 +237,9 @@ inline std::array<MechRecord, 12> DefaultMachines() {
                   {"0.000", 0},
                   {"0.000", 0}});
   OutAndBack(m[6], "300.000", "-300.000", "400.000", 1, "0.150", "0.950");
+  // A vertical axis drops when the servo is off: it comes with the brake
+  // that holds it.
+  m[6].BrakeOpt = 1;
 
   // 7: a carriage of 20 kg on a 30 degree incline.
   m[7] = Machine(7, "Inclined carriage 20 kg",
@@ -249,6 +256,8 @@ inline std::array<MechRecord, 12> DefaultMachines() {
                   {"0.000", 0},
                   {"0.000", 0}});
   OutAndBack(m[7], "400.000", "-400.000", "400.000", 1, "0.150", "1.200");
+  // On the incline too the load runs down when the servo is off.
+  m[7].BrakeOpt = 1;
 
   // 8 and 9: winding machines. Diameters in metres, line speeds in m/min
   // (unit choice 1), no operation pattern.

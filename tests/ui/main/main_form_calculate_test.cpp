@@ -472,6 +472,30 @@ TEST_F(CalculateCommand, EveryShippedMachineIsSizedAndItsChosenOutputChecked) {
   }
 }
 
+// Fault mended: the shipped vertical and inclined axes came without a brake,
+// so a newcomer's first Calculate of each ended with the box saying the axis
+// needs one. They come with it: each run ends with the completion box alone,
+// and the motor shown is the brake model.
+TEST_F(CalculateCommand, TheShippedVerticalAxesComeWithTheBrakeTheyNeed) {
+  const std::string brakeNote = env.Text(3124);
+  for (int kind : {1, 6, 7}) {
+    SCOPED_TRACE(kind);
+    env.Choose(0, env.PositionOfKind(kind));
+    MechRecord& r = env.Current();
+    EXPECT_NE(r.BrakeOpt, 0);
+    ASSERT_EQ(env.fakes.optAUTO.value, 1);
+    ASSERT_TRUE(env.fakes.cmdRES.enabled);
+    env.ui.boxes.clear();
+    form->cmdRES_Click();
+    ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+    for (const auto& box : env.ui.boxes)
+      EXPECT_EQ(box.text.find(brakeNote), std::string::npos) << box.text;
+    ASSERT_EQ(env.ui.boxes.size(), 1u) << env.ui.boxes[0].text;
+    EXPECT_EQ(env.ui.boxes[0].text, Completion(401));
+    EXPECT_NE(r.ResultMotor.find(MSIZCAL::gSelMotorName + "B"), std::string::npos) << r.ResultMotor;
+  }
+}
+
 TEST_F(CalculateCommand, AWindingMachineIsCheckedBeforeItsRun) {
   // The window offers no winding machine; the command still checks one that
   // is current.
