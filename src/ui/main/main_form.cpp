@@ -1169,6 +1169,18 @@ void MainForm::mnuNEWKDF_Click() {
   QTNMAIN::gManualOutInit.fill(0);
 }
 
+void MainForm::mnuINITKDF_Click() {
+  const int answer = ComDialogs::ShowMessage(
+      view_.Ref(), Text(3014), platform::MB_YESNO | platform::MB_ICONQUESTION, Text(3015));
+  if (answer != platform::IDYES) return;
+  // The acceleration the box shows is part of what is saved, as for Save As.
+  if (!StoreTypedAcceleration()) return;
+  CUserMaster& user = manager_->User();
+  int16_t selection = gMechKind;
+  user.SaveDefaultUserData(view_.Ref(), manager_->DataPath(), selection);
+  UpdateMechView(selection);
+}
+
 void MainForm::mnuSAVEKDF_Click() {
   if (manager_->User().Loaded() != -1) return;
   try {

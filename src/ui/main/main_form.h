@@ -244,6 +244,8 @@ class MainForm final : public app::MainWindowPort {
 
   // --- Menus -------------------------------------------------------------------
   void mnuNEWKDF_Click();
+  // The hidden entry that writes every machine's record as its default file.
+  void mnuINITKDF_Click();
   void mnuSAVEKDF_Click();
   void mnuQUIT_Click();
   void mnuSIInch_Click(int index);

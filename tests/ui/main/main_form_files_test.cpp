@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "support/main_form_env.h"
@@ -257,4 +258,111 @@ TEST(MainFormFiles, OpeningAFileOrNewWithTheAccelerationGivenAsksNothingAboutUni
   form.mnuSIInch_Click(0);
   EXPECT_EQ(unitBoxes(), 1);
   EXPECT_EQ(env.Current().UnitSystem, 2);
+}
+
+// --- The hidden command that saves the default records -------------------------------
+
+namespace {
+
+std::string Contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A copy of the data folder whose kinds 0 and 2 were changed in the window,
+// kind 2 current and known by a file of its own.
+struct DefaultsEnv {
+  DefaultsEnv() {
+    env.Start(data.Path());
+    env.Current().Title = "Own table";
+    env.form->SetModified();
+    env.Choose(0, env.PositionOfKind(2));
+    env.Current().Title = "Own carriage";
+    env.form->SetModified();
+    env.Manager().User().FileName(2, data.Path() + "carriage.kdf");
+    for (int kind : {0, 2})
+      before[kind] = Contents(data.Path() + "INIDT" + std::to_string(kind) + ".KDF");
+    env.ui.boxes.clear();
+  }
+  DataCopy data;
+  MainFormEnv env;
+  std::map<int, std::string> before;
+};
+
+}  // namespace
+
+TEST(MainFormFiles, SavingTheDefaultsAsksFirstAndNoChangesNothing) {
+  DefaultsEnv d;
+  MainFormEnv& env = d.env;
+  env.ui.Answer(platform::IDNO);
+  env.form->mnuINITKDF_Click();
+  ASSERT_EQ(env.ui.boxes.size(), 1u);
+  const auto& box = env.ui.boxes[0];
+  EXPECT_EQ(box.text, env.Text(3014));
+  EXPECT_EQ(box.title, env.Text(3015));
+  EXPECT_FALSE(box.text.empty());
+  EXPECT_FALSE(box.title.empty());
+  EXPECT_EQ(box.style & 0xFF, platform::MB_YESNO | platform::MB_ICONQUESTION);
+  EXPECT_EQ(box.owner, env.view.Ref());
+  for (int kind : {0, 2})
+    EXPECT_EQ(Contents(d.data.Path() + "INIDT" + std::to_string(kind) + ".KDF"), d.before[kind]);
+  CUserMaster& user = env.Manager().User();
+  EXPECT_NE(user.ItemModify(0), 0);
+  EXPECT_NE(user.ItemModify(2), 0);
+  EXPECT_EQ(user.FileName(2), d.data.Path() + "carriage.kdf");
+  EXPECT_TRUE(env.dialogs.shown.empty());
+}
+
+TEST(MainFormFiles, SavingTheDefaultsWritesEveryRecordAsItsDefaultFileAndShowsTheKindAgain) {
+  DefaultsEnv d;
+  MainFormEnv& env = d.env;
+  env.ui.Answer(platform::IDYES);
+  env.form->mnuINITKDF_Click();
+  ASSERT_EQ(env.ui.boxes.size(), 1u);  // the question only
+  EXPECT_TRUE(env.dialogs.shown.empty());
+
+  CUserMaster& user = env.Manager().User();
+  EXPECT_EQ(user.Modify(), 0);
+  EXPECT_EQ(user.FileName(2), "");
+  EXPECT_EQ(QTNMAIN::gMechKind, 2);
+  // The panel shows the kind again, its caption naming the default file.
+  EXPECT_EQ(env.fakes.lstMODE[0].ListIndex(), env.PositionOfKind(2));
+  EXPECT_NE(env.view.caption.find("INIDT2.KDF"), std::string::npos) << env.view.caption;
+  EXPECT_NE(env.view.caption.find("Own carriage"), std::string::npos) << env.view.caption;
+  EXPECT_TRUE(env.fakes.cmdRES.enabled);
+  for (int kind : {0, 2})
+    EXPECT_NE(Contents(d.data.Path() + "INIDT" + std::to_string(kind) + ".KDF"), d.before[kind]);
+
+  // New starts from them.
+  QTNMAIN::gMechData[0].Title = "lost";
+  QTNMAIN::gMechData[2].Title = "lost";
+  env.form->mnuNEWKDF_Click();
+  EXPECT_EQ(QTNMAIN::gMechData[0].Title, "Own table");
+  EXPECT_EQ(QTNMAIN::gMechData[2].Title, "Own carriage");
+  EXPECT_EQ(QTNMAIN::gMechKind, 2);
+}
+
+// A default file that cannot be written is named once, in the box of the
+// first failure; its record keeps its mark and its file, the others are saved.
+TEST(MainFormFiles, SavingTheDefaultsNamesTheFirstFileItCannotWriteAndKeepsItsRecord) {
+  DefaultsEnv d;
+  MainFormEnv& env = d.env;
+  for (const char* name : {"INIDT2.KDF", "INIDT3.KDF"}) {
+    std::filesystem::remove(d.data.Path() + name);
+    std::filesystem::create_directory(d.data.Path() + name);
+  }
+  env.ui.Answer(platform::IDYES);
+  env.form->mnuINITKDF_Click();
+  ASSERT_EQ(env.ui.boxes.size(), 2u);  // the question, then one failure
+  EXPECT_NE(env.ui.boxes[1].title, env.Text(3015));
+  EXPECT_EQ(env.ui.boxes[1].style & 0xF0, platform::MB_ICONEXCLAMATION);
+  CUserMaster& user = env.Manager().User();
+  EXPECT_NE(user.ItemModify(2), 0);
+  EXPECT_EQ(user.FileName(2), d.data.Path() + "carriage.kdf");
+  EXPECT_EQ(user.ItemModify(0), 0);
+  EXPECT_NE(Contents(d.data.Path() + "INIDT0.KDF"), d.before[0]);
+  EXPECT_EQ(QTNMAIN::gMechKind, 2);
+  EXPECT_EQ(env.fakes.lstMODE[0].ListIndex(), env.PositionOfKind(2));
 }

@@ -3,6 +3,9 @@
 // keys, and grabs of its states.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -462,6 +465,38 @@ TEST_F(MainWindow, AMissingPatternMarksThePatternButton) {
   EXPECT_FALSE(w.cmdRES->isEnabled());
   EXPECT_EQ(w.lblSTARTUS->text().toStdString(), " " + Text(3095));
   SaveGrab(w, "main_pattern_missing");
+}
+
+// The File menu's hidden entry stays hidden, and when it is triggered it
+// asks and writes every machine's record as its default file.
+TEST_F(MainWindow, TheHiddenDefaultsEntryAsksAndWritesTheDefaultFiles) {
+  DataCopy data;
+  frmMAIN& w = Open(data.Path());
+  EXPECT_FALSE(w.mnuINITKDF->isVisible());
+  const std::string file = data.Path() + "INIDT0.KDF";
+  const auto holds = [&file](const std::string& text) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string content((std::istreambuf_iterator<char>(in)), {});
+    return content.find(text) != std::string::npos;
+  };
+  QTNMAIN::gMechData[0].Title = "Own table";
+  w.Model().SetModified();
+
+  ui.Answer(platform::IDNO);
+  w.mnuINITKDF->trigger();
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].title, Text(3015));
+  EXPECT_FALSE(holds("Own table"));
+  EXPECT_NE(QTNMAIN::gPrjManager->User().Modify(), 0);
+
+  ui.Answer(platform::IDYES);
+  w.mnuINITKDF->trigger();
+  ASSERT_EQ(ui.boxes.size(), 2u);
+  EXPECT_TRUE(holds("Own table"));
+  EXPECT_EQ(QTNMAIN::gPrjManager->User().Modify(), 0);
+  EXPECT_NE(w.windowTitle().toStdString().find("Own table"), std::string::npos);
+  EXPECT_NE(w.windowTitle().toStdString().find("INIDT0.KDF"), std::string::npos);
+  EXPECT_FALSE(w.mnuINITKDF->isVisible());
 }
 
 TEST_F(MainWindow, MenuCommandsReachTheirLaunchers) {

@@ -888,6 +888,7 @@ void frmMAIN::Connect() {
   menu(mnuTITLE, &MainForm::mnuTITLE_Click);
   menu(mnuLOADKDF, &MainForm::mnuLOADKDF_Click);
   menu(mnuSAVEKDF, &MainForm::mnuSAVEKDF_Click);
+  menu(mnuINITKDF, &MainForm::mnuINITKDF_Click);
   menu(mnuPRIMENU, &MainForm::mnuPRIMENU_Click);
   menu(mnuFAX, &MainForm::mnuFAX_Click);
   menu(mnuQUIT, &MainForm::mnuQUIT_Click);
