@@ -74,6 +74,9 @@ void MainForm::cmdRES_Click() {
   }
 
   CUserMaster& user = manager_->User();
+  // The guide or a refusal shown before is answered by this run: what the
+  // status bar says after it is the run's own word.
+  SetStatus("", rt::kSysButtonFace);
   SetModified();
   UpdateResultValue(0);
   MSIZCAL::gSelOutput = 0;

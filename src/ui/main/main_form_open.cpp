@@ -165,6 +165,9 @@ void MainForm::OpenDataFile(const std::string& path) {
   const OpenBackup backup = TakeOpenBackup();
   opening_ = true;
   try {
+    // What the status bar said was about the data shown before (a refused
+    // entry, a hint); the open and the refresh after it say their own.
+    SetStatus("", rt::kSysButtonFace);
     QTNMAIN::gGearNote.clear();
     QTNMAIN::gResultShown = 0;
     MSIZCAL::gCalcDone = 0;

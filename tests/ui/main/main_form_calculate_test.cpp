@@ -192,6 +192,28 @@ TEST_F(CalculateCommand, AnAutomaticRunShowsTheChosenPartsAndTheCompletionBox) {
   EXPECT_NE(env.Manager().User().Modify(), 0);
 }
 
+// Fault mended: after a finished run the status bar still asked the user to
+// choose a machine, enter its data and press Calculate.
+TEST_F(CalculateCommand, AFinishedRunLeavesNoGuideInTheStatusBar) {
+  for (bool chosen : {false, true}) {
+    SCOPED_TRACE(chosen ? "chosen output" : "automatic");
+    if (chosen) env.ClickManual();
+    // The guide the window shows from its start.
+    env.Manager().SetStatusBar(env.Text(2080), rt::kSysButtonFace);
+    ASSERT_EQ(env.fakes.lblSTARTUS.text, " " + env.Text(2080));
+    form->cmdRES_Click();
+    ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0];
+    EXPECT_EQ(env.fakes.lblSTARTUS.text, " ");
+    EXPECT_EQ(env.fakes.pnlSTATUS.backColor, rt::kSysButtonFace);
+  }
+  // A failed run still leaves its own word there.
+  ASSERT_TRUE(ReduceEveryMotorTooFast());
+  form->cmdRES_Click();
+  ASSERT_EQ(MSIZCAL::gCalcError, 1);
+  EXPECT_NE(env.fakes.lblSTARTUS.text, " ");
+  EXPECT_EQ(env.fakes.pnlSTATUS.backColor, rt::kLightRed);
+}
+
 TEST_F(CalculateCommand, TheCheckOfTheChosenOutputEndsWithItsOwnCompletionText) {
   env.ClickManual();
   env.ui.boxes.clear();

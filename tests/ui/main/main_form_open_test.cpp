@@ -610,3 +610,30 @@ TEST(MainFormOpen, TheRmsCurrentRowOfASavedResultComesBack) {
   EXPECT_EQ(MSIZCAL::gCurrentOver, -1);
   EXPECT_EQ(env.Current().ResultCurrent[2], "640.0%");
 }
+
+// Fault mended: a refusal shown before the open (here of the acceleration)
+// stayed in the status bar over the opened record.
+TEST(MainFormOpen, TheStatusBarNoLongerSpeaksOfTheDataShownBefore) {
+  MainFormEnv env;
+  auto& form = env.Start();
+  env.fakes.chkICHI.value = 1;
+  form.chkICHI_Click();
+  env.fakes.txtICHI.text = "0";
+  form.txtICHI_Change();
+  form.cmdICHI_Click();
+  const std::string refusal = " " + QTNMAIN::GetMsgText(1105);
+  ASSERT_EQ(env.fakes.lblSTARTUS.text, refusal);
+  for (const char* name : {"INIDT2.KDF", "INIDT3.KDF"}) {
+    SCOPED_TRACE(name);
+    env.fakes.lblSTARTUS.text = refusal;
+    env.fakes.pnlSTATUS.backColor = rt::kLightRed;
+    OpenByMenu(env, Shipped(name));
+    EXPECT_EQ(env.fakes.lblSTARTUS.text, " ");
+    EXPECT_EQ(env.fakes.pnlSTATUS.backColor, rt::kSysButtonFace);
+  }
+  // What the open finds is still said: a record opened without its pattern.
+  TempDir dir;
+  OpenByMenu(
+      env, Patched(dir, "nopattern.kdf", Shipped("INIDT2.KDF"), "\r\n1,1,1\r\n", "\r\n1,1,0\r\n"));
+  EXPECT_EQ(env.fakes.lblSTARTUS.text, " " + env.Text(3095));
+}
