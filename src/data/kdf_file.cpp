@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "data/amp_master.h"
 #include "data/catalogs.h"
@@ -48,8 +49,13 @@ class ItemIn {
       ok_ = false;
       return;
     }
-    if (decimal) s = ToLocalNumber(s);
+    if (!decimal) return;
+    if (fileTexts_) fileTexts_->push_back(s);
+    s = ToLocalNumber(s);
   }
+  // Keeps the number texts read from here on as the file holds them; nullptr
+  // stops.
+  void KeepFileTexts(std::vector<std::string>* texts) { fileTexts_ = texts; }
   void Int(int16_t& v) {
     if (ok_ && !r_.ReadI16(v)) ok_ = false;
   }
@@ -71,6 +77,7 @@ class ItemIn {
  private:
   rt::ItemReader r_;
   bool ok_ = true;
+  std::vector<std::string>* fileTexts_ = nullptr;
 };
 
 template <class IO>
@@ -536,10 +543,21 @@ int16_t ReadKdfFile(const std::string& path, int16_t isOlderType, MechRecord& re
   if (!in.AtEnd()) {
     Line1(in, r);
     std::vector<std::string> pattern;
-    if (older)
+    if (older) {
+      // The older type's texts are taken as they stand.
       OlderParams(in, r, pattern);
-    else
+      if (notes)
+        for (std::size_t k = 0; k < notes->paramFileText.size(); ++k)
+          notes->paramFileText[k] = r.ParamText[k];
+    } else {
+      std::vector<std::string> texts;
+      in.KeepFileTexts(&texts);
       Params(in, r);
+      in.KeepFileTexts(nullptr);
+      if (notes)
+        for (std::size_t k = 0; k < texts.size() && k < notes->paramFileText.size(); ++k)
+          notes->paramFileText[k] = texts[k];
+    }
     if (!in.Ok()) return fail();
     QTNMAIN::ReadCodeTablesFor(QTNMAIN::gDataDir, r, tables, ignored);
     if (const CompRow* row = FindRow(tables.Amp, tables.AmpCount, SeriesOf(r.AmpCode), false))

@@ -3,6 +3,7 @@
 // (".KDF", version "D6") are read and written; files of the older type
 // (".QTN") are read. Catalog codes are stored in a numbering of their own,
 // translated through the code tables of the record's own kind.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -30,6 +31,10 @@ struct KdfReadNotes {
   bool missingOutput = false;
   int16_t outputCode = 0;
   std::string outputTable;
+  // The parameter texts as the file holds them, before the decimal point
+  // became the user's separator: what a value that does not read as a number
+  // is shown as.
+  std::array<std::string, 22> paramFileText{};
 };
 
 // Reads one record. 0 read; -1 empty path; -2 no such file; -3 cannot open;

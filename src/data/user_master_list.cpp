@@ -274,8 +274,9 @@ int16_t CUserMaster::CheckListItemValue(int16_t ItemViewIndex) const {
   const int16_t k = MechListIndexToItemNo(ItemViewIndex);
   if (k < 0 || k >= mMechCount) return 0;
   const MechRecord& r = QTNMAIN::gMechData[U(mCurMach)];
+  // An empty value is no value: the calculation would stop on it later
+  // without naming the row, so the check asks for one now.
   const std::string stored = rt::Trim(r.ParamText[U(k)]);
-  if (stored.empty()) return 0;
   CUnitsMaster& units = app::Project()->Units();
   double number = 0;
   if (const int16_t n = units.StrtoDblChk(stored, number); n != 0) {

@@ -209,8 +209,11 @@ TEST_F(ParameterList, StoredValuesAreCheckedAgainAfterOpening) {
     std::string stored;
     int16_t result;
   };
+  // An empty value is asked for as a value that is no number is: taken as 0,
+  // it stopped Calculate later with a box that named no row.
   const Case cases[] = {
-      {0, "", 0}, {0, "12.5", 0}, {0, "-3", -1}, {0, "abc", -1}, {9, "1/0", -1}, {9, "1/5", 0},
+      {0, "", -1},    {0, "  ", -1},  {0, "12.5", 0}, {0, "-3", -1},
+      {0, "abc", -1}, {9, "1/0", -1}, {9, "1/5", 0},
   };
   for (const Case& c : cases) {
     Record(0).ParamText[static_cast<std::size_t>(User().MechListIndexToItemNo(c.row))] = c.stored;

@@ -323,6 +323,10 @@ class MainForm final : public app::MainWindowPort {
   void SetSizingRun(SizingRun run);
   // Validates the values of a file just read (the parameter-list issue).
   void CheckLoadedValues();
+  // The value the load check shows for list row `row` as the file's own:
+  // the row's shown value `shown`, or the file's text when that reads as no
+  // number.
+  std::string FileValueText(int16_t row, const std::string& shown) const;
   // Opens load-inertia calculator n with the saved inputs of its group; with
   // fromList -1 and a selected parameter row that fits the calculator, a
   // transferred result is written into that row.

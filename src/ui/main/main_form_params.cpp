@@ -1,5 +1,6 @@
 // The parameter list of the main window: choosing a row, typing a value and
 // its unit, and the check of the values of a file just read.
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "calc/state/calc_context.h"
 #include "data/catalog_globals.h"
 #include "data/mech_record.h"
+#include "data/user_master.h"
 #include "runtime/number_text.h"
 #include "runtime/text.h"
 #include "services/globals.h"
@@ -222,6 +224,21 @@ void MainForm::cmbSETU_Click() {
   view_.FocusParameterList();
 }
 
+std::string MainForm::FileValueText(int16_t row, const std::string& shown) const {
+  // A number out of range is shown in the row's unit, as the entry takes it;
+  // a text that reads as no number has no value the row could show (it showed
+  // 0.000), so it is shown as the file holds it.
+  const CUserMaster& user = manager_->User();
+  const int16_t k = user.MechListIndexToItemNo(row);
+  const MechRecord* rec = Record();
+  if (!rec || k < 0 || k >= 22) return shown;
+  double number = 0;
+  if (manager_->Units().StrtoDblChk(rec->ParamText[static_cast<std::size_t>(k)], number) == 0 &&
+      std::isfinite(number))
+    return shown;
+  return user.LoadNotes().paramFileText[static_cast<std::size_t>(k)];
+}
+
 void MainForm::CheckLoadedValues() {
   if (mLoadState != 1) return;
   mLoadState = 2;
@@ -239,7 +256,7 @@ void MainForm::CheckLoadedValues() {
     for (;;) {
       const int32_t item = r + 1;
       const std::string title = list.SubItem(item, 0) + "  " + list.SubItem(item, 1) + ":";
-      std::string value = list.SubItem(item, 2);
+      std::string value = FileValueText(row, list.SubItem(item, 2));
       bool closed = false;
       if (!launchers_.ShowLoadCheckForm(view_.Ref(), title, list.SubItem(item, 3), value, closed)) {
         if (!closed) continue;

@@ -611,6 +611,41 @@ TEST(MainFormOpen, TheRmsCurrentRowOfASavedResultComesBack) {
   EXPECT_EQ(env.Current().ResultCurrent[2], "640.0%");
 }
 
+// Fault mended: a value that reads as no number showed "0.000" as the file's
+// value, and an empty one passed the check (Calculate then stopped with a box
+// that named no value). The check shows the file's own text and asks about an
+// empty value too; a number out of range is shown in the row's unit.
+TEST(MainFormOpen, TheLoadCheckShowsTheFilesOwnTextAndAsksAboutAnEmptyValue) {
+  struct Case {
+    const char* inFile;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"nan", "nan"}, {"inf", "inf"}, {"1.5e400", "1.5e400"}, {"1,5", "1,5"},
+      {"", ""},       {"  ", "  "},   {"-5.000", "-5.000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.inFile + "\"");
+    MainFormEnv env;
+    std::vector<std::string> shown;
+    env.launchers.ShowLoadCheckForm = [&](platform::WindowRef, const std::string&,
+                                          const std::string&, std::string& value, bool& closed) {
+      shown.push_back(value);
+      closed = false;
+      value = "45";
+      return true;
+    };
+    env.Start();
+    TempDir dir;
+    OpenByMenu(env, Patched(dir, "odd.kdf", Shipped("INIDT0.KDF"), "\"50.000\",0",
+                            "\"" + std::string(c.inFile) + "\",0"));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], c.shown);
+    EXPECT_EQ(env.Current().ParamText[0], "45");
+    EXPECT_NE(env.Manager().User().ItemModify(0), 0);
+  }
+}
+
 // Fault mended: a refusal shown before the open (here of the acceleration)
 // stayed in the status bar over the opened record.
 TEST(MainFormOpen, TheStatusBarNoLongerSpeaksOfTheDataShownBefore) {
