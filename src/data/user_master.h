@@ -120,6 +120,8 @@ class CUserMaster {
   // (user_master_records.cpp). Truth values are -1 True and 0 False.
   int16_t Loaded() const;
   int16_t ItemModify(int16_t m) const;
+  // Sets the modified mark of machine m; nothing when m is out of range.
+  void ItemModify(int16_t m, int16_t value);
   int16_t Modify() const;
   void Modify(int16_t value);
   int16_t ListCalcFlags(int16_t m) const;

@@ -70,6 +70,10 @@ int16_t CUserMaster::ItemModify(int16_t m) const {
   return item ? item->Modified : 0;
 }
 
+void CUserMaster::ItemModify(int16_t m, int16_t value) {
+  if (MachListItem* item = m < mCount ? Item(m) : nullptr) item->Modified = value != 0 ? -1 : 0;
+}
+
 int16_t CUserMaster::Modify() const {
   for (int16_t m = 0; m < mCount; ++m)
     if (ItemModify(m) != 0) return -1;

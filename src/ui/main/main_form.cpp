@@ -505,6 +505,9 @@ std::string MainForm::IchiUnitCaption() const {
 }
 
 void MainForm::ShowAccuracyFromRecord() {
+  // The box takes the record's value: one typed before and never stored is
+  // dropped, and its record is unchanged by it.
+  SettleTypedAcceleration();
   MechRecord* r = Record();
   if (r && r->PosAccuracyOn == 1) {
     SetCheck(*c_.chkICHI, 1);
@@ -1160,6 +1163,8 @@ void MainForm::mnuNEWKDF_Click() {
   if (QuerySaveChanges(-1) == 0) return;
   CUserMaster& user = manager_->User();
   int16_t selection = user.ListIndex();
+  // Every record is replaced with its mark: nothing typed is kept.
+  typed_ = {};
   user.NewUserData(view_.Ref(), manager_->DataPath(), selection);
   UpdateMechView(selection);
   c_.lblIchi[0]->SetText(IchiUnitCaption());

@@ -431,6 +431,19 @@ class MainForm final : public app::MainWindowPort {
   void KindChange();
   // The pattern button's check of the accuracy entered; false when refused.
   bool StoreAccuracy(MechRecord& r);
+  // An acceleration typed into the box and not yet stored marks its record
+  // changed; this keeps the record as it was when the typing began and the
+  // mark it had then.
+  struct TypedAcceleration {
+    int16_t kind = -1;
+    int16_t wasModified = 0;
+    std::unique_ptr<MechRecord> before;
+  };
+  TypedAcceleration typed_;
+  // The typed acceleration is gone (the box shows a record's own value
+  // again) or was taken as it stood: a record that is still as it was before
+  // the typing gets its mark of then back.
+  void SettleTypedAcceleration();
   // Before a save: the acceleration typed into the ticked box is stored as
   // the pattern button stores it; false when refused.
   bool StoreTypedAcceleration();

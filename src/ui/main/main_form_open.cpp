@@ -221,6 +221,9 @@ int16_t MainForm::LoadDataFile(const std::string& path) {
   bool older = false;
   if (!user.LoadUserData(kind, older)) return 0;
   loadedNow_ = true;
+  // The file replaced the record an acceleration may have been typed for,
+  // and its mark with it.
+  if (typed_.kind == kind) typed_ = {};
 
   const std::string description =
       kind >= 0 && kind < 13 ? rt::Trim(QTNMAIN::gMechData[U(kind)].Title) : std::string();

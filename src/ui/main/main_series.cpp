@@ -1,6 +1,7 @@
 // The lower half of the setup panel: the series buttons and the hint for a
 // missing series, the pattern button with the positioning accuracy, and the
 // check of a hand-chosen output against the chosen series.
+#include <memory>
 #include <string>
 
 #include "app/prj_manager.h"
@@ -138,6 +139,7 @@ bool MainForm::StoreAccuracy(MechRecord& r) {
     SetModified();
   }
   c_.txtICHI->SetText(AccuracyText(value));
+  SettleTypedAcceleration();
   return true;
 }
 
@@ -170,7 +172,23 @@ void MainForm::txtICHI_GotFocus() {
 void MainForm::txtICHI_Change() {
   // A typed acceleration is kept by the next save; until then it is a change
   // the save question must not let go unasked.
-  if (Record() && c_.chkICHI->Value() != 0) SetModified();
+  const MechRecord* r = Record();
+  if (!r || c_.chkICHI->Value() == 0) return;
+  if (!typed_.before || typed_.kind != gMechKind) {
+    typed_.kind = gMechKind;
+    typed_.wasModified = manager_->User().ItemModify(gMechKind);
+    typed_.before = std::make_unique<MechRecord>(*r);
+  }
+  SetModified();
+}
+
+void MainForm::SettleTypedAcceleration() {
+  if (!typed_.before) return;
+  const int16_t kind = typed_.kind;
+  if (kind >= 0 && kind < 13 &&
+      QTNMAIN::gMechData[static_cast<std::size_t>(kind)] == *typed_.before)
+    manager_->User().ItemModify(kind, typed_.wasModified);
+  typed_ = {};
 }
 
 bool MainForm::StoreTypedAcceleration() {

@@ -478,6 +478,43 @@ TEST_F(TypedAcceleration, NewAsksAboutIt) {
   EXPECT_EQ(env.fakes.txtICHI.text, "600");
 }
 
+// Fault mended: switching the machine dropped the typed acceleration (the box
+// shows the stored one again on coming back) but left the record marked
+// changed, so New and the closing asked to save a record nothing had changed.
+// The mark stays where the record holds a change of its own.
+TEST_F(TypedAcceleration, AMachineSwitchThatDropsItLeavesTheRecordsMarkAsItWas) {
+  CUserMaster& user = env.Manager().User();
+  const int back = env.PositionOfKind(2);
+  const int other = env.PositionOfKind(0);
+  enum class Before { Unchanged, Changed, ChangedWhileTyping };
+  for (Before before : {Before::Unchanged, Before::Changed, Before::ChangedWhileTyping}) {
+    SCOPED_TRACE(static_cast<int>(before));
+    env.Choose(0, back);
+    ASSERT_EQ(env.fakes.txtICHI.text, "    787.402");
+    user.Modify(before == Before::Changed ? -1 : 0);
+    if (before == Before::Changed) env.Current().Title = "changed";
+    Type("600");
+    EXPECT_NE(user.ItemModify(2), 0);
+    if (before == Before::ChangedWhileTyping) {
+      env.Current().Title = "changed while typing";
+      form->SetModified();
+    }
+    env.Choose(0, other);
+    EXPECT_EQ(user.ItemModify(2) != 0, before != Before::Unchanged);
+    env.Choose(0, back);
+    EXPECT_EQ(env.fakes.txtICHI.text, "    787.402");
+    EXPECT_EQ(env.Current().PosAccuracy, "  20000.000");
+  }
+  // Nothing left changed: New asks nothing.
+  user.Modify(0);
+  env.Choose(0, back);
+  Type("600");
+  env.Choose(0, other);
+  env.ui.boxes.clear();
+  form->mnuNEWKDF_Click();
+  for (const auto& box : env.ui.boxes) EXPECT_NE(box.text, env.Text(3019));
+}
+
 TEST_F(SeriesAndPattern, TheEditorsLevelIsKeptOnlyWhenItsPatternWasAccepted) {
   MechRecord& r = env.Current();
   r.RespLevel = 1;
