@@ -2,6 +2,8 @@
 // The way the keyboard takes through a window: the controls that Tab (or
 // Shift+Tab) visits in turn, as a user without a mouse finds them.
 #include <QApplication>
+#include <QButtonGroup>
+#include <QRadioButton>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
@@ -9,13 +11,26 @@
 
 namespace testing_support {
 
+// Whether `a` and `b` are radio buttons of one exclusive group.
+inline bool OneRadioGroup(QWidget* a, QWidget* b) {
+  auto* ra = qobject_cast<QRadioButton*>(a);
+  auto* rb = qobject_cast<QRadioButton*>(b);
+  if (!ra || !rb) return false;
+  if (ra->group() || rb->group()) return ra->group() == rb->group() && ra->group()->exclusive();
+  return ra->autoExclusive() && rb->autoExclusive() && a->parentWidget() == b->parentWidget();
+}
+
 // Of `controls` (a window's controls in their order), those the keyboard can
-// reach now: enabled and shown.
+// reach now: enabled and shown. A group of radio buttons is one stop, at its
+// first button that can be reached (the arrows move within the group).
 inline std::vector<QWidget*> Reachable(const std::vector<QWidget*>& controls) {
   std::vector<QWidget*> r;
-  std::copy_if(controls.begin(), controls.end(), std::back_inserter(r), [](QWidget* w) {
-    return w->isEnabled() && w->isVisibleTo(w->window()) && w->focusPolicy() & Qt::TabFocus;
-  });
+  for (QWidget* w : controls) {
+    if (!w->isEnabled() || !w->isVisibleTo(w->window()) || !(w->focusPolicy() & Qt::TabFocus))
+      continue;
+    if (std::none_of(r.begin(), r.end(), [w](QWidget* kept) { return OneRadioGroup(kept, w); }))
+      r.push_back(w);
+  }
   return r;
 }
 

@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <algorithm>
 
 #include "app/prj_manager.h"
+#include "app/qt/button_keys.h"
 #include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
 #include "services/com_dialogs.h"
@@ -76,6 +78,10 @@ frmCAL::frmCAL(QWidget* parent) : app::OwnedDialog(parent) {
   GridMark->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   GridMark->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
   GridMark->setWordWrap(false);
+  // Left to itself the grid keeps Tab for moving among its cells and wraps
+  // round: the keyboard could never leave it. The arrows move in it; Tab
+  // goes on to the buttons.
+  GridMark->setTabKeyNavigation(false);
   GridMark->hide();
   for (int k = 0; k < 4; ++k) {
     auto* label = new QLabel(this);
@@ -104,6 +110,10 @@ frmCAL::frmCAL(QWidget* parent) : app::OwnedDialog(parent) {
 
   layout_ = calc_sheet::DesignLayout();
   resize(layout_.innerWidth, layout_.innerHeight + StatusHeight());
+}
+
+void frmCAL::keyPressEvent(QKeyEvent* event) {
+  if (!app::PressFocusedButton(this, event)) OwnedDialog::keyPressEvent(event);
 }
 
 int frmCAL::StatusHeight() const {

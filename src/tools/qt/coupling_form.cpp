@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
@@ -11,6 +12,7 @@
 #include <algorithm>
 
 #include "app/prj_manager.h"
+#include "app/qt/button_keys.h"
 #include "app/qt/prj_widgets.h"
 #include "platform/page_canvas.h"
 #include "platform/qt/qt_user_interface.h"
@@ -120,6 +122,10 @@ frmMIKI::frmMIKI(QWidget* parent) : OwnedDialog(parent) {
   flxGrid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   flxGrid->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   flxGrid->setWordWrap(true);
+  // Left to itself the grid keeps Tab for moving among its cells and wraps
+  // round: the keyboard could never leave it. The arrows move in it; Tab
+  // goes on to the buttons.
+  flxGrid->setTabKeyNavigation(false);
   Label1 = new QLabel(this);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setGeometry(At(100, 6840, 11085, 495));
@@ -261,6 +267,10 @@ void frmMIKI::PrintClicked() {
       },
       platform::PageOrientation::Landscape);
   cmdCLOSE->setEnabled(true);
+}
+
+void frmMIKI::keyPressEvent(QKeyEvent* event) {
+  if (!app::PressFocusedButton(this, event)) OwnedDialog::keyPressEvent(event);
 }
 
 void frmMIKI::closeEvent(QCloseEvent* event) {

@@ -4,11 +4,13 @@
 
 #include <QButtonGroup>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QStyle>
 
 #include "app/prj_manager.h"
+#include "app/qt/button_keys.h"
 #include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
 #include "services/globals.h"
@@ -93,6 +95,10 @@ frmCATL::frmCATL(QWidget* parent)
   lblTIT->setObjectName(QStringLiteral("lblTIT"));
   lblTIT->setAlignment(Qt::AlignCenter);
   gridCAT->setObjectName(QStringLiteral("gridCAT"));
+  // Left to itself the grid keeps Tab for moving among its cells and wraps
+  // round: the keyboard could never leave it. The arrows move in it; Tab
+  // goes on to the window's next control.
+  gridCAT->setTabKeyNavigation(false);
   lblStatus->setObjectName(QStringLiteral("lblStatus"));
   lblStatus->setVisible(false);
   pnlSTARTUS->setObjectName(QStringLiteral("pnlSTARTUS"));
@@ -107,6 +113,15 @@ frmCATL::frmCATL(QWidget* parent)
   cmdPRINT->setGeometry(544, 1, kButtonWidth, kButtonHeight);
   cmdCLOSE->setGeometry(650, 1, kButtonWidth, kButtonHeight);
   lblStatus->move(app::Project() && app::Project()->Language() == "US" ? 4 : 10, 0);
+
+  // Tab goes through the window as it stands: the view choice (one stop; the
+  // arrows move between the two views), the series list and the buttons
+  // along the top, then the grid.
+  setTabOrder(optVIEWMODE[1], optVIEWMODE[0]);
+  setTabOrder(optVIEWMODE[0], cmbMOTAS);
+  setTabOrder(cmbMOTAS, cmdPRINT);
+  setTabOrder(cmdPRINT, cmdCLOSE);
+  setTabOrder(cmdCLOSE, gridCAT);
 
   connect(cmbMOTAS, &QComboBox::activated, this, [this] { logic.SeriesClicked(); });
   for (QRadioButton* b : optVIEWMODE)
@@ -141,6 +156,10 @@ void frmCATL::done(int result) {
 
 void frmCATL::Activated() {
   logic.Activate();
+}
+
+void frmCATL::keyPressEvent(QKeyEvent* event) {
+  if (!app::PressFocusedButton(this, event)) OwnedDialog::keyPressEvent(event);
 }
 
 void frmCATL::resizeEvent(QResizeEvent* event) {
