@@ -1,5 +1,5 @@
 #pragma once
-// Enter on a dialog's buttons. The program's buttons are no default buttons
+// Enter on a window's buttons. The program's buttons are no default buttons
 // (Enter in a list or a table must not press one behind the user's back), so
 // Qt leaves Enter on a focused button unused; here it presses that button, as
 // Space does.
@@ -8,8 +8,8 @@ class QWidget;
 
 namespace app {
 
-// Enter on the focused, enabled button of `dialog` presses it; true when the
+// Enter on the focused, enabled button of `window` presses it; true when the
 // key was that and is used up. Any other key is left to the caller.
-bool PressFocusedButton(QWidget* dialog, QKeyEvent* event);
+bool PressFocusedButton(QWidget* window, QKeyEvent* event);
 
 }  // namespace app

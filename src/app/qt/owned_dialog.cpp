@@ -4,6 +4,7 @@
 #include <QLayout>
 
 #include "app/prj_manager.h"
+#include "app/qt/button_keys.h"
 #include "app/qt/prj_widgets.h"
 #include "services/globals.h"
 
@@ -27,6 +28,13 @@ void OwnedDialog::FixSize(int widthTwips, int heightTwips) {
 bool OwnedDialog::event(QEvent* e) {
   if (e->type() == QEvent::Show || e->type() == QEvent::WindowActivate) Activated();
   return QDialog::event(e);
+}
+
+void OwnedDialog::keyPressEvent(QKeyEvent* event) {
+  // A focused button leaves Enter unused (it is no default button): Enter
+  // presses it here, as Space does. Enter anywhere else keeps to the dialog's
+  // rule, its default button if it has one.
+  if (!PressFocusedButton(this, event)) QDialog::keyPressEvent(event);
 }
 
 }  // namespace app

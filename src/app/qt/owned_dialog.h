@@ -1,7 +1,8 @@
 #pragma once
 // The common ground of the program's modal dialogs: the opener (`ownerForm`),
-// a fixed size, no Qt default-button magic, and an activation hook that runs
-// before the dialog is first seen as well as on every later activation.
+// a fixed size, no Qt default-button magic, Enter on a focused button pressing
+// it, and an activation hook that runs before the dialog is first seen as well
+// as on every later activation.
 #include <QDialog>
 #include <QPointer>
 
@@ -22,6 +23,7 @@ class OwnedDialog : public QDialog {
   // Fixes the size at the design area in twips, or what the layout needs.
   void FixSize(int widthTwips, int heightTwips);
   bool event(QEvent* e) override;
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace app

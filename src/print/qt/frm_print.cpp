@@ -1,7 +1,6 @@
 #include "print/qt/frm_print.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QSignalBlocker>
 
 #include "app/prj_manager.h"
@@ -116,19 +115,6 @@ void frmPRINT::Activated() {
   if (!logic.Activate()) return;
   PlaceOverOwner();
   move(x(), 3000 / 15);
-}
-
-void frmPRINT::keyPressEvent(QKeyEvent* event) {
-  // Enter on a button presses it, as Space does and as in the program's other
-  // dialogs; there is no default button, so Enter elsewhere prints nothing.
-  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  auto* button = qobject_cast<QPushButton*>(focusWidget());
-  if (enter && button && button->isEnabled() && button->isVisible()) {
-    if (!event->isAutoRepeat()) button->click();
-    event->accept();
-    return;
-  }
-  OwnedDialog::keyPressEvent(event);
 }
 
 void frmPRINT::OkClicked() {

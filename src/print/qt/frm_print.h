@@ -27,7 +27,6 @@ class frmPRINT final : public app::OwnedDialog {
 
  protected:
   void Activated() override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // Shows the model's state in the widgets.

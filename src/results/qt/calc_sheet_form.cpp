@@ -4,7 +4,6 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -15,7 +14,6 @@
 #include <algorithm>
 
 #include "app/prj_manager.h"
-#include "app/qt/button_keys.h"
 #include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
 #include "services/com_dialogs.h"
@@ -110,10 +108,6 @@ frmCAL::frmCAL(QWidget* parent) : app::OwnedDialog(parent) {
 
   layout_ = calc_sheet::DesignLayout();
   resize(layout_.innerWidth, layout_.innerHeight + StatusHeight());
-}
-
-void frmCAL::keyPressEvent(QKeyEvent* event) {
-  if (!app::PressFocusedButton(this, event)) OwnedDialog::keyPressEvent(event);
 }
 
 int frmCAL::StatusHeight() const {

@@ -45,8 +45,6 @@ class frmCAL : public app::OwnedDialog {
 
  protected:
   void Activated() override;
-  // Enter presses the focused button; Esc closes as the close button does.
-  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
 

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
@@ -12,7 +11,6 @@
 #include <algorithm>
 
 #include "app/prj_manager.h"
-#include "app/qt/button_keys.h"
 #include "app/qt/prj_widgets.h"
 #include "platform/page_canvas.h"
 #include "platform/qt/qt_user_interface.h"
@@ -267,10 +265,6 @@ void frmMIKI::PrintClicked() {
       },
       platform::PageOrientation::Landscape);
   cmdCLOSE->setEnabled(true);
-}
-
-void frmMIKI::keyPressEvent(QKeyEvent* event) {
-  if (!app::PressFocusedButton(this, event)) OwnedDialog::keyPressEvent(event);
 }
 
 void frmMIKI::closeEvent(QCloseEvent* event) {

@@ -52,8 +52,6 @@ class frmMIKI final : public app::OwnedDialog {
  protected:
   void Activated() override;
   void resizeEvent(QResizeEvent* event) override;
-  // Enter presses the focused button; Esc closes as the close button does.
-  void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

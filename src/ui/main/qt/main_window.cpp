@@ -30,6 +30,7 @@
 #include <set>
 
 #include "app/prj_manager.h"
+#include "app/qt/button_keys.h"
 #include "app/qt/entry_drop.h"
 #include "app/qt/event_guard.h"
 #include "app/qt/picture_box.h"
@@ -957,14 +958,12 @@ bool frmMAIN::ValueBoxDrop(QObject* watched, QEvent* event) {
 
 bool frmMAIN::eventFilter(QObject* watched, QEvent* event) {
   if (!unloaded_ && ValueBoxDrop(watched, event)) return true;
-  // Enter on a button of the unit panel presses it, as in the dialogs.
-  if (event->type() == QEvent::KeyPress && !unloaded_) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    for (QPushButton* b : cmdUCNV) {
-      if (watched != b || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)) continue;
-      if (b->isEnabled() && !key->isAutoRepeat() && UserAction()) b->click();
+  // Enter on a focused button of the window presses it, as in the dialogs.
+  if (event->type() == QEvent::KeyPress && UserAction()) {
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button && button->window() == this &&
+        app::PressFocusedButton(this, static_cast<QKeyEvent*>(event)))
       return true;
-    }
   }
   if (event->type() == QEvent::KeyPress && !unloaded_) {
     auto* widget = qobject_cast<QWidget*>(watched);

@@ -4,13 +4,11 @@
 
 #include <QButtonGroup>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QStyle>
 
 #include "app/prj_manager.h"
-#include "app/qt/button_keys.h"
 #include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
 #include "services/globals.h"
@@ -156,10 +154,6 @@ void frmCATL::done(int result) {
 
 void frmCATL::Activated() {
   logic.Activate();
-}
-
-void frmCATL::keyPressEvent(QKeyEvent* event) {
-  if (!app::PressFocusedButton(this, event)) OwnedDialog::keyPressEvent(event);
 }
 
 void frmCATL::resizeEvent(QResizeEvent* event) {

@@ -91,8 +91,6 @@ class frmCATL final : public app::OwnedDialog, public CatalogFormView {
 
  protected:
   void Activated() override;
-  // Enter presses the focused button; Esc closes as the close button does.
-  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void done(int result) override;
 
