@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "app/prj_manager.h"
+#include "app/qt/button_keys.h"
 #include "app/qt/prj_widgets.h"
 #include "services/globals.h"
 
@@ -33,15 +34,12 @@ void EditorDialog::Finish(bool changed) {
   done(changed ? QDialog::Accepted : QDialog::Rejected);
 }
 
-bool EditorDialog::ButtonKey(const QKeyEvent* event) {
+bool EditorDialog::ButtonKey(QKeyEvent* event) {
   const int key = platform::KeyDownCode(*event);
   FormKeyDown(key);
   // Enter on a button presses it, as in every dialog of the program; on a
   // list or the window itself it presses nothing.
-  auto* button = qobject_cast<QPushButton*>(focusWidget());
-  if (key == editors::kKeyEnter && !closing_ && button && button->isEnabled() &&
-      button->isVisible() && !event->isAutoRepeat())
-    button->click();
+  if (key == editors::kKeyEnter && !closing_) app::PressFocusedButton(this, event);
   return key == editors::kKeyEsc || key == editors::kKeyEnter;
 }
 

@@ -58,7 +58,7 @@ class EditorDialog : public app::OwnedDialog {
   // A key on one of the window's buttons or lists: the form's KeyDown, then
   // Enter presses the focused button; true when the key is used up (Esc,
   // Enter).
-  bool ButtonKey(const QKeyEvent* event);
+  bool ButtonKey(QKeyEvent* event);
 
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
