@@ -316,6 +316,11 @@ TEST_F(PositioningEditor, TheUsersOwnLevelOpensTheSettlingTimeDialog) {
     WhenModalOf<patternqt::frmPATERN>([](patternqt::frmPATERN* d) {
       QApplication::processEvents();
       EXPECT_EQ(d->lblPAT[11]->text(), QStringLiteral("sec"));
+      // The pictures stay inside the low buttons.
+      for (const QPushButton* b : d->cmdOK) {
+        EXPECT_FALSE(b->icon().isNull());
+        EXPECT_LE(b->iconSize().height(), b->height() - 6);
+      }
       testing_support::SaveGrab(*d, "settling_time_dialog");
       // A refused time is seen in the editor's line, which the dialog over
       // it leaves uncovered.

@@ -13,6 +13,7 @@
 #include "app/qt/prj_widgets.h"
 #include "services/globals.h"
 #include "services/project.h"
+#include "ui/pattern/qt/editor_widgets.h"
 
 namespace patternqt {
 
@@ -21,10 +22,6 @@ namespace {
 // The design is laid out in twips; on screen 15 twips are one pixel.
 QRect Px(int x, int y, int w, int h) {
   return {x / 15, y / 15, w / 15, h / 15};
-}
-
-QString Q(const std::string& s) {
-  return QString::fromStdString(s);
 }
 
 }  // namespace
@@ -100,6 +97,9 @@ void frmPATERN::Load() {
                           s.ok.disabledPicture);
     app::SetButtonCaption(*QTNMAIN::gPrjManager, cmdOK[1], s.cancel.text, s.cancel.picture,
                           s.cancel.disabledPicture);
+    // The pictures are taller than these low buttons: drawn at their own size
+    // they covered the buttons' edges and split each button in two.
+    for (QPushButton* b : cmdOK) FitIcon(b);
   }
   txtSetts->setFocusPolicy(s.textTabStop ? Qt::StrongFocus : Qt::ClickFocus);
   Show();
