@@ -354,6 +354,17 @@ TEST_F(Shell, PictureButtonsAndPictures) {
   EXPECT_TRUE(button.toolTip().isEmpty());
   app::SetTextButtonCaption(*m, &button, "Close", "59999", "");  // picture missing
   EXPECT_EQ(button.text(), QStringLiteral("Close"));
+  // A picture larger than its placed button is drawn inside the button's
+  // edges, its shape kept; an unplaced button takes the picture's own size.
+  QPushButton unplaced;
+  app::SetTextButtonCaption(*m, &unplaced, "Close", "60048", "");
+  const QSize own = unplaced.iconSize();
+  QPushButton low;
+  low.setGeometry(0, 0, 100, own.height() / 2 + 6);
+  app::SetTextButtonCaption(*m, &low, "Close", "60048", "");
+  EXPECT_EQ(low.iconSize().height(), own.height() / 2);
+  EXPECT_NEAR(low.iconSize().width() * own.height(), own.width() * low.iconSize().height(),
+              own.height());
 
   app::PictureBox box;
   QLabel label;

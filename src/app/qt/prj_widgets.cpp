@@ -95,7 +95,14 @@ void SetTextButtonCaption(const CPrjManager& pm, QAbstractButton* Button,
       QIcon icon(up);
       if (!disabled.isNull()) icon.addPixmap(disabled, QIcon::Disabled);
       Button->setIcon(icon);
-      Button->setIconSize(up.size());
+      // A picture taller or wider than its placed button is drawn smaller:
+      // at its own size it covered the button's edges and split the button.
+      QSize size = up.size();
+      const QSize room = Button->size() - QSize(6, 6);
+      if (Button->testAttribute(Qt::WA_Resized) && !room.isEmpty() &&
+          (size.width() > room.width() || size.height() > room.height()))
+        size.scale(room, Qt::KeepAspectRatio);
+      Button->setIconSize(size);
       Button->setToolTip(WithoutMnemonic(caption));
       return;
     }

@@ -97,9 +97,6 @@ void frmPATERN::Load() {
                           s.ok.disabledPicture);
     app::SetButtonCaption(*QTNMAIN::gPrjManager, cmdOK[1], s.cancel.text, s.cancel.picture,
                           s.cancel.disabledPicture);
-    // The pictures are taller than these low buttons: drawn at their own size
-    // they covered the buttons' edges and split each button in two.
-    for (QPushButton* b : cmdOK) FitIcon(b);
   }
   txtSetts->setFocusPolicy(s.textTabStop ? Qt::StrongFocus : Qt::ClickFocus);
   Show();
