@@ -486,24 +486,26 @@ def rack_pinion(t, angle=0.0, vertical=False):
     if vertical:
         # Vertical axis: a pulley at the top driven by the motor, the load on
         # the belt, a counterweight on the other side.
+        # Everything stands above the window's caption, which covers the
+        # picture's lowest fifty pixels.
         f = Frame(c, 14, 40)
         end = drive(f, 0, 30, t)
         px, py, r = end + 56, 40, 26
         c.line(end, 40, px, 40, 5.0, STEEL)
-        belt(c, (px, py), r, (px, 196), 18)
+        belt(c, (px, py), r, (px, 158), 18)
         pulley(c, px, py, r)
-        pulley(c, px, 196, 18)
-        fill_polygon(c, [(px + r - 6, 96), (px + r + 54, 96), (px + r + 54, 150), (px + r - 6, 150)],
+        pulley(c, px, 158, 18)
+        fill_polygon(c, [(px + r - 6, 84), (px + r + 54, 84), (px + r + 54, 132), (px + r - 6, 132)],
                      LOAD)
-        c.rect(int(px + r - 6), 96, int(px + r + 54), 100, shade(LOAD, 0.35))
-        c.rect(int(px + r + 6), 150, int(px + r + 40), 168, WORK)
-        c.rect(int(px - r - 20), 120, int(px - r + 6), 150, (110, 116, 128))
-        arrow(c, px + r + 76, 88, px + r + 76, 170)
-        ground(c, 222, 10, 400)
+        c.rect(int(px + r - 6), 84, int(px + r + 54), 88, shade(LOAD, 0.35))
+        c.rect(int(px + r + 6), 132, int(px + r + 40), 148, WORK)
+        c.rect(int(px - r - 20), 104, int(px - r + 6), 132, (110, 116, 128))
+        arrow(c, px + r + 76, 76, px + r + 76, 154)
+        ground(c, 186, 10, 400)
         return c
     a = math.radians(angle)
     # Rack (or belt) along the travel, rising to the right by `angle`.
-    x0, y0 = (80, 196) if angle else (120, 160)
+    x0, y0 = (80, 164) if angle else (120, 160)
     length = 290 if angle else 270
     f = Frame(c, x0, y0, -angle)
     f.block(0, 0, length, 10, (150, 156, 166))
@@ -522,7 +524,7 @@ def rack_pinion(t, angle=0.0, vertical=False):
     fd.cylinder(end, 0, 22 * 0.2, STEEL)
     gear_wheel(c, px, py, 18, 14, (120, 128, 140))
     if angle:
-        ground(c, 226, 10, 400)
+        ground(c, 192, 10, 400)
     else:
         ground(c, 176)
     tx, ty = f.at(u - 40, 26)
