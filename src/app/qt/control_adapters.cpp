@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <memory>
 #include <vector>
 
@@ -353,13 +355,11 @@ QString WithoutTrailingBlanks(const QString& text) {
 
 }  // namespace
 
-QFont FittingLabel::PaintFont() const {
-  QFont f = font();
-  const QString shown = WithoutTrailingBlanks(text());
-  const int room = contentsRect().width() - 2 * margin();
+// `f`, or a smaller size of it in which `shown` takes at most `room`
+// pixels: half-point steps down to a size that is still legible; a
+// pixel-sized font shrinks by whole pixels.
+QFont FontToFit(QFont f, const QString& shown, int room) {
   if (shown.isEmpty() || room <= 0 || QFontMetrics(f).horizontalAdvance(shown) <= room) return f;
-  // Half-point steps down to a size that is still legible; a pixel-sized font
-  // shrinks by whole pixels.
   if (f.pointSizeF() > 0) {
     for (qreal size = f.pointSizeF() - 0.5; size >= 5; size -= 0.5) {
       f.setPointSizeF(size);
@@ -374,6 +374,10 @@ QFont FittingLabel::PaintFont() const {
   return f;
 }
 
+QFont FittingLabel::PaintFont() const {
+  return FontToFit(font(), WithoutTrailingBlanks(text()), contentsRect().width() - 2 * margin());
+}
+
 void FittingLabel::paintEvent(QPaintEvent* event) {
   const QFont f = PaintFont();
   if (f == font()) {
@@ -385,6 +389,29 @@ void FittingLabel::paintEvent(QPaintEvent* event) {
   const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
   style()->drawItemText(&painter, area, QStyle::visualAlignment(layoutDirection(), alignment()),
                         palette(), isEnabled(), text(), foregroundRole());
+}
+
+QFont FittingComboBox::PaintFont() const {
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  const QRect field =
+      style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+  return FontToFit(font(), WithoutTrailingBlanks(currentText()), field.width());
+}
+
+void FittingComboBox::paintEvent(QPaintEvent* event) {
+  const QFont f = PaintFont();
+  if (isEditable() || f == font()) {
+    QComboBox::paintEvent(event);
+    return;
+  }
+  QStylePainter painter(this);
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  painter.drawComplexControl(QStyle::CC_ComboBox, option);
+  painter.setFont(f);
+  option.fontMetrics = QFontMetrics(f);
+  painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 void ColourFrame::paintEvent(QPaintEvent*) {

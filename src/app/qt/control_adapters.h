@@ -179,6 +179,18 @@ class FittingLabel : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 };
 
+// A list box whose chosen item never runs past the box: a text wider than
+// the box's field is drawn whole in a smaller size of the box's font.
+class FittingComboBox : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+  // The font the chosen item is drawn in at the box's present width.
+  QFont PaintFont() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
 // A panel or frame shape drawn in its own colours (see ColourFrame).
 class ColourFrame;
 class FrameControl final : public controls::PanelPort {

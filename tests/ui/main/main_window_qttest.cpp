@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTreeWidget>
 #include <QUrl>
@@ -206,6 +207,22 @@ TEST_F(MainWindow, TheDirectDriveBoxTurnsTheOutputsIntoTorques) {
   EXPECT_TRUE(w.lstMODE[3]->currentText().endsWith(QString::fromStdString(Text(149))) ||
               w.lstMODE[3]->currentText().endsWith(QString::fromStdString(Text(150))));
   EXPECT_EQ(QTNMAIN::gMechData[0].OutPowerMode, 3);
+  // Every torque shows whole with its unit in the narrow list: "4.0106 N"
+  // would read as a force.
+  auto* list = static_cast<uiqt::FittingComboBox*>(w.lstMODE[3]);
+  QStyleOptionComboBox option;
+  option.initFrom(list);
+  option.editable = false;
+  const int field =
+      list->style()
+          ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
+          .width();
+  for (int i = 0; i < list->count(); ++i) {
+    list->setCurrentIndex(i);
+    SCOPED_TRACE(list->currentText().toStdString());
+    EXPECT_LE(QFontMetrics(list->PaintFont()).horizontalAdvance(list->currentText()), field);
+  }
+  list->setCurrentIndex(0);
   SaveGrab(w, "main_direct_drive");
   w.chkDD->click();
   EXPECT_EQ(w.optMAN->text().toStdString(), Text(54));

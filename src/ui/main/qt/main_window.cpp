@@ -317,7 +317,8 @@ void frmMAIN::BuildPanels() {
 void frmMAIN::BuildSetupPanel() {
   QWidget* panel = pnlFRAME[1];
   for (int i = 0; i < 4; ++i) {
-    auto* box = new QComboBox(panel);
+    // An output with its unit ("4.0106 N·m") is wider than the output list.
+    auto* box = new uiqt::FittingComboBox(panel);
     box->setObjectName(Indexed("lstMODE", i));
     box->installEventFilter(this);
     lstMODE[static_cast<std::size_t>(i)] = box;
