@@ -60,6 +60,8 @@ TEST_F(FaxWindow, AQuoteHoldsTheFocusDisablesSavingAndIsRefusedByOk) {
     EXPECT_EQ(f->boxes[0]->text(), QStringLiteral("0301234"));
     // A text the program puts in is shown whole, even past the typing limit.
     EXPECT_EQ(f->boxes[1]->text().toStdString(), Record(0).Company1);
+    // and read from its start, not from where a typing cursor would end.
+    EXPECT_EQ(f->boxes[1]->cursorPosition(), 0);
     EXPECT_EQ(f->lblFAX[2]->text().toStdString(), Text(1024));
     EXPECT_EQ(f->mnuSub2->text().toStdString(), Text(1126));
     testing_support::SaveGrab(*f, "frmFAX");

@@ -200,7 +200,11 @@ void frmFAX::Mirror(bool texts) {
   if (!texts) return;
   for (std::size_t n = 0; n < boxes.size(); ++n) {
     const QString t = platform::ToQ(logic.txt[n]);
-    if (boxes[n]->text() != t) boxes[n]->setText(t);
+    if (boxes[n]->text() == t) continue;
+    boxes[n]->setText(t);
+    // A text the window puts in is read from its start, as a name is; the
+    // box being typed in keeps its place.
+    if (!boxes[n]->hasFocus()) boxes[n]->setCursorPosition(0);
   }
 }
 
