@@ -523,7 +523,7 @@ TEST_F(PrintedResults, InchInertiasCanBeCheckedByHand) {
       }
     }
   }
-  Save(pages.back(), "printed_inch_ball_screw_report_last");
+  Save(pages.back(), "printed_inch_ball_screw_report_last", QPageSize::Letter);
 }
 
 // ---- the detailed report's pages ----------------------------------------------
