@@ -1,8 +1,14 @@
 #pragma once
 // The way the keyboard takes through a window: the controls that Tab (or
 // Shift+Tab) visits in turn, as a user without a mouse finds them.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QWidget>
@@ -60,6 +66,32 @@ inline std::vector<QWidget*> RoundFrom(std::vector<QWidget*> order, QWidget* fro
   if (at == order.end()) return {};
   std::rotate(order.begin(), at + 1, order.end());
   return order;
+}
+
+// Tab from the focused control of `window` goes round every control a user
+// could reach (buttons, boxes and lists that are enabled and shown) and back
+// to the start, and Shift+Tab takes the same way back. Call it once the
+// window is active.
+inline void ExpectTabGoesRound(QWidget* window) {
+  QWidget* start = QApplication::focusWidget();
+  ASSERT_NE(start, nullptr);
+  ASSERT_EQ(start->window(), window);
+  const std::vector<QWidget*> way = TabRound(false, 200);
+  ASSERT_FALSE(way.empty());
+  EXPECT_EQ(way.back(), start) << "Tab did not come back to " << start->objectName().toStdString();
+  std::vector<QWidget*> controls;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    const bool control = qobject_cast<QPushButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                         qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w);
+    // A list's own line is reached through the list.
+    if (control && !qobject_cast<QComboBox*>(w->parentWidget())) controls.push_back(w);
+  }
+  for (QWidget* w : Reachable(controls))
+    EXPECT_NE(std::find(way.begin(), way.end(), w), way.end())
+        << w->objectName().toStdString() << " is never reached by Tab";
+  std::vector<QWidget*> back(way.rbegin() + 1, way.rend());
+  back.push_back(start);
+  EXPECT_EQ(TabRound(true, 200), back) << "Shift+Tab does not take Tab's way back";
 }
 
 }  // namespace testing_support

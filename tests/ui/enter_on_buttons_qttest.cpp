@@ -21,6 +21,7 @@
 #include "data/series_selection_current.h"
 #include "platform/qt/qt_user_interface.h"
 #include "services/globals.h"
+#include "support/keyboard_way_qt.h"
 #include "support/main_window_env_qt.h"
 #include "ui/qt/form_ctrls.h"
 
@@ -183,6 +184,28 @@ TEST_F(EnterOnButtons, EnterOnAFocusedButtonPressesItOnceInEveryWindow) {
     }
     EXPECT_EQ(pressed, std::vector<std::string>{c.button});
     EXPECT_TRUE(ui.boxes.empty()) << ui.boxes.front().text;
+    ui.boxes.clear();
+  }
+}
+
+// A user without a mouse reaches every control of every window: Tab from
+// where the window puts the focus goes round all of them and back, and
+// Shift+Tab takes the same way back.
+TEST_F(EnterOnButtons, TabGoesRoundEveryControlInEveryWindow) {
+  const FormCtrls::Launchers launchers = FormCtrls::WindowLaunchers(0);
+  for (const Case& c : Cases()) {
+    if (!c.open) continue;
+    SCOPED_TRACE(c.window);
+    std::string opened;
+    OnEachModal([&] { c.open(launchers, window->Ref()); },
+                [&](QWidget* w) {
+                  if (opened.empty()) {
+                    opened = w->metaObject()->className();
+                    testing_support::ExpectTabGoesRound(w);
+                  }
+                  Close(w);
+                });
+    EXPECT_FALSE(opened.empty()) << "no window opened";
     ui.boxes.clear();
   }
 }

@@ -22,6 +22,7 @@
 #include "support/drop_text_qt.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_ui.h"
+#include "support/keyboard_way_qt.h"
 #include "support/paper_preview_qt.h"
 #include "support/recording_canvas.h"
 #include "support/screenshots_qt.h"
@@ -375,3 +376,12 @@ TEST_F(OptionWindow, EachRefusalIsShownInTheCalculator) {
 }
 
 }  // namespace
+
+// A user without a mouse reaches every control: Tab goes round all of them
+// and back to where it started, and Shift+Tab takes the same way back.
+TEST_F(OptionWindow, TabGoesRoundEveryControlAndShiftTabBack) {
+  Open(1, false, [&](frmV5MOP* f) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    testing_support::ExpectTabGoesRound(f);
+  });
+}
