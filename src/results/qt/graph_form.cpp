@@ -11,7 +11,6 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <algorithm>
-#include <cmath>
 
 #include "app/prj_manager.h"
 #include "app/qt/entry_drop.h"
@@ -162,7 +161,6 @@ frmTRGRA::frmTRGRA(QWidget* parent)
   PicGra = new resultsqt::GraphView(list_, this);
   PicGra->setObjectName(QStringLiteral("PicGra"));
   PicGra->setGeometry(Twips(825, 600, 5385, 2625));
-  PlaceScaleNumbers();
 
   Line1 = new LegendLine(this, rt::RGB(0, 0, 0), 1);
   Line1->setObjectName(QStringLiteral("Line1"));
@@ -346,24 +344,6 @@ void frmTRGRA::LayHeadings() {
   const int unitLeft = std::min(kTorqueUnit.x(), ratioLeft - kHeadingGap - unitWidth);
   unit->setGeometry(unitLeft, kTorqueUnit.y(), unitWidth, kTorqueUnit.height());
   title->move(kTorqueTitle.x() - (kTorqueUnit.x() - unitLeft), kTorqueTitle.y());
-}
-
-void frmTRGRA::PlaceScaleNumbers() {
-  // Each number stands at its grid line: the graph divides its area into four
-  // rows and five columns, and numbers off their lines (up to a third of a
-  // row) made a curve read against them give a wrong value.
-  const QRect area = PicGra->geometry();
-  for (std::size_t i = 0; i < lblHSCAL.size(); ++i) {
-    QLabel* l = lblHSCAL[i];
-    const double line = area.top() + static_cast<double>(i % 5) * area.height() / 4;
-    l->move(l->x(), static_cast<int>(std::lround(line - l->height() / 2.0)));
-  }
-  for (std::size_t i = 0; i < lblWSCAL.size(); ++i) {
-    QLabel* l = lblWSCAL[i];
-    const double line = area.left() + static_cast<double>(i) * area.width() / 5;
-    l->move(static_cast<int>(std::lround(line - l->width() / 2.0)), l->y());
-    l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-  }
 }
 
 void frmTRGRA::ClearAxisItems() {

@@ -113,8 +113,6 @@ class frmTRGRA : public app::OwnedDialog, public GraphWindowPort {
   void Repaint();
   // Places the headings over the torque and percent scales for their texts.
   void LayHeadings();
-  // Puts each scale number at the grid line it names.
-  void PlaceScaleNumbers();
   // The step box shows `text`, its list at the item of that value.
   void ShowStep(const QString& text);
 

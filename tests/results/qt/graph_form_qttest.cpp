@@ -181,67 +181,6 @@ TEST_F(GraphForm, TheUnitLabelsHoldTheirTextsInEveryUnitSystem) {
   }
 }
 
-// The rows (or, across, the columns) of `image` drawn dotted over at least a
-// quarter of their length (a dot in three pixels): the grid's lines, found
-// in the drawing itself (the curves are drawn solid).
-std::vector<int> GridLines(const QImage& image, bool rows) {
-  const QColor back = image.pixelColor(image.width() - 1, image.height() / 3);
-  const int count = rows ? image.height() : image.width();
-  const int length = rows ? image.width() : image.height();
-  std::vector<int> lines;
-  for (int i = 0; i < count; ++i) {
-    int drawn = 0, gaps = 0;
-    bool before = false;
-    for (int j = 0; j < length; ++j) {
-      const bool on = image.pixelColor(rows ? j : i, rows ? i : j) != back;
-      drawn += on;
-      gaps += before && !on;
-      before = on;
-    }
-    if (drawn * 4 >= length && gaps * 6 >= length && (lines.empty() || lines.back() + 1 < i))
-      lines.push_back(i);
-  }
-  return lines;
-}
-
-// A value read from a curve against the scales is right only when each
-// number stands at the line it names: the grid's inner lines as drawn, and
-// the area's edges for the first and the last number.
-TEST_F(GraphForm, EachScaleNumberStandsAtItsGridLine) {
-  for (int kind : {0, 11}) {
-    SCOPED_TRACE("kind " + std::to_string(kind));
-    Calculate(kind);
-    OpenGraph(owner, [&](frmTRGRA& w) {
-      const QRect area = w.PicGra->geometry();
-      const QImage image = w.PicGra->grab().toImage();
-      const std::vector<int> rows = GridLines(image, true);
-      const std::vector<int> columns = GridLines(image, false);
-      SaveGrab(*w.PicGra, "graph-window-grid-kind" + std::to_string(kind));
-      ASSERT_EQ(rows.size(), 3u) << testing::PrintToString(rows);
-      ASSERT_EQ(columns.size(), 4u) << testing::PrintToString(columns);
-      const auto at = [](const std::vector<int>& inner, int first, int last, std::size_t i) {
-        return i == 0 ? first : i == inner.size() + 1 ? last : inner[i - 1];
-      };
-      for (std::size_t i = 0; i < w.lblHSCAL.size(); ++i) {
-        const QLabel* l = w.lblHSCAL[i];
-        if (l->text().isEmpty()) continue;
-        SCOPED_TRACE(l->text().toStdString());
-        const int line = area.top() + at(rows, 0, area.height(), i % 5);
-        EXPECT_NEAR(l->geometry().center().y(), line, 1) << i;
-      }
-      for (std::size_t i = 0; i < w.lblWSCAL.size(); ++i) {
-        const QLabel* l = w.lblWSCAL[i];
-        SCOPED_TRACE(l->text().toStdString());
-        const QRect text = l->fontMetrics().boundingRect(
-            l->contentsRect(), static_cast<int>(l->alignment()), l->text());
-        const int line = area.left() + at(columns, 0, area.width(), i);
-        EXPECT_NEAR(l->mapTo(&w, text.center()).x(), line, 2) << i;
-      }
-      SaveGrab(w, "graph-window-scale-kind" + std::to_string(kind));
-    });
-  }
-}
-
 TEST_F(GraphForm, LeavingTheStepBoxTakesTheTypedValue) {
   Calculate(0);
   OpenGraph(owner, [&](frmTRGRA& w) {
