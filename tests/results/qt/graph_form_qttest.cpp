@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "app/qt/status_line.h"
@@ -178,6 +179,61 @@ TEST_F(GraphForm, TheUnitLabelsHoldTheirTextsInEveryUnitSystem) {
       SaveGrab(w, "graph-window-kind" + std::to_string(kind) + "-units" + std::to_string(system));
     });
     ASSERT_TRUE(opened);
+  }
+}
+
+// The scale numbers keep the window's designed places (in twips, 15 to a
+// pixel), and at those places each number's text is nearer to the grid line
+// it names than to any other, so a curve read against them gives its value.
+TEST_F(GraphForm, TheScaleNumbersStandAtTheirDesignedPlacesNearestTheirOwnLines) {
+  const auto twips = [](int left, int top, int width, int height) {
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+  };
+  const int speedTops[5] = {600, 1200, 1800, 2520, 3120};
+  const int timeLefts[6] = {780, 1425, 2505, 3465, 4545, 5505};
+  // The text as the label draws it, in the window's coordinates.
+  const auto textCentre = [](const frmTRGRA& w, const QLabel* l) {
+    const QRect text = l->fontMetrics().boundingRect(l->contentsRect(),
+                                                     static_cast<int>(l->alignment()), l->text());
+    return l->mapTo(&w, text.center());
+  };
+  const auto nearest = [](double at, double first, double step, int count) {
+    int best = 0;
+    for (int j = 1; j < count; ++j)
+      if (std::abs(at - (first + j * step)) < std::abs(at - (first + best * step))) best = j;
+    return best;
+  };
+  for (int kind : {0, 11}) {
+    SCOPED_TRACE("kind " + std::to_string(kind));
+    Calculate(kind);
+    OpenGraph(owner, [&](frmTRGRA& w) {
+      const QRect area = w.PicGra->geometry();
+      for (std::size_t i = 0; i < 5; ++i) {
+        const int top = 600 + 600 * static_cast<int>(i);
+        EXPECT_EQ(w.lblHSCAL[i]->geometry(), twips(75, speedTops[i], 675, 270)) << i;
+        EXPECT_EQ(w.lblHSCAL[5 + i]->geometry(), twips(6225, top, 600, 270)) << i;
+        EXPECT_EQ(w.lblHSCAL[10 + i]->geometry(), twips(6960, top, 1095, 270)) << i;
+      }
+      for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(w.lblWSCAL[i]->geometry(), twips(timeLefts[i], 3360, 600, 270)) << i;
+      for (std::size_t i = 0; i < w.lblHSCAL.size(); ++i) {
+        const QLabel* l = w.lblHSCAL[i];
+        if (l->text().isEmpty()) continue;
+        SCOPED_TRACE(l->text().toStdString());
+        EXPECT_EQ(nearest(textCentre(w, l).y(), area.top(), area.height() / 4.0, 5),
+                  static_cast<int>(i % 5))
+            << i;
+      }
+      for (std::size_t i = 0; i < w.lblWSCAL.size(); ++i) {
+        const QLabel* l = w.lblWSCAL[i];
+        SCOPED_TRACE(l->text().toStdString());
+        EXPECT_FALSE(l->text().isEmpty()) << i;
+        EXPECT_EQ(nearest(textCentre(w, l).x(), area.left(), area.width() / 5.0, 6),
+                  static_cast<int>(i))
+            << i;
+      }
+      SaveGrab(w, "graph-window-scale-kind" + std::to_string(kind));
+    });
   }
 }
 
