@@ -12,6 +12,7 @@
 #include "app/prj_manager.h"
 #include "runtime/files.h"
 #include "runtime/item_stream.h"
+#include "runtime/number_text.h"
 #include "services/globals.h"
 #include "services/lang_texts.h"
 #include "ui/session.h"
@@ -113,9 +114,26 @@ void RequireSameItems(const std::vector<std::string>& first, const std::vector<s
   Require(first.size() == second.size(), "a file read and written again has other items");
   for (std::size_t i = 0; i < first.size(); ++i) {
     if (std::find(translated.begin(), translated.end(), i) != translated.end()) continue;
-    Require(first[i] == second[i] || FileCtrls::ToFileDecimal(first[i]) == second[i],
+    Require(first[i] == second[i],
             "an item moved or changed when the file was read and written again");
   }
+}
+
+void RequireNoNumberMade(const std::vector<std::string*>& read,
+                         const std::vector<std::string*>& readAgain) {
+  Require(read.size() == readAgain.size(), "a record read again has other number fields");
+  for (std::size_t i = 0; i < read.size(); ++i)
+    Require(
+        FileCtrls::IsLocalNumberField(*read[i]) || !FileCtrls::IsLocalNumberField(*readAgain[i]),
+        "a field that was no number when read became a number by saving");
+}
+
+void ForEachDesktop(const std::function<void()>& run) {
+  for (const char sep : {'.', ','}) {
+    rt::SetDecimalSeparator(sep);
+    run();
+  }
+  rt::SetDecimalSeparator('.');
 }
 
 void Require(bool holds, const char* what) {

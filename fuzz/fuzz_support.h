@@ -5,6 +5,7 @@
 // translate through it, and a check that stops the run on a broken promise.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -39,10 +40,18 @@ void Require(bool holds, const char* what);
 std::vector<std::string> ItemsOf(const std::string& path);
 
 // Written, read and written again, a file holds the same items in the same
-// places: a numeric text may only have had a second comma turned into a
-// decimal point, and the items at `translated` (codes that pass through a
+// places; only the items at `translated` (codes that pass through a
 // translation table each way) may differ.
 void RequireSameItems(const std::vector<std::string>& first, const std::vector<std::string>& second,
                       std::initializer_list<std::size_t> translated = {});
+
+// The number fields of a record read from a file and of the same record
+// saved and read again: a field that was no number when read is none after.
+void RequireNoNumberMade(const std::vector<std::string*>& read,
+                         const std::vector<std::string*>& readAgain);
+
+// Runs `run` once with each decimal separator a desktop can give the program
+// ("." and ","), and leaves ".".
+void ForEachDesktop(const std::function<void()>& run);
 
 }  // namespace fuzz

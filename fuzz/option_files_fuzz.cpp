@@ -1,6 +1,8 @@
-// Option files (.QSO) of every multi-axis line: any content reads to one of
-// the reader's result codes, and a record that reads is written to a file
-// that reads back whole, with every item in its place.
+// Option files (.QSO) of every multi-axis line, on a desktop of decimal
+// points and on one of decimal commas: any content reads to one of the
+// reader's result codes, and a record that reads is written to a file that
+// reads back whole and saves again as the same items, with no number made of
+// a field that was none.
 #include "data/qso_file.h"
 #include "fuzz_support.h"
 
@@ -12,10 +14,14 @@ struct Lists : OptionToolLists {
   int last = 0;
 };
 
-}  // namespace
+std::vector<std::string*> NumberTexts(MultiAxisOptionRecord& r) {
+  std::vector<std::string*> texts = {&r.UnitCycle, &r.RegenPower};
+  for (std::size_t i = 0; i < 8; ++i)
+    for (auto* a : {&r.Energy, &r.PeakPct, &r.CycleTime}) texts.push_back(&(*a)[i]);
+  return texts;
+}
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  const std::string path = fuzz::WriteScratch("input.QSO", fuzz::Text(data, size));
+void ReadWriteReadWrite(const std::string& path) {
   const int16_t lines[][2] = {{0, 0}, {0, 1}, {1, 0}, {2, 0}, {2, 1}};
   for (const auto& line : lines) {
     QTNMAIN::gOptionToolMode = line[0];
@@ -34,6 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     fuzz::Require(FileCtrls::WriteQsoFile(b, back) == 0,
                   "an option file read back cannot be written");
     fuzz::RequireSameItems(fuzz::ItemsOf(a), fuzz::ItemsOf(b));
+    fuzz::RequireNoNumberMade(NumberTexts(r), NumberTexts(back));
   }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  const std::string path = fuzz::WriteScratch("input.QSO", fuzz::Text(data, size));
+  fuzz::ForEachDesktop([&path] { ReadWriteReadWrite(path); });
   return 0;
 }

@@ -1,6 +1,8 @@
-// User data files (.KDF and the older .QTN): any content reads to one of the
-// reader's result codes, and a record that reads is written to a file that
-// reads back whole, with every item in its place.
+// User data files (.KDF and the older .QTN), on a desktop of decimal points
+// and on one of decimal commas: any content reads to one of the reader's
+// result codes, and a record that reads is written to a file that reads
+// back whole and saves again as the same items, with no number made of a
+// field that was none.
 #include "data/kdf_file.h"
 #include "fuzz_support.h"
 
@@ -12,7 +14,10 @@ namespace {
 // window), and odd codes need not survive a second translation.
 constexpr std::size_t kMotorCode = 1, kAmpCode = 2, kOutPowerIndex = 123;
 
-void WrittenFileReadsBack(const MechRecord& record) {
+// An older file's values are kept as that file writes them (with "."), which
+// a file of the current type then holds as the numbers they are: the check
+// that no number is made applies to files of the current type.
+void WrittenFileReadsBack(MechRecord record, bool older) {
   MechRecord first = record;
   const std::string a = fuzz::Scratch() + "first.kdf";
   // A record the catalog cannot name a motor for is refused before writing.
@@ -24,6 +29,8 @@ void WrittenFileReadsBack(const MechRecord& record) {
                 "a machine file read back cannot be written");
   fuzz::RequireSameItems(fuzz::ItemsOf(a), fuzz::ItemsOf(b),
                          {kMotorCode, kAmpCode, kOutPowerIndex});
+  if (!older)
+    fuzz::RequireNoNumberMade(FileCtrls::NumberTexts(record), FileCtrls::NumberTexts(back));
 }
 
 }  // namespace
@@ -35,11 +42,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string path = fuzz::WriteScratch("input.kdf", fuzz::Text(data, size));
-  for (int16_t older : {0, 1}) {
-    MechRecord r = FileCtrls::NewMechRecord();
-    const int16_t rc = FileCtrls::ReadKdfFile(path, older, r);
-    fuzz::Require(rc == 0 || rc == -4 || rc == -5 || rc == -11, "an unknown result of the reader");
-    if (rc == 0) WrittenFileReadsBack(r);
-  }
+  fuzz::ForEachDesktop([&path] {
+    for (int16_t older : {0, 1}) {
+      MechRecord r = FileCtrls::NewMechRecord();
+      const int16_t rc = FileCtrls::ReadKdfFile(path, older, r);
+      fuzz::Require(rc == 0 || rc == -4 || rc == -5 || rc == -11,
+                    "an unknown result of the reader");
+      if (rc == 0) WrittenFileReadsBack(r, older != 0);
+    }
+  });
   return 0;
 }

@@ -241,6 +241,18 @@ void Line156(IO& io, MechRecord& r) {
   io.End();
 }
 
+// Collects the texts that the walk marks as numbers.
+class NumberTextsOut {
+ public:
+  void Text(std::string& s, bool decimal = false) {
+    if (decimal) texts.push_back(&s);
+  }
+  void Int(int16_t&) {}
+  void Float(float&) {}
+  void End() {}
+  std::vector<std::string*> texts;
+};
+
 // The first of the first `count` rows whose code in one numbering equals the
 // value; nullptr when none does.
 template <std::size_t N>
@@ -466,6 +478,21 @@ int16_t AskVersion(const MechRecord& r, int16_t result) {
 }
 
 }  // namespace
+
+std::vector<std::string*> NumberTexts(MechRecord& record) {
+  NumberTextsOut out;
+  Line1(out, record);
+  Params(out, record);
+  SettleAndMemo(out, record, 8);
+  Results(out, record);
+  Line81(out, record);
+  Lines82To152(out, record);
+  Line153(out, record);
+  Line154(out, record);
+  Line155(out, record);
+  Line156(out, record);
+  return std::move(out.texts);
+}
 
 int16_t WriteKdfFile(const std::string& path, MechRecord& record) {
   if (rt::Trim(path).empty()) return -1;

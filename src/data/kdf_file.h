@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/mech_record.h"
 
@@ -48,6 +49,10 @@ struct KdfReadNotes {
 // state: the caller that makes the record current takes the flag over.
 int16_t ReadKdfFile(const std::string& path, int16_t isOlderType, MechRecord& record,
                     KdfReadNotes* notes = nullptr);
+
+// The record's texts that the file keeps as numbers (values, inertia memo,
+// result values, pattern), in the file's order.
+std::vector<std::string*> NumberTexts(MechRecord& record);
 
 // The fix-up after a successful read: the older type's kind, series codes and
 // inertia memo move to the current numbering; colour texts that are not

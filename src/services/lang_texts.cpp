@@ -114,16 +114,44 @@ std::string WithSeparator(const std::string& text, char from, char to) {
   return out;
 }
 
+// A text item cannot hold a line end: the writer stores it as a blank, so a
+// number field read with one is taken as the next save will write it.
+std::string WithoutLineEnds(const std::string& text) {
+  std::string out = text;
+  for (char& c : out)
+    if (c == '\r' || c == '\n') c = ' ';
+  return out;
+}
+
 }  // namespace
 
+bool IsLocalNumberField(const std::string& text) {
+  return IsNumberField(text, rt::DecimalSeparator());
+}
+
 std::string ToLocalNumber(const std::string& text) {
-  return IsNumberField(text, '.') ? WithSeparator(text, '.', rt::DecimalSeparator())
-                                  : ToLocalDecimal(text);
+  const std::string t = WithoutLineEnds(text);
+  return IsNumberField(t, '.') ? WithSeparator(t, '.', rt::DecimalSeparator()) : ToLocalDecimal(t);
 }
 
 std::string ToFileNumber(const std::string& text) {
   const char sep = rt::DecimalSeparator();
-  return IsNumberField(text, sep) ? WithSeparator(text, sep, '.') : ToFileDecimal(text);
+  const std::string stored = rt::StorableText(text);
+  if (IsNumberField(stored, sep)) return WithSeparator(stored, sep, '.');
+  // Every comma of a text that is no number is written as a point, as on
+  // every desktop, two in a row too: a comma left behind would turn into a
+  // point at the next save, and the file would change each time it is saved.
+  std::string written = stored;
+  for (char& c : written)
+    if (c == ',') c = '.';
+  if (!IsNumberField(written, '.')) return written;
+  // Points would make a number of it ("4," or "1,5" on a point desktop): it
+  // keeps its commas, so that it opens as no number again. A text that opens
+  // as a number however it is written (one with a point where a comma
+  // desktop expects a comma, which no reading of a file leaves) is written
+  // as the number it opens as.
+  const std::string opened = ToLocalNumber(stored);
+  return IsNumberField(opened, sep) ? WithSeparator(opened, sep, '.') : stored;
 }
 
 }  // namespace FileCtrls

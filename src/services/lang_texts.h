@@ -37,14 +37,21 @@ std::string ToFileDecimal(const std::string& text);
 // a/b as the ratio keeps it) read from a file. A record keeps what the user
 // typed, and "2," or "2." is a number where it was typed: each "." becomes
 // the user's separator, and one that no digit follows goes, so that the
-// field reads the value typed on either desktop. A text that is no number is
-// read as ToLocalDecimal reads it.
+// field reads the value typed on either desktop. A line end in the field
+// reads as the blank a save writes for it. A text that is no number is read
+// as ToLocalDecimal reads it.
 std::string ToLocalNumber(const std::string& text);
 // The same field written to a file: each of the user's separators becomes
 // ".", and one that no digit follows goes, so that every reader, an older
 // one too, takes the number ("2," is written "2"). A text that is no number
-// is written as ToFileDecimal writes it.
+// has each of its commas written as "." unless that would make a number of
+// it, in which case it is written as it stands: what the program wrote reads
+// and saves again as the same bytes, and saving never makes a number of a
+// field that was none.
 std::string ToFileNumber(const std::string& text);
+// True when `text` is a number or a fraction of two with the user's decimal
+// separator, as a number field keeps it.
+bool IsLocalNumberField(const std::string& text);
 
 }  // namespace FileCtrls
 

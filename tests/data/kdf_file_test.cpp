@@ -5,6 +5,7 @@
 #include "data/default_machines.h"
 #include "data/kdf_file.h"
 #include "data/records_env.h"
+#include "services/lang_texts.h"
 
 namespace {
 
@@ -505,6 +506,65 @@ TEST_F(KdfFileTest, EveryTextReadsBackInPlace) {
   for (std::size_t k = 0; k < readColours.size(); ++k)
     EXPECT_EQ(*readColours[k], std::to_string(100 + k)) << k;
   EXPECT_EQ(back.TorqueUp, 1);  // the last item is still the last
+}
+
+// Fault mended: number fields that a hand or another program damaged ("4,"
+// on a point desktop, a line end before "0,", two commas) were saved as
+// other texts at each save, and "4," and the line-broken "0," as numbers
+// that the next opening took without asking. Opened and saved twice on
+// either desktop, such a file gives the same bytes both times, and a field
+// that opened as no number opens as none after the saves.
+TEST_F(KdfFileTest, ADamagedFileOpenedAndSavedTwiceGivesTheSameBytesAndMakesNoNumber) {
+  MechRecord r = testing_support::DefaultRecord(0);
+  r.SaveKind[0] = 1;
+  r.ParamText[0] = "701";
+  r.ParamText[1] = "702";
+  r.InertiaMemo[0][0] = "703";
+  r.PosDist[0] = "704";
+  r.SpdTime[0] = "705";
+  r.ResultInertia[2] = "706";
+  const std::string path = dir.Path() + "damaged.kdf";
+  ASSERT_EQ(FileCtrls::WriteKdfFile(path, r), 0);
+  std::string content = Bytes(path);
+  for (const auto& [from, to] :
+       {std::pair{"\"701\"", "\"4,\""}, std::pair{"\"702\"", "\"\r\n0,\""},
+        std::pair{"\"703\"", "\",,\""}, std::pair{"\"704\"", "\"1,,5\""},
+        std::pair{"\"705\"", "\"2.,\""}, std::pair{"\"706\"", "\"1,5 x\""}}) {
+    const auto at = content.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    content.replace(at, std::string(from).size(), to);
+  }
+  dir.Write("damaged.kdf", content);
+  for (const char desktop : {'.', ','}) {
+    SCOPED_TRACE(std::string("desktop ") + desktop);
+    rt::SetDecimalSeparator(desktop);
+    MechRecord opened = FileCtrls::NewMechRecord();
+    ASSERT_EQ(FileCtrls::ReadKdfFile(path, 0, opened), 0);
+    std::string saved[2];
+    MechRecord record = opened;
+    for (int round = 0; round < 2; ++round) {
+      const std::string again = dir.Path() + "again" + std::to_string(round) + ".kdf";
+      MechRecord copy = record;
+      ASSERT_EQ(FileCtrls::WriteKdfFile(again, copy), 0);
+      saved[round] = Bytes(again);
+      record = FileCtrls::NewMechRecord();
+      ASSERT_EQ(FileCtrls::ReadKdfFile(again, 0, record), 0);
+    }
+    EXPECT_EQ(saved[0], saved[1]);
+    auto before = TextFields(opened);
+    auto after = TextFields(record);
+    for (std::size_t k = 0; k < before.size(); ++k)
+      if (before[k].second && !FileCtrls::IsLocalNumberField(*before[k].first)) {
+        EXPECT_FALSE(FileCtrls::IsLocalNumberField(*after[k].first))
+            << k << " [" << *before[k].first << "] became [" << *after[k].first << "]";
+      }
+  }
+  // On a point desktop the two fields stay no numbers, so opening asks.
+  rt::SetDecimalSeparator('.');
+  MechRecord opened = FileCtrls::NewMechRecord();
+  ASSERT_EQ(FileCtrls::ReadKdfFile(path, 0, opened), 0);
+  EXPECT_FALSE(FileCtrls::IsLocalNumberField(opened.ParamText[0]));
+  EXPECT_FALSE(FileCtrls::IsLocalNumberField(opened.ParamText[1]));
 }
 
 TEST_F(KdfFileTest, AFileFarLargerThanAnyMachineFileIsRefusedAtOnce) {

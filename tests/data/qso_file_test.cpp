@@ -7,6 +7,7 @@
 
 #include "runtime/item_stream.h"
 #include "runtime/number_text.h"
+#include "services/lang_texts.h"
 #include "support/session_test.h"
 #include "support/temp_dir.h"
 
@@ -157,6 +158,50 @@ TEST_F(QsoFile, EveryTextReadsBackInPlace) {
   for (std::size_t k = 0; k < read.size(); ++k)
     EXPECT_EQ(*read[k].first, ReadBack(static_cast<int>(k), read[k].second)) << k;
   EXPECT_EQ(back.SupplySel, 2);  // the last item is still the last
+}
+
+// Fault mended: number fields damaged by hand ("4," on a point desktop, a
+// line end before "0,", two commas) were saved as other texts at each save,
+// some as numbers. Opened and saved twice, on either desktop, such a file
+// gives the same bytes both times, and no field that opened as no number
+// opens as one after the saves.
+TEST_F(QsoFile, ADamagedFileOpenedAndSavedTwiceGivesTheSameBytesAndMakesNoNumber) {
+  Mode(0, 0);
+  std::string content = "\"2\",\"200\",\"4,\"\r\n";
+  content += "\"1\",\"M1\",\"U1\",\"\r\n0,\",\",,\",\"1,,5\",\"A\"\r\n";
+  for (int i = 2; i <= 8; ++i)
+    content += "\"" + std::to_string(i) + "\",\"\",\"\",\"2.,\",\"1,5\",\"0,5 s\",\"\"\r\n";
+  content += "\"Needed\",\"12,\",\"RB\"\r\n1\r\n";
+  const std::string path = dir.Write("damaged.QSO", content);
+  auto numbers = [](MultiAxisOptionRecord& r) {
+    std::vector<std::string*> f = {&r.UnitCycle, &r.RegenPower};
+    for (std::size_t i = 0; i < 8; ++i)
+      for (auto* a : {&r.Energy, &r.PeakPct, &r.CycleTime}) f.push_back(&(*a)[i]);
+    return f;
+  };
+  for (const char desktop : {'.', ','}) {
+    SCOPED_TRACE(std::string("desktop ") + desktop);
+    rt::SetDecimalSeparator(desktop);
+    MultiAxisOptionRecord opened;
+    ASSERT_EQ(FileCtrls::ReadQsoFile(path, opened), 0);
+    MultiAxisOptionRecord record = opened;
+    std::string saved[2];
+    for (int round = 0; round < 2; ++round) {
+      const std::string again = dir.Path() + "again" + std::to_string(round) + ".QSO";
+      ASSERT_EQ(FileCtrls::WriteQsoFile(again, record), 0);
+      rt::ReadWholeFile(again, saved[round]);
+      ASSERT_EQ(FileCtrls::ReadQsoFile(again, record), 0);
+    }
+    EXPECT_EQ(saved[0], saved[1]);
+    auto before = numbers(opened);
+    auto after = numbers(record);
+    for (std::size_t k = 0; k < before.size(); ++k)
+      if (!FileCtrls::IsLocalNumberField(*before[k])) {
+        EXPECT_FALSE(FileCtrls::IsLocalNumberField(*after[k]))
+            << k << " [" << *before[k] << "] became [" << *after[k] << "]";
+      }
+  }
+  rt::SetDecimalSeparator('.');
 }
 
 TEST_F(QsoFile, AnAxisCountBeyondAnyNumberIsADamagedFile) {

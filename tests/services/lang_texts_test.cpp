@@ -231,4 +231,40 @@ TEST(DecimalTexts, ANumberFieldReadsBackAsTheNumberTyped) {
   rt::SetDecimalSeparator('.');
 }
 
+// Fault mended: a field read from a file as no number ("4," on a point
+// desktop, a line end before "0,") was saved as a number ("4.", " 0."), which
+// the next opening read as 4 or 0 and the next save wrote as "4" or " 0": the
+// file changed with each save and a damaged value passed as a number. Read
+// from a file (damaged or not), a field is written, read and written again
+// as the same text, and what was no number stays none.
+TEST(DecimalTexts, AFieldReadFromAFileSavesAgainAsTheSameTextAndNeverTurnsIntoANumber) {
+  const char* items[] = {"4,",   "\n0,", "\r\n0,", " 0.",    "4.",     "1,5",    ",,",
+                         "1,,5", "a,,b", "4.,",    "1.5.",   "1,5.",   "2,/4",   "1,5/2.5",
+                         ".,5",  "x,5",  ",",      "5.e3",   "1.5e,3", "- ,5",   "\"4,\"",
+                         "1.5",  "v1.x", "",       "0     ", "&H10.",  "1/2/3.", "12,5 x"};
+  for (const char desktop : {'.', ','}) {
+    rt::SetDecimalSeparator(desktop);
+    for (const char* item : items) {
+      SCOPED_TRACE(std::string(1, desktop) + " [" + item + "]");
+      const std::string read = FileCtrls::ToLocalNumber(item);
+      const std::string first = FileCtrls::ToFileNumber(read);
+      const std::string again = FileCtrls::ToLocalNumber(first);
+      EXPECT_EQ(FileCtrls::ToFileNumber(again), first);
+      if (!FileCtrls::IsLocalNumberField(read)) {
+        EXPECT_FALSE(FileCtrls::IsLocalNumberField(again));
+      }
+      // A line end is never left in a field: no save could write it.
+      EXPECT_EQ(read.find_first_of("\r\n"), std::string::npos);
+    }
+  }
+  rt::SetDecimalSeparator('.');
+  EXPECT_EQ(FileCtrls::ToFileNumber("4,"), "4,");
+  EXPECT_EQ(FileCtrls::ToFileNumber("a,,b"), "a..b");
+  rt::SetDecimalSeparator(',');
+  EXPECT_EQ(FileCtrls::ToFileNumber("4,"), "4");
+  EXPECT_EQ(FileCtrls::ToLocalNumber("\n0,"), " 0,");
+  EXPECT_EQ(FileCtrls::ToFileNumber("a,,b 1,5"), "a..b 1.5");
+  rt::SetDecimalSeparator('.');
+}
+
 }  // namespace
