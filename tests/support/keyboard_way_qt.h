@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
@@ -26,13 +28,25 @@ inline bool OneRadioGroup(QWidget* a, QWidget* b) {
   return ra->autoExclusive() && rb->autoExclusive() && a->parentWidget() == b->parentWidget();
 }
 
+// Whether `w` is a scroll bar of its own that hides choices: one with more
+// than one value to take, not the bar of a list or a box (whose own keys
+// scroll it). The keyboard must reach it, whatever focus it was made to take.
+inline bool HidesChoices(QWidget* w) {
+  auto* bar = qobject_cast<QScrollBar*>(w);
+  if (!bar || bar->maximum() <= bar->minimum()) return false;
+  for (QWidget* p = bar->parentWidget(); p; p = p->parentWidget())
+    if (qobject_cast<QAbstractScrollArea*>(p)) return false;
+  return true;
+}
+
 // Of `controls` (a window's controls in their order), those the keyboard can
 // reach now: enabled and shown. A group of radio buttons is one stop, at its
 // first button that can be reached (the arrows move within the group).
 inline std::vector<QWidget*> Reachable(const std::vector<QWidget*>& controls) {
   std::vector<QWidget*> r;
   for (QWidget* w : controls) {
-    if (!w->isEnabled() || !w->isVisibleTo(w->window()) || !(w->focusPolicy() & Qt::TabFocus))
+    if (!w->isEnabled() || !w->isVisibleTo(w->window()) ||
+        !((w->focusPolicy() & Qt::TabFocus) || HidesChoices(w)))
       continue;
     if (std::none_of(r.begin(), r.end(), [w](QWidget* kept) { return OneRadioGroup(kept, w); }))
       r.push_back(w);
@@ -69,9 +83,9 @@ inline std::vector<QWidget*> RoundFrom(std::vector<QWidget*> order, QWidget* fro
 }
 
 // Tab from the focused control of `window` goes round every control a user
-// could reach (buttons, boxes and lists that are enabled and shown) and back
-// to the start, and Shift+Tab takes the same way back. Call it once the
-// window is active.
+// could reach (buttons, boxes, lists and scroll bars that hide choices, when
+// enabled and shown) and back to the start, and Shift+Tab takes the same way
+// back. Call it once the window is active.
 inline void ExpectTabGoesRound(QWidget* window) {
   QWidget* start = QApplication::focusWidget();
   ASSERT_NE(start, nullptr);
@@ -82,7 +96,8 @@ inline void ExpectTabGoesRound(QWidget* window) {
   std::vector<QWidget*> controls;
   for (QWidget* w : window->findChildren<QWidget*>()) {
     const bool control = qobject_cast<QPushButton*>(w) || qobject_cast<QLineEdit*>(w) ||
-                         qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w);
+                         qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                         HidesChoices(w);
     // A list's own line is reached through the list.
     if (control && !qobject_cast<QComboBox*>(w->parentWidget())) controls.push_back(w);
   }

@@ -72,6 +72,8 @@ const std::vector<Case>& Cases() {
       {"couplings", [](L l, O o) { l.ShowCouplingForm(o); }, "cmdCLOSE"},
       {"catalog", [](L l, O o) { l.ShowCatalogForm(o); }, "cmdCLOSE"},
       {"series", [](L l, O o) { l.ShowAmpSelectForm(o, 0, selection, changed); }, "cmdCANCEL"},
+      {"motor series", [](L l, O o) { l.ShowAmpSelectForm(o, -1, selection, changed); },
+       "cmdCANCEL"},
       {"motor options",
        [](L l, O o) {
          ASSERT_TRUE(FormCtrls::GetSeriesSelection(0, selection));

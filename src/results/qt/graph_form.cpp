@@ -14,6 +14,7 @@
 
 #include "app/prj_manager.h"
 #include "app/qt/entry_drop.h"
+#include "app/qt/focus_scroll_bar.h"
 #include "app/qt/prj_widgets.h"
 #include "app/qt/status_line.h"
 #include "platform/qt/qt_user_interface.h"
@@ -60,24 +61,6 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place,
   l->setAlignment(align);
   return l;
 }
-
-// A scroll bar that shows when it has the keyboard, framed in the colour
-// that frames a box with the focus: the style draws no focus on a scroll
-// bar, which Tab now reaches.
-class FocusScrollBar final : public QScrollBar {
- public:
-  using QScrollBar::QScrollBar;
-
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    QScrollBar::paintEvent(event);
-    if (!hasFocus()) return;
-    QPainter p(this);
-    p.setPen(QPen(palette().color(QPalette::Highlight), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-  }
-};
 
 }  // namespace
 
@@ -174,14 +157,13 @@ frmTRGRA::frmTRGRA(QWidget* parent)
   cmdQUIT->setAutoDefault(false);
   cmdQUIT->setGeometry(Twips(2850, 3825, 1500, 345));
 
-  HScroll1 = new FocusScrollBar(Qt::Horizontal, this);
+  HScroll1 = new uiqt::FocusScrollBar(Qt::Horizontal, this);
   HScroll1->setObjectName(QStringLiteral("HScroll1"));
   HScroll1->setGeometry(Twips(4800, 3900, 1500, 255));
   HScroll1->setRange(0, 50);
   HScroll1->setEnabled(false);
   // The keyboard reaches the bar too: Tab stops on it between the Close
   // button and the step box, and the arrow keys move it a division.
-  HScroll1->setFocusPolicy(Qt::StrongFocus);
   HScroll1->installEventFilter(this);
 
   CmbXDiv = new QComboBox(this);

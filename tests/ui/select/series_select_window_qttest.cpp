@@ -4,14 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/qt/qt_user_interface.h"
 #include "select_env.h"
 #include "services/lang_texts.h"
+#include "support/keyboard_way_qt.h"
 #include "support/screenshots_qt.h"
 #include "support/series_dialog_qt.h"
 #include "support/when_modal.h"
@@ -55,6 +60,30 @@ class SeriesSelectWindow : public testing_support::SelectEnv {
     std::vector<std::string> lines;
     for (int i = 0; i < box->count(); ++i) lines.push_back(box->itemText(i).toStdString());
     return lines;
+  }
+
+  // The user presses `key` on the control that has the focus.
+  static void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* at = QApplication::focusWidget();
+    ASSERT_NE(at, nullptr);
+    QTest::keyClick(at, static_cast<Qt::Key>(key), modifiers);
+    QApplication::processEvents();
+  }
+  // Tab (Shift+Tab with `back`) until `target` has the focus; false when
+  // it never comes.
+  static bool TabTo(QWidget* target, bool back = false) {
+    for (int i = 0; i < 12 && QApplication::focusWidget() != target; ++i)
+      Key(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+    return QApplication::focusWidget() == target;
+  }
+  // The name of the series slot `k` shows.
+  static std::string SlotName(frmAMSELECT* f, int k) {
+    return f->cmdIMAGE[static_cast<std::size_t>(k)]->toolTip().toStdString();
+  }
+  static int ShownSlots(frmAMSELECT* f) {
+    int n = 0;
+    for (QPushButton* b : f->cmdIMAGE) n += b->isHidden() ? 0 : 1;
+    return n;
   }
 
   QWidget owner;
@@ -204,6 +233,123 @@ TEST_F(SeriesSelectWindow, ARefusedBrakeIsExplainedInTheOptionDialog) {
   EXPECT_TRUE(FormCtrls::ShowMotOptionForm(platform::ToRef(&owner), s));
   EXPECT_TRUE(ran);
   EXPECT_EQ(s.BrkOpt, 0);
+}
+
+// Tab reaches the scroll bar after the five series and before the buttons,
+// Shift+Tab takes the same way back, and its keys page through the series:
+// the arrows by one, the Page keys by five, Home and End to the ends, the
+// slots following as they follow the mouse. It shows when it has the focus.
+// The bar once took no focus: 17 of the 22 amplifier series were out of a
+// keyboard user's reach.
+TEST_F(SeriesSelectWindow, TheScrollBarTakesTheKeysAndThePageFollows) {
+  SeriesSelection s = Machine("QS-V8", "", 0);  // every series can be chosen, Clear enabled
+  int16_t changed = 0;
+  bool ran = false;
+  testing_support::WhenModalOf<frmAMSELECT>([&](frmAMSELECT* f) {
+    ran = true;
+    [&] {
+      const int count = f->logic.SeriesCount();
+      ASSERT_EQ(count, Amp().count());
+      ASSERT_GT(count, 10);
+      ASSERT_TRUE(f->scrPAGE->isEnabled());
+      ASSERT_TRUE(TabTo(f->scrPAGE)) << "Tab never reaches the scroll bar";
+      std::vector<QWidget*> order(f->cmdIMAGE.begin(), f->cmdIMAGE.end());
+      for (QWidget* w : {static_cast<QWidget*>(f->scrPAGE), static_cast<QWidget*>(f->cmdCLEAR),
+                         static_cast<QWidget*>(f->cmdCANCEL)})
+        order.push_back(w);
+      order = testing_support::Reachable(order);
+      EXPECT_EQ(testing_support::TabRound(false),
+                testing_support::RoundFrom(order, f->scrPAGE, false));
+      EXPECT_EQ(testing_support::TabRound(true),
+                testing_support::RoundFrom(order, f->scrPAGE, true));
+      ASSERT_EQ(QApplication::focusWidget(), f->scrPAGE);
+
+      struct Step {
+        const char* name;
+        Qt::Key key;
+        int top;  // the scroll value and the position plus one of the first slot
+      };
+      const int last = count;
+      const Step steps[] = {{"Down", Qt::Key_Down, 2},
+                            {"Page Down", Qt::Key_PageDown, 7},
+                            {"Page Down", Qt::Key_PageDown, 12},
+                            {"Up", Qt::Key_Up, 11},
+                            {"Page Up", Qt::Key_PageUp, 6},
+                            {"Page Up", Qt::Key_PageUp, 1},
+                            {"Up", Qt::Key_Up, 1},
+                            {"End", Qt::Key_End, last},
+                            {"Down", Qt::Key_Down, last},
+                            {"Page Down", Qt::Key_PageDown, last},
+                            {"Page Up", Qt::Key_PageUp, last - 5},
+                            {"Home", Qt::Key_Home, 1}};
+      for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.name) + " to " + std::to_string(step.top));
+        Key(step.key);
+        EXPECT_EQ(QApplication::focusWidget(), f->scrPAGE);
+        EXPECT_EQ(f->scrPAGE->value(), step.top);
+        EXPECT_EQ(f->logic.PageTop(), step.top);
+        EXPECT_EQ(SlotName(f, 0), Amp().AmpSNames(static_cast<int16_t>(step.top - 1)));
+        EXPECT_EQ(ShownSlots(f), std::min(5, count - step.top + 1));
+      }
+
+      // The bar shows that it has the keyboard.
+      Key(Qt::Key_PageDown);
+      const QImage focused = f->scrPAGE->grab().toImage();
+      testing_support::SaveGrab(*f, "series_select_scroll_bar_focused");
+      Key(Qt::Key_Tab);
+      ASSERT_EQ(QApplication::focusWidget(), f->cmdCLEAR);
+      EXPECT_NE(f->scrPAGE->grab().toImage(), focused) << "the focus does not show on the bar";
+      testing_support::SaveGrab(*f, "series_select_scroll_bar_left");
+    }();
+    if (f->isVisible()) f->reject();
+  });
+  EXPECT_EQ(FormCtrls::ShowAmpSelectForm(platform::ToRef(&owner), 0, s, changed), 0);
+  EXPECT_TRUE(ran);
+}
+
+// Every series of the catalog is chosen by keys alone, amplifier and motor
+// series alike: Tab to the scroll bar, Home, Page Down and Down until the
+// series stands in the first slot, Shift+Tab back to it and Space; a motor
+// series then takes its options with Tab to Apply and Enter.
+TEST_F(SeriesSelectWindow, EverySeriesIsChosenWithKeysAlone) {
+  for (const int16_t mode : {int16_t{0}, int16_t{-1}}) {
+    const bool motor = mode != 0;
+    const int16_t count = motor ? Mot().count() : Amp().count();
+    EXPECT_GT(count, 5);
+    for (int16_t p = 0; p < count; ++p) {
+      const std::string name = motor ? Mot().MotSNames(p) : Amp().AmpSNames(p);
+      SCOPED_TRACE(name);
+      SeriesSelection s = Machine("", "", 0);
+      int16_t changed = 0;
+      bool applied = false;
+      testing_support::WhenModalOf<frmAMSELECT>([&](frmAMSELECT* f) {
+        [&] {
+          ASSERT_TRUE(TabTo(f->scrPAGE)) << "Tab never reaches the scroll bar";
+          Key(Qt::Key_Home);
+          for (int i = 0; i < p / 5; ++i) Key(Qt::Key_PageDown);
+          for (int i = 0; i < p % 5; ++i) Key(Qt::Key_Down);
+          ASSERT_EQ(SlotName(f, 0), name);
+          ASSERT_TRUE(TabTo(f->cmdIMAGE[0], true));
+          if (motor)
+            testing_support::WhenModalOf<frmMTOPTION>([&](frmMTOPTION* o) {
+              if (TabTo(o->cmdAPPLY)) Key(Qt::Key_Return);
+              applied = !o->isVisible();
+              if (o->isVisible()) o->reject();
+            });
+          Key(Qt::Key_Space);
+        }();
+        if (f->isVisible()) f->reject();
+      });
+      EXPECT_EQ(FormCtrls::ShowAmpSelectForm(platform::ToRef(&owner), mode, s, changed), -1);
+      EXPECT_EQ(changed, 1);
+      if (motor) {
+        EXPECT_TRUE(applied);
+        EXPECT_EQ(s.MotId, MotId(name));
+      } else {
+        EXPECT_EQ(s.AmpId, AmpId(name));
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <QSignalBlocker>
 #include <QTextCursor>
+#include <iterator>
 
 #include "app/prj_manager.h"
+#include "app/qt/focus_scroll_bar.h"
 #include "app/qt/prj_widgets.h"
 #include "platform/qt/qt_user_interface.h"
 #include "services/globals.h"
@@ -46,7 +48,7 @@ frmAMSELECT::frmAMSELECT(QWidget* parent)
     : OwnedDialog(parent),
       pnlSCRBOX(new QWidget(this)),
       shpSELBOX(new uiqt::ColourFrame(pnlSCRBOX, false, 3)),
-      scrPAGE(new QScrollBar(Qt::Vertical, this)),
+      scrPAGE(new uiqt::FocusScrollBar(Qt::Vertical, this)),
       cmdCLEAR(new QPushButton(this)),
       cmdCANCEL(new QPushButton(this)),
       frmBOX(new QFrame(this)),
@@ -112,6 +114,12 @@ frmAMSELECT::frmAMSELECT(QWidget* parent)
   lblCURPAGE->setGeometry(0, 0, kRightWidth, 30);
   lblCURPAGE->setAlignment(Qt::AlignCenter);
   frmBOX->hide();
+  // The keyboard's way follows the screen: the series top to bottom, the
+  // scroll bar beside them (whose keys page through the series the five
+  // slots cannot show), then the buttons on the right.
+  QWidget* way[] = {cmdIMAGE[0], cmdIMAGE[1], cmdIMAGE[2], cmdIMAGE[3], cmdIMAGE[4],
+                    scrPAGE,     cmdCLEAR,    cmdPAGE[0],  cmdPAGE[1],  cmdCANCEL};
+  for (std::size_t i = 1; i < std::size(way); ++i) setTabOrder(way[i - 1], way[i]);
 
   setFixedSize(kRightLeft + kRightWidth + 10, kBoxHeight);
   logic.Load();
