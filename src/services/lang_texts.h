@@ -84,6 +84,7 @@ inline constexpr int kPdfNotWrittenText = 3173;      // a PDF printout that was 
 inline constexpr int kPdfKeptText = 3174;            // ... and the file kept
 inline constexpr int kOutputNotFoundText = 3175;     // a file's output the table lacks
 inline constexpr int kMissingDataFileText = 3176;    // a data file gone while the program runs
+inline constexpr int kFileNotOpenedText = 3177;      // an open given up in the value check
 inline constexpr int kDiskFullText = 3180;           // a save the disk had no room for
 // A PDF printout not written, by its cause: the folder takes no file, the
 // disk is full, the file there is read-only, writing failed, the name or

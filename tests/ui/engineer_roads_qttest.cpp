@@ -44,6 +44,7 @@
 #include "results/qt/calc_sheet_form.h"
 #include "results/qt/graph_form.h"
 #include "runtime/number_text.h"
+#include "services/lang_texts.h"
 #include "support/comma_locale.h"
 #include "support/main_window_road_qt.h"
 #include "support/paper_preview_qt.h"
@@ -950,6 +951,59 @@ TEST_F(EngineerRoad, AMotorChosenTooSmallIsJudgedRedAndStaysRed) {
     EXPECT_EQ(Colour(W().lblRESULT[i]), colours[i]) << i << " " << results[i];
   }
   SaveGrab(W(), "road_too_small_motor_reopened");
+}
+
+// Fault mended: Esc in the check of a file's value gave the open up without
+// a word, and the machine that came back showed an empty result panel. The
+// status bar says that the file was not opened; the machine shows as before.
+TEST_F(EngineerRoad, EscInTheValueCheckKeepsTheMachineShownAndSaysTheFileWasNotOpened) {
+  Start();
+  TypeValue(Row("mass"), "300");
+  QTest::mouseClick(W().optMAN, Qt::LeftButton);
+  QComboBox* outputs = W().lstMODE[3];
+  ASSERT_GT(outputs->count(), 0);
+  outputs->setCurrentIndex(0);
+  emit outputs->activated(0);
+  QApplication::processEvents();
+  Calculate();
+  ASSERT_EQ(MSIZCAL::gCalcError, 0) << MSIZCAL::gCalcMessages[0] << BoxTexts();
+  // What the window shows of the machine.
+  const auto shown = [this] {
+    std::vector<std::string> all{W().windowTitle().toStdString(), Rows()};
+    for (QLabel* l : W().lblRESULT)
+      all.push_back(l->text().toStdString() + " " + Colour(l).name().toStdString());
+    for (QLabel* l : W().lblSERIES) all.push_back(l->text().toStdString());
+    for (QComboBox* c : W().lstMODE) all.push_back(c->currentText().toStdString());
+    all.push_back(W().lblAmpCmt->text().toStdString());
+    all.push_back(W().cmdGRAPH->isEnabled() ? "graph on" : "graph off");
+    all.push_back(W().cmdICHI->toolTip().toStdString());
+    return all;
+  };
+  const std::vector<std::string> before = shown();
+  int red = 0;
+  for (QLabel* l : W().lblRESULT) red += Colour(l) == QColor(255, 0, 0) ? 1 : 0;
+  ASSERT_GT(red, 0);
+
+  // A rack whose mass in the file is out of range.
+  testing_support::TempDir dir;
+  std::string text = FileText(std::string(KALVE_SYSDATA) + "/INIDT2.KDF");
+  text.replace(text.find("\"20.000\",0"), 10, "\"-2.000\",0");
+  const std::string bad = dir.Path() + "rack.KDF";
+  std::ofstream(bad, std::ios::binary) << text;
+  bool asked = false;
+  WhenModalOf<app::frmLOADCHK>([&](app::frmLOADCHK* f) {
+    asked = true;
+    SaveGrab(*f, "road_value_check_asked");
+    QTest::keyClick(f->txtDATSET, Qt::Key_Escape);
+  });
+  ui.boxes.clear();
+  OpenFile(bad);
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(ui.boxes.empty()) << BoxTexts();
+  EXPECT_EQ(QTNMAIN::gMechKind, 0);
+  EXPECT_EQ(shown(), before);
+  EXPECT_EQ(W().lblSTARTUS->text().trimmed().toStdString(), Text(app::kFileNotOpenedText));
+  SaveGrab(W(), "road_value_check_given_up");
 }
 
 // A printer file that cannot be written and a save into a folder that does

@@ -306,6 +306,12 @@ class MainForm final : public app::MainWindowPort {
   // -1 when the file was read into the record of its kind.
   int16_t LoadDataFile(const std::string& path);
   void RefreshAfterLoad();
+  // The catalog indexes, the output unit words and the output list of the
+  // record of `kind`, as an open sets them up before it shows the kind.
+  void ShowKindLists(int16_t kind);
+  // The rms-current row shown (a run's or a file's) survives the next
+  // refresh of the kind.
+  void KeepCurrentOverRow();
   // After an open: the status bar names what the record lost on its way in.
   void ShowLoadNotes();
   void CheckUnitMenu(int16_t system);
@@ -383,10 +389,13 @@ class MainForm final : public app::MainWindowPort {
   // Error n of the value entry (title text 1), the value text selected again.
   void EntryError(int32_t n);
   void ShowRowHint();
-  // The open's backup and its restoring after a fault.
+  // The open's backup: the state before the open command. After a fault it
+  // puts the data back with the result panel cleared; after an open the user
+  // gave up, the window shows everything as it was.
   struct OpenBackup;
   OpenBackup TakeOpenBackup() const;
-  void RestoreOpenBackup(const OpenBackup& backup);
+  void RestoreOpenBackup(const OpenBackup& backup, bool givenUp);
+  void OpenDataFile(const std::string& path, const OpenBackup& backup);
   // The QTN notice of the open command and the drop.
   void ShowOlderTypeNotice(const std::string& text, const std::string& title);
   void ShowRefusedDropBox();

@@ -55,11 +55,23 @@ struct MainForm::OpenBackup {
   int16_t currentOverFromFile = 0;
   int16_t judgeCurrentNG = 0;
   int16_t judgePower = 0;
+  // What the window shows of the last run: its results stay the ones the
+  // graph, the calculation sheet and the printout take.
+  int16_t resultShown = 0;
+  int16_t calcDone = 0;
+  int16_t formulaStep = 0;
+  int16_t judgeAny = 0;
+  std::string gearNote;
+  // The parameter row being edited and what its value box holds.
+  int32_t selectedRow = 0;
+  std::string entryText;
 };
 
 // --- Commands ------------------------------------------------------------------------
 
 void MainForm::mnuLOADKDF_Click() {
+  // An open given up shows what the command found, these flags included.
+  const OpenBackup backup = TakeOpenBackup();
   QTNMAIN::gJudgeAny = 0;
   MSIZCAL::gCurrentOver = 0;
   platform::FileDialog dialog;
@@ -71,7 +83,7 @@ void MainForm::mnuLOADKDF_Click() {
   if (Ending(dialog.FileName) == ".QTN")
     ShowOlderTypeNotice(QTNMAIN::GetMsgText(499) + "\r" + QTNMAIN::GetMsgText(502) + "\r",
                         QTNMAIN::GetMsgText(498));
-  OpenDataFile(dialog.FileName);
+  OpenDataFile(dialog.FileName, backup);
 }
 
 void MainForm::mnuLAST_Click(int index) {
@@ -135,10 +147,17 @@ MainForm::OpenBackup MainForm::TakeOpenBackup() const {
   b.currentOverFromFile = MSIZCAL::gCurrentOverFromFile;
   b.judgeCurrentNG = MSIZCAL::gJudgeCurrentNG;
   b.judgePower = MSIZCAL::gJudgePower;
+  b.resultShown = QTNMAIN::gResultShown;
+  b.calcDone = MSIZCAL::gCalcDone;
+  b.formulaStep = MSIZCAL::gFormulaStep;
+  b.judgeAny = QTNMAIN::gJudgeAny;
+  b.gearNote = QTNMAIN::gGearNote;
+  b.selectedRow = c_.lstDAT->SelectedIndex();
+  b.entryText = c_.txtDATSET->Text();
   return b;
 }
 
-void MainForm::RestoreOpenBackup(const OpenBackup& b) {
+void MainForm::RestoreOpenBackup(const OpenBackup& b, bool givenUp) {
   mLoadState = 0;
   QTNMAIN::gMechData = b.records;
   manager_->User().RestoreMachItems(b.items);
@@ -149,12 +168,41 @@ void MainForm::RestoreOpenBackup(const OpenBackup& b) {
   MSIZCAL::gCurrentOverFromFile = b.currentOverFromFile;
   MSIZCAL::gJudgeCurrentNG = b.judgeCurrentNG;
   MSIZCAL::gJudgePower = b.judgePower;
+  if (givenUp) {
+    QTNMAIN::gResultShown = b.resultShown;
+    MSIZCAL::gCalcDone = b.calcDone;
+    MSIZCAL::gFormulaStep = b.formulaStep;
+    QTNMAIN::gJudgeAny = b.judgeAny;
+    QTNMAIN::gGearNote = b.gearNote;
+  }
   mUpdating = 0;
   try {
     UpdateRecentMenus();
+    if (givenUp) {
+      // The window still shows the file's machine. It takes the record's
+      // lists and options first, as an open does, so that the refresh below
+      // changes no control in a way that reads as the user's choice and
+      // clears the results.
+      ShowKindLists(gMechKind);
+      KeepCurrentOverRow();
+      UpdateMechView(gMechKind);
+    }
     RefreshAfterLoad();
-    UpdateResultValue(0);
+    if (givenUp)
+      KeepCurrentOverRow();
+    else
+      UpdateResultValue(0);
     UpdateMechView(gMechKind);
+    if (givenUp) {
+      controls::ListViewPort& list = *c_.lstDAT;
+      if (b.selectedRow > 0 && b.selectedRow <= list.ItemCount() &&
+          list.SelectedIndex() != b.selectedRow) {
+        list.SetSelectedIndex(b.selectedRow);
+        lstDAT_ItemClick(false);
+      }
+      c_.txtDATSET->SetText(b.entryText);
+      SetStatus(Text(app::kFileNotOpenedText), rt::kLightRed);
+    }
   } catch (const std::exception&) {
     // The data are back; a window that cannot show them again stays as it is
     // rather than end the program.
@@ -162,7 +210,10 @@ void MainForm::RestoreOpenBackup(const OpenBackup& b) {
 }
 
 void MainForm::OpenDataFile(const std::string& path) {
-  const OpenBackup backup = TakeOpenBackup();
+  OpenDataFile(path, TakeOpenBackup());
+}
+
+void MainForm::OpenDataFile(const std::string& path, const OpenBackup& backup) {
   opening_ = true;
   try {
     // What the status bar said was about the data shown before (a refused
@@ -177,7 +228,7 @@ void MainForm::OpenDataFile(const std::string& path) {
     // The rms-current row the file brought (or the one shown when nothing was
     // read) survives this second refresh as it did the first; else a saved
     // red current judgement would vanish on opening its file.
-    if (MSIZCAL::gCurrentOver == -1) MSIZCAL::gCurrentOverFromFile = 1;
+    KeepCurrentOverRow();
     UpdateMechView(gMechKind);
     // The file brings its own unit system; the refusal of a switch while an
     // acceleration is given is for the user's switch, not for this.
@@ -185,7 +236,7 @@ void MainForm::OpenDataFile(const std::string& path) {
     ShowLoadNotes();
   } catch (const OpenAbandoned&) {
     opening_ = false;
-    RestoreOpenBackup(backup);
+    RestoreOpenBackup(backup, true);
     return;
   } catch (const std::exception&) {
     opening_ = false;
@@ -193,7 +244,7 @@ void MainForm::OpenDataFile(const std::string& path) {
     platform::Ui().SetBusyCursor(false);
     ComDialogs::ShowMessage(view_.Ref(), Text(3120) + "\r\n" + Text(3121),
                             platform::MB_OK | platform::MB_ICONEXCLAMATION, Text(3018));
-    RestoreOpenBackup(backup);
+    RestoreOpenBackup(backup, false);
     return;
   }
   opening_ = false;
@@ -240,12 +291,7 @@ int16_t MainForm::LoadDataFile(const std::string& path) {
     r.PosPatternDone = 0;
     r.SpdPatternDone = 0;
   }
-  const int16_t dd = r.OutPowerMode == 3 ? 1 : 0;
-  LoadIndexFiles(kind, dd);
-  SetPowerUnitWords();
-  c_.lstMODE[3]->Clear();
-  manager_->MotIndex().SetOutPowerList(*c_.lstMODE[3], QTNMAIN::gPowerUnitSmall,
-                                       QTNMAIN::gPowerUnitLarge, dd);
+  ShowKindLists(kind);
   MSIZCAL::gJudgeCurrentNG = 0;
   MSIZCAL::gJudgePower = 0;
 
@@ -279,6 +325,20 @@ int16_t MainForm::LoadDataFile(const std::string& path) {
   c_.lblIchi[0]->SetText(IchiUnitCaption());
   ShowAccuracyFromRecord();
   return -1;
+}
+
+void MainForm::ShowKindLists(int16_t kind) {
+  if (kind < 0 || kind >= 13) return;
+  const int16_t dd = QTNMAIN::gMechData[U(kind)].OutPowerMode == 3 ? 1 : 0;
+  LoadIndexFiles(kind, dd);
+  SetPowerUnitWords();
+  c_.lstMODE[3]->Clear();
+  manager_->MotIndex().SetOutPowerList(*c_.lstMODE[3], QTNMAIN::gPowerUnitSmall,
+                                       QTNMAIN::gPowerUnitLarge, dd);
+}
+
+void MainForm::KeepCurrentOverRow() {
+  if (MSIZCAL::gCurrentOver == -1) MSIZCAL::gCurrentOverFromFile = 1;
 }
 
 void MainForm::RefreshAfterLoad() {

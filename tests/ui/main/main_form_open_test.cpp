@@ -3,12 +3,18 @@
 // open that puts everything back when it fails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "calc/state/calc_context.h"
+#include "calc/state/pattern_state.h"
+#include "calc/state/run_results.h"
+#include "data/catalog_globals.h"
 #include "runtime/fault.h"
+#include "runtime/number_text.h"
 #include "services/lang_texts.h"
 #include "support/main_form_env.h"
 
@@ -671,4 +677,208 @@ TEST(MainFormOpen, TheStatusBarNoLongerSpeaksOfTheDataShownBefore) {
   OpenByMenu(
       env, Patched(dir, "nopattern.kdf", Shipped("INIDT2.KDF"), "\r\n1,1,1\r\n", "\r\n1,1,0\r\n"));
   EXPECT_EQ(env.fakes.lblSTARTUS.text, " " + env.Text(3095));
+}
+
+namespace {
+
+// What the main window shows, control by control, apart from the status bar.
+std::vector<std::string> WindowShows(MainFormEnv& env) {
+  auto& f = env.fakes;
+  std::vector<std::string> s;
+  auto put = [&s](const std::string& name, const std::string& value) {
+    s.push_back(name + ": " + value);
+  };
+  auto flags = [](bool enabled, bool visible) {
+    return std::string(enabled ? "on" : "off") + (visible ? "" : " hidden");
+  };
+  auto label = [&](const std::string& name, const testing_support::FakeLabel& l) {
+    put(name, l.text + " |" + std::to_string(l.foreColor) + " " + std::to_string(l.fontSize) +
+                  (l.visible ? "" : " hidden"));
+  };
+  auto check = [&](const std::string& name, const testing_support::FakeCheck& c) {
+    put(name, std::to_string(c.value) + " " + c.caption + " " + flags(c.enabled, c.visible));
+  };
+  auto button = [&](const std::string& name, const testing_support::FakeCommandButton& b) {
+    put(name, b.caption + " " + b.upImage + " " + flags(b.enabled, b.visible));
+  };
+  put("caption", env.view.caption);
+  for (std::size_t i = 0; i < 4; ++i) {
+    const auto& c = f.lstMODE[i];
+    std::string lines;
+    for (const auto& l : c.lines) lines += l + ";";
+    put("lstMODE" + std::to_string(i),
+        lines + " @" + std::to_string(c.index) + " " + flags(c.enabled, c.visible));
+  }
+  check("optAUTO", f.optAUTO);
+  check("optMAN", f.optMAN);
+  check("chkDD", f.chkDD);
+  check("chkICHI", f.chkICHI);
+  check("ChkIrms", f.ChkIrms);
+  button("cmdAMP", f.cmdAMP);
+  button("cmdMOT", f.cmdMOT);
+  button("cmdICHI", f.cmdICHI);
+  button("cmdRES", f.cmdRES);
+  button("cmdGRAPH", f.cmdGRAPH);
+  button("cmdPROCS", f.cmdPROCS);
+  put("shpICHI", std::to_string(f.shpICHI.borderColor));
+  for (std::size_t i = 0; i < 10; ++i) label("lblSERIES" + std::to_string(i), f.lblSERIES[i]);
+  for (std::size_t i = 0; i < 25; ++i) label("lblRESULT" + std::to_string(i), f.lblRESULT[i]);
+  for (std::size_t i = 0; i < 2; ++i) label("lblIchi" + std::to_string(i), f.lblIchi[i]);
+  for (std::size_t i = 0; i < 3; ++i) label("lblMAIN" + std::to_string(i), f.lblMAIN[i]);
+  label("lblMESSET", f.lblMESSET);
+  label("lblAmpCmt", f.lblAmpCmt);
+  label("lblMotCmt", f.lblMotCmt);
+  label("lblWARN", f.lblWARN);
+  label("lblLMShw", f.lblLMShw);
+  label("lblDAT", f.lblDAT);
+  label("lblIMGMSG", f.lblIMGMSG);
+  put("txtICHI", f.txtICHI.text + " " + flags(f.txtICHI.enabled, f.txtICHI.visible));
+  put("txtDATSET", f.txtDATSET.text + " " + flags(f.txtDATSET.enabled, f.txtDATSET.visible));
+  for (const auto& row : f.lstDAT.rows) {
+    std::string line;
+    for (const auto& cell : row) line += cell + "|";
+    put("lstDAT row", line);
+  }
+  put("lstDAT", "@" + std::to_string(f.lstDAT.selected) + " " + flags(f.lstDAT.enabled, true));
+  std::string units;
+  for (const auto& l : f.cmbSETU.lines) units += l + ";";
+  put("cmbSETU", units + " @" + std::to_string(f.cmbSETU.index) + " " +
+                     flags(f.cmbSETU.enabled, f.cmbSETU.visible));
+  put("pnlIMGVIEW", f.pnlIMGVIEW.picture);
+  for (std::size_t i = 0; i < 4; ++i)
+    put("mnuLAST" + std::to_string(i), f.mnuLAST[i].visible ? f.mnuLAST[i].caption : "hidden");
+  put("mnuLASTMENU", flags(true, f.mnuLASTMENU.visible));
+  put("mnuRESULTCOPY", flags(f.mnuRESULTCOPY.enabled, true));
+  for (std::size_t i = 0; i < 3; ++i)
+    put("mnuSIInch" + std::to_string(i), f.mnuSIInch[i].checked ? "checked" : "");
+  return s;
+}
+
+// What the graph, the calculation sheet and the printout take of the last
+// run, beside the record: its arrays, the pattern it ran and the catalog rows
+// it used.
+std::vector<std::string> RunState() {
+  std::vector<std::string> s;
+  auto numbers = [&s](const std::string& name, const auto& values) {
+    std::string line = name + ":";
+    for (double v : values) line += " " + rt::NumberText(v);
+    s.push_back(line);
+  };
+  numbers("results", MSIZCAL::gCalcResults.Values());
+  numbers("raw", MSIZCAL::gCalcRaw);
+  numbers("inputs", MSIZCAL::gCalcInputs);
+  std::string formulas;
+  for (const auto& f : MSIZCAL::gCalcFormulas) formulas += f + "|";
+  s.push_back("formulas: " + formulas);
+  numbers("positioning", QTNMAIN::gPosPattern.gPosDist);
+  numbers("speeds", QTNMAIN::gSpdPattern.gSpdTime);
+  s.push_back("pattern time: " + rt::NumberText(QTNMAIN::gPatternTime));
+  s.push_back("amplifier series: " + std::to_string(QTNMAIN::gAmpSeries.Id) + " " +
+              QTNMAIN::gAmpSeries.SeriesName);
+  s.push_back("motor series: " + std::to_string(QTNMAIN::gMotSeries.Id) + " " +
+              QTNMAIN::gMotSeries.SeriesName);
+  s.push_back("motor: " + QTNMAIN::gCurMotor.ModelName);
+  s.push_back("selected: " + MSIZCAL::gSelMotorName + " " + MSIZCAL::gSelAmpName + " " +
+              MSIZCAL::gSelRegenOption);
+  return s;
+}
+
+// The lines of `after` that differ from `before`, for a readable failure.
+std::string Differences(const std::vector<std::string>& before,
+                        const std::vector<std::string>& after) {
+  std::string out;
+  for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
+    const std::string b = i < before.size() ? before[i] : "(none)";
+    const std::string a = i < after.size() ? after[i] : "(none)";
+    if (a != b) out += "\n  before " + b + "\n  after  " + a;
+  }
+  return out;
+}
+
+}  // namespace
+
+// Fault mended: giving up the check of a file's value (its dialog closed, by
+// the close box or Esc) gave up the open without a word, and the record that
+// came back showed an empty result panel. The status bar says that the file
+// was not opened, and the window shows the record exactly as before: its
+// values, its results with their colours, its title, series and pattern.
+TEST(MainFormOpen, GivingUpTheLoadCheckSaysSoAndShowsTheRecordAsBefore) {
+  struct Case {
+    const char* what;
+    const char* file;
+    const char* from;
+    const char* to;
+  };
+  const Case cases[] = {
+      {"a file of the kind shown", "INIDT0.KDF", "\"50.000\",0", "\"-5.000\",0"},
+      {"a file of another kind", "INIDT2.KDF", "\"20.000\",0", "\"-2.000\",0"},
+      {"a linear motor's file", "INIDT11.KDF", "\"5.000\",0", "\"-5.000\",0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MainFormEnv env;
+    int asked = 0;
+    env.launchers.ShowLoadCheckForm = [&asked](platform::WindowRef, const std::string&,
+                                               const std::string&, std::string&, bool& closed) {
+      ++asked;
+      closed = true;
+      return false;
+    };
+    auto& form = env.Start();
+    TempDir dir;
+    // A machine sized by hand too small: red judgements in the panel, a
+    // title and a file of its own.
+    env.fakes.lstDAT.selected = 1;
+    env.fakes.txtDATSET.text = "300";
+    form.txtDATSET_KeyPress(13);
+    env.ClickManual();
+    env.Choose(3, 0);
+    env.Current().Title = "Press feed";
+    env.dialogs.Pick(dir.Path() + "press.kdf");
+    env.ui.boxes.clear();
+    form.cmdRES_Click();
+    ASSERT_EQ(MSIZCAL::gCalcError, 0);
+    // Saved with its result, so that the open asks nothing before the check.
+    ASSERT_EQ(form.SaveDataFileAs(), -1);
+    env.fakes.lstDAT.selected = 3;
+    form.lstDAT_ItemClick();
+    const auto shown = WindowShows(env);
+    const auto run = RunState();
+    const MechRecord record = env.Current();
+    const int16_t modified = env.Manager().User().ItemModify(0);
+    const auto recent = env.Manager().RecentFiles();
+    const int16_t resultShown = QTNMAIN::gResultShown;
+    const int16_t calcDone = MSIZCAL::gCalcDone;
+    const int16_t formulaStep = MSIZCAL::gFormulaStep;
+    const int16_t currentOver = MSIZCAL::gCurrentOver;
+    ASSERT_FALSE(env.fakes.lblRESULT[1].text.empty());
+    ASSERT_EQ(resultShown, 1);
+    bool red = false;
+    for (std::size_t i : {7u, 11u, 15u, 19u}) red = red || env.fakes.lblRESULT[i].foreColor == 255u;
+    ASSERT_TRUE(red);
+
+    env.ui.boxes.clear();
+    OpenByMenu(env, Patched(dir, "range.kdf", Shipped(c.file), c.from, c.to));
+    ASSERT_EQ(asked, 1);
+
+    EXPECT_EQ(QTNMAIN::gMechKind, 0);
+    EXPECT_TRUE(env.Current() == record);
+    const std::string changed = Differences(shown, WindowShows(env));
+    EXPECT_TRUE(changed.empty()) << changed;
+    const std::string lost = Differences(run, RunState());
+    EXPECT_TRUE(lost.empty()) << lost;
+    EXPECT_EQ(env.Manager().User().FileName(0), dir.Path() + "press.kdf");
+    EXPECT_EQ(env.Manager().User().ItemModify(0), modified);
+    EXPECT_EQ(env.Manager().RecentFiles(), recent);
+    // The result stays the one the graph, the sheet and the printout show.
+    EXPECT_EQ(QTNMAIN::gResultShown, resultShown);
+    EXPECT_EQ(MSIZCAL::gCalcDone, calcDone);
+    EXPECT_EQ(MSIZCAL::gFormulaStep, formulaStep);
+    EXPECT_EQ(MSIZCAL::gCurrentOver, currentOver);
+    EXPECT_EQ(form.mLoadState, 0);
+    // Said in the status bar, not in a box.
+    for (const auto& box : env.ui.boxes) ADD_FAILURE() << box.text;
+    EXPECT_EQ(env.fakes.lblSTARTUS.text, " " + env.Text(app::kFileNotOpenedText));
+    EXPECT_NE(env.Text(app::kFileNotOpenedText).find("not opened"), std::string::npos);
+  }
 }
