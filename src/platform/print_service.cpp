@@ -32,6 +32,7 @@ JobResult PrintService::RunJob(const std::string& title,
                                PageOrientation first) {
   failedFile_.clear();
   failedCause_ = 0;
+  failedFolder_.clear();
   double width = 0;
   double height = 0;
   PageSize(width, height);

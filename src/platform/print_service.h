@@ -26,6 +26,11 @@ enum class PrinterChoice {
 // longer than the system takes (rt::NameTooLong): nothing was painted. No
 // result of rt::ReplaceFileSafely has this value.
 inline constexpr int kNameTooLong = -11;
+// The cause of a PDF file not written because the temporary folder it is
+// painted in first takes no file (no write permission in its mode, whoever
+// the user is, a read-only file system, or no such folder); FailedFolder()
+// names that folder. The file's own place was not tried.
+inline constexpr int kScratchFolderNotWritable = -12;
 
 enum class JobResult {
   Printed,    // every page went to the printer
@@ -50,11 +55,15 @@ class PrintService {
   // (the file there before is kept as it was); empty when the last job was
   // printed, or failed elsewhere than in writing its file.
   const std::string& FailedFile() const { return failedFile_; }
-  // Why that file was not written: kNameTooLong (above), the result of
-  // rt::ReplaceFileSafely (kFolderNotWritable, kDiskFull, -6, -7), or 0 when
-  // the document did not come out whole before it was to take the file's
-  // place.
+  // Why that file was not written: kNameTooLong or kScratchFolderNotWritable
+  // (above), the result of rt::ReplaceFileSafely (kFolderNotWritable,
+  // kDiskFull, -6, -7; also what the temporary folder said when it took no
+  // file for another reason), or 0 when the document did not come out whole
+  // before it was to take the file's place.
   int FailedCause() const { return failedCause_; }
+  // The temporary folder that took no file (kScratchFolderNotWritable);
+  // empty for every other cause.
+  const std::string& FailedFolder() const { return failedFolder_; }
 
   // Runs one document on the current printer. `draw` gets the canvas (which
   // is also platform::Printer() meanwhile) and returns True when its pages
@@ -73,14 +82,16 @@ class PrintService {
   // nothing of them may remain, neither a printer job nor a file).
   virtual bool Output(const std::string& title, const std::vector<RecordedPage>& pages) = 0;
   // Output tells which file it could not write, and why.
-  void SetFailedFile(std::string path, int cause = 0) {
+  void SetFailedFile(std::string path, int cause = 0, std::string folder = {}) {
     failedFile_ = std::move(path);
     failedCause_ = cause;
+    failedFolder_ = std::move(folder);
   }
 
  private:
   std::string failedFile_;
   int failedCause_ = 0;
+  std::string failedFolder_;
 };
 
 // Makes `canvas` the printer (platform::Printer()) for as long as the scope

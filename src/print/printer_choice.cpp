@@ -30,6 +30,14 @@ void ShowPrintFailure(platform::WindowRef form) {
     ComDialogs::ShowMessage(form, GetMsgText(506), platform::MB_ICONINFORMATION, GetMsgText(435));
     return;
   }
+  // A temporary folder that takes no file is named itself: the file's own
+  // place was not tried, and choosing another would not help.
+  if (platform::Printing().FailedCause() == platform::kScratchFolderNotWritable) {
+    ComDialogs::ShowMessage(
+        form, app::Text(app::kPdfScratchFolderText) + "\r\n" + platform::Printing().FailedFolder(),
+        platform::MB_ICONEXCLAMATION, GetMsgText(435));
+    return;
+  }
   // The cause when the file's place gave one; a document that did not come
   // out whole may have met a full disk or temporary folder.
   int head = app::kPdfNotWrittenText;

@@ -88,12 +88,13 @@ inline constexpr int kFileNotOpenedText = 3177;      // an open given up in the 
 inline constexpr int kDiskFullText = 3180;           // a save the disk had no room for
 // A PDF printout not written, by its cause: the folder takes no file, the
 // disk is full, the file there is read-only, writing failed, the name or
-// path is too long.
+// path is too long, the temporary folder it is painted in takes no file.
 inline constexpr int kPdfFolderNotWritableText = 3181;
 inline constexpr int kPdfDiskFullText = 3182;
 inline constexpr int kPdfReadOnlyText = 3183;
 inline constexpr int kPdfWriteFailedText = 3184;
 inline constexpr int kPdfNameTooLongText = 3185;
+inline constexpr int kPdfScratchFolderText = 3186;
 
 // Language text n of the project manager (its in-memory numbering, with the
 // linear motor's word replacement); "" when the text is missing or no project

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <csignal>
+#include <memory>
 #include <stdexcept>
 
 #include "platform/qt/qt_display_list.h"
@@ -313,6 +314,80 @@ TEST_F(PdfPrinter, ANameTooLongForTheSystemIsTheCauseOfTheFailure) {
                     .isEmpty())
         << c.what;
   }
+}
+
+// A read-only folder, whoever the user is (the superuser included), while
+// the object lives: its mode has no write permission, which the program
+// keeps to as a save does.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(std::string folder) : folder_(std::move(folder)) {
+    QDir().mkpath(QString::fromStdString(folder_));
+    ::chmod(folder_.c_str(), 0555);
+  }
+  ~ReadOnlyFolder() { ::chmod(folder_.c_str(), 0755); }
+  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+ private:
+  std::string folder_;
+};
+
+// Fault mended: a PDF printout whose temporary folder takes no file was
+// reported as a full disk or temporary folder. That folder is named as the
+// cause, as a read-only folder of the file is; the file there stays.
+TEST_F(PdfPrinter, AReadOnlyFolderIsNamedAsTheCauseWhicheverFolderItIs) {
+  const std::string kept = "%PDF-1.4 kept\n%%EOF\n";
+  const std::string tmp = dir.Path() + "tmp";
+  const std::string gone = dir.Path() + "gone";
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(tmp)));
+  const struct {
+    const char* what;
+    std::string scratch;  // the temporary folder
+    std::string locked;   // the folder made read-only, if any
+    std::string pdf;
+    int cause;
+    std::string failedFolder;
+  } cases[] = {
+      {"a read-only folder of the file", tmp, dir.Path() + "locked", dir.Path() + "locked/job.pdf",
+       rt::kFolderNotWritable, ""},
+      {"a read-only temporary folder", tmp, tmp, dir.Path() + "out/job.pdf",
+       platform::kScratchFolderNotWritable, tmp},
+      {"a temporary folder that is not there", gone, "", dir.Path() + "out/job.pdf",
+       platform::kScratchFolderNotWritable, gone},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir.Write(c.pdf.substr(dir.Path().size()), kept);
+    service.SetScratchFolder(QString::fromStdString(c.scratch));
+    path = QString::fromStdString(c.pdf);
+    ASSERT_EQ(platform::Printing().ChoosePrinter(nullptr, 64), platform::PrinterChoice::Confirmed);
+    platform::JobResult result = platform::JobResult::Printed;
+    {
+      std::unique_ptr<ReadOnlyFolder> locked;
+      if (!c.locked.empty()) locked = std::make_unique<ReadOnlyFolder>(c.locked);
+      result = platform::Printing().RunJob("x", [](platform::PageCanvas& p) {
+        p.TextAt(1000, 1000, "x");
+        return true;
+      });
+    }
+    EXPECT_EQ(result, platform::JobResult::Failed);
+    EXPECT_EQ(platform::Printing().FailedFile(), c.pdf);
+    EXPECT_EQ(platform::Printing().FailedCause(), c.cause);
+    EXPECT_EQ(platform::Printing().FailedFolder(), c.failedFolder);
+    EXPECT_EQ(BytesOf(path), kept);
+  }
+  // The next job that prints names no folder.
+  service.SetScratchFolder(QString::fromStdString(tmp));
+  path = QString::fromStdString(dir.Path() + "job.pdf");
+  ASSERT_EQ(platform::Printing().ChoosePrinter(nullptr, 64), platform::PrinterChoice::Confirmed);
+  EXPECT_EQ(platform::Printing().RunJob("y",
+                                        [](platform::PageCanvas& p) {
+                                          p.TextAt(1000, 1000, "y");
+                                          return true;
+                                        }),
+            platform::JobResult::Printed);
+  EXPECT_TRUE(platform::Printing().FailedFolder().empty());
 }
 
 // Sets a file's time of last writing an hour back.

@@ -81,7 +81,7 @@ bool FakePrintService::Output(const std::string& title,
                               const std::vector<platform::RecordedPage>& pages) {
   if (failOutput) {
     failOutput = false;
-    SetFailedFile(failFile, failCause);
+    SetFailedFile(failFile, failCause, failFolder);
     return false;
   }
   jobs.push_back({title, pages});

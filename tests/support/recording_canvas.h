@@ -72,10 +72,12 @@ class FakePrintService final : public platform::PrintService {
   std::vector<Choice> choices;
   // When set, the printer refuses the next finished job; with a file named,
   // as a PDF file that could not be written, for the cause given (a result
-  // of rt::ReplaceFileSafely, 0 a document cut short).
+  // of rt::ReplaceFileSafely, 0 a document cut short; with the temporary
+  // folder that took no file for platform::kScratchFolderNotWritable).
   bool failOutput = false;
   std::string failFile;
   int failCause = 0;
+  std::string failFolder;
   struct Job {
     std::string title;
     std::vector<platform::RecordedPage> pages;

@@ -1,10 +1,13 @@
 #include "platform/qt/qt_print_service.h"
 
+#include <sys/stat.h>
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QPageLayout>
 #include <QPrintDialog>
+#include <cerrno>
 
 #include "platform/qt/qt_user_interface.h"
 #include "runtime/files.h"
@@ -15,6 +18,31 @@ namespace {
 
 QPageLayout::Orientation ToQt(PageOrientation o) {
   return o == PageOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+// False for a folder that is missing or has no write permission in its mode.
+bool FolderTakesFiles(const std::string& folder) {
+  struct stat st {};
+  return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+         (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
+
+// Why the temporary folder took no scratch file, by the system's error: as a
+// save names it, a full disk is one and a folder that refuses files is one.
+int ScratchFolderCause(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return rt::kDiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ENOENT:
+    case ENOTDIR:
+      return kScratchFolderNotWritable;
+    default:
+      return -7;
+  }
 }
 
 }  // namespace
@@ -96,31 +124,42 @@ bool QtPrintService::PaintToFile(const std::string& title, const std::vector<Rec
   // target's place the one way every file of the program is written, so it
   // gets the same mode as the program's other files (and keeps the mode of a
   // file it replaces) and a failure leaves the old file as it was.
-  const std::string folder = rt::WithTrailingSlash(
-      (scratchFolder_.isEmpty() ? QDir::tempPath() : scratchFolder_).toStdString());
+  const std::string scratchFolder =
+      (scratchFolder_.isEmpty() ? QDir::tempPath() : scratchFolder_).toStdString();
+  const std::string folder = rt::WithTrailingSlash(scratchFolder);
   // The scratch files of printouts stopped while they painted (the program
   // killed) go first, as a save clears those of saves stopped part-way.
   rt::RemoveDeadScratchFiles(folder);
+  // The temporary folder must take the file whoever the user is, as a save's
+  // folder must (the superuser would pass by a folder made read-only).
+  if (!FolderTakesFiles(folder)) {
+    SetFailedFile(targetPath, kScratchFolderNotWritable, scratchFolder);
+    return false;
+  }
   // Only this user reads the printout while it is painted.
   rt::ScratchFile scratch(folder, 0600);
-  bool done = false;
+  if (!scratch.IsOpen()) {
+    const int cause = ScratchFolderCause(scratch.Error());
+    SetFailedFile(targetPath, cause,
+                  cause == kScratchFolderNotWritable ? scratchFolder : std::string());
+    return false;
+  }
+  const QString painting = QString::fromStdString(scratch.Path());
+  printer.setOutputFileName(painting);
+  const bool painted = Paint(title, pages);
+  printer.setOutputFileName(target);
   // 0 while the document has not come out whole; then what the file's place
   // said to it.
   int cause = 0;
-  if (scratch.IsOpen()) {
-    const QString painting = QString::fromStdString(scratch.Path());
-    printer.setOutputFileName(painting);
-    const bool painted = Paint(title, pages);
-    printer.setOutputFileName(target);
-    QFile document(painting);
-    if (painted && document.open(QIODevice::ReadOnly)) {
-      const QByteArray content = document.readAll();
-      // The PDF writer does not report a write that failed (a full disk or
-      // temporary folder): only a document that is whole replaces the file.
-      if (document.error() == QFileDevice::NoError && IsWholePdf(content)) {
-        cause = rt::ReplaceFileSafely(targetPath, content.toStdString());
-        done = cause == 0;
-      }
+  bool done = false;
+  QFile document(painting);
+  if (painted && document.open(QIODevice::ReadOnly)) {
+    const QByteArray content = document.readAll();
+    // The PDF writer does not report a write that failed (a full disk or
+    // temporary folder): only a document that is whole replaces the file.
+    if (document.error() == QFileDevice::NoError && IsWholePdf(content)) {
+      cause = rt::ReplaceFileSafely(targetPath, content.toStdString());
+      done = cause == 0;
     }
   }
   if (!done) SetFailedFile(targetPath, cause);

@@ -906,6 +906,17 @@ TEST_F(OptionPrint, APdfNotWrittenSaysWhy) {
     EXPECT_FALSE(Text(c.head).empty()) << c.cause;
     heads.push_back(Text(c.head));
   }
+  // A temporary folder that takes no file is named, not the file.
+  ui.boxes.clear();
+  printer.failOutput = true;
+  printer.failFile = pdf;
+  printer.failCause = platform::kScratchFolderNotWritable;
+  printer.failFolder = Path("tmp");
+  f.PrintResult();
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, Text(app::kPdfScratchFolderText) + "\r\n" + Path("tmp"));
+  heads.push_back(Text(app::kPdfScratchFolderText));
+  EXPECT_NE(heads.back().find("temporary folder"), std::string::npos);
   // Only the document cut short wonders about a full disk.
   EXPECT_NE(heads[0].find("full?"), std::string::npos);
   for (std::size_t i = 1; i < heads.size(); ++i)

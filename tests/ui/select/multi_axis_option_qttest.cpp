@@ -310,6 +310,43 @@ TEST_F(OptionWindow, APdfNameTooLongIsNamedAsTheCause) {
   EXPECT_TRUE(std::filesystem::is_empty(out.Path()));
 }
 
+// Fault mended: a PDF whose temporary folder takes no file was reported as
+// "is the disk or the temporary folder full?". The box names that folder as
+// the cause; nothing is written and the menu entry is back.
+TEST_F(OptionWindow, AReadOnlyTemporaryFolderIsNamedAsTheCause) {
+  testing_support::TempDir out;
+  const std::string pdf = out.Path() + "unit.pdf";
+  const std::string scratch = out.Path() + "tmp";
+  ASSERT_TRUE(std::filesystem::create_directory(scratch));
+  // A mode without write permission, which the program keeps to whoever the
+  // user is (the superuser too).
+  std::filesystem::permissions(scratch,
+                               std::filesystem::perms::owner_write |
+                                   std::filesystem::perms::group_write |
+                                   std::filesystem::perms::others_write,
+                               std::filesystem::perm_options::remove);
+  platform::QtPrintService service;
+  service.SetScratchFolder(QString::fromStdString(scratch));
+  service.SetChooser([&](QPrinter& printer, QWidget*, int32_t) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    return platform::PrinterChoice::Confirmed;
+  });
+  platform::InstallPrintService(&service);
+  Open(1, false, [&](frmV5MOP* f) {
+    f->mnuSub1[3]->trigger();
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, Text(app::kPdfScratchFolderText) + "\r\n" + scratch);
+    EXPECT_EQ(ui.boxes[0].text.find("full"), std::string::npos);
+    EXPECT_TRUE(f->mnuSub1[3]->isEnabled());
+  });
+  platform::InstallPrintService(nullptr);
+  std::filesystem::permissions(scratch, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add);
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+  EXPECT_TRUE(std::filesystem::is_empty(scratch));
+}
+
 TEST_F(OptionWindow, TheDcModelShowsItsSupplyChoice) {
   Open(0, true, [&](frmV5MOP* f) {
     EXPECT_TRUE(f->cmbPwrSp->isVisible());
