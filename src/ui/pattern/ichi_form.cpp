@@ -422,16 +422,11 @@ void IchiForm::Activate() {
     ComDialogs::ShowMessage(SelfRef(), mReadError, platform::MB_OK, state_.caption);
 }
 
-// Esc gives up a pending row copy; with none pending it closes the window as
-// Cancel does, so that the keyboard always has a way out of the editor.
+// Esc gives up a pending row copy and does nothing else: typed into a cell it
+// must not cost the user the edits of the pattern. The keyboard leaves the
+// window by Tab to Cancel or OK and Enter.
 void IchiForm::EscChk(int key) {
-  if (key != kKeyEsc || unloaded_) return;
-  if (menu_.CopyPending()) {
-    menu_.EscChk(key);
-    SyncMenu();
-    return;
-  }
-  CancelClick();
+  if (menu_.EscChk(key)) SyncMenu();
 }
 
 void IchiForm::SyncMenu() {

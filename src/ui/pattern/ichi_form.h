@@ -90,8 +90,8 @@ class IchiForm final : public AccelModeSource {
   void Load();
   void Activate();
   // The window, cmdCALC, cmdCLR, cmdGRA and the two unit lists. Every KeyDown
-  // reaches the Esc key's handling: Esc gives up a pending row copy, and with
-  // none pending closes the window as Cancel does.
+  // reaches the Esc key's handling: Esc gives up a pending row copy and never
+  // closes the window.
   void FormKeyDown(int key);
   void ClearClick();
   void CalcClick();

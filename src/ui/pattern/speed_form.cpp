@@ -349,17 +349,12 @@ void SpeedForm::Activate() {
     ComDialogs::ShowMessage(SelfRef(), mReadError, platform::MB_OK, state_.caption);
 }
 
-// Esc gives up a pending row copy; with none pending (or after a failed
-// load) it closes the window as Cancel does, so that the keyboard always has a
-// way out of the editor.
+// Esc gives up a pending row copy and does nothing else: typed into a cell it
+// must not cost the user the edits of the pattern. The keyboard leaves the
+// window by Tab to Cancel or OK and Enter.
 void SpeedForm::EscChk(int key) {
-  if (key != kKeyEsc || unloaded_) return;
-  if (!loadFailed_ && menu_.CopyPending()) {
-    menu_.EscChk(key);
-    SyncMenu();
-    return;
-  }
-  CancelClick();
+  if (loadFailed_) return;
+  if (menu_.EscChk(key)) SyncMenu();
 }
 
 void SpeedForm::SyncMenu() {

@@ -131,8 +131,7 @@ class SpeedForm {
   void DataChk(int16_t& EFlg);
   // Writes the split texts of the ten segments into gSpdPattern.
   void GraDatSet();
-  // Esc gives up a pending row copy; with none pending it closes the window
-  // as Cancel does.
+  // Esc gives up a pending row copy; it never closes the window.
   void EscChk(int key);
   // The largest speed magnitude of the chosen unit and its code (8 for the
   // kind's own unit); both left as they are while no unit is chosen.

@@ -461,20 +461,50 @@ TEST_F(PositioningEditor, TabAndShiftTabGoThroughEveryControlOfTheWindow) {
   });
 }
 
-// The keyboard's ways out: Esc closes the window as Cancel does (a pending
-// row copy it gives up first, see the row menu's tests), and Enter presses
-// the button that has the focus. Enter in a cell still moves on.
-TEST_F(PositioningEditor, EscClosesAsCancelAndEnterPressesTheFocusedButton) {
+// Esc gives up a pending row copy and nothing else (see the row menu's
+// tests): typed in a cell or on a box it leaves the window open, the cell its
+// text and its focus, and every edit of the pattern for OK to store. Enter
+// presses the button that has the focus; Enter in a cell still moves on.
+TEST_F(PositioningEditor, EscKeepsTheWindowAndItsEditsAndEnterPressesTheFocusedButton) {
   struct Case {
     const char* name;
-    std::function<void(frmICHI&)> leave;
-    bool stored;
+    std::function<void(frmICHI&)> keys;
+    bool closes;              // the keys close the window
+    bool stored;              // the edits reach the record
+    const char* dwell1 = "";  // what the record's second dwell holds then
   };
   const Case cases[] = {
       {"Esc in a cell",
-       [](frmICHI& w) { QTest::keyClick(Cell(w, PosCol::Dwell, 0), Qt::Key_Escape); }, false},
-      {"Esc on a workpiece box", [](frmICHI& w) { QTest::keyClick(w.boxes[0][1], Qt::Key_Escape); },
-       false},
+       [](frmICHI& w) {
+         QLineEdit* dwell = Cell(w, PosCol::Dwell, 1);
+         TypeInto(dwell, "0.9");
+         QTest::keyClick(dwell, Qt::Key_Escape);
+         QApplication::processEvents();
+         EXPECT_EQ(dwell->text(), QStringLiteral("0.9"));
+         EXPECT_EQ(QApplication::focusWidget(), dwell);
+         testing_support::SaveGrab(w, "pattern_editor_esc_in_a_cell");
+       },
+       false, true, "0.900"},
+      {"Esc on a workpiece box",
+       [](frmICHI& w) {
+         w.boxes[0][1]->setFocus(Qt::OtherFocusReason);
+         QTest::keyClick(w.boxes[0][1], Qt::Key_Escape);
+         QApplication::processEvents();
+         EXPECT_EQ(QApplication::focusWidget(), w.boxes[0][1]);
+       },
+       false, true},
+      {"Esc on the speed unit list",
+       [](frmICHI& w) {
+         w.cmbSPTAB->setFocus(Qt::OtherFocusReason);
+         QTest::keyClick(w.cmbSPTAB, Qt::Key_Escape);
+       },
+       false, true},
+      {"Esc on Cancel",
+       [](frmICHI& w) {
+         w.cmdOK[1]->setFocus(Qt::OtherFocusReason);
+         QTest::keyClick(w.cmdOK[1], Qt::Key_Escape);
+       },
+       false, true},
       {"Enter on Cancel",
        [](frmICHI& w) {
          w.cmbRESP->setFocus(Qt::OtherFocusReason);
@@ -482,7 +512,7 @@ TEST_F(PositioningEditor, EscClosesAsCancelAndEnterPressesTheFocusedButton) {
          EXPECT_EQ(QApplication::focusWidget(), w.cmdOK[1]);
          QTest::keyClick(w.cmdOK[1], Qt::Key_Return);
        },
-       false},
+       true, false},
       {"Enter on OK",
        [](frmICHI& w) {
          w.cmbRESP->setFocus(Qt::OtherFocusReason);
@@ -491,7 +521,7 @@ TEST_F(PositioningEditor, EscClosesAsCancelAndEnterPressesTheFocusedButton) {
          EXPECT_EQ(QApplication::focusWidget(), w.cmdOK[0]);
          QTest::keyClick(w.cmdOK[0], Qt::Key_Enter);
        },
-       true},
+       true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -509,17 +539,21 @@ TEST_F(PositioningEditor, EscClosesAsCancelAndEnterPressesTheFocusedButton) {
       QApplication::processEvents();
       EXPECT_TRUE(w.isVisible());
       const QPointer<frmICHI> editor(&w);
-      c.leave(w);
+      c.keys(w);
       QApplication::processEvents();
       closed = !editor || !editor->isVisible();
-      if (!closed) Press(w.cmdOK[1]);
+      if (closed) return;
+      EXPECT_EQ(dwell->text(), QStringLiteral("  0.700"));
+      Press(w.cmdOK[0]);
     });
-    EXPECT_TRUE(closed);
+    EXPECT_EQ(closed, c.closes);
     EXPECT_EQ(changed, c.stored);
     if (c.stored)
       EXPECT_EQ(rt::ToNumber(Rec().PosDwell[0]), 0.7);
     else
       EXPECT_EQ(Rec().PosDwell[0], before.PosDwell[0]);
+    EXPECT_EQ(Rec().PosDwell[1], c.dwell1);
+    Rec() = before;
   }
 }
 

@@ -120,32 +120,58 @@ TEST_F(SpeedEditor, APointTypedAfterARefusalIsNotTheDeleteKey) {
 }
 
 // Enter moves on from cell to cell and presses nothing on a list or the
-// window; Esc closes the window as Cancel does (a pending row copy it gives
-// up first, see the row menu's tests), and Enter on a button presses it.
-TEST_F(SpeedEditor, EnterMovesOnInTheCellsAndEscClosesTheWindowAsCancelDoes) {
+// window, and on a button it presses the button. Esc gives up a pending row
+// copy and nothing else (see the row menu's tests): typed in a cell or on a
+// button it leaves the window open, the cell its text and its focus, and
+// every edit of the pattern for OK to store.
+TEST_F(SpeedEditor, EnterMovesOnInTheCellsAndEscKeepsTheWindowAndItsEdits) {
   struct Case {
     const char* name;
-    std::function<void(frmSPEED&)> leave;
-    bool stored;
+    std::function<void(frmSPEED&)> keys;
+    bool closes;        // the keys close the window
+    bool stored;        // the edits reach the record
+    const char* time1;  // what the record's second time holds then
   };
   const Case cases[] = {
-      {"Esc in a cell", [](frmSPEED& w) { QTest::keyClick(w.TxtTime[0], Qt::Key_Escape); }, false},
-      {"Esc on OK", [](frmSPEED& w) { QTest::keyClick(w.cmdOK[0], Qt::Key_Escape); }, false},
+      {"Esc in a cell",
+       [](frmSPEED& w) {
+         TypeInto(w.TxtTime[1], "2");
+         QTest::keyClick(w.TxtTime[1], Qt::Key_Escape);
+         QApplication::processEvents();
+         EXPECT_EQ(w.TxtTime[1]->text(), QStringLiteral("2"));
+         EXPECT_EQ(QApplication::focusWidget(), w.TxtTime[1]);
+         testing_support::SaveGrab(w, "speed_editor_esc_in_a_cell");
+       },
+       false, true, "2.000"},
+      {"Esc on the speed unit list",
+       [](frmSPEED& w) {
+         w.cmbENDSP->setFocus(Qt::OtherFocusReason);
+         QTest::keyClick(w.cmbENDSP, Qt::Key_Escape);
+       },
+       false, true, "1.000"},
+      {"Esc on OK",
+       [](frmSPEED& w) {
+         w.cmdOK[0]->setFocus(Qt::OtherFocusReason);
+         QTest::keyClick(w.cmdOK[0], Qt::Key_Escape);
+       },
+       false, true, "1.000"},
       {"Enter on Cancel",
        [](frmSPEED& w) {
          w.cmdOK[1]->setFocus(Qt::OtherFocusReason);
          QTest::keyClick(w.cmdOK[1], Qt::Key_Return);
        },
-       false},
+       true, false, ""},
       {"Enter on OK",
        [](frmSPEED& w) {
          w.cmdOK[0]->setFocus(Qt::OtherFocusReason);
          QTest::keyClick(w.cmdOK[0], Qt::Key_Enter);
        },
-       true},
+       true, true, "1.000"},
   };
+  const MechRecord before = Rec();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    Rec() = before;
     bool closed = false;
     const bool changed = Open([&](frmSPEED& w) {
       ASSERT_TRUE(testing_support::ShowActive(&w));
@@ -170,17 +196,20 @@ TEST_F(SpeedEditor, EnterMovesOnInTheCellsAndEscClosesTheWindowAsCancelDoes) {
       QApplication::processEvents();
       EXPECT_TRUE(w.isVisible());
       const QPointer<frmSPEED> editor(&w);
-      c.leave(w);
+      c.keys(w);
       QApplication::processEvents();
       closed = !editor || !editor->isVisible();
-      if (!closed) Press(w.cmdOK[1]);
+      if (closed) return;
+      EXPECT_EQ(Shown(w.TxtEndSPD[0]), "200.000");
+      Press(w.cmdOK[0]);
     });
-    EXPECT_TRUE(closed);
+    EXPECT_EQ(closed, c.closes);
     EXPECT_EQ(changed, c.stored);
     if (c.stored)
       EXPECT_EQ(rt::ToNumber(Rec().SpdEnd[0]), 200);
     else
       EXPECT_EQ(Rec().SpdEnd[0], "");
+    EXPECT_EQ(Rec().SpdTime[1], c.time1);
   }
 }
 

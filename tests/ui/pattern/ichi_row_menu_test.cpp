@@ -97,9 +97,9 @@ TEST_F(IchiRowMenu, TheRowNumberOpensTheMenuThereWithTheLabelRedWhileItIsOpen) {
   EXPECT_EQ(form.Menu().CopyRow(), 1);
 }
 
-// Esc first gives up a pending copy; with none pending it closes the window
-// as Cancel does, whichever control has the focus, and the record keeps what
-// it held.
+// Esc gives up a pending copy, whichever control has the focus, and does
+// nothing else: a second Esc neither closes the window nor loses an edit, and
+// OK then stores them all.
 TEST_F(IchiRowMenu, ACopyOffersOnlyPasteUntilEscAndPastesTheRowAsItIsThen) {
   using Esc = std::function<void(editors::IchiForm&)>;
   const std::pair<const char*, Esc> escapes[] = {
@@ -126,13 +126,16 @@ TEST_F(IchiRowMenu, ACopyOffersOnlyPasteUntilEscAndPastesTheRowAsItIsThen) {
     const int unloads = editorWindow.unloads;
     esc(form);
     EXPECT_EQ(form.State().menuEnabled, (std::array<bool, 4>{true, true, true, false}));
+    esc(form);
+    EXPECT_EQ(form.State().menuEnabled, (std::array<bool, 4>{true, true, true, false}));
     EXPECT_FALSE(form.Unloaded());
     EXPECT_EQ(editorWindow.unloads, unloads);
-    esc(form);
-    EXPECT_TRUE(form.Unloaded());
-    EXPECT_EQ(editorWindow.unloads, unloads + 1);
-    EXPECT_FALSE(form.ResultUpdate());
+    EXPECT_EQ(Trimmed(PosCol::Dstan, 7), "25.000");
     EXPECT_EQ(Rec().PosDist[5], "60.000");
+    form.OkClick();
+    EXPECT_TRUE(form.Unloaded());
+    EXPECT_TRUE(form.ResultUpdate());
+    EXPECT_EQ(Rec().PosDist[5], "25.000");
   }
 }
 
@@ -487,8 +490,7 @@ TEST_F(IchiRowMenu, RandomRowCommandsKeepTheGridTheRecordAndTheRunOnRulesTogethe
           if (form.Menu().CopyPending()) Paste(row);
           break;
         case 4:
-          // Esc without a copy pending would close the window.
-          if (form.Menu().CopyPending()) form.FormKeyDown(editors::kKeyEsc);
+          form.FormKeyDown(editors::kKeyEsc);
           break;
         case 5:
           if (grid().Box(PosBox::Chang, row).enabled) Click(PosBox::Chang, row, !RunsOn(row));

@@ -73,34 +73,37 @@ TEST_F(SpeedRowMenu, TheRowLabelIsRedWhileTheMenuIsOpenAndCopyLeavesOnlyPaste) {
   EXPECT_EQ(form.State().menuEnabled, kNoCopy);
 }
 
-// Esc first gives up a pending copy; with none pending it closes the window
-// as Cancel does, whichever control has the focus, and the record keeps what
-// it held. After a failed load, when no copy can be pending, it closes at once.
-TEST_F(SpeedRowMenu, EscGivesUpACopyFirstAndThenClosesTheWindowAsCancelDoes) {
+// Esc gives up a pending copy, whichever control has the focus, and does
+// nothing else: a second Esc neither closes the window nor loses an edit, and
+// OK then stores them all. After a failed load it does nothing at all.
+TEST_F(SpeedRowMenu, EscGivesUpACopyAndNeverClosesTheWindow) {
   using Esc = std::function<void(editors::SpeedForm&)>;
   const std::pair<const char*, Esc> escapes[] = {
       {"window", [](editors::SpeedForm& f) { f.FormKeyDown(editors::kKeyEsc); }},
       {"cell", [](editors::SpeedForm& f) { f.CellKeyDown(SpdCol::Time, 2, editors::kKeyEsc); }},
       {"box", [](editors::SpeedForm& f) { f.BoxKeyDown(SpdBox::Repu, 4, editors::kKeyEsc); }},
   };
+  const MechRecord before = Rec();
   for (const auto& [where, esc] : escapes) {
     SCOPED_TRACE(where);
+    Rec() = before;
     ThreeSegments();
     Copy(1);
     ASSERT_EQ(form.State().menuEnabled, kCopyPending);
     const int unloads = editorWindow.unloads;
+    const std::array<std::string, 3> second = Row(1);
+    esc(form);
+    EXPECT_EQ(form.State().menuEnabled, kNoCopy);
     esc(form);
     EXPECT_EQ(form.State().menuEnabled, kNoCopy);
     EXPECT_FALSE(form.Unloaded());
     EXPECT_EQ(editorWindow.unloads, unloads);
-    esc(form);
+    EXPECT_EQ(Row(1), second);
+    EXPECT_EQ(Rec().SpdEnd[1], "");
+    form.OkClick();
     EXPECT_TRUE(form.Unloaded());
-    EXPECT_EQ(editorWindow.unloads, unloads + 1);
-    EXPECT_FALSE(form.ResultUpdate());
-    EXPECT_EQ(Rec().SpdEnd[0], "");
-    // Once closed, a further Esc closes nothing more.
-    esc(form);
-    EXPECT_EQ(editorWindow.unloads, unloads + 1);
+    EXPECT_TRUE(form.ResultUpdate());
+    EXPECT_EQ(Rec().SpdEnd[1], rt::Trim(second[1]));
   }
 
   Rec().SpdSpeedUnit = 7;  // no such list position: the load fails
@@ -108,8 +111,8 @@ TEST_F(SpeedRowMenu, EscGivesUpACopyFirstAndThenClosesTheWindowAsCancelDoes) {
   ASSERT_TRUE(form.LoadFailed());
   const int unloads = editorWindow.unloads;
   form.FormKeyDown(editors::kKeyEsc);
-  EXPECT_TRUE(form.Unloaded());
-  EXPECT_EQ(editorWindow.unloads, unloads + 1);
+  EXPECT_FALSE(form.Unloaded());
+  EXPECT_EQ(editorWindow.unloads, unloads);
   EXPECT_EQ(Rec().SpdSpeedUnit, 7);
 }
 
@@ -333,12 +336,10 @@ TEST_F(SpeedRowMenu, RandomCommandsKeepTheFirstRowAtStandstillAndValuesWithTheir
       Segment(k, k == n - 1 ? "0" : std::to_string(speed(random)), std::to_string(k + 1));
     for (int step = 0; step < 12; ++step) {
       const int c = command(random);
-      if (c == 4) {
-        // Esc without a copy pending would close the window.
-        if (form.Menu().CopyPending()) form.FormKeyDown(editors::kKeyEsc);
-      } else {
+      if (c == 4)
+        form.FormKeyDown(editors::kKeyEsc);
+      else
         Menu(row(random), items[c]);
-      }
       SCOPED_TRACE(step);
       ASSERT_EQ(rt::Trim(Ini(0)), Zero());
       for (int k = 0; k < 10; ++k) {

@@ -1,9 +1,9 @@
 #pragma once
 // The ground both pattern editors' windows stand on: a fixed tool window over
-// its owner, closed once, whose own keys go to the form's KeyDown (the form
-// decides what Esc does; Enter presses the button that has the focus and no
-// default button), and whose focus moves wait until the event that asked for
-// them is over.
+// its owner, closed once, whose own keys go to the form's KeyDown (Esc is the
+// form's alone and never closes the window as a dialog's Esc would; Enter
+// presses the button that has the focus and no default button), and whose
+// focus moves wait until the event that asked for them is over.
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <string>
