@@ -381,6 +381,64 @@ TEST_F(PositioningEditor, ASecondEnterInTheSettlingTimeDialogPressesOk) {
   });
 }
 
+// OK of the settling-time dialog; a dialog it leaves open is a failure and
+// is closed by its Cancel.
+void ConfirmSettlingTime(patternqt::frmPATERN* d) {
+  const QPointer<patternqt::frmPATERN> dialog(d);
+  QTest::mouseClick(d->cmdOK[0], Qt::LeftButton);
+  QApplication::processEvents();
+  if (!dialog || !dialog->isVisible()) return;
+  ADD_FAILURE() << "OK left the settling-time dialog open";
+  QTest::mouseClick(dialog->cmdOK[1], Qt::LeftButton);
+}
+
+// A number dropped on the settling time at the user's own level is the new
+// time, as typed: it once went in among the shown digits ("2" on "0.050"
+// made 0.205 s, which OK took without a word). A text the box could not take
+// typed is refused; a computed level's time takes no drop at all.
+TEST_F(PositioningEditor, ANumberDroppedOnTheSettlingTimeReplacesIt) {
+  Open([&](frmICHI& w) {
+    WhenModalOf<patternqt::frmPATERN>([](patternqt::frmPATERN* d) {
+      EXPECT_TRUE(QTest::qWaitFor([d] { return QApplication::focusWidget() == d->txtSetts; }));
+      d->txtSetts->selectAll();
+      QTest::keyClicks(d->txtSetts, QStringLiteral("0.050"));
+      d->cmdOK[1]->setFocus(Qt::OtherFocusReason);
+      EXPECT_EQ(testing_support::DroppedAs(d->txtSetts, QStringLiteral("2")), Qt::CopyAction);
+      EXPECT_EQ(d->txtSetts->text(), QStringLiteral("2"));
+      QApplication::processEvents();
+      EXPECT_EQ(QApplication::focusWidget(), d->txtSetts);
+      testing_support::SaveGrab(*d, "settling_time_dialog_number_dropped");
+      EXPECT_EQ(testing_support::DroppedAs(d->txtSetts, QStringLiteral("0.5\n0.25")),
+                Qt::IgnoreAction);
+      EXPECT_EQ(d->txtSetts->text(), QStringLiteral("2"));
+      ConfirmSettlingTime(d);
+    });
+    w.cmbRESP->setCurrentIndex(3);
+    emit w.cmbRESP->activated(3);
+    QApplication::processEvents();
+    EXPECT_EQ(w.lblts->text(), QStringLiteral("   2.000"));
+    EXPECT_DOUBLE_EQ(QTNMAIN::gPosPattern.gSettleTime, 2);
+
+    QString computed;
+    WhenModalOf<patternqt::frmPATERN>([&computed](patternqt::frmPATERN* d) {
+      EXPECT_TRUE(QTest::qWaitFor([d] { return QApplication::focusWidget() == d->cmdOK[0]; }));
+      computed = d->txtSetts->text();
+      EXPECT_EQ(testing_support::DroppedAs(d->txtSetts, QStringLiteral("2")), Qt::IgnoreAction);
+      EXPECT_EQ(d->txtSetts->text(), computed);
+      testing_support::SaveGrab(*d, "settling_time_dialog_computed_level");
+      ConfirmSettlingTime(d);
+    });
+    w.cmbRESP->setCurrentIndex(2);
+    emit w.cmbRESP->activated(2);
+    QApplication::processEvents();
+    EXPECT_FALSE(computed.isEmpty());
+    EXPECT_EQ(w.lblts->text(), computed);
+    EXPECT_DOUBLE_EQ(QTNMAIN::gPosPattern.gSettleTime,
+                     rt::ToNumber(computed.trimmed().toStdString()));
+    Press(w.cmdOK[1]);
+  });
+}
+
 // The settling-time dialog over the editor is left by the keyboard too: Tab
 // goes from its time to OK and Cancel, and Esc closes it as Cancel does (the
 // level the user confirmed last comes back).

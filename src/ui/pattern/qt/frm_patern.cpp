@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "app/prj_manager.h"
+#include "app/qt/entry_drop.h"
 #include "app/qt/prj_widgets.h"
 #include "services/globals.h"
 #include "services/project.h"
@@ -57,6 +58,9 @@ frmPATERN::frmPATERN(editors::IchiForm& editor, QWidget* parent)
   txtSetts->setMaxLength(15);
   txtSetts->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   txtSetts->installEventFilter(this);
+  // A number dropped here is the settling time, not digits to put among the
+  // shown ones ("2" on "0.050" made 0.205 s).
+  app::TakeDropsAsEntries(txtSetts);
   connect(txtSetts, &QLineEdit::textEdited, this,
           [this](const QString& t) { model_.TextEdited(t.toStdString()); });
   for (int i = 0; i < 2; ++i) {
@@ -99,6 +103,9 @@ void frmPATERN::Load() {
                           s.cancel.disabledPicture);
   }
   txtSetts->setFocusPolicy(s.textTabStop ? Qt::StrongFocus : Qt::ClickFocus);
+  // The time of a computed level is shown, never typed: nor can a drop
+  // change it.
+  txtSetts->setReadOnly(!s.textTabStop);
   Show();
 }
 
