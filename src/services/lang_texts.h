@@ -96,6 +96,10 @@ inline constexpr int kPdfWriteFailedText = 3184;
 inline constexpr int kPdfNameTooLongText = 3185;
 inline constexpr int kPdfScratchFolderText = 3186;
 
+// The status-bar text of a paste that a number box cannot hold whole
+// (language file "ERRMESG.CHR").
+inline constexpr int kPasteTooLongText = 2281;
+
 // Language text n of the project manager (its in-memory numbering, with the
 // linear motor's word replacement); "" when the text is missing or no project
 // manager is running.

@@ -2,15 +2,25 @@
 
 #include <optional>
 
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QValidator>
 
 #include "app/dropped_entry.h"
 #include "platform/qt/qt_user_interface.h"
+#include "services/lang_texts.h"
+#include "services/project.h"
 
 namespace app {
 namespace {
@@ -29,18 +39,74 @@ std::optional<QString> EntryOf(QLineEdit* box, const QMimeData* data) {
   return text;
 }
 
-class EntryDropFilter final : public QObject {
+// Whether the text of `mode` pasted into `box` leaves a text the box holds
+// whole: the pasted text in place of the selection, or beside the whole
+// text where the paste keeps it.
+bool PasteFits(const QLineEdit* box, QClipboard::Mode mode, bool replacesSelection) {
+  const QString pasted = QGuiApplication::clipboard()->text(mode);
+  const qsizetype kept = box->text().size() - (replacesSelection ? box->selectedText().size() : 0);
+  return kept + pasted.size() <= box->maxLength();
+}
+
+void RefusePaste() {
+  SetStatusBar(Text(kPasteTooLongText), rt::kLightRed);
+}
+
+}  // namespace
+
+bool IsPasteAction(const QAction* action) {
+  // The line edit names its menu's entries by their captions alone, each
+  // followed by its shortcut where the desktop shows them.
+  return action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste");
+}
+
+namespace {
+
+// The box's own context menu, whose Paste refuses what the box cannot hold.
+void ShowContextMenu(QLineEdit* box, const QContextMenuEvent* event) {
+  QMenu* menu = box->createStandardContextMenu();
+  if (!menu) return;
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  for (QAction* paste : menu->actions()) {
+    if (!IsPasteAction(paste)) continue;
+    QObject::disconnect(paste, &QAction::triggered, box, nullptr);
+    QObject::connect(paste, &QAction::triggered, box, [box] {
+      if (PasteFits(box, QClipboard::Clipboard, true))
+        box->paste();
+      else
+        RefusePaste();
+    });
+  }
+  menu->popup(event->globalPos());
+}
+
+class EntryFilter final : public QObject {
  public:
-  explicit EntryDropFilter(QLineEdit* box) : QObject(box), box_(box) {}
+  EntryFilter(QLineEdit* box, bool drops) : QObject(box), box_(box), drops_(drops) {
+    // An editable combo box is its line's focus proxy: the keys go to the
+    // combo box, which hands them to the line past its filters.
+    auto* combo = qobject_cast<QComboBox*>(box->parentWidget());
+    if (combo && combo->lineEdit() == box) {
+      combo_ = combo;
+      combo->installEventFilter(this);
+    }
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == box_ && EntryDropEvent(box_, event)) return true;
+    if (watched == box_ &&
+        ((drops_ && EntryDropEvent(box_, event)) || EntryPasteEvent(box_, event)))
+      return true;
+    if (combo_ && watched == combo_ && event->type() == QEvent::KeyPress &&
+        EntryPasteEvent(box_, event))
+      return true;
     return QObject::eventFilter(watched, event);
   }
 
  private:
   QLineEdit* box_;
+  bool drops_;
+  QPointer<QComboBox> combo_;
 };
 
 }  // namespace
@@ -81,8 +147,46 @@ bool EntryDropEvent(QLineEdit* box, QEvent* event) {
   return true;
 }
 
+bool EntryPasteEvent(QLineEdit* box, QEvent* event) {
+  if (box->isReadOnly() || !box->isEnabled()) return false;
+  const bool selection = QGuiApplication::clipboard()->supportsSelection();
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (!key->matches(QKeySequence::Paste)) return false;
+      // Where the desktop keeps a selection, Ctrl+Shift+Insert pastes it.
+      const bool fromSelection = selection && key->key() == Qt::Key_Insert &&
+                                 key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+      if (PasteFits(box, fromSelection ? QClipboard::Selection : QClipboard::Clipboard, true))
+        return false;
+      RefusePaste();
+      return true;
+    }
+    case QEvent::ContextMenu:
+      if (box->contextMenuPolicy() != Qt::DefaultContextMenu) return false;
+      ShowContextMenu(box, static_cast<QContextMenuEvent*>(event));
+      event->accept();
+      return true;
+    case QEvent::MouseButtonRelease: {
+      // The middle button pastes the selection at the pointer, the box's
+      // own selection given up.
+      if (!selection || static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton)
+        return false;
+      if (PasteFits(box, QClipboard::Selection, false)) return false;
+      RefusePaste();
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
 void TakeDropsAsEntries(QLineEdit* box) {
-  box->installEventFilter(new EntryDropFilter(box));
+  box->installEventFilter(new EntryFilter(box, true));
+}
+
+void TakePastesWhole(QLineEdit* box) {
+  box->installEventFilter(new EntryFilter(box, false));
 }
 
 }  // namespace app

@@ -4,6 +4,9 @@
 // at the pointer: the text replaces the value as a typed entry would (the box
 // reports it edited and takes the focus, so that its window checks it as a
 // typed one), or the box refuses the drop, and the source is told which.
+// A text pasted into a number box that the box cannot hold whole is refused
+// as well: cut to the box's length, a number is another number.
+class QAction;
 class QEvent;
 class QLineEdit;
 
@@ -17,7 +20,24 @@ namespace app {
 // is left to the box, which moves its text.
 bool EntryDropEvent(QLineEdit* box, QEvent* event);
 
-// Makes `box` take drops by EntryDropEvent, through a filter the box owns.
+// The handling of a paste into `box` (the paste keys, the Paste of the box's
+// context menu, the middle button where the desktop pastes its selection
+// with it), for an event filter that watches the box: true when the event is
+// handled. A paste the box cannot hold whole, the text it keeps and the
+// pasted one together longer than it takes, is refused: the box keeps its
+// text and the status bar says why. A paste that fits is left to the box.
+bool EntryPasteEvent(QLineEdit* box, QEvent* event);
+
+// Whether `action` is the Paste of a line edit's standard context menu.
+bool IsPasteAction(const QAction* action);
+
+// Makes `box` take drops by EntryDropEvent and pastes by EntryPasteEvent,
+// through a filter the box owns. The line of an editable combo box gets its
+// keys through the combo box, which the filter watches too.
 void TakeDropsAsEntries(QLineEdit* box);
+
+// Makes `box`, which takes drops in a way of its own, take pastes by
+// EntryPasteEvent, through a filter the box owns.
+void TakePastesWhole(QLineEdit* box);
 
 }  // namespace app

@@ -1,17 +1,22 @@
 // A text dropped on a number box: it replaces the value as a typed entry, or
-// the box refuses it; either way the source is told what happened.
+// the box refuses it; either way the source is told what happened. A text
+// pasted into a number box that cannot hold it whole is refused with a word.
 #include "app/qt/entry_drop.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "services/lang_texts.h"
 #include "support/active_window_qt.h"
 #include "support/drop_text_qt.h"
+#include "support/paste_text_qt.h"
+#include "support/shipped_manager.h"
 
 namespace {
 
@@ -89,6 +94,80 @@ TEST_F(EntryDrop, ATextTheUserCouldNotTypeIsRefusedAndTheSourceKeepsIt) {
   QApplication::processEvents();
   EXPECT_TRUE(other->hasFocus());
   delete digits;
+}
+
+// A paste into a box of seven characters, in every way a user pastes.
+class EntryPaste : public EntryDrop {
+ protected:
+  void SetUp() override {
+    EntryDrop::SetUp();
+    combo = new QComboBox(&window);
+    combo->setEditable(true);
+    combo->lineEdit()->setMaxLength(5);
+    combo->setEditText(QStringLiteral("1.0"));
+    app::TakeDropsAsEntries(combo->lineEdit());
+    window.layout()->addWidget(combo);
+  }
+  std::string Told() const { return manager.window.status; }
+
+  testing_support::ShippedManager manager;
+  QComboBox* combo = nullptr;
+};
+
+TEST_F(EntryPaste, ATextTheBoxCannotHoldWholeIsRefusedWithAWord) {
+  using testing_support::PasteWay;
+  for (PasteWay way : {PasteWay::CtrlV, PasteWay::ShiftInsert, PasteWay::ContextMenu}) {
+    SCOPED_TRACE(testing_support::Name(way));
+    manager.window.status.clear();
+    // Cut to the box's length, "1.5E+003" would be 1.5.
+    box->setText(QStringLiteral("0.000"));
+    box->setFocus();
+    box->selectAll();
+    ASSERT_TRUE(testing_support::Paste(box, QStringLiteral("1.5E+003"), way));
+    EXPECT_EQ(box->text(), QStringLiteral("0.000"));
+    EXPECT_EQ(Told(), app::Text(app::kPasteTooLongText));
+    EXPECT_EQ(manager.window.statusBack, rt::kLightRed);
+    // Beside the text the box keeps, a short one does not fit either.
+    box->setCursorPosition(5);
+    manager.window.status.clear();
+    ASSERT_TRUE(testing_support::Paste(box, QStringLiteral("123"), way));
+    EXPECT_EQ(box->text(), QStringLiteral("0.000"));
+    EXPECT_EQ(Told(), app::Text(app::kPasteTooLongText));
+    EXPECT_EQ(edits, 0);
+    ASSERT_TRUE(testing_support::ShowActive(&window));
+  }
+  // The line of an editable combo box takes its keys through the box.
+  combo->setFocus();
+  combo->lineEdit()->selectAll();
+  manager.window.status.clear();
+  testing_support::Paste(combo->lineEdit(), QStringLiteral("123456"), PasteWay::CtrlV, combo);
+  EXPECT_EQ(combo->currentText(), QStringLiteral("1.0"));
+  EXPECT_EQ(Told(), app::Text(app::kPasteTooLongText));
+}
+
+TEST_F(EntryPaste, ATextThatFitsIsPastedAsEver) {
+  using testing_support::PasteWay;
+  for (PasteWay way : {PasteWay::CtrlV, PasteWay::ShiftInsert, PasteWay::ContextMenu}) {
+    SCOPED_TRACE(testing_support::Name(way));
+    edits = 0;
+    box->setText(QStringLiteral("0.000"));
+    box->setFocus();
+    box->selectAll();
+    // The selection goes: what replaces it may be as long as the box.
+    ASSERT_TRUE(testing_support::Paste(box, QStringLiteral("1.5E+03"), way));
+    EXPECT_EQ(box->text(), QStringLiteral("1.5E+03"));
+    EXPECT_EQ(edits, 1);
+    box->setText(QStringLiteral("0.000"));
+    box->setCursorPosition(5);
+    ASSERT_TRUE(testing_support::Paste(box, QStringLiteral("12"), way));
+    EXPECT_EQ(box->text(), QStringLiteral("0.00012"));
+    ASSERT_TRUE(testing_support::ShowActive(&window));
+  }
+  combo->setFocus();
+  combo->lineEdit()->selectAll();
+  testing_support::Paste(combo->lineEdit(), QStringLiteral("12345"), PasteWay::CtrlV, combo);
+  EXPECT_EQ(combo->currentText(), QStringLiteral("12345"));
+  EXPECT_TRUE(manager.window.status.empty());
 }
 
 }  // namespace

@@ -31,12 +31,14 @@
 #include "platform/qt/qt_user_interface.h"
 #include "runtime/number_text.h"
 #include "services/globals.h"
+#include "services/lang_texts.h"
 #include "support/drop_text_qt.h"
 #include "support/fake_desktop.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_settings.h"
 #include "support/fake_ui.h"
 #include "support/main_form_env.h"
+#include "support/paste_text_qt.h"
 #include "support/screenshots_qt.h"
 #include "support/series_dialog_qt.h"
 #include "support/stand_in_launchers.h"
@@ -591,6 +593,49 @@ TEST_F(MainWindow, ANumberDroppedOnANumberBoxReplacesItsValue) {
   ASSERT_TRUE(testing_support::DropText(w.txtICHI, QStringLiteral("600")));
   EXPECT_EQ(w.txtICHI->text(), QStringLiteral("600"));
   SaveGrab(w, "main_number_dropped");
+}
+
+// A number pasted into a number box that cannot hold it whole is refused
+// with a word: cut to the value box's thirteen characters,
+// "1.234567890123E+02" would be stored as 1.235.
+TEST_F(MainWindow, APasteTooLongForANumberBoxIsRefusedWithAWord) {
+  frmMAIN& w = Open();
+  w.lstDAT->setCurrentItem(w.lstDAT->topLevelItem(0));
+  w.lstDAT->setFocus();
+  QApplication::processEvents();
+  const std::string stored = QTNMAIN::gMechData[0].ParamText[0];
+  const QString shown = w.txtDATSET->text();
+  ASSERT_FALSE(shown.trimmed().isEmpty());
+  const QString told = QString::fromStdString(Text(app::kPasteTooLongText));
+  using testing_support::PasteWay;
+  for (PasteWay way : {PasteWay::CtrlV, PasteWay::ShiftInsert, PasteWay::ContextMenu}) {
+    SCOPED_TRACE(testing_support::Name(way));
+    w.lblSTARTUS->clear();
+    w.txtDATSET->setFocus();
+    w.txtDATSET->selectAll();
+    ASSERT_TRUE(testing_support::Paste(w.txtDATSET, QStringLiteral("1.234567890123E+02"), way));
+    EXPECT_EQ(w.txtDATSET->text(), shown);
+    EXPECT_EQ(w.lblSTARTUS->text().trimmed(), told);
+    ASSERT_TRUE(testing_support::ShowActive(&w));
+  }
+  SaveGrab(w, "main_paste_refused");
+  w.txtDATSET->setFocus();
+  QTest::keyClick(w.txtDATSET, Qt::Key_Return);
+  EXPECT_EQ(rt::LocaleVal(QTNMAIN::gMechData[0].ParamText[0]), rt::LocaleVal(stored));
+
+  // The acceleration box alike; a number that fits is pasted.
+  w.chkICHI->click();
+  ASSERT_TRUE(w.txtICHI->isVisible());
+  const QString acceleration = w.txtICHI->text();
+  w.lblSTARTUS->clear();
+  w.txtICHI->setFocus();
+  w.txtICHI->selectAll();
+  testing_support::Paste(w.txtICHI, QStringLiteral("1.234567890123E+02"), PasteWay::CtrlV);
+  EXPECT_EQ(w.txtICHI->text(), acceleration);
+  EXPECT_EQ(w.lblSTARTUS->text().trimmed(), told);
+  w.txtICHI->selectAll();
+  testing_support::Paste(w.txtICHI, QStringLiteral("600"), PasteWay::CtrlV);
+  EXPECT_EQ(w.txtICHI->text(), QStringLiteral("600"));
 }
 
 // Every way of choosing a parameter row moves the edit area with it, so that

@@ -16,7 +16,9 @@
 #include "results/graph/graph.h"
 #include "results/graph_state.h"
 #include "results/qt/graph_view.h"
+#include "services/lang_texts.h"
 #include "support/drop_text_qt.h"
+#include "support/paste_text_qt.h"
 #include "support/row_menu_qt.h"
 #include "support/screenshots_qt.h"
 #include "ui/pattern/speed_window_env.h"
@@ -153,6 +155,27 @@ TEST_F(SpeedEditorTools, ADroppedNumberReplacesTheValueOrIsRefused) {
     EXPECT_EQ(w.TxtTime[1]->text(), QStringLiteral("  2.500"));
     EXPECT_DOUBLE_EQ(QTNMAIN::gSpdPattern.gSpdTime[1], 2.5);
     testing_support::SaveGrab(w, "speed_editor_number_dropped");
+    Press(w.cmdOK[1]);
+  });
+}
+
+// A number pasted into a cell that cannot hold it whole is refused with a
+// word: cut to the time cell's eight characters, "12.345678901" would be
+// 12.34567 s.
+TEST_F(SpeedEditorTools, APasteTooLongForACellIsRefusedWithAWord) {
+  Open([&](frmSPEED& w) {
+    QLineEdit* time = w.TxtTime[1];
+    time->setFocus();
+    QApplication::processEvents();
+    const QString shown = time->text();
+    time->selectAll();
+    testing_support::Paste(time, QStringLiteral("12.345678901"), testing_support::PasteWay::CtrlV);
+    EXPECT_EQ(time->text(), shown);
+    EXPECT_EQ(w.statusLine->text().toStdString(), app::Text(app::kPasteTooLongText));
+    testing_support::SaveGrab(w, "speed_editor_paste_refused");
+    time->selectAll();
+    testing_support::Paste(time, QStringLiteral("2.5"), testing_support::PasteWay::CtrlV);
+    EXPECT_EQ(time->text(), QStringLiteral("2.5"));
     Press(w.cmdOK[1]);
   });
 }

@@ -24,6 +24,7 @@
 #include "support/fake_ui.h"
 #include "support/keyboard_way_qt.h"
 #include "support/paper_preview_qt.h"
+#include "support/paste_text_qt.h"
 #include "support/recording_canvas.h"
 #include "support/screenshots_qt.h"
 #include "support/temp_dir.h"
@@ -198,6 +199,42 @@ TEST_F(OptionWindow, ANumberDroppedOnABoxReplacesItsValueOrIsRefused) {
     EXPECT_EQ(f->statusLine->text().toStdString(), Text(2002));
     EXPECT_EQ(f->lblENE[0]->text(), "12.000 ");
     testing_support::SaveGrab(*f, "multi_axis_dropped");
+    ui.Answer(platform::IDNO);
+  });
+}
+
+// A number pasted into a box that cannot hold it whole is refused with a
+// word: cut to the energy box's seven characters, "1.5E+003" would be 1.5 J.
+TEST_F(OptionWindow, APasteTooLongForABoxIsRefusedWithAWord) {
+  using testing_support::PasteWay;
+  Open(1, false, [&](frmV5MOP* f) {
+    Choose(f->cmbMOTA, "RW-ZLA0403");
+    Choose(f->cmbAMP, "QS-V5M-40A");
+    Type(f->txtENE, "10");
+    Type(f->txtPEAK, "100");
+    for (PasteWay way : {PasteWay::CtrlV, PasteWay::ShiftInsert, PasteWay::ContextMenu}) {
+      SCOPED_TRACE(testing_support::Name(way));
+      f->statusLine->clear();
+      f->txtENE->setFocus();
+      f->txtENE->selectAll();
+      ASSERT_TRUE(testing_support::Paste(f->txtENE, QStringLiteral("1.5E+003"), way));
+      EXPECT_EQ(f->txtENE->text(), QStringLiteral("10"));
+      EXPECT_EQ(f->statusLine->text().toStdString(), Text(app::kPasteTooLongText));
+    }
+    testing_support::SaveGrab(*f, "multi_axis_paste_refused");
+    // The supply voltage's box takes three characters.
+    f->txtDEN->setFocus();
+    f->txtDEN->selectAll();
+    const QString voltage = f->txtDEN->text();
+    testing_support::Paste(f->txtDEN, QStringLiteral("2000"), PasteWay::CtrlV);
+    EXPECT_EQ(f->txtDEN->text(), voltage);
+    // A number that fits is pasted.
+    f->txtENE->setFocus();
+    f->txtENE->selectAll();
+    testing_support::Paste(f->txtENE, QStringLiteral("1.5E+02"), PasteWay::CtrlV);
+    EXPECT_EQ(f->txtENE->text(), QStringLiteral("1.5E+02"));
+    f->cmdINDAT->click();
+    EXPECT_EQ(f->lblENE[0]->text(), "150.000 ");
     ui.Answer(platform::IDNO);
   });
 }

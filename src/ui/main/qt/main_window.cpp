@@ -951,14 +951,14 @@ void frmMAIN::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-bool frmMAIN::ValueBoxDrop(QObject* watched, QEvent* event) {
+bool frmMAIN::ValueBoxEntry(QObject* watched, QEvent* event) {
   for (QLineEdit* box : {txtDATSET, txtICHI, txtUDAT[0]})
-    if (watched == box) return app::EntryDropEvent(box, event);
+    if (watched == box) return app::EntryDropEvent(box, event) || app::EntryPasteEvent(box, event);
   return false;
 }
 
 bool frmMAIN::eventFilter(QObject* watched, QEvent* event) {
-  if (!unloaded_ && ValueBoxDrop(watched, event)) return true;
+  if (!unloaded_ && ValueBoxEntry(watched, event)) return true;
   // Enter on a focused button of the window presses it, as in the dialogs.
   if (event->type() == QEvent::KeyPress && UserAction()) {
     auto* button = qobject_cast<QPushButton*>(watched);

@@ -187,8 +187,9 @@ class frmMAIN final : public QMainWindow, public MainWindowView {
   // Keys, focus and clicks of the parameter list and its value box; True when
   // the event was used up.
   bool ParameterEvent(QObject* watched, QEvent* event);
-  // A text dragged onto one of the number boxes; true when it was taken.
-  bool ValueBoxDrop(QObject* watched, QEvent* event);
+  // A text dragged onto one of the number boxes or pasted into it; true when
+  // the event was handled.
+  bool ValueBoxEntry(QObject* watched, QEvent* event);
   // The widths of the parameter list's columns, from the texts they show.
   void FitParameterColumns();
   // Runs a model handler for a user's action; the model's own changes to

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "app/qt/entry_drop.h"
 #include "platform/qt/qt_user_interface.h"
 #include "ui/pattern/editor_controls.h"
 
@@ -127,6 +128,7 @@ QLineEdit* NewCell(QWidget* parent, const QString& name) {
   e->setFrame(false);
   e->setContextMenuPolicy(Qt::NoContextMenu);
   e->setAutoFillBackground(true);
+  app::TakePastesWhole(e);
   return e;
 }
 
