@@ -353,6 +353,20 @@ QString WithoutTrailingBlanks(const QString& text) {
   return text.left(n);
 }
 
+// `text` as it is shown in `room` pixels of `f`: blanks at its end show
+// nothing, and blanks in front of it are padding that moves it to the right,
+// never content to keep at the cost of the rest: as many of them go as the
+// text would not fit with.
+QString WithoutSurplusPadding(const QString& text, const QFont& f, int room) {
+  const QString shown = WithoutTrailingBlanks(text);
+  const QFontMetrics metrics(f);
+  qsizetype lead = 0;
+  while (lead < shown.size() && shown.at(lead).isSpace() &&
+         metrics.horizontalAdvance(shown.mid(lead)) > room)
+    ++lead;
+  return shown.mid(lead);
+}
+
 }  // namespace
 
 // `f`, or a smaller size of it in which `shown` takes at most `room`
@@ -391,26 +405,45 @@ void FittingLabel::paintEvent(QPaintEvent* event) {
                         palette(), isEnabled(), text(), foregroundRole());
 }
 
+namespace {
+
+int FieldWidth(const QComboBox& box, const QStyleOptionComboBox& option) {
+  return box.style()
+      ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box)
+      .width();
+}
+
+}  // namespace
+
+QString FittingComboBox::ShownText() const {
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  return WithoutSurplusPadding(currentText(), font(), FieldWidth(*this, option));
+}
+
 QFont FittingComboBox::PaintFont() const {
   QStyleOptionComboBox option;
   initStyleOption(&option);
-  const QRect field =
-      style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-  return FontToFit(font(), WithoutTrailingBlanks(currentText()), field.width());
+  return FontToFit(font(), ShownText(), FieldWidth(*this, option));
 }
 
 void FittingComboBox::paintEvent(QPaintEvent* event) {
+  const QString shown = ShownText();
   const QFont f = PaintFont();
-  if (isEditable() || f == font()) {
+  if (isEditable() || (f == font() && shown == WithoutTrailingBlanks(currentText()))) {
     QComboBox::paintEvent(event);
     return;
   }
+  // As the box draws itself, with the text pen of its state: greyed when
+  // disabled, in the same size as when enabled.
   QStylePainter painter(this);
+  painter.setPen(palette().color(QPalette::Text));
   QStyleOptionComboBox option;
   initStyleOption(&option);
   painter.drawComplexControl(QStyle::CC_ComboBox, option);
   painter.setFont(f);
   option.fontMetrics = QFontMetrics(f);
+  option.currentText = shown;
   painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 

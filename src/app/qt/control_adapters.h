@@ -179,11 +179,15 @@ class FittingLabel : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 };
 
-// A list box whose chosen item never runs past the box: a text wider than
-// the box's field is drawn whole in a smaller size of the box's font.
+// A list box whose chosen item never runs past the box: blanks in front of
+// the item are padding that gives way first, and a text still wider than the
+// box's field is drawn whole in a smaller size of the box's font. A greyed
+// box draws its item as large as an enabled one.
 class FittingComboBox : public QComboBox {
  public:
   using QComboBox::QComboBox;
+  // The chosen item as it is drawn at the box's present width.
+  QString ShownText() const;
   // The font the chosen item is drawn in at the box's present width.
   QFont PaintFont() const;
 

@@ -8,7 +8,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGridLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,6 +62,54 @@ TEST(ComboBoxControl, FillsAndReadsWithoutFiringTheWindowsHandlers) {
   EXPECT_FALSE(v.Visible());
   v.SetEnabled(false);
   EXPECT_FALSE(v.Enabled());
+}
+
+// Where the chosen item's ink lies in the box's field, as the box draws it:
+// the pixels that differ from the same box drawn without a text.
+QRect ItemInk(QComboBox& box) {
+  const QString text = box.itemText(0);
+  const QImage drawn = box.grab().toImage();
+  box.setItemText(0, QString());
+  const QImage empty = box.grab().toImage();
+  box.setItemText(0, text);
+  QRect ink;
+  for (int y = 0; y < drawn.height(); ++y)
+    for (int x = 0; x < drawn.width(); ++x)
+      if (drawn.pixel(x, y) != empty.pixel(x, y)) ink |= QRect(x, y, 1, 1);
+  return ink;
+}
+
+// The greyed output list of the automatic mode holds its chosen item behind
+// a row of blanks. The blanks are padding: they give way as far as the item
+// would not fit, and the item is drawn whole, as large as an enabled list
+// draws it without them. Only a text too wide with no padding left is drawn
+// smaller.
+TEST(FittingComboBox, PaddingGivesWayBeforeTheSizeAndAGreyedItemIsDrawnFull) {
+  QWidget window;
+  auto* plain = new uiqt::FittingComboBox(&window);
+  auto* padded = new uiqt::FittingComboBox(&window);
+  plain->setGeometry(0, 0, 76, 22);
+  padded->setGeometry(0, 30, 76, 22);
+  const QString item = QStringLiteral("50 W");
+  plain->addItem(item);
+  padded->addItem(QString(20, QLatin1Char(' ')) + item);
+  padded->setEnabled(false);
+  window.show();
+  EXPECT_EQ(padded->PaintFont(), padded->font());
+  EXPECT_TRUE(padded->ShownText().endsWith(item));
+  const QRect shown = ItemInk(*padded);
+  const QRect full = ItemInk(*plain);
+  ASSERT_FALSE(full.isEmpty());
+  EXPECT_NEAR(shown.width(), full.width(), 1);
+  EXPECT_NEAR(shown.height(), full.height(), 1);
+  SaveGrab(window, "fitting_list_padded_item");
+
+  // Too wide with no padding left: the whole text in a smaller size.
+  const QString wide = QStringLiteral("1234.5678 N·m");
+  ASSERT_GT(QFontMetrics(padded->font()).horizontalAdvance(wide), padded->width());
+  padded->setItemText(0, QString(20, QLatin1Char(' ')) + wide);
+  EXPECT_EQ(padded->ShownText(), wide);
+  EXPECT_NE(padded->PaintFont(), padded->font());
 }
 
 TEST(ListViewControl, ItemsCountFromOneWithThreeSubItems) {

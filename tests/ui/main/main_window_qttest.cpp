@@ -186,6 +186,13 @@ TEST_F(MainWindow, TheLinearMotorHidesTheTransmissionList) {
 TEST_F(MainWindow, ManualOutputThroughTheOptionButtons) {
   frmMAIN& w = Open();
   EXPECT_FALSE(w.lstMODE[3]->isEnabled());
+  // The greyed list holds its output behind blanks that give way: the output
+  // shows whole in the list's own size, not as a tiny cut digit.
+  auto* outputs = static_cast<uiqt::FittingComboBox*>(w.lstMODE[3]);
+  ASSERT_TRUE(outputs->currentText().startsWith(QLatin1Char(' ')));
+  EXPECT_EQ(outputs->ShownText().trimmed(), outputs->currentText().trimmed());
+  EXPECT_EQ(outputs->PaintFont(), outputs->font());
+  SaveGrab(w, "main_automatic_output");
   w.optMAN->click();
   EXPECT_TRUE(w.optMAN->isChecked());
   EXPECT_FALSE(w.optAUTO->isChecked());
