@@ -66,8 +66,9 @@ using QTNMAIN::gMechKind;
 
 constexpr int kInPosAccuracy = 155;  // the positioning accuracy in gCalcInputs
 constexpr int kRecentEntries = 4;
-// Blanks that push the chosen output out of sight while the list only shows
-// what the automatic run will replace.
+// Blanks that shift the chosen output to the right while the list only shows
+// what the automatic run will replace (the greyed list lets them give way as
+// far as the output would not show whole).
 const std::string kAutoOutputShift(20, ' ');
 
 // The text colour of the window, which a label takes when it has no colour of
