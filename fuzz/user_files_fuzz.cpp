@@ -14,10 +14,9 @@ namespace {
 // window), and odd codes need not survive a second translation.
 constexpr std::size_t kMotorCode = 1, kAmpCode = 2, kOutPowerIndex = 123;
 
-// An older file's values are kept as that file writes them (with "."), which
-// a file of the current type then holds as the numbers they are: the check
-// that no number is made applies to files of the current type.
-void WrittenFileReadsBack(MechRecord record, bool older) {
+// An older file's values cross the file boundary as the current type's do,
+// so the check that no number is made applies to both types.
+void WrittenFileReadsBack(MechRecord record) {
   MechRecord first = record;
   const std::string a = fuzz::Scratch() + "first.kdf";
   // A record the catalog cannot name a motor for is refused before writing.
@@ -29,8 +28,7 @@ void WrittenFileReadsBack(MechRecord record, bool older) {
                 "a machine file read back cannot be written");
   fuzz::RequireSameItems(fuzz::ItemsOf(a), fuzz::ItemsOf(b),
                          {kMotorCode, kAmpCode, kOutPowerIndex});
-  if (!older)
-    fuzz::RequireNoNumberMade(FileCtrls::NumberTexts(record), FileCtrls::NumberTexts(back));
+  fuzz::RequireNoNumberMade(FileCtrls::NumberTexts(record), FileCtrls::NumberTexts(back));
 }
 
 }  // namespace
@@ -48,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       const int16_t rc = FileCtrls::ReadKdfFile(path, older, r);
       fuzz::Require(rc == 0 || rc == -4 || rc == -5 || rc == -11,
                     "an unknown result of the reader");
-      if (rc == 0) WrittenFileReadsBack(r, older != 0);
+      if (rc == 0) WrittenFileReadsBack(r);
     }
   });
   return 0;

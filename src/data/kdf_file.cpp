@@ -332,8 +332,10 @@ bool Has154(const std::string& v, const VersionRules& rule) {
 const std::string kFiller = "0       ";
 
 // The 22 parameter lines of the older type, taken apart by the kind. Pattern
-// values are collected in `pattern`.
-void OlderParams(ItemIn& in, MechRecord& r, std::vector<std::string>& pattern) {
+// values are collected in `pattern` as the file holds them; `fileTexts` gets
+// each parameter's text as the file holds it.
+void OlderParams(ItemIn& in, MechRecord& r, std::vector<std::string>& pattern,
+                 std::array<std::string, 22>& fileTexts) {
   std::array<std::string, 22> text{};
   std::array<int16_t, 22> unit{};
   for (int n = 0; n < 22; ++n) {
@@ -342,13 +344,18 @@ void OlderParams(ItemIn& in, MechRecord& r, std::vector<std::string>& pattern) {
   }
   if (!in.Ok()) return;
   int last = -1;
+  // The older type wrote its values with "." as every desktop of its time
+  // did; they cross the file boundary as the current type's do, so that a
+  // value of the file is the same number on a desktop of decimal commas.
   auto param = [&](int k, int line) {
-    r.ParamText[U(k)] = text[U(line)];
+    fileTexts[U(k)] = text[U(line)];
+    r.ParamText[U(k)] = ToLocalNumber(text[U(line)]);
     r.ParamUnit[U(k)] = unit[U(line)];
     last = std::max(last, k);
   };
   auto fixed = [&](int k, const std::string& value) {
-    r.ParamText[U(k)] = value;
+    fileTexts[U(k)] = value;
+    r.ParamText[U(k)] = ToLocalDecimal(value);
     r.ParamUnit[U(k)] = 0;
     last = std::max(last, k);
   };
@@ -373,7 +380,7 @@ void OlderParams(ItemIn& in, MechRecord& r, std::vector<std::string>& pattern) {
       break;
     case 3:
       for (int n = 0; n <= 7; ++n) param(n, n);
-      fixed(8, ToLocalDecimal("0.001   "));
+      fixed(8, "0.001   ");
       values(8);
       break;
     case 6:
@@ -388,17 +395,14 @@ void OlderParams(ItemIn& in, MechRecord& r, std::vector<std::string>& pattern) {
       for (int k = 1; k <= 3; ++k) fixed(k, kFiller);
       for (int n = 2; n <= 5; ++n) param(n + 2, n);
       param(8, 7);
-      fixed(9, ToLocalDecimal("1.000   "));
+      fixed(9, "1.000   ");
       values(6);
       break;
     default:  // kinds 9 to 11, and any other kind, keep every line
       for (int n = 0; n < 22; ++n) param(n, n);
       break;
   }
-  for (int k = last + 1; k < 22; ++k) {
-    r.ParamText[U(k)] = kFiller;
-    r.ParamUnit[U(k)] = 0;
-  }
+  for (int k = last + 1; k < 22; ++k) fixed(k, kFiller);
 }
 
 // The pattern of the older type from its pattern values; false when a value
@@ -571,11 +575,9 @@ int16_t ReadKdfFile(const std::string& path, int16_t isOlderType, MechRecord& re
     Line1(in, r);
     std::vector<std::string> pattern;
     if (older) {
-      // The older type's texts are taken as they stand.
-      OlderParams(in, r, pattern);
-      if (notes)
-        for (std::size_t k = 0; k < notes->paramFileText.size(); ++k)
-          notes->paramFileText[k] = r.ParamText[k];
+      std::array<std::string, 22> texts{};
+      OlderParams(in, r, pattern, texts);
+      if (notes) notes->paramFileText = texts;
     } else {
       std::vector<std::string> texts;
       in.KeepFileTexts(&texts);

@@ -5,6 +5,7 @@
 #include "data/default_machines.h"
 #include "data/kdf_file.h"
 #include "data/records_env.h"
+#include "runtime/text.h"
 #include "services/lang_texts.h"
 
 namespace {
@@ -278,6 +279,105 @@ TEST_F(KdfFileTest, ANumberWithATrailingPointInAnOlderFileReadsAsTheNumber) {
   EXPECT_EQ(back.ParamText[9], "2");
   EXPECT_EQ(back.PosDist[0], "100");
   EXPECT_EQ(back.InertiaMemo[0][0], "1/4");
+  rt::SetDecimalSeparator('.');
+}
+
+// Fault mended: an older-type file's parameters were kept with the file's
+// "." on every desktop, so that on a desktop of decimal commas every value of
+// the file read as no number (the parameter list showed 0,000 and the load
+// check asked for each one). They now cross the file boundary as the current
+// type's do: a number of the file is the same number on either desktop, and
+// a text that is no number stays none.
+TEST_F(KdfFileTest, AnOlderFilesValuesAreTheSameNumbersOnEitherDesktop) {
+  struct Case {
+    const char* file;
+    const char* from;  // a parameter replaced for the case, or nothing
+    const char* to;
+  };
+  const Case cases[] = {
+      {"old_kind0.qtn", nullptr, nullptr},
+      {"old_kind3.qtn", nullptr, nullptr},  // a fixed ninth parameter, "0.001"
+      {"old_kind6.qtn", nullptr, nullptr},  // filler for parameters 3 and 4
+      {"old_kind8.qtn", nullptr, nullptr},  // a fixed tenth, "1.000"
+      {"old_kind0.qtn", "\"10.000\"", "\"  1.5e-3  \""},
+      {"old_kind0.qtn", "\"10.000\"", "\"1/4\""},
+      {"old_kind0.qtn", "\"11.000\"", "\"abc\""},
+      {"old_kind0.qtn", "\"11.000\"", "\"1.2.3\""},
+      {"old_kind0.qtn", "\"11.000\"", "\"\""},
+  };
+  auto number = [](const std::string& text, double& value) {
+    return rt::ParseLocaleNumber(rt::Trim(text), value);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + (c.to ? c.to : ""));
+    std::string content = Bytes(Fixture(c.file));
+    if (c.from) {
+      const auto at = content.find(c.from);
+      ASSERT_NE(at, std::string::npos);
+      content.replace(at, std::string(c.from).size(), c.to);
+    }
+    const std::string path = dir.Write("case.qtn", content);
+    MechRecord read[2];
+    FileCtrls::KdfReadNotes notes[2];
+    const char desktops[2] = {'.', ','};
+    for (int d = 0; d < 2; ++d) {
+      rt::SetDecimalSeparator(desktops[d]);
+      read[d] = FileCtrls::NewMechRecord();
+      ASSERT_EQ(FileCtrls::ReadKdfFile(path, 1, read[d], &notes[d]), 0);
+    }
+    for (std::size_t k = 0; k < 22; ++k) {
+      SCOPED_TRACE("parameter " + std::to_string(k) + " [" + read[0].ParamText[k] + "] [" +
+                   read[1].ParamText[k] + "]");
+      double point = 0, comma = 0;
+      rt::SetDecimalSeparator('.');
+      const bool onPoint = number(read[0].ParamText[k], point);
+      rt::SetDecimalSeparator(',');
+      const bool onComma = number(read[1].ParamText[k], comma);
+      EXPECT_EQ(onPoint, onComma);
+      if (onPoint && onComma) {
+        EXPECT_EQ(point, comma);
+      }
+      EXPECT_EQ(read[0].ParamUnit[k], read[1].ParamUnit[k]);
+      // The load check shows a value as the file holds it, on either desktop.
+      EXPECT_EQ(notes[0].paramFileText[k], notes[1].paramFileText[k]);
+    }
+    // The pattern the older file's values make is the same on either desktop.
+    for (auto field : {&MechRecord::PosDist, &MechRecord::PosTime, &MechRecord::PosSpeed,
+                       &MechRecord::PosDwell, &MechRecord::PosAccTime, &MechRecord::PosDecTime})
+      for (std::size_t row = 0; row < 2; ++row) {
+        double point = 0, comma = 0;
+        rt::SetDecimalSeparator('.');
+        const bool onPoint = number((read[0].*field)[row], point);
+        rt::SetDecimalSeparator(',');
+        EXPECT_EQ(number((read[1].*field)[row], comma), onPoint);
+        EXPECT_EQ(point, comma) << (read[0].*field)[row] << " " << (read[1].*field)[row];
+      }
+    rt::SetDecimalSeparator('.');
+  }
+  // The texts themselves: the user's separator in the record, the file's
+  // text in the notes, and no number made of a text that is none.
+  const std::string path = dir.Write("texts.qtn", [&] {
+    std::string content = Bytes(Fixture("old_kind0.qtn"));
+    content.replace(content.find("\"11.000\""), 8, "\"abc.5\"");
+    return content;
+  }());
+  rt::SetDecimalSeparator(',');
+  MechRecord r = FileCtrls::NewMechRecord();
+  FileCtrls::KdfReadNotes notes;
+  ASSERT_EQ(FileCtrls::ReadKdfFile(path, 1, r, &notes), 0);
+  EXPECT_EQ(r.ParamText[0], "10,000");
+  EXPECT_EQ(notes.paramFileText[0], "10.000");
+  EXPECT_EQ(r.ParamText[1], "abc,5");
+  EXPECT_FALSE(FileCtrls::IsLocalNumberField(r.ParamText[1]));
+  EXPECT_EQ(notes.paramFileText[1], "abc.5");
+  EXPECT_EQ(r.ParamText[13], "0       ");
+  EXPECT_EQ(r.PosTime[0], "0,650");
+  // Saved as a file of the current type, it holds the file's numbers.
+  const std::string saved = dir.Path() + "saved.kdf";
+  MechRecord copy = r;
+  ASSERT_EQ(FileCtrls::WriteKdfFile(saved, copy), 0);
+  EXPECT_NE(Bytes(saved).find("\"10.000\",0"), std::string::npos);
+  EXPECT_NE(Bytes(saved).find("\"abc.5\",0"), std::string::npos);
   rt::SetDecimalSeparator('.');
 }
 

@@ -15,6 +15,7 @@
 #include "data/catalog_globals.h"
 #include "runtime/fault.h"
 #include "runtime/number_text.h"
+#include "runtime/text.h"
 #include "services/lang_texts.h"
 #include "support/main_form_env.h"
 
@@ -239,6 +240,89 @@ TEST(MainFormOpen, TheOlderTypeByLetterCaseAndByWayOfOpening) {
       EXPECT_TRUE(HasBox(env, env.Text(3033))) << c.name;
     }
   }
+}
+
+// An older-type file of the shipped ball-screw machine: its thirteen values,
+// then the old pattern values (speed, distance, time, cycle), six empty
+// inertia calculators and empty results.
+std::string OlderBallScrewFile(TempDir& dir, const std::string& name, const std::string& first) {
+  std::istringstream shipped(ReadFile(Shipped("INIDT0.KDF")));
+  std::string content, line;
+  for (int n = 0; n < 15 && std::getline(shipped, line); ++n) {
+    if (n == 2) line = "\"" + first + "\",0\r";
+    content += line + "\n";
+  }
+  for (const char* value : {"500", "200", "0.65", "1.5", "0", "0", "0", "0", "0"})
+    content += "\"" + std::string(value) + "\",0\r\n";
+  content += "3,0.05\r\n1\r\n";
+  for (int n = 0; n < 36; ++n) content += "\"\"\r\n";
+  content += "\"\",\"\"\r\n";
+  for (int n = 0; n < 3; ++n) content += "\"\",\"\",\"\",\"0\"\r\n";
+  content += "\"\",\"\",\"\"\r\n";
+  return dir.Write(name, content);
+}
+
+// Fault mended: on a desktop of decimal commas an older-type file opened with
+// every value unreadable: the list showed 0,000 in each row and the load check
+// asked for the load mass with the file's own "50.000", then row after row.
+// It opens as on a desktop of points; a text that is no number is still asked
+// about, shown as the file holds it.
+TEST(MainFormOpen, AnOlderFileOpensWithItsValuesOnEitherDesktop) {
+  struct Case {
+    char desktop;
+    const char* first;  // the load mass as the file holds it
+    const char* asked;  // what the check shows of it, or nothing
+  };
+  const Case cases[] = {
+      {'.', "50.000", nullptr}, {',', "50.000", nullptr}, {',', "50.5", nullptr},
+      {'.', "heavy", "heavy"},  {',', "heavy", "heavy"},  {',', "5.0.0", "5.0.0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("desktop ") + c.desktop + " " + c.first);
+    MainFormEnv env;
+    rt::SetDecimalSeparator(c.desktop);
+    std::vector<std::string> asked;
+    env.launchers.ShowLoadCheckForm = [&asked](platform::WindowRef, const std::string&,
+                                               const std::string&, std::string& value,
+                                               bool& closed) {
+      asked.push_back(value);
+      // A check that asks about a value again and again is given up.
+      closed = asked.size() > 30;
+      value = "45";
+      return !closed;
+    };
+    env.Start();
+    TempDir dir;
+    OpenByMenu(env, OlderBallScrewFile(dir, "old.QTN", c.first));
+    ASSERT_EQ(rt::DecimalSeparator(), c.desktop);
+    ASSERT_EQ(QTNMAIN::gMechKind, 0);
+    ASSERT_EQ(env.Manager().User().FileName(0), dir.Path() + "old.QTN");
+    if (c.asked) {
+      ASSERT_EQ(asked.size(), 1u);
+      EXPECT_EQ(asked[0], c.asked);
+      EXPECT_EQ(env.Current().ParamText[0], "45");
+    } else {
+      for (const auto& a : asked) ADD_FAILURE() << "asked about " << a;
+      double mass = 0;
+      EXPECT_TRUE(rt::ParseLocaleNumber(rt::Trim(env.Current().ParamText[0]), mass));
+      EXPECT_EQ(mass, std::string(c.first) == "50.5" ? 50.5 : 50.0);
+    }
+    // Every value of the file, as the list shows it, is the file's number.
+    const MechRecord& r = env.Current();
+    for (std::size_t k = 1; k < 13; ++k) {
+      double value = 0;
+      EXPECT_TRUE(rt::ParseLocaleNumber(rt::Trim(r.ParamText[k]), value)) << k;
+    }
+    double lead = 0;
+    ASSERT_TRUE(rt::ParseLocaleNumber(rt::Trim(r.ParamText[7]), lead));
+    EXPECT_EQ(lead, 20.0);
+    bool leadShown = false;
+    for (const auto& row : env.fakes.lstDAT.rows)
+      for (const auto& cell : row)
+        leadShown = leadShown || rt::Trim(cell) == rt::Format(20, "0.000");
+    EXPECT_TRUE(leadShown);
+  }
+  rt::SetDecimalSeparator('.');
 }
 
 TEST(MainFormOpen, RatedSpeedCodesBecomeEntriesAndAnUnknownOneStaysUnset) {
