@@ -16,4 +16,11 @@ namespace app {
 // than the user could type into the box.
 std::optional<std::string> DroppedEntry(std::string_view text, int typingLimit);
 
+// The entry a text pasted into a number box makes: as a dropped one, the text
+// without the blanks and line ends around it (a spreadsheet copies a cell with
+// a line break after its number), so that the number pasted is the number
+// entered. Nothing when the text holds more than one line or cell. Whether the
+// box can hold it is the caller's to tell.
+std::optional<std::string> PastedEntry(std::string_view text);
+
 }  // namespace app

@@ -99,6 +99,9 @@ inline constexpr int kPdfScratchFolderText = 3186;
 // The status-bar text of a paste that a number box cannot hold whole
 // (language file "ERRMESG.CHR").
 inline constexpr int kPasteTooLongText = 2281;
+// The status-bar text of a paste into a number box of more than one line or
+// cell (language file "ERRMESG.CHR").
+inline constexpr int kPasteNotOneValueText = 2282;
 
 // Language text n of the project manager (its in-memory numbering, with the
 // linear motor's word replacement); "" when the text is missing or no project

@@ -39,4 +39,29 @@ TEST(CellDrop, ADroppedTextReplacesTheCellsTextOrIsRefusedWhole) {
   }
 }
 
+// A pasted text is taken as a dropped one, whatever the box holds: the
+// number a spreadsheet cell was copied with, or nothing for a text of more
+// than one value. Blanks alone make an empty entry, which pastes nothing.
+TEST(CellPaste, APastedTextIsTheNumberWithoutTheBlanksAndLineEndsAroundIt) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::optional<std::string> entry;
+  };
+  const Case cases[] = {
+      {"a spreadsheet cell", "12.5\r\n", "12.5"},
+      {"a cell of a desktop of line feeds", "12.5\n", "12.5"},
+      {"blanks and tabs around it", " \t12.5 \t", "12.5"},
+      {"a number alone", "1234.5678", "1234.5678"},
+      {"two cells of a row", "1\t2\r\n", std::nullopt},
+      {"two cells of a column", "1\r\n2\r\n", std::nullopt},
+      {"an empty cell", "\r\n", ""},
+      {"empty", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(app::PastedEntry(c.text), c.entry);
+  }
+}
+
 }  // namespace

@@ -39,17 +39,39 @@ std::optional<QString> EntryOf(QLineEdit* box, const QMimeData* data) {
   return text;
 }
 
-// Whether the text of `mode` pasted into `box` leaves a text the box holds
-// whole: the pasted text in place of the selection, or beside the whole
-// text where the paste keeps it.
-bool PasteFits(const QLineEdit* box, QClipboard::Mode mode, bool replacesSelection) {
-  const QString pasted = QGuiApplication::clipboard()->text(mode);
-  const qsizetype kept = box->text().size() - (replacesSelection ? box->selectedText().size() : 0);
-  return kept + pasted.size() <= box->maxLength();
+void Refuse(int text) {
+  SetStatusBar(Text(text), rt::kLightRed);
 }
 
-void RefusePaste() {
-  SetStatusBar(Text(kPasteTooLongText), rt::kLightRed);
+// A paste of the text of `mode` into `box`, which takes it as a drop takes
+// its text: the number without the blanks and line ends around it, in place
+// of the selection, or at `at` where the middle button pastes (the box's own
+// selection given up). A number the box cannot hold whole, or a text of more
+// than one line or cell, is refused with a word, and the box keeps its text.
+// True when the paste is done or refused here; false when the box may paste
+// the text as it stands.
+bool PasteAsEntry(QLineEdit* box, QClipboard::Mode mode, std::optional<QPoint> at = std::nullopt) {
+  const QString pasted = QGuiApplication::clipboard()->text(mode);
+  const std::optional<std::string> entry = PastedEntry(pasted.toStdString());
+  if (!entry) {
+    Refuse(kPasteNotOneValueText);
+    return true;
+  }
+  const QString text = platform::ToQ(*entry);
+  const qsizetype kept = box->text().size() - (at ? 0 : box->selectedText().size());
+  if (kept + text.size() > box->maxLength()) {
+    Refuse(kPasteTooLongText);
+    return true;
+  }
+  if (text == pasted) return false;
+  // Blanks and line ends alone are no entry: the box keeps its text.
+  if (text.isEmpty()) return true;
+  if (at) {
+    box->deselect();
+    box->setCursorPosition(box->cursorPositionAt(*at));
+  }
+  box->insert(text);
+  return true;
 }
 
 }  // namespace
@@ -71,10 +93,7 @@ void ShowContextMenu(QLineEdit* box, const QContextMenuEvent* event) {
     if (!IsPasteAction(paste)) continue;
     QObject::disconnect(paste, &QAction::triggered, box, nullptr);
     QObject::connect(paste, &QAction::triggered, box, [box] {
-      if (PasteFits(box, QClipboard::Clipboard, true))
-        box->paste();
-      else
-        RefusePaste();
+      if (!PasteAsEntry(box, QClipboard::Clipboard)) box->paste();
     });
   }
   menu->popup(event->globalPos());
@@ -157,10 +176,7 @@ bool EntryPasteEvent(QLineEdit* box, QEvent* event) {
       // Where the desktop keeps a selection, Ctrl+Shift+Insert pastes it.
       const bool fromSelection = selection && key->key() == Qt::Key_Insert &&
                                  key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
-      if (PasteFits(box, fromSelection ? QClipboard::Selection : QClipboard::Clipboard, true))
-        return false;
-      RefusePaste();
-      return true;
+      return PasteAsEntry(box, fromSelection ? QClipboard::Selection : QClipboard::Clipboard);
     }
     case QEvent::ContextMenu:
       if (box->contextMenuPolicy() != Qt::DefaultContextMenu) return false;
@@ -170,11 +186,11 @@ bool EntryPasteEvent(QLineEdit* box, QEvent* event) {
     case QEvent::MouseButtonRelease: {
       // The middle button pastes the selection at the pointer, the box's
       // own selection given up.
-      if (!selection || static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton)
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (!selection || mouse->button() != Qt::MiddleButton ||
+          !box->rect().contains(mouse->position().toPoint()))
         return false;
-      if (PasteFits(box, QClipboard::Selection, false)) return false;
-      RefusePaste();
-      return true;
+      return PasteAsEntry(box, QClipboard::Selection, mouse->position().toPoint());
     }
     default:
       return false;

@@ -4,8 +4,9 @@
 // at the pointer: the text replaces the value as a typed entry would (the box
 // reports it edited and takes the focus, so that its window checks it as a
 // typed one), or the box refuses the drop, and the source is told which.
-// A text pasted into a number box that the box cannot hold whole is refused
-// as well: cut to the box's length, a number is another number.
+// A text pasted into a number box is taken as a dropped one is: the number
+// without the blanks and line ends around it. One the box cannot hold whole
+// is refused: cut to the box's length, a number is another number.
 class QAction;
 class QEvent;
 class QLineEdit;
@@ -23,9 +24,12 @@ bool EntryDropEvent(QLineEdit* box, QEvent* event);
 // The handling of a paste into `box` (the paste keys, the Paste of the box's
 // context menu, the middle button where the desktop pastes its selection
 // with it), for an event filter that watches the box: true when the event is
-// handled. A paste the box cannot hold whole, the text it keeps and the
-// pasted one together longer than it takes, is refused: the box keeps its
-// text and the status bar says why. A paste that fits is left to the box.
+// handled. The pasted text is taken without the blanks and line ends around
+// it, as a drop takes its text (a spreadsheet cell is copied with a line
+// break after its number). A paste the box cannot hold whole, the text it
+// keeps and the pasted number together longer than it takes, or one of more
+// than one line or cell, is refused: the box keeps its text and the status
+// bar says why.
 bool EntryPasteEvent(QLineEdit* box, QEvent* event);
 
 // Whether `action` is the Paste of a line edit's standard context menu.

@@ -170,4 +170,75 @@ TEST_F(EntryPaste, ATextThatFitsIsPastedAsEver) {
   EXPECT_TRUE(manager.window.status.empty());
 }
 
+// Fault mended: a spreadsheet copies a cell with a line break after its
+// number, and a paste put the break into the box with the number ("12.5" was
+// then no number), or counted it and refused a number that fits. A paste
+// takes its text as a drop does: the number without the blanks and line ends
+// around it, counted so; one of more than one line or cell is refused with a
+// word of its own.
+TEST_F(EntryPaste, ACellCopiedFromASpreadsheetIsPastedAsItsNumber) {
+  using testing_support::PasteWay;
+  struct Case {
+    const char* name;
+    QString pasted;
+    QString kept;    // the box's text before the paste
+    int cursor;      // where the paste goes; -1 over the whole text selected
+    QString result;  // the box's text after the paste
+    int told;        // the status-bar text, or 0 for none
+  };
+  const QString zero = QStringLiteral("0.000");
+  const Case cases[] = {
+      {"a cell", QStringLiteral("12.5\r\n"), zero, -1, QStringLiteral("12.5"), 0},
+      {"a cell of a desktop of line feeds", QStringLiteral("12.5\n"), zero, -1,
+       QStringLiteral("12.5"), 0},
+      {"blanks and a tab around it", QStringLiteral(" 12.5\t"), zero, -1, QStringLiteral("12.5"),
+       0},
+      {"as long as the box takes", QStringLiteral("123.456\r\n"), zero, -1,
+       QStringLiteral("123.456"), 0},
+      {"beside the text kept", QStringLiteral("12\r\n"), zero, 5, QStringLiteral("0.00012"), 0},
+      {"too long still", QStringLiteral("1234.5678\r\n"), zero, -1, zero, app::kPasteTooLongText},
+      {"too long beside the text kept", QStringLiteral("123\n"), zero, 5, zero,
+       app::kPasteTooLongText},
+      {"two cells of a row", QStringLiteral("1\t2\r\n"), zero, -1, zero,
+       app::kPasteNotOneValueText},
+      {"two cells of a column", QStringLiteral("1\r\n2\r\n"), zero, -1, zero,
+       app::kPasteNotOneValueText},
+      {"an empty cell", QStringLiteral("\r\n"), zero, -1, zero, 0},
+  };
+  for (PasteWay way : {PasteWay::CtrlV, PasteWay::ShiftInsert, PasteWay::ContextMenu}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(testing_support::Name(way)) + ", " + c.name);
+      manager.window.status.clear();
+      edits = 0;
+      box->setText(c.kept);
+      box->setFocus();
+      if (c.cursor < 0)
+        box->selectAll();
+      else
+        box->setCursorPosition(c.cursor);
+      ASSERT_TRUE(testing_support::Paste(box, c.pasted, way));
+      EXPECT_EQ(box->text(), c.result);
+      EXPECT_EQ(edits, c.result == c.kept ? 0 : 1);
+      EXPECT_EQ(Told(), c.told ? app::Text(c.told) : std::string());
+      if (c.told) {
+        EXPECT_FALSE(Told().empty());
+        EXPECT_EQ(manager.window.statusBack, rt::kLightRed);
+      }
+      ASSERT_TRUE(testing_support::ShowActive(&window));
+    }
+  }
+  // A pasted number is undone as one step, as a typed paste is.
+  box->setText(zero);
+  box->selectAll();
+  testing_support::Paste(box, QStringLiteral("7\r\n"), PasteWay::CtrlV);
+  EXPECT_EQ(box->text(), QStringLiteral("7"));
+  box->undo();
+  EXPECT_EQ(box->text(), zero);
+  // The line of an editable combo box alike.
+  combo->setFocus();
+  combo->lineEdit()->selectAll();
+  testing_support::Paste(combo->lineEdit(), QStringLiteral("12345\r\n"), PasteWay::CtrlV, combo);
+  EXPECT_EQ(combo->currentText(), QStringLiteral("12345"));
+}
+
 }  // namespace

@@ -645,6 +645,32 @@ TEST_F(MainWindow, APasteTooLongForANumberBoxIsRefusedWithAWord) {
   EXPECT_EQ(w.txtICHI->text(), QStringLiteral("600"));
 }
 
+// Fault mended: a number copied from a spreadsheet cell carries a line
+// break, which the paste put into the box with it, and Enter then answered
+// that the value was not a number. The number pasted is the number entered.
+TEST_F(MainWindow, ANumberCopiedFromASpreadsheetCellIsEntered) {
+  frmMAIN& w = Open();
+  w.lstDAT->setCurrentItem(w.lstDAT->topLevelItem(0));
+  w.lstDAT->setFocus();
+  QApplication::processEvents();
+  using testing_support::PasteWay;
+  w.lblSTARTUS->clear();
+  w.txtDATSET->setFocus();
+  w.txtDATSET->selectAll();
+  ASSERT_TRUE(testing_support::Paste(w.txtDATSET, QStringLiteral("12.5\r\n"), PasteWay::CtrlV));
+  EXPECT_EQ(w.txtDATSET->text(), QStringLiteral("12.5"));
+  SaveGrab(w, "main_spreadsheet_cell_pasted");
+  QTest::keyClick(w.txtDATSET, Qt::Key_Return);
+  EXPECT_EQ(rt::LocaleVal(QTNMAIN::gMechData[0].ParamText[0]), 12.5);
+  EXPECT_NE(w.lblSTARTUS->text().trimmed().toStdString(), Text(2002));
+  // Two cells are no one value: the box keeps its text and says why.
+  const QString shown = w.txtDATSET->text();
+  w.txtDATSET->selectAll();
+  ASSERT_TRUE(testing_support::Paste(w.txtDATSET, QStringLiteral("12.5\t3\r\n"), PasteWay::CtrlV));
+  EXPECT_EQ(w.txtDATSET->text(), shown);
+  EXPECT_EQ(w.lblSTARTUS->text().trimmed().toStdString(), Text(app::kPasteNotOneValueText));
+}
+
 // Every way of choosing a parameter row moves the edit area with it, so that
 // a value typed next goes into the row the list shows selected: "7" typed
 // after a right click on the load mass is a load mass, not a screw lead.

@@ -19,6 +19,7 @@
 #include "runtime/number_text.h"
 #include "support/drop_text_qt.h"
 #include "support/keyboard_way_qt.h"
+#include "support/paste_text_qt.h"
 #include "support/screenshots_qt.h"
 #include "support/when_modal.h"
 #include "ui/pattern/ichi_window_env.h"
@@ -411,13 +412,20 @@ TEST_F(PositioningEditor, ANumberDroppedOnTheSettlingTimeReplacesIt) {
       EXPECT_EQ(testing_support::DroppedAs(d->txtSetts, QStringLiteral("0.5\n0.25")),
                 Qt::IgnoreAction);
       EXPECT_EQ(d->txtSetts->text(), QStringLiteral("2"));
+      // A number copied from a spreadsheet cell, with its line break, is
+      // pasted as the number.
+      d->txtSetts->setFocus();
+      d->txtSetts->selectAll();
+      testing_support::Paste(d->txtSetts, QStringLiteral("1.5\r\n"),
+                             testing_support::PasteWay::CtrlV);
+      EXPECT_EQ(d->txtSetts->text(), QStringLiteral("1.5"));
       ConfirmSettlingTime(d);
     });
     w.cmbRESP->setCurrentIndex(3);
     emit w.cmbRESP->activated(3);
     QApplication::processEvents();
-    EXPECT_EQ(w.lblts->text(), QStringLiteral("   2.000"));
-    EXPECT_DOUBLE_EQ(QTNMAIN::gPosPattern.gSettleTime, 2);
+    EXPECT_EQ(w.lblts->text(), QStringLiteral("   1.500"));
+    EXPECT_DOUBLE_EQ(QTNMAIN::gPosPattern.gSettleTime, 1.5);
 
     QString computed;
     WhenModalOf<patternqt::frmPATERN>([&computed](patternqt::frmPATERN* d) {

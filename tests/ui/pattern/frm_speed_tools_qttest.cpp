@@ -180,6 +180,30 @@ TEST_F(SpeedEditorTools, APasteTooLongForACellIsRefusedWithAWord) {
   });
 }
 
+// Fault mended: a number copied from a spreadsheet cell carries a line
+// break, which the paste put into the cell with it. The number pasted is the
+// number entered, and the cell takes it as a typed one.
+TEST_F(SpeedEditorTools, ANumberCopiedFromASpreadsheetCellIsEntered) {
+  Open([&](frmSPEED& w) {
+    QLineEdit* time = w.TxtTime[1];
+    time->setFocus();
+    QApplication::processEvents();
+    time->selectAll();
+    testing_support::Paste(time, QStringLiteral("2.5\r\n"), testing_support::PasteWay::CtrlV);
+    EXPECT_EQ(time->text(), QStringLiteral("2.5"));
+    QTest::mouseClick(w.TxtTime[2], Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(time->text(), QStringLiteral("  2.500"));
+    EXPECT_DOUBLE_EQ(QTNMAIN::gSpdPattern.gSpdTime[1], 2.5);
+    // Eight characters, the cell's length, with the break after them.
+    w.TxtTime[2]->selectAll();
+    testing_support::Paste(w.TxtTime[2], QStringLiteral("1234.567\n"),
+                           testing_support::PasteWay::CtrlV);
+    EXPECT_EQ(w.TxtTime[2]->text(), QStringLiteral("1234.567"));
+    Press(w.cmdOK[1]);
+  });
+}
+
 TEST_F(SpeedEditorTools, AUnitThatWouldShowASpeedAsZeroIsRefusedInTheList) {
   Rec().SpdEnd[0] = Rec().SpdStart[1] = "20.000";
   Open([&](frmSPEED& w) {

@@ -203,6 +203,43 @@ TEST_F(OptionWindow, ANumberDroppedOnABoxReplacesItsValueOrIsRefused) {
   });
 }
 
+// Fault mended: a number copied from a spreadsheet cell carries a line
+// break; the paste put it into the box ("12.5" was then no number), and at
+// exactly the box's length refused it as too long. The number pasted is the
+// number entered, counted without the break.
+TEST_F(OptionWindow, ANumberCopiedFromASpreadsheetCellIsEntered) {
+  using testing_support::PasteWay;
+  Open(1, false, [&](frmV5MOP* f) {
+    Choose(f->cmbMOTA, "RW-ZLA0403");
+    Choose(f->cmbAMP, "QS-V5M-40A");
+    Type(f->txtPEAK, "100");
+    auto paste = [f](QLineEdit* box, const QString& text) {
+      f->statusLine->clear();
+      box->setFocus();
+      box->selectAll();
+      testing_support::Paste(box, text, PasteWay::CtrlV);
+    };
+    paste(f->txtENE, QStringLiteral("12.5\r\n"));
+    EXPECT_EQ(f->txtENE->text(), QStringLiteral("12.5"));
+    paste(f->txtCYCLE, QStringLiteral("2\n"));
+    EXPECT_EQ(f->txtCYCLE->text(), QStringLiteral("2"));
+    f->cmdINDAT->click();
+    EXPECT_NE(f->statusLine->text().toStdString(), Text(2002));
+    EXPECT_EQ(f->lblENE[0]->text(), "12.500 ");
+    EXPECT_EQ(f->lblCYCLE[0]->text(), "2.000 ");
+    // The energy box takes seven characters: a number of seven is taken, one
+    // of nine still refused.
+    paste(f->txtENE, QStringLiteral("123.456\r\n"));
+    EXPECT_EQ(f->txtENE->text(), QStringLiteral("123.456"));
+    EXPECT_TRUE(f->statusLine->text().isEmpty());
+    testing_support::SaveGrab(*f, "multi_axis_spreadsheet_cell_pasted");
+    paste(f->txtENE, QStringLiteral("1234.5678\r\n"));
+    EXPECT_EQ(f->txtENE->text(), QStringLiteral("123.456"));
+    EXPECT_EQ(f->statusLine->text().toStdString(), Text(app::kPasteTooLongText));
+    ui.Answer(platform::IDNO);
+  });
+}
+
 // A number pasted into a box that cannot hold it whole is refused with a
 // word: cut to the energy box's seven characters, "1.5E+003" would be 1.5 J.
 TEST_F(OptionWindow, APasteTooLongForABoxIsRefusedWithAWord) {
