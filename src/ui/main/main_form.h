@@ -395,6 +395,7 @@ class MainForm final : public app::MainWindowPort {
   struct OpenBackup;
   OpenBackup TakeOpenBackup() const;
   void RestoreOpenBackup(const OpenBackup& backup, bool givenUp);
+  void RestoreOutputList(const OpenBackup& backup);
   void OpenDataFile(const std::string& path, const OpenBackup& backup);
   // The QTN notice of the open command and the drop.
   void ShowOlderTypeNotice(const std::string& text, const std::string& title);

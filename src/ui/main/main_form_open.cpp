@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,16 @@ struct MainForm::OpenBackup {
   // The parameter row being edited and what its value box holds.
   int32_t selectedRow = 0;
   std::string entryText;
+  // The output list as it showed: in the automatic mode its selection is
+  // only what the next run replaces, and no record holds it.
+  int32_t outputIndex = -1;
+  std::vector<std::string> outputItems;
+  // An acceleration typed and not yet stored, with the mark it gave its
+  // record.
+  std::string accelerationText;
+  int16_t typedKind = -1;
+  int16_t typedWasModified = 0;
+  std::optional<MechRecord> typedBefore;
 };
 
 // --- Commands ------------------------------------------------------------------------
@@ -154,6 +166,13 @@ MainForm::OpenBackup MainForm::TakeOpenBackup() const {
   b.gearNote = QTNMAIN::gGearNote;
   b.selectedRow = c_.lstDAT->SelectedIndex();
   b.entryText = c_.txtDATSET->Text();
+  const controls::ComboPort& outputs = *c_.lstMODE[3];
+  b.outputIndex = outputs.ListIndex();
+  for (int32_t i = 0; i < outputs.ListCount(); ++i) b.outputItems.push_back(outputs.ItemText(i));
+  b.accelerationText = c_.txtICHI->Text();
+  b.typedKind = typed_.kind;
+  b.typedWasModified = typed_.wasModified;
+  if (typed_.before) b.typedBefore = *typed_.before;
   return b;
 }
 
@@ -174,6 +193,9 @@ void MainForm::RestoreOpenBackup(const OpenBackup& b, bool givenUp) {
     MSIZCAL::gFormulaStep = b.formulaStep;
     QTNMAIN::gJudgeAny = b.judgeAny;
     QTNMAIN::gGearNote = b.gearNote;
+    // The refresh below would drop an acceleration typed before the open,
+    // and give its record back its mark of then; both come back after it.
+    typed_ = {};
   }
   mUpdating = 0;
   try {
@@ -201,12 +223,28 @@ void MainForm::RestoreOpenBackup(const OpenBackup& b, bool givenUp) {
         lstDAT_ItemClick(false);
       }
       c_.txtDATSET->SetText(b.entryText);
+      RestoreOutputList(b);
+      c_.txtICHI->SetText(b.accelerationText);
+      typed_.kind = b.typedKind;
+      typed_.wasModified = b.typedWasModified;
+      if (b.typedBefore) typed_.before = std::make_unique<MechRecord>(*b.typedBefore);
       SetStatus(Text(app::kFileNotOpenedText), rt::kLightRed);
     }
   } catch (const std::exception&) {
     // The data are back; a window that cannot show them again stays as it is
     // rather than end the program.
   }
+}
+
+void MainForm::RestoreOutputList(const OpenBackup& b) {
+  // The list was filled again for the same kind and output mode; a list of
+  // another length is left as the refresh made it.
+  controls::ComboPort& outputs = *c_.lstMODE[3];
+  if (outputs.ListCount() != static_cast<int32_t>(b.outputItems.size())) return;
+  for (int32_t i = 0; i < outputs.ListCount(); ++i)
+    if (outputs.ItemText(i) != b.outputItems[U(i)]) outputs.SetItemText(i, b.outputItems[U(i)]);
+  // Put back as shown, not chosen: the list's Click does not run.
+  if (outputs.ListIndex() != b.outputIndex) outputs.SetListIndex(b.outputIndex);
 }
 
 void MainForm::OpenDataFile(const std::string& path) {

@@ -885,18 +885,25 @@ std::string Differences(const std::vector<std::string>& before,
 // the close box or Esc) gave up the open without a word, and the record that
 // came back showed an empty result panel. The status bar says that the file
 // was not opened, and the window shows the record exactly as before: its
-// values, its results with their colours, its title, series and pattern.
+// values, its results with their colours, its title, series and pattern, the
+// output list of either mode, an acceleration typed and not yet stored (with
+// the mark it gives the record) and a value typed into the value box.
 TEST(MainFormOpen, GivingUpTheLoadCheckSaysSoAndShowsTheRecordAsBefore) {
   struct Case {
     const char* what;
     const char* file;
     const char* from;
     const char* to;
+    bool manual;  // the output chosen by hand, else the automatic mode
   };
   const Case cases[] = {
-      {"a file of the kind shown", "INIDT0.KDF", "\"50.000\",0", "\"-5.000\",0"},
-      {"a file of another kind", "INIDT2.KDF", "\"20.000\",0", "\"-2.000\",0"},
-      {"a linear motor's file", "INIDT11.KDF", "\"5.000\",0", "\"-5.000\",0"},
+      {"a file of the kind shown", "INIDT0.KDF", "\"50.000\",0", "\"-5.000\",0", true},
+      {"a file of another kind", "INIDT2.KDF", "\"20.000\",0", "\"-2.000\",0", true},
+      {"a linear motor's file", "INIDT11.KDF", "\"5.000\",0", "\"-5.000\",0", true},
+      {"automatic mode, a file of the kind shown", "INIDT0.KDF", "\"50.000\",0", "\"-5.000\",0",
+       false},
+      {"automatic mode, a file of another kind", "INIDT2.KDF", "\"20.000\",0", "\"-2.000\",0",
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -910,22 +917,41 @@ TEST(MainFormOpen, GivingUpTheLoadCheckSaysSoAndShowsTheRecordAsBefore) {
     };
     auto& form = env.Start();
     TempDir dir;
-    // A machine sized by hand too small: red judgements in the panel, a
-    // title and a file of its own.
+    // A machine with a title and a file of its own, sized by hand too small
+    // (red judgements in the panel) or by the automatic run.
     env.fakes.lstDAT.selected = 1;
     env.fakes.txtDATSET.text = "300";
     form.txtDATSET_KeyPress(13);
-    env.ClickManual();
-    env.Choose(3, 0);
+    if (c.manual) {
+      env.ClickManual();
+      env.Choose(3, 0);
+    } else {
+      env.ClickAutomatic();
+    }
     env.Current().Title = "Press feed";
     env.dialogs.Pick(dir.Path() + "press.kdf");
     env.ui.boxes.clear();
     form.cmdRES_Click();
     ASSERT_EQ(MSIZCAL::gCalcError, 0);
-    // Saved with its result, so that the open asks nothing before the check.
+    // The acceleration given, then saved with the result, so that the open
+    // asks nothing before the check.
+    env.fakes.chkICHI.value = 1;
+    form.chkICHI_Click();
+    env.fakes.txtICHI.text = "1500";
+    form.txtICHI_Change();
+    int enter = 13;
+    form.txtICHI_KeyPress(enter);
     ASSERT_EQ(form.SaveDataFileAs(), -1);
+    ASSERT_EQ(env.Manager().User().ItemModify(0), 0);
+    const std::string acceleration = env.fakes.txtICHI.text;
+    ASSERT_FALSE(rt::Trim(acceleration).empty());
+    // Typed and not yet stored: another acceleration and another value.
+    env.fakes.txtICHI.text = "600";
+    form.txtICHI_Change();
+    ASSERT_NE(env.Manager().User().ItemModify(0), 0);
     env.fakes.lstDAT.selected = 3;
     form.lstDAT_ItemClick();
+    env.fakes.txtDATSET.text = "77";
     const auto shown = WindowShows(env);
     const auto run = RunState();
     const MechRecord record = env.Current();
@@ -937,13 +963,30 @@ TEST(MainFormOpen, GivingUpTheLoadCheckSaysSoAndShowsTheRecordAsBefore) {
     const int16_t currentOver = MSIZCAL::gCurrentOver;
     ASSERT_FALSE(env.fakes.lblRESULT[1].text.empty());
     ASSERT_EQ(resultShown, 1);
-    bool red = false;
-    for (std::size_t i : {7u, 11u, 15u, 19u}) red = red || env.fakes.lblRESULT[i].foreColor == 255u;
-    ASSERT_TRUE(red);
+    if (c.manual) {
+      bool red = false;
+      for (std::size_t i : {7u, 11u, 15u, 19u})
+        red = red || env.fakes.lblRESULT[i].foreColor == 255u;
+      ASSERT_TRUE(red);
+    } else {
+      // The greyed list shows the output the run chose.
+      const auto& outputs = env.fakes.lstMODE[3];
+      ASSERT_GE(outputs.index, 0);
+      ASSERT_FALSE(outputs.enabled);
+    }
 
     env.ui.boxes.clear();
+    // The typed acceleration is a change: a file of its kind asks first
+    // whether to save it, and the user keeps it unsaved.
+    const bool itsKind = std::string(c.file) == "INIDT0.KDF";
+    if (itsKind) env.ui.Answer(platform::IDNO);
     OpenByMenu(env, Patched(dir, "range.kdf", Shipped(c.file), c.from, c.to));
     ASSERT_EQ(asked, 1);
+    if (itsKind) {
+      ASSERT_FALSE(env.ui.boxes.empty());
+      EXPECT_EQ(env.ui.boxes.front().text, env.Text(3019));
+      env.ui.boxes.erase(env.ui.boxes.begin());
+    }
 
     EXPECT_EQ(QTNMAIN::gMechKind, 0);
     EXPECT_TRUE(env.Current() == record);
@@ -964,5 +1007,13 @@ TEST(MainFormOpen, GivingUpTheLoadCheckSaysSoAndShowsTheRecordAsBefore) {
     for (const auto& box : env.ui.boxes) ADD_FAILURE() << box.text;
     EXPECT_EQ(env.fakes.lblSTARTUS.text, " " + env.Text(app::kFileNotOpenedText));
     EXPECT_NE(env.Text(app::kFileNotOpenedText).find("not opened"), std::string::npos);
+    // The acceleration typed back as it was stored, and taken by the
+    // pattern button that Enter moves to, is no change.
+    env.fakes.txtICHI.text = acceleration;
+    form.txtICHI_Change();
+    enter = 13;
+    form.txtICHI_KeyPress(enter);
+    form.cmdICHI_Click();
+    EXPECT_EQ(env.Manager().User().ItemModify(0), 0);
   }
 }
