@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
@@ -388,6 +389,54 @@ TEST_F(PdfPrinter, AReadOnlyFolderIsNamedAsTheCauseWhicheverFolderItIs) {
                                         }),
             platform::JobResult::Printed);
   EXPECT_TRUE(platform::Printing().FailedFolder().empty());
+}
+
+// Fault mended: with TMPDIR naming a folder that is not there, Qt gives no
+// temporary folder, and the printout was painted in the file system's root:
+// as the superuser the PDF was written without a word, as another user the
+// message named an empty folder. The missing folder is named as the cause,
+// and nothing is written outside the temporary and the target folders.
+TEST_F(PdfPrinter, ATemporaryFolderThatIsNotThereIsNamedAndNothingIsWrittenElsewhere) {
+  const QByteArray before = qgetenv("TMPDIR");
+  const bool had = qEnvironmentVariableIsSet("TMPDIR");
+  const std::string missing = dir.Path() + "no-such-tmp";
+  struct Case {
+    const char* what;
+    std::string tmpdir;
+    std::string named;
+  };
+  const Case cases[] = {
+      {"a folder that is not there", missing, missing},
+      {"the same with a slash at its end", missing + "/", missing},
+  };
+  const QDir root(QStringLiteral("/"));
+  const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    qputenv("TMPDIR", QByteArray::fromStdString(c.tmpdir));
+    ASSERT_TRUE(QDir::tempPath().isEmpty());
+    service.SetScratchFolder(QString());
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dir.Path() + "out")));
+    path = QString::fromStdString(dir.Path() + "out/job.pdf");
+    const QStringList rootBefore = root.entryList(all);
+    ASSERT_EQ(platform::Printing().ChoosePrinter(nullptr, 64), platform::PrinterChoice::Confirmed);
+    const platform::JobResult result =
+        platform::Printing().RunJob("x", [](platform::PageCanvas& p) {
+          p.TextAt(1000, 1000, "x");
+          return true;
+        });
+    EXPECT_EQ(result, platform::JobResult::Failed);
+    EXPECT_EQ(platform::Printing().FailedFile(), path.toStdString());
+    EXPECT_EQ(platform::Printing().FailedCause(), platform::kScratchFolderNotWritable);
+    EXPECT_EQ(platform::Printing().FailedFolder(), c.named);
+    EXPECT_EQ(root.entryList(all), rootBefore);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(missing)));
+    EXPECT_TRUE(QDir(QString::fromStdString(dir.Path() + "out")).entryList(all).isEmpty());
+  }
+  if (had)
+    qputenv("TMPDIR", before);
+  else
+    qunsetenv("TMPDIR");
 }
 
 // Sets a file's time of last writing an hour back.

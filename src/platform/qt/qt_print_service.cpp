@@ -45,6 +45,17 @@ int ScratchFolderCause(int error) {
   }
 }
 
+// The system's temporary folder, as the user named it. Qt gives an empty
+// path for a TMPDIR that names no folder, which as a folder name is the
+// file system's root: the named folder is what is missing, and the cause a
+// printout that cannot be painted names.
+QString SystemTemporaryFolder() {
+  const QString temp = QDir::tempPath();
+  if (!temp.isEmpty()) return temp;
+  const QString named = qEnvironmentVariable("TMPDIR");
+  return QDir::cleanPath(named.isEmpty() ? QStringLiteral("/tmp") : named);
+}
+
 }  // namespace
 
 PrinterChoice ShowPrintDialog(QPrinter& printer, QWidget* owner, int32_t flags) {
@@ -125,7 +136,7 @@ bool QtPrintService::PaintToFile(const std::string& title, const std::vector<Rec
   // gets the same mode as the program's other files (and keeps the mode of a
   // file it replaces) and a failure leaves the old file as it was.
   const std::string scratchFolder =
-      (scratchFolder_.isEmpty() ? QDir::tempPath() : scratchFolder_).toStdString();
+      (scratchFolder_.isEmpty() ? SystemTemporaryFolder() : scratchFolder_).toStdString();
   const std::string folder = rt::WithTrailingSlash(scratchFolder);
   // The scratch files of printouts stopped while they painted (the program
   // killed) go first, as a save clears those of saves stopped part-way.
