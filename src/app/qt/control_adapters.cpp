@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -345,29 +347,21 @@ void ColourFrame::SetBorder(rt::Colour colour) {
   border_ = colour;
 }
 
-namespace {
-
 QString WithoutTrailingBlanks(const QString& text) {
   qsizetype n = text.size();
   while (n > 0 && text.at(n - 1).isSpace()) --n;
   return text.left(n);
 }
 
-// `text` as it is shown in `room` pixels of `f`: blanks at its end show
-// nothing, and blanks in front of it are padding that moves it to the right,
-// never content to keep at the cost of the rest: as many of them go as the
-// text would not fit with.
 QString WithoutSurplusPadding(const QString& text, const QFont& f, int room) {
   const QString shown = WithoutTrailingBlanks(text);
-  const QFontMetrics metrics(f);
+  const QFontMetricsF metrics(f);
   qsizetype lead = 0;
   while (lead < shown.size() && shown.at(lead).isSpace() &&
-         metrics.horizontalAdvance(shown.mid(lead)) > room)
+         std::ceil(metrics.horizontalAdvance(shown.mid(lead))) > room)
     ++lead;
   return shown.mid(lead);
 }
-
-}  // namespace
 
 // `f`, or a smaller size of it in which `shown` takes at most `room`
 // pixels: half-point steps down to a size that is still legible; a

@@ -179,6 +179,16 @@ class FittingLabel : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 };
 
+// `text` without the blanks at its end, which show nothing.
+QString WithoutTrailingBlanks(const QString& text);
+
+// `text` as it is shown in `room` pixels of `f`: blanks at its end show
+// nothing, and blanks in front of it are padding that moves it to the right
+// or aligns it with its neighbours, never content to keep at the cost of the
+// rest: as many of them go as the text would not fit with. Only a text too
+// wide without them needs a smaller size.
+QString WithoutSurplusPadding(const QString& text, const QFont& f, int room);
+
 // A list box whose chosen item never runs past the box: blanks in front of
 // the item are padding that gives way first, and a text still wider than the
 // box's field is drawn whole in a smaller size of the box's font. A greyed

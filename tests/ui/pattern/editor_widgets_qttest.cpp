@@ -70,4 +70,55 @@ TEST(EditorCell, ALongTextIsDrawnSmallerAndOneTooLongEvenThenShowsMarks) {
   EXPECT_EQ(cell->font().pointSize(), 12);
 }
 
+// Fault mended: "30000.000" in an end-speed cell was drawn in a smaller size
+// than its neighbours, because the fitting counted the blanks that align it.
+// The blanks give way before the size, by the rule of the main window's
+// output list, and the number stands where the same number without them
+// stands: the two cells look the same to the pixel.
+TEST(EditorCell, TheBlanksThatAlignANumberGiveWayBeforeItsSize) {
+  QWidget holder;
+  holder.resize(400, 80);
+  auto* padded = static_cast<FitCell*>(patternqt::NewCell(&holder, QStringLiteral("TxtEndSPD")));
+  auto* plain = static_cast<FitCell*>(patternqt::NewCell(&holder, QStringLiteral("TxtEndSPD")));
+  QFont own = padded->font();
+  own.setPointSize(9);
+  padded->setFont(own);
+  plain->setFont(own);
+  // A cell just wide enough for the number, not for its blanks too.
+  const QString number = QStringLiteral("30000.000");
+  const QString aligned = QStringLiteral("   ") + number;
+  padded->setGeometry(4, 8, 200, 24);
+  const int frame = padded->width() - padded->TextRoom();
+  const int width = static_cast<int>(std::ceil(QFontMetricsF(own).horizontalAdvance(number))) + 1;
+  padded->setGeometry(4, 8, width + frame, 24);
+  plain->setGeometry(4, 40, width + frame, 24);
+  holder.show();
+  padded->setText(aligned);
+  plain->setText(number);
+  ASSERT_GT(std::ceil(QFontMetricsF(own).horizontalAdvance(aligned)), padded->TextRoom());
+  ASSERT_FALSE(plain->Smaller());
+
+  EXPECT_FALSE(padded->Smaller()) << padded->font().pointSizeF();
+  EXPECT_FALSE(padded->TooWide());
+  EXPECT_EQ(padded->font(), own);
+  EXPECT_EQ(padded->ShownText().trimmed(), number);
+  EXPECT_TRUE(padded->toolTip().isEmpty());
+  EXPECT_EQ(padded->text(), aligned);  // the text itself is never changed
+  EXPECT_EQ(padded->grab().toImage(), plain->grab().toImage());
+
+  testing_support::SaveGrab(holder, "pattern_cell_padding_gives_way");
+
+  // A number too wide without its blanks is still drawn smaller, whole.
+  padded->setText(QStringLiteral("   300000.000"));
+  EXPECT_TRUE(padded->Smaller());
+  EXPECT_FALSE(padded->TooWide());
+  EXPECT_LE(std::ceil(QFontMetricsF(padded->font()).horizontalAdvance(padded->ShownText())),
+            padded->TextRoom());
+  // Blanks that fit stay: the cell draws its text as the line edit does.
+  padded->setGeometry(4, 8, 200, 24);
+  padded->setText(aligned);
+  EXPECT_EQ(padded->ShownText(), aligned);
+  EXPECT_FALSE(padded->Smaller());
+}
+
 }  // namespace

@@ -21,6 +21,7 @@
 #include "support/paste_text_qt.h"
 #include "support/row_menu_qt.h"
 #include "support/screenshots_qt.h"
+#include "ui/pattern/qt/editor_widgets.h"
 #include "ui/pattern/speed_window_env.h"
 
 namespace {
@@ -200,6 +201,38 @@ TEST_F(SpeedEditorTools, ANumberCopiedFromASpreadsheetCellIsEntered) {
     testing_support::Paste(w.TxtTime[2], QStringLiteral("1234.567\n"),
                            testing_support::PasteWay::CtrlV);
     EXPECT_EQ(w.TxtTime[2]->text(), QStringLiteral("1234.567"));
+    Press(w.cmdOK[1]);
+  });
+}
+
+// Fault mended: "30000.000" in an end-speed cell was drawn smaller than its
+// neighbours, because the cell's fitting counted the blanks that align it.
+// Those give way first: the number is drawn in the cell's own size, loaded
+// from the record and entered alike.
+TEST_F(SpeedEditorTools, AFiveDigitEndSpeedIsDrawnInTheCellsOwnSize) {
+  Rec().SpdEnd[0] = Rec().SpdStart[1] = "30000.000";
+  Open([&](frmSPEED& w) {
+    auto drawnWhole = [&](int row) {
+      SCOPED_TRACE("row " + std::to_string(row));
+      auto* cell = static_cast<patternqt::FitCell*>(w.TxtEndSPD[static_cast<std::size_t>(row)]);
+      ASSERT_NE(QApplication::focusWidget(), cell);
+      ASSERT_EQ(cell->text().trimmed(), QStringLiteral("30000.000"));
+      ASSERT_NE(cell->text(), cell->text().trimmed());  // aligned with blanks
+      EXPECT_FALSE(cell->Smaller()) << cell->font().pointSizeF();
+      EXPECT_FALSE(cell->TooWide());
+      EXPECT_EQ(cell->font(), w.TxtEndSPD[2]->font());
+      EXPECT_EQ(cell->ShownText().trimmed(), QStringLiteral("30000.000"));
+    };
+    drawnWhole(0);
+    QLineEdit* entered = w.TxtEndSPD[1];
+    QTest::mouseClick(entered, Qt::LeftButton);
+    QApplication::processEvents();
+    entered->selectAll();
+    QTest::keyClicks(entered, QStringLiteral("30000"));
+    QTest::mouseClick(w.TxtTime[1], Qt::LeftButton);
+    QApplication::processEvents();
+    drawnWhole(1);
+    testing_support::SaveGrab(w, "speed_editor_five_digit_end_speed");
     Press(w.cmdOK[1]);
   });
 }

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "app/qt/control_adapters.h"
 #include "app/qt/entry_drop.h"
 #include "platform/qt/qt_user_interface.h"
 #include "ui/pattern/editor_controls.h"
@@ -70,7 +71,8 @@ void FitCell::Fit() {
   const QString t = text();
   const int room = TextRoom();
   const auto fits = [&](const QFont& f) {
-    return std::ceil(QFontMetricsF(f).horizontalAdvance(t)) <= room;
+    return std::ceil(QFontMetricsF(f).horizontalAdvance(uiqt::WithoutSurplusPadding(t, f, room))) <=
+           room;
   };
   QFont f = own_;
   qreal points = own_.pointSizeF();
@@ -85,6 +87,7 @@ void FitCell::Fit() {
     setFont(f);
     fitting_ = false;
   }
+  shown_ = uiqt::WithoutSurplusPadding(t, f, room);
   const bool whole = !tooWide_ && !Smaller();
   setToolTip(whole ? QString() : t.trimmed());
   update();
@@ -104,18 +107,36 @@ void FitCell::resizeEvent(QResizeEvent* event) {
 }
 
 void FitCell::paintEvent(QPaintEvent* event) {
-  if (!tooWide_ || hasFocus()) {
+  const bool padded = shown_ != uiqt::WithoutTrailingBlanks(text());
+  if (hasFocus() || (!tooWide_ && !padded)) {
     QLineEdit::paintEvent(event);
+    return;
+  }
+  QPainter p(this);
+  const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+  p.fillRect(rect(), palette().color(group, QPalette::Base));
+  p.setPen(palette().color(group, QPalette::Text));
+  const QRect area = TextArea();
+  if (!tooWide_) {
+    // The text without the padding that gave way, where the line edit puts
+    // a text that fits: its baseline, and its end a pixel short of the
+    // area's right edge, so that it stands as its neighbours do.
+    p.setFont(font());
+    const QFontMetrics metrics(font());
+    const int top = area.y() + (area.height() - metrics.height() + 1) / 2;
+    const int width = qRound(QFontMetricsF(font()).horizontalAdvance(shown_));
+    int left = area.x();
+    const Qt::Alignment horizontal = QStyle::visualAlignment(layoutDirection(), alignment());
+    if (horizontal & Qt::AlignRight)
+      left = area.x() + area.width() - width - 2;
+    else if (horizontal & Qt::AlignHCenter)
+      left = area.x() + (area.width() - width - 1) / 2;
+    p.drawText(QPoint(left, top + metrics.ascent()), shown_);
     return;
   }
   // Too wide for the cell even when drawn smallest: a row of marks, as wide
   // as the cell takes, in the cell's own font.
-  QPainter p(this);
-  const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
-  p.fillRect(rect(), palette().color(group, QPalette::Base));
   p.setFont(own_);
-  p.setPen(palette().color(group, QPalette::Text));
-  const QRect area = TextArea();
   const int marks = std::max(
       1, static_cast<int>(TextRoom() / QFontMetricsF(own_).horizontalAdvance(QLatin1Char('#'))));
   p.drawText(area, Qt::AlignRight | Qt::AlignVCenter, QString(marks, QLatin1Char('#')));

@@ -37,8 +37,10 @@ QTableWidget* NewGrid(QWidget* parent, int rows, const std::vector<int>& widths,
 // The smallest size, in points, that a cell draws a long text in.
 inline constexpr qreal kCellSmallestPoints = 6;
 
-// An entry cell that shows its whole text, never a cut number: a text wider
-// than the cell is drawn smaller, in steps of a quarter point down to
+// An entry cell that shows its whole text, never a cut number: the blanks in
+// front of a number that align it are padding, which gives way first (as in
+// the output list of the main window); a text wider than the cell without
+// them is drawn smaller, in steps of a quarter point down to
 // kCellSmallestPoints, with the whole text as the cell's tip; a text too wide
 // even then shows a row of '#' until the cell takes the focus.
 class FitCell final : public QLineEdit {
@@ -48,6 +50,9 @@ class FitCell final : public QLineEdit {
   bool Smaller() const { return font().pointSizeF() < own_.pointSizeF(); }
   // The text does not fit even at the smallest size.
   bool TooWide() const { return tooWide_; }
+  // The text as the cell shows it without the focus: without the padding
+  // that gave way.
+  QString ShownText() const { return shown_; }
   // Where the text is drawn, and the width it may take there without being
   // scrolled.
   QRect TextArea() const;
@@ -64,6 +69,7 @@ class FitCell final : public QLineEdit {
   QFont own_;  // the font the window gave the cell
   bool fitting_ = false;
   bool tooWide_ = false;
+  QString shown_;
 };
 
 // A right-aligned, frameless entry cell without a context menu.
