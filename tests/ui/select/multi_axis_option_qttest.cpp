@@ -44,6 +44,12 @@ void Choose(QComboBox* box, const std::string& item) {
   emit box->activated(i);
 }
 
+// The axis most cases size: a linear motor and the drive unit made for it.
+void ChooseMotorAndDriveUnit(frmV5MOP* f) {
+  Choose(f->cmbMOTA, "RW-ZLA0403");
+  Choose(f->cmbAMP, "QS-V5M-40A");
+}
+
 void Type(QLineEdit* edit, const char* text) {
   edit->setFocus();
   edit->selectAll();
@@ -107,8 +113,7 @@ TEST_F(OptionWindow, AnAxisIsStoredCalculatedAndPrintedFromTheWidgets) {
     EXPECT_EQ(f->cmbJIKU->currentText(), "  8");
     EXPECT_TRUE(f->lblMOTA[7]->isVisible());
     EXPECT_TRUE(f->optJIKU[0]->isChecked());
-    Choose(f->cmbMOTA, "RW-ZLA0403");
-    Choose(f->cmbAMP, "QS-V5M-40A");
+    ChooseMotorAndDriveUnit(f);
     Type(f->txtENE, "10");
     Type(f->txtPEAK, "100");
     Type(f->txtCYCLE, "2");
@@ -140,8 +145,7 @@ TEST_F(OptionWindow, AnAxisIsStoredCalculatedAndPrintedFromTheWidgets) {
 // so off its printout): the result belongs to the voltage it was worked at.
 TEST_F(OptionWindow, ATypedVoltageTakesTheResultOff) {
   Open(1, false, [&](frmV5MOP* f) {
-    Choose(f->cmbMOTA, "RW-ZLA0403");
-    Choose(f->cmbAMP, "QS-V5M-40A");
+    ChooseMotorAndDriveUnit(f);
     Type(f->txtENE, "10");
     Type(f->txtPEAK, "100");
     Type(f->txtCYCLE, "2");
@@ -163,8 +167,7 @@ TEST_F(OptionWindow, ATypedVoltageTakesTheResultOff) {
 TEST_F(OptionWindow, ANumberDroppedOnABoxReplacesItsValueOrIsRefused) {
   using testing_support::DroppedAs;
   Open(1, false, [&](frmV5MOP* f) {
-    Choose(f->cmbMOTA, "RW-ZLA0403");
-    Choose(f->cmbAMP, "QS-V5M-40A");
+    ChooseMotorAndDriveUnit(f);
     Type(f->txtPEAK, "100");
     ASSERT_FALSE(f->txtENE->text().isEmpty());
     ASSERT_FALSE(f->txtCYCLE->text().isEmpty());
@@ -210,8 +213,7 @@ TEST_F(OptionWindow, ANumberDroppedOnABoxReplacesItsValueOrIsRefused) {
 TEST_F(OptionWindow, ANumberCopiedFromASpreadsheetCellIsEntered) {
   using testing_support::PasteWay;
   Open(1, false, [&](frmV5MOP* f) {
-    Choose(f->cmbMOTA, "RW-ZLA0403");
-    Choose(f->cmbAMP, "QS-V5M-40A");
+    ChooseMotorAndDriveUnit(f);
     Type(f->txtPEAK, "100");
     auto paste = [f](QLineEdit* box, const QString& text) {
       f->statusLine->clear();
@@ -245,8 +247,7 @@ TEST_F(OptionWindow, ANumberCopiedFromASpreadsheetCellIsEntered) {
 TEST_F(OptionWindow, APasteTooLongForABoxIsRefusedWithAWord) {
   using testing_support::PasteWay;
   Open(1, false, [&](frmV5MOP* f) {
-    Choose(f->cmbMOTA, "RW-ZLA0403");
-    Choose(f->cmbAMP, "QS-V5M-40A");
+    ChooseMotorAndDriveUnit(f);
     Type(f->txtENE, "10");
     Type(f->txtPEAK, "100");
     for (PasteWay way : {PasteWay::CtrlV, PasteWay::ShiftInsert, PasteWay::ContextMenu}) {
@@ -441,8 +442,7 @@ TEST_F(OptionWindow, TheOfferedCycleTimeIsTakenOnACommaDesktop) {
     EXPECT_EQ(f->txtENE->text().toStdString(), "0,000");
     EXPECT_EQ(f->txtPEAK->text().toStdString(), "0,0");
     EXPECT_EQ(f->txtCYCLE->text().toStdString(), "1,000");
-    Choose(f->cmbMOTA, "RW-ZLA0403");
-    Choose(f->cmbAMP, "QS-V5M-40A");
+    ChooseMotorAndDriveUnit(f);
     Type(f->txtENE, "12,5");
     Type(f->txtPEAK, "100");
     f->cmdINDAT->click();
@@ -462,8 +462,7 @@ TEST_F(OptionWindow, EachRefusalIsShownInTheCalculator) {
   Open(1, false, [&](frmV5MOP* f) {
     const auto shown = [f] { return f->statusLine->text().toStdString(); };
     EXPECT_EQ(shown(), Text(2107));  // the first activation's guide
-    Choose(f->cmbMOTA, "RW-ZLA0403");
-    Choose(f->cmbAMP, "QS-V5M-40A");
+    ChooseMotorAndDriveUnit(f);
     Type(f->txtENE, "abc");
     f->cmdINDAT->click();
     EXPECT_EQ(shown(), Text(2002));
