@@ -230,6 +230,104 @@ TEST_F(PdfPrinter, APdfCutShortOnAFullDiskNeverReplacesTheFileThere) {
   EXPECT_TRUE(platform::Printing().FailedFile().empty());
 }
 
+// What a print dialog shows of a printer: the choices a user makes there.
+std::string ChoicesOf(const QPrinter& p) {
+  const QPageLayout layout = p.pageLayout();
+  const QMarginsF m = layout.margins(QPageLayout::Millimeter);
+  return QStringLiteral(
+             "file %1, paper %2, %3, margins %4 %5 %6 %7 mm, %8 copies%9, %10, "
+             "duplex %11, %12, %13 dpi%14")
+      .arg(p.outputFileName(), layout.pageSize().key(),
+           layout.orientation() == QPageLayout::Landscape ? "landscape" : "portrait")
+      .arg(m.left())
+      .arg(m.top())
+      .arg(m.right())
+      .arg(m.bottom())
+      .arg(p.copyCount())
+      .arg(p.collateCopies() ? " collated" : "")
+      .arg(p.colorMode() == QPrinter::Color ? "colour" : "greyscale")
+      .arg(static_cast<int>(p.duplex()))
+      .arg(p.pageOrder() == QPrinter::FirstPageFirst ? "first page first" : "last page first")
+      .arg(p.resolution())
+      .arg(p.fullPage() ? ", full page" : "")
+      .toStdString();
+}
+
+// Fault mended: a PDF writer that once met a write that failed writes
+// nothing from then on, and the program kept one printer for the whole run:
+// after a printout cut short by a full disk, every later printout failed
+// too, blaming a full disk, until the program was restarted. With room again
+// the next printout is whole, to the same file or another, and the print
+// dialog shows the choices the user made.
+TEST_F(PdfPrinter, APrintoutAfterOneCutShortOnAFullDiskIsWholeWithTheUsersChoices) {
+  int choices = 0;
+  QString next = path;  // the file the user chooses in the dialog
+  std::vector<std::string> shown;
+  service.SetChooser([&](QPrinter& printer, QWidget*, int32_t) {
+    if (choices++ == 0) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape,
+                                        QMarginsF(12, 8, 6, 4), QPageLayout::Millimeter));
+      printer.setCopyCount(3);
+      printer.setCollateCopies(false);
+      printer.setColorMode(QPrinter::GrayScale);
+      printer.setDuplex(QPrinter::DuplexLongSide);
+      printer.setPageOrder(QPrinter::LastPageFirst);
+    } else {
+      shown.push_back(ChoicesOf(printer));
+    }
+    printer.setOutputFileName(next);
+    return platform::PrinterChoice::Confirmed;
+  });
+  // Pages enough that the writer meets the full disk while it paints, not
+  // only when it closes the file.
+  const auto print = [] {
+    return platform::Printing().RunJob(
+        "report",
+        [](platform::PageCanvas& c) {
+          for (int page = 0; page < 6; ++page) {
+            if (page > 0) c.NewPage();
+            for (int line = 0; line < 30; ++line)
+              c.TextAt(500, 300 + line * 250,
+                       "page " + std::to_string(page) + ", line " + std::to_string(line) +
+                           ": the quick brown fox jumps over the lazy dog 0123456789");
+          }
+          return true;
+        },
+        platform::PageOrientation::Landscape);
+  };
+  const QString other = QString::fromStdString(dir.Path() + "other.pdf");
+  const std::string a5Landscape = "595x420";
+  std::string chosen;
+  for (const QString& target : {path, other}) {
+    SCOPED_TRACE(target.toStdString());
+    next = target;
+    ASSERT_EQ(platform::Printing().ChoosePrinter(nullptr, 0), platform::PrinterChoice::Confirmed);
+    if (chosen.empty()) chosen = ChoicesOf(service.Device());
+    platform::JobResult result = platform::JobResult::Printed;
+    {
+      FullDisk full(1024);
+      result = print();
+    }
+    ASSERT_EQ(result, platform::JobResult::Failed);
+    EXPECT_EQ(platform::Printing().FailedFile(), target.toStdString());
+    EXPECT_FALSE(QFile::exists(target));
+
+    ASSERT_EQ(platform::Printing().ChoosePrinter(nullptr, 0), platform::PrinterChoice::Confirmed);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), chosen);
+    EXPECT_EQ(print(), platform::JobResult::Printed);
+    EXPECT_TRUE(platform::Printing().FailedFile().empty());
+    EXPECT_TRUE(platform::IsWholePdf(QByteArray::fromStdString(BytesOf(target))));
+    EXPECT_EQ(MediaBoxes(target).join(' ').toStdString(),
+              QStringList(6, QString::fromStdString(a5Landscape)).join(' ').toStdString());
+    if (target == path)
+      chosen.replace(chosen.find(path.toStdString()), path.size(), other.toStdString());
+  }
+  EXPECT_EQ(ChoicesOf(service.Device()), chosen);
+  EXPECT_EQ(Leftovers(), QStringList{QStringLiteral("other.pdf")});
+}
+
 // The same when the scratch folder takes no file at all.
 TEST_F(PdfPrinter, AScratchFolderThatTakesNoFileFailsTheJobAndKeepsTheFile) {
   ASSERT_EQ(platform::Printing().ChoosePrinter(nullptr, 64), platform::PrinterChoice::Confirmed);

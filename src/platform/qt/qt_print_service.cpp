@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QPageLayout>
 #include <QPrintDialog>
+#include <QPrintEngine>
+#include <QPrinterInfo>
 #include <cerrno>
 
 #include "platform/qt/qt_user_interface.h"
@@ -56,7 +58,49 @@ QString SystemTemporaryFolder() {
   return QDir::cleanPath(named.isEmpty() ? QStringLiteral("/tmp") : named);
 }
 
+// The desktop print system's job options (pages per sheet, page set, banner
+// pages, priority, the printer's own options): its print dialog keeps them
+// on the printer's engine under this key, outside the printer's own
+// settings. A printer without that system has no such property.
+constexpr auto kPrintSystemJobOptions = static_cast<QPrintEngine::PrintEnginePropertyKey>(0xfe00);
+
 }  // namespace
+
+std::unique_ptr<QPrinter> PrinterLike(const QPrinter& chosen) {
+  std::unique_ptr<QPrinter> printer;
+  // The printer or the PDF writer first: naming a printer, or a file of its
+  // own type, changes the printer's kind, and every setting after it stays.
+  if (chosen.outputFormat() == QPrinter::NativeFormat) {
+    printer = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(chosen.printerName()),
+                                         QPrinter::HighResolution);
+  } else {
+    printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+  }
+  // An empty name would turn a PDF writer into the desktop's printer.
+  if (!chosen.outputFileName().isEmpty()) printer->setOutputFileName(chosen.outputFileName());
+  printer->setPrinterSelectionOption(chosen.printerSelectionOption());
+  printer->setResolution(chosen.resolution());
+  printer->setCopyCount(chosen.copyCount());
+  printer->setCollateCopies(chosen.collateCopies());
+  printer->setColorMode(chosen.colorMode());
+  printer->setDuplex(chosen.duplex());
+  printer->setPageOrder(chosen.pageOrder());
+  printer->setPaperSource(chosen.paperSource());
+  printer->setPrintRange(chosen.printRange());
+  printer->setFromTo(chosen.fromPage(), chosen.toPage());
+  printer->setDocName(chosen.docName());
+  printer->setCreator(chosen.creator());
+  printer->setFontEmbeddingEnabled(chosen.fontEmbeddingEnabled());
+  printer->setPdfVersion(chosen.pdfVersion());
+  printer->setFullPage(chosen.fullPage());
+  // Paper, orientation and margins last: the full-page mode above is part
+  // of the layout.
+  printer->setPageLayout(chosen.pageLayout());
+  const QVariant jobOptions = chosen.printEngine()->property(kPrintSystemJobOptions);
+  if (jobOptions.isValid()) printer->printEngine()->setProperty(kPrintSystemJobOptions, jobOptions);
+  return printer;
+}
 
 PrinterChoice ShowPrintDialog(QPrinter& printer, QWidget* owner, int32_t flags) {
   QPrintDialog dialog(&printer, owner);
@@ -106,9 +150,18 @@ void QtPrintService::PageSize(double& width, double& height) {
 bool QtPrintService::Output(const std::string& title, const std::vector<RecordedPage>& pages) {
   if (pages.empty()) return true;
   const QPrinter& printer = Device();
-  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-    return PaintToFile(title, pages);
-  return Paint(title, pages);
+  const bool done =
+      printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()
+          ? PaintToFile(title, pages)
+          : Paint(title, pages);
+  // A printer whose document once met a write that failed (a full disk or
+  // temporary folder) writes nothing from then on, and says nothing of it;
+  // the desktop's print system is painted through a temporary file the
+  // same way, and what became of that file cannot be seen from here. The
+  // next printout paints on a printer that has painted nothing, with every
+  // choice of this one, so that the print dialog shows them as before.
+  printer_ = PrinterLike(printer);
+  return done;
 }
 
 bool QtPrintService::Paint(const std::string& title, const std::vector<RecordedPage>& pages) {

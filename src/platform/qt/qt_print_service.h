@@ -6,6 +6,7 @@
 // a painted file that is not a whole PDF never takes it.
 // The printer is set up when it is first asked for: setting one up loads the
 // desktop's print system, which a start that prints nothing does not need.
+// Each printout leaves a new printer with the same choices behind it.
 #include <QByteArray>
 #include <QPrinter>
 #include <functional>
@@ -25,7 +26,8 @@ class QtPrintService final : public PrintService {
   QtPrintService(const QtPrintService&) = delete;
   QtPrintService& operator=(const QtPrintService&) = delete;
 
-  // The shared printer, for printouts that need more than the page canvas.
+  // The current printer, with the user's choices; a printout leaves another
+  // in its place.
   QPrinter& Device() const;
 
   // What stands in for the dialog (tests answer it without a screen); an
@@ -53,6 +55,11 @@ class QtPrintService final : public PrintService {
   QString scratchFolder_;
   QtPageMetrics metrics_;
 };
+
+// A printer that has painted nothing, with every choice of `chosen`: the
+// printer or PDF file, paper, orientation, margins, copies, colour and the
+// rest of what the print dialog sets.
+std::unique_ptr<QPrinter> PrinterLike(const QPrinter& chosen);
 
 // True when `content` is a PDF document written to its end.
 bool IsWholePdf(const QByteArray& content);
