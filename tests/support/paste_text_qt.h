@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 #include "app/qt/entry_drop.h"
@@ -59,6 +60,27 @@ inline bool Paste(QLineEdit* box, const QString& text, PasteWay way, QWidget* ke
     }
   }
   return false;
+}
+
+// The texts `box` shows as a user types `typed` over its whole text, pastes
+// `pasted` with Ctrl+V, undoes and redoes with the keys; the keys go to
+// `keys` where the box takes them through another widget. A paste is an
+// undo step of its own: the undo gives back the typed text, the redo the
+// paste.
+inline QStringList TypePasteUndoRedo(QLineEdit* box, const QString& typed, const QString& pasted,
+                                     QWidget* keys = nullptr) {
+  QWidget* target = keys ? keys : box;
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClicks(target, typed);
+  QStringList shown{box->text()};
+  Paste(box, pasted, PasteWay::CtrlV, keys);
+  shown << box->text();
+  QTest::keySequence(target, QKeySequence::Undo);
+  shown << box->text();
+  QTest::keySequence(target, QKeySequence::Redo);
+  shown << box->text();
+  return shown;
 }
 
 }  // namespace testing_support

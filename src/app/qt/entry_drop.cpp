@@ -43,6 +43,23 @@ void Refuse(int text) {
   SetStatusBar(Text(text), rt::kLightRed);
 }
 
+// Ends the box's current undo step, as the box's own paste does on either
+// side of what it pastes, so that a paste is undone and redone by itself and
+// not with the typing before or after it. The line edit offers no call for
+// it: moving the cursor ends a step, and so does clearing a box that is
+// empty. A paste over a selection ends the step before it by itself, and
+// the cursor must not move then, for the move would give up the selection.
+void EndUndoStep(QLineEdit* box) {
+  if (box->hasSelectedText()) return;
+  if (box->text().isEmpty()) {
+    box->clear();
+    return;
+  }
+  const int at = box->cursorPosition();
+  box->setCursorPosition(at > 0 ? at - 1 : at + 1);
+  box->setCursorPosition(at);
+}
+
 // A paste of the text of `mode` into `box`, which takes it as a drop takes
 // its text: the number without the blanks and line ends around it, in place
 // of the selection, or at `at` where the middle button pastes (the box's own
@@ -70,7 +87,9 @@ bool PasteAsEntry(QLineEdit* box, QClipboard::Mode mode, std::optional<QPoint> a
     box->deselect();
     box->setCursorPosition(box->cursorPositionAt(*at));
   }
+  EndUndoStep(box);
   box->insert(text);
+  EndUndoStep(box);
   return true;
 }
 
@@ -119,6 +138,15 @@ class EntryFilter final : public QObject {
     if (combo_ && watched == combo_ && event->type() == QEvent::KeyPress &&
         EntryPasteEvent(box_, event))
       return true;
+    // The line of a combo box leaves its context menu to the combo box,
+    // which shows the line's own menu past the line's filters.
+    if (combo_ && watched == combo_ && event->type() == QEvent::ContextMenu &&
+        combo_->contextMenuPolicy() == Qt::DefaultContextMenu && box_->isEnabled() &&
+        !box_->isReadOnly()) {
+      ShowContextMenu(box_, static_cast<QContextMenuEvent*>(event));
+      event->accept();
+      return true;
+    }
     return QObject::eventFilter(watched, event);
   }
 

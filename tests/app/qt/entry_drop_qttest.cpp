@@ -9,8 +9,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <vector>
 
 #include "services/lang_texts.h"
 #include "support/active_window_qt.h"
@@ -239,6 +241,112 @@ TEST_F(EntryPaste, ACellCopiedFromASpreadsheetIsPastedAsItsNumber) {
   combo->lineEdit()->selectAll();
   testing_support::Paste(combo->lineEdit(), QStringLiteral("12345\r\n"), PasteWay::CtrlV, combo);
   EXPECT_EQ(combo->currentText(), QStringLiteral("12345"));
+}
+
+// Fault mended: a number that had to be trimmed (a spreadsheet cell with its
+// line break) was put in without ending the undo step before it, so Ctrl+Z
+// took back the typing before the paste with it, and the typing after it
+// was undone with the paste. A paste is a step of its own, as the box's own
+// paste of a text that needs no trimming is, and redo gives it back.
+TEST_F(EntryPaste, APastedCellIsAnUndoStepOfItsOwn) {
+  using testing_support::PasteWay;
+  enum Action { TypeIt, PasteIt, SelectAll, Cut, Undo, Redo };
+  struct Step {
+    Action action;
+    QString text;   // what is typed or pasted
+    QString shows;  // the box's text after the step
+  };
+  struct Case {
+    const char* name;
+    QString start;
+    std::vector<Step> steps;
+  };
+  const QString cell = QStringLiteral("2.5\r\n");
+  const Case cases[] = {
+      {"typing, then a cell",
+       QStringLiteral("1"),
+       {{TypeIt, "7", "17"},
+        {PasteIt, cell, "172.5"},
+        {Undo, {}, "17"},
+        {Undo, {}, "1"},
+        {Redo, {}, "17"},
+        {Redo, {}, "172.5"}}},
+      {"typing, then a number that needs no trimming",
+       QStringLiteral("1"),
+       {{TypeIt, "7", "17"}, {PasteIt, "2.5", "172.5"}, {Undo, {}, "17"}, {Redo, {}, "172.5"}}},
+      {"a cell, then typing",
+       QStringLiteral("1"),
+       {{PasteIt, cell, "12.5"},
+        {TypeIt, "7", "12.57"},
+        {Undo, {}, "12.5"},
+        {Undo, {}, "1"},
+        {Redo, {}, "12.5"},
+        {Redo, {}, "12.57"}}},
+      {"a cell over the text selected",
+       QStringLiteral("1"),
+       {{TypeIt, "7", "17"},
+        {SelectAll, {}, "17"},
+        {PasteIt, cell, "2.5"},
+        {Undo, {}, "17"},
+        {Redo, {}, "2.5"}}},
+      {"a cell into a box emptied by a cut",
+       QStringLiteral("123"),
+       {{SelectAll, {}, "123"},
+        {Cut, {}, ""},
+        {PasteIt, cell, "2.5"},
+        {Undo, {}, ""},
+        {Undo, {}, "123"},
+        {Redo, {}, ""},
+        {Redo, {}, "2.5"}}},
+      {"two cells one after the other",
+       QString(),
+       {{PasteIt, "1\n", "1"},
+        {PasteIt, "2\n", "12"},
+        {Undo, {}, "1"},
+        {Undo, {}, ""},
+        {Redo, {}, "1"}}},
+  };
+  auto run = [](QLineEdit* line, QWidget* keys, const Case& c, PasteWay way) {
+    line->setText(c.start);
+    line->setFocus();
+    line->end(false);
+    int n = 0;
+    for (const Step& step : c.steps) {
+      SCOPED_TRACE("step " + std::to_string(++n));
+      switch (step.action) {
+        case TypeIt:
+          QTest::keyClicks(keys, step.text);
+          break;
+        case PasteIt:
+          ASSERT_TRUE(testing_support::Paste(line, step.text, way, keys));
+          break;
+        case SelectAll:
+          line->selectAll();
+          break;
+        case Cut:
+          QTest::keySequence(keys, QKeySequence::Cut);
+          break;
+        case Undo:
+          QTest::keySequence(keys, QKeySequence::Undo);
+          break;
+        case Redo:
+          QTest::keySequence(keys, QKeySequence::Redo);
+          break;
+      }
+      EXPECT_EQ(line->text(), step.shows);
+    }
+  };
+  for (PasteWay way : {PasteWay::CtrlV, PasteWay::ShiftInsert, PasteWay::ContextMenu}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(testing_support::Name(way)) + ", " + c.name);
+      run(box, box, c, way);
+      ASSERT_TRUE(testing_support::ShowActive(&window));
+      // The line of an editable combo box, whose keys come through the box.
+      run(combo->lineEdit(), combo, c, way);
+      ASSERT_TRUE(testing_support::ShowActive(&window));
+    }
+  }
+  EXPECT_TRUE(manager.window.status.empty()) << manager.window.status;
 }
 
 }  // namespace

@@ -669,6 +669,11 @@ TEST_F(MainWindow, ANumberCopiedFromASpreadsheetCellIsEntered) {
   ASSERT_TRUE(testing_support::Paste(w.txtDATSET, QStringLiteral("12.5\t3\r\n"), PasteWay::CtrlV));
   EXPECT_EQ(w.txtDATSET->text(), shown);
   EXPECT_EQ(w.lblSTARTUS->text().trimmed().toStdString(), Text(app::kPasteNotOneValueText));
+  // The paste is an undo step of its own: Ctrl+Z gives back the "7" typed
+  // before it, and redo the paste.
+  EXPECT_EQ(testing_support::TypePasteUndoRedo(w.txtDATSET, QStringLiteral("17"),
+                                               QStringLiteral("2.5\r\n")),
+            (QStringList{"17", "172.5", "17", "172.5"}));
 }
 
 // Every way of choosing a parameter row moves the edit area with it, so that

@@ -419,6 +419,12 @@ TEST_F(PositioningEditor, ANumberDroppedOnTheSettlingTimeReplacesIt) {
       testing_support::Paste(d->txtSetts, QStringLiteral("1.5\r\n"),
                              testing_support::PasteWay::CtrlV);
       EXPECT_EQ(d->txtSetts->text(), QStringLiteral("1.5"));
+      // The paste is an undo step of its own, and redo gives it back.
+      EXPECT_EQ(testing_support::TypePasteUndoRedo(d->txtSetts, QStringLiteral("0.0"),
+                                                   QStringLiteral("5\r\n")),
+                (QStringList{"0.0", "0.05", "0.0", "0.05"}));
+      d->txtSetts->selectAll();
+      QTest::keyClicks(d->txtSetts, QStringLiteral("1.5"));
       ConfirmSettlingTime(d);
     });
     w.cmbRESP->setCurrentIndex(3);

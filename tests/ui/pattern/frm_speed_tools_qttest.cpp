@@ -201,6 +201,10 @@ TEST_F(SpeedEditorTools, ANumberCopiedFromASpreadsheetCellIsEntered) {
     testing_support::Paste(w.TxtTime[2], QStringLiteral("1234.567\n"),
                            testing_support::PasteWay::CtrlV);
     EXPECT_EQ(w.TxtTime[2]->text(), QStringLiteral("1234.567"));
+    // A cell undoes a paste as a step of its own, and redoes it.
+    EXPECT_EQ(testing_support::TypePasteUndoRedo(w.TxtTime[3], QStringLiteral("17"),
+                                                 QStringLiteral("2.5\r\n")),
+              (QStringList{"17", "172.5", "17", "172.5"}));
     Press(w.cmdOK[1]);
   });
 }

@@ -238,6 +238,14 @@ TEST_F(OptionWindow, ANumberCopiedFromASpreadsheetCellIsEntered) {
     paste(f->txtENE, QStringLiteral("1234.5678\r\n"));
     EXPECT_EQ(f->txtENE->text(), QStringLiteral("123.456"));
     EXPECT_EQ(f->statusLine->text().toStdString(), Text(app::kPasteTooLongText));
+    // Each box undoes a paste as a step of its own, and redoes it; the
+    // count of axes takes three characters.
+    for (QLineEdit* box : {f->txtDEN, f->txtENE, f->txtPEAK, f->txtCYCLE}) {
+      SCOPED_TRACE(box->objectName().toStdString());
+      EXPECT_EQ(
+          testing_support::TypePasteUndoRedo(box, QStringLiteral("1"), QStringLiteral("2\r\n")),
+          (QStringList{"1", "12", "1", "12"}));
+    }
     ui.Answer(platform::IDNO);
   });
 }
