@@ -64,8 +64,9 @@ QString SystemTemporaryFolder() {
 // settings. A printer without that system has no such property.
 constexpr auto kPrintSystemJobOptions = static_cast<QPrintEngine::PrintEnginePropertyKey>(0xfe00);
 
-}  // namespace
-
+// A printer that has painted nothing, with every choice of `chosen`: the
+// printer or PDF file, paper, orientation, margins, copies, colour and the
+// rest of what the print dialog sets.
 std::unique_ptr<QPrinter> PrinterLike(const QPrinter& chosen) {
   std::unique_ptr<QPrinter> printer;
   // The printer or the PDF writer first: naming a printer, or a file of its
@@ -101,6 +102,8 @@ std::unique_ptr<QPrinter> PrinterLike(const QPrinter& chosen) {
   if (jobOptions.isValid()) printer->printEngine()->setProperty(kPrintSystemJobOptions, jobOptions);
   return printer;
 }
+
+}  // namespace
 
 PrinterChoice ShowPrintDialog(QPrinter& printer, QWidget* owner, int32_t flags) {
   QPrintDialog dialog(&printer, owner);

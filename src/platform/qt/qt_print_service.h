@@ -56,11 +56,6 @@ class QtPrintService final : public PrintService {
   QtPageMetrics metrics_;
 };
 
-// A printer that has painted nothing, with every choice of `chosen`: the
-// printer or PDF file, paper, orientation, margins, copies, colour and the
-// rest of what the print dialog sets.
-std::unique_ptr<QPrinter> PrinterLike(const QPrinter& chosen);
-
 // True when `content` is a PDF document written to its end.
 bool IsWholePdf(const QByteArray& content);
 
